@@ -1,0 +1,108 @@
+#include "app/config.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+std::string program_directory;
+
+namespace {
+
+std::string config_path(const std::string& directory) {
+  return (std::filesystem::path(directory.empty() ? "." : directory) / C_CONFIG::FILE_NAME).string();
+}
+
+}  // namespace
+
+C_CONFIG::C_CONFIG(const std::string& directory) {
+  PutText(TITLE_OFFSET, TITLE_SIZE, DEFAULT_TITLE);
+  PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, DEFAULT_LANGUAGE);
+  PutText(PATH_OFFSET, PATH_SIZE, directory);
+  const std::string path = config_path(directory);
+  if (access(path.c_str(), R_OK | W_OK) == 0) {
+    file_ = std::fopen(path.c_str(), "r+b");
+    if (file_) {
+      (void)std::fread(record_.data(), 1, record_.size(), file_);
+    } else {
+      writable_ = false;
+    }
+  } else if (errno == ENOENT) {
+    std::FILE* created = std::fopen(path.c_str(), "w+b");
+    if (created && std::fwrite(record_.data(), 1, record_.size(), created) == record_.size()) {
+      std::fclose(created);
+      file_ = std::fopen(path.c_str(), "r+b");
+      if (!file_) writable_ = false;
+    } else {
+      if (created) std::fclose(created);
+      writable_ = false;
+    }
+  } else {
+    writable_ = false;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_) (void)std::fread(record_.data(), 1, record_.size(), file_);
+  }
+}
+
+C_CONFIG::~C_CONFIG() {
+  if (!file_) return;
+  if (writable_ && std::fseek(file_, 0, SEEK_SET) == 0) {
+    (void)std::fwrite(record_.data(), 1, record_.size(), file_);
+  }
+  std::fclose(file_);
+}
+
+std::string C_CONFIG::Text(std::size_t offset, std::size_t size) const {
+  std::string text;
+  for (std::size_t i = 0; i < size && record_[offset + i] != 0; ++i) text.push_back(static_cast<char>(record_[offset + i]));
+  return text;
+}
+
+void C_CONFIG::PutText(std::size_t offset, std::size_t size, const std::string& text) {
+  const std::size_t n = text.size() < size ? text.size() : size - 1;  // keep a terminator
+  for (std::size_t i = 0; i < size; ++i) record_[offset + i] = i < n ? static_cast<std::uint8_t>(text[i]) : 0;
+}
+
+int C_CONFIG::GetComPort(int& index) const {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | record_[PORT_OFFSET + i];
+  index = static_cast<int>(v);
+  return 1;
+}
+
+int C_CONFIG::SetComPort(int index) {
+  if (!writable_) return 0;
+  const auto v = static_cast<std::uint32_t>(index);
+  for (int i = 0; i < 4; ++i) record_[PORT_OFFSET + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  return 1;
+}
+
+int C_CONFIG::GetLanguage(std::string& code) const {
+  code = Text(LANGUAGE_OFFSET, LANGUAGE_SIZE);
+  return 1;
+}
+
+int C_CONFIG::SetLanguage(const std::string& code) {
+  if (!writable_) return 0;
+  PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, code.substr(0, 2));
+  return 1;
+}
+
+int C_CONFIG::GetDataPath(std::string& path) const {
+  path = Text(PATH_OFFSET, PATH_SIZE);
+  return 1;
+}
+
+// Paths on this system are case-sensitive, so the data path is kept as given (a lower-cased
+// path would name another directory). A path longer than the field is cut to 260 characters.
+int C_CONFIG::SetDataPath(const std::string& path) {
+  PutText(PATH_OFFSET, PATH_SIZE, path);
+  return 1;
+}
+
+std::string configured_language() {
+  C_CONFIG config(program_directory);
+  std::string code;
+  config.GetLanguage(code);
+  return code;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The configuration record "kpv.cfg" in the program's directory: 300 bytes, little-endian:
+// title text at 0 (32 bytes), COM port index at 32 (signed 32-bit), two-letter language code at
+// 36 (3 bytes), data path at 39 (261 bytes). Each user builds a C_CONFIG on the stack; building
+// it reads the record (creating the file with its defaults when it is missing), and destroying it
+// writes the record back when the file is writable.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// The program's directory, where "kpv.cfg" and "lvc.net" lie.
+extern std::string program_directory;
+
+class C_CONFIG {
+ public:
+  static constexpr std::size_t RECORD_SIZE = 300;
+  static constexpr std::size_t TITLE_OFFSET = 0, TITLE_SIZE = 32;
+  static constexpr std::size_t PORT_OFFSET = 32;
+  static constexpr std::size_t LANGUAGE_OFFSET = 36, LANGUAGE_SIZE = 3;
+  static constexpr std::size_t PATH_OFFSET = 39, PATH_SIZE = 261;
+  static constexpr const char* FILE_NAME = "kpv.cfg";
+  static constexpr const char* DEFAULT_TITLE = "KPV CONFIG FILE - KPV.CFG";
+  static constexpr const char* DEFAULT_LANGUAGE = "ch";
+
+  explicit C_CONFIG(const std::string& directory);
+  ~C_CONFIG();
+  C_CONFIG(const C_CONFIG&) = delete;
+  C_CONFIG& operator=(const C_CONFIG&) = delete;
+
+  int GetComPort(int& index) const;
+  int SetComPort(int index);
+  int GetLanguage(std::string& code) const;
+  int SetLanguage(const std::string& code);
+  int GetDataPath(std::string& path) const;
+  int SetDataPath(const std::string& path);
+
+  bool Writable() const { return writable_; }
+  const std::array<std::uint8_t, RECORD_SIZE>& Record() const { return record_; }
+
+ private:
+  std::string Text(std::size_t offset, std::size_t size) const;
+  void PutText(std::size_t offset, std::size_t size, const std::string& text);
+
+  std::array<std::uint8_t, RECORD_SIZE> record_{};
+  std::FILE* file_ = nullptr;
+  bool writable_ = true;
+};
+
+// The language code of the configuration record in the program's directory.
+std::string configured_language();

@@ -1,0 +1,52 @@
+#pragma once
+// The field dictionary: one entry per parameter that a form can show, indexed by field number.
+// The codeplug layers look entries up for prompts, kinds and the bound items and widgets; the
+// forms fill in the run-time members (prompts, window numbers, items, bound objects).
+
+#include <string>
+
+#include "params/field_numbers.h"
+
+class C_PARAM;
+class C_FIELD_EDITOR;
+class UI_WINDOW_OBJECT;
+
+// Field kinds.
+namespace FIELD_KIND {
+constexpr int NONE = 0, INTEGER = 1, TEXT = 2, FREQUENCY = 3, CHECK_BOX = 4, RADIO_GROUP = 5, CHOICE = 6,
+              TIME = 7, BINARY = 8, HEX = 9, TABLE = 10, COMPUTED = 11, FIXED_POINT = 12, WINDOW = 14,
+              PAIRED = 15;
+}
+
+using FIELD_RULE = int (*)(UI_WINDOW_OBJECT* object, int event, struct C_FIELD_INFO* entry);
+
+struct C_FIELD_INFO {
+  const char* name = nullptr;  // without the "WFI_" prefix; null only in the empty entries
+  int kind = FIELD_KIND::NONE;
+  std::string prompt;          // run time: collected from the window file
+  int window_number = 0;       // run time: the window that shows the field
+  C_PARAM* edit_item = nullptr;       // the field's item in edit_codeplug
+  C_PARAM* reference_item = nullptr;  // the same item in reference_codeplug
+  int field_number = 0;
+  unsigned flags = 0;
+  FIELD_RULE rule = nullptr;
+  UI_WINDOW_OBJECT* bound_object = nullptr;  // run time: the form child while its window is open
+  C_FIELD_EDITOR* editor = nullptr;
+};
+
+struct FIELD_NAME_KIND {
+  const char* name;
+  int kind;
+};
+extern const FIELD_NAME_KIND field_names_and_kinds[NO_FIELD];
+
+constexpr int PSEUDO_FIELD_FIRST = 32000;
+constexpr int PSEUDO_FIELD_COUNT = 20;
+
+// The entry of a field number: 0..474 the dictionary, 32000..32019 the pseudo fields, anything
+// else the empty entry (kind 0). Never fails.
+C_FIELD_INFO& find_field_by_number(int number);
+
+// The dictionary entry whose name is the object name without its "WFI_" prefix; the empty entry
+// when the prefix is missing or the name is unknown.
+C_FIELD_INFO& find_field_by_name(const std::string& object_name);

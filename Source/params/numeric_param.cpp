@@ -1,0 +1,219 @@
+#include "params/numeric_param.h"
+
+#include "params/consistency.h"
+#include "params/status.h"
+#include "params/working_copy.h"
+
+namespace {
+
+int trailing_zeros(unsigned mask) {
+  int n = 0;
+  while ((mask & 1u) == 0 && n < 32) {
+    mask >>= 1;
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool on_step(int value, int low, int step) {
+  if (step == 0) return value == low;
+  return (static_cast<long long>(value) - low) % step == 0;
+}
+
+// --- C_NUMERIC_PARAM ------------------------------------------------------------------------
+
+C_NUMERIC_PARAM::C_NUMERIC_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask,
+                                 int initial)
+    : C_PARAM(owner, field),
+      value_(initial == START_AT_MIN ? min : initial),
+      min_(min),
+      max_(max),
+      step_(step),
+      mask_(mask),
+      shift_(0) {
+  KPV_CHECK(mask != 0, "numeric item with a zero mask");
+  shift_ = trailing_zeros(mask);
+}
+
+int C_NUMERIC_PARAM::Reported(int status, bool report) {
+  if (report) report_field_status(status, GetField());
+  return status;
+}
+
+int C_NUMERIC_PARAM::NumericStatus(int value, bool report) {
+  if (value < min_ || value > max_) return STATUS_OUT_OF_RANGE;
+  int lo = min_, hi = max_, step = step_;
+  GetRange(lo, hi, step, report);
+  if (value < lo || value > hi) return STATUS_DEPENDENT;
+  return on_step(value, lo, step) ? STATUS_VALID : STATUS_OUT_OF_RANGE;
+}
+
+int C_NUMERIC_PARAM::TestValue(int value, bool report) { return Reported(NumericStatus(value, report), report); }
+
+bool C_NUMERIC_PARAM::Check(bool report) { return TestValue(GetValue(), report) == STATUS_VALID; }
+
+void C_NUMERIC_PARAM::GetRange(int& min, int& max, int& step, bool) {
+  min = min_;
+  max = max_;
+  step = step_;
+}
+
+void C_NUMERIC_PARAM::SetDefault() {
+  int lo = min_, hi = max_, step = step_;
+  GetRange(lo, hi, step, false);
+  SetValue(lo);
+}
+
+void C_NUMERIC_PARAM::CopyFrom(const C_PARAM& other) {
+  value_ = same_class<C_NUMERIC_PARAM>(other).value_;
+}
+
+int C_NUMERIC_PARAM::GetImageSize(bool) const { KPV_UNREACHABLE("image size of a numeric item without a codec"); }
+
+// --- byte and word codecs ---------------------------------------------------------------------
+
+void C_BYTE_PARAM::Decode(C_CURSOR& cursor) {
+  if (decode_aborted() || !cursor.Need(1)) return;
+  value_ = static_cast<int>((cursor.Peek() & mask_) >> shift_);
+  if (mask_ & 1u) cursor.Advance(1);
+}
+
+void C_BYTE_PARAM::Encode(C_CURSOR& cursor) {
+  if (!cursor.Room(1)) return;
+  const unsigned byte = cursor.Peek();
+  const unsigned bits = (static_cast<unsigned>(value_) << shift_) & mask_;
+  cursor.Poke(0, static_cast<std::uint8_t>((byte & ~mask_) | bits));
+  if (mask_ & 1u) cursor.Advance(1);
+}
+
+namespace {
+
+std::size_t word_advance(unsigned mask) { return ((mask >> 8) & 1u) + (mask & 1u); }
+
+}  // namespace
+
+void C_WORD_PARAM::Decode(C_CURSOR& cursor) {
+  if (decode_aborted() || !cursor.Need(2)) return;
+  const unsigned w = (static_cast<unsigned>(cursor.Peek(0)) << 8) | cursor.Peek(1);
+  value_ = static_cast<int>((w & mask_) >> shift_);
+  cursor.Advance(word_advance(mask_));
+}
+
+void C_WORD_PARAM::Encode(C_CURSOR& cursor) {
+  if (!cursor.Room(2)) return;
+  unsigned w = (static_cast<unsigned>(cursor.Peek(0)) << 8) | cursor.Peek(1);
+  w = (w & ~mask_) | ((static_cast<unsigned>(value_) << shift_) & mask_);
+  cursor.Poke(0, static_cast<std::uint8_t>(w >> 8));
+  cursor.Poke(1, static_cast<std::uint8_t>(w));
+  cursor.Advance(word_advance(mask_));
+}
+
+// --- byte array -------------------------------------------------------------------------------
+
+C_BYTE_ARRAY_PARAM::C_BYTE_ARRAY_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, int count)
+    : C_NUMERIC_PARAM(owner, field, 0, 255, 1, 0xFF, START_AT_MIN), count_(count) {
+  KPV_CHECK(count >= 0, "byte array with a negative count");
+  elements_.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) elements_.emplace_back(owner, field, min, max, step, 0xFF, START_AT_MIN);
+}
+
+C_BYTE_ARRAY_PARAM::C_BYTE_ARRAY_PARAM(const C_BYTE_ARRAY_PARAM& other) = default;
+C_BYTE_ARRAY_PARAM& C_BYTE_ARRAY_PARAM::operator=(const C_BYTE_ARRAY_PARAM& other) = default;
+
+C_BYTE_PARAM& C_BYTE_ARRAY_PARAM::Element(int index) {
+  KPV_CHECK(index >= 0 && index < count_, "byte array element out of range");
+  return elements_[static_cast<std::size_t>(index)];
+}
+
+const C_BYTE_PARAM& C_BYTE_ARRAY_PARAM::Element(int index) const {
+  KPV_CHECK(index >= 0 && index < count_, "byte array element out of range");
+  return elements_[static_cast<std::size_t>(index)];
+}
+
+void C_BYTE_ARRAY_PARAM::Decode(C_CURSOR& cursor) {
+  if (decode_aborted()) return;
+  for (C_BYTE_PARAM& element : elements_) element.Decode(cursor);
+}
+
+void C_BYTE_ARRAY_PARAM::Encode(C_CURSOR& cursor) {
+  for (C_BYTE_PARAM& element : elements_) element.Encode(cursor);
+}
+
+void C_BYTE_ARRAY_PARAM::CopyFrom(const C_PARAM& other) {
+  const C_BYTE_ARRAY_PARAM& o = same_class<C_BYTE_ARRAY_PARAM>(other);
+  KPV_CHECK(o.count_ == count_, "byte arrays of different counts");
+  for (int i = 0; i < count_; ++i) elements_[i].CopyFrom(o.elements_[i]);
+}
+
+// --- converted bytes --------------------------------------------------------------------------
+
+C_NEGATED_BYTE_PARAM::C_NEGATED_BYTE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,
+                                           unsigned mask, int initial)
+    : C_BYTE_PARAM(owner, field, min, max, step, mask, initial) {
+  value_ = -(initial == START_AT_MIN ? min : initial);
+}
+
+C_STEP_SCALED_BYTE_PARAM::C_STEP_SCALED_BYTE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,
+                                                   unsigned mask)
+    : C_BYTE_PARAM(owner, field, min, max, step, mask, START_AT_MIN) {}
+
+// --- FPP and MEP ------------------------------------------------------------------------------
+
+C_FPP_MEP_PARAM::C_FPP_MEP_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask,
+                                 int initial)
+    : C_BYTE_PARAM(owner, field, min, max, step, mask, initial) {
+  KPV_CHECK(field == FIELD::FPP || field == FIELD::MEP, "FPP/MEP item with another field");
+}
+
+int C_FPP_MEP_PARAM::OtherCount() const {
+  const C_PARAM* other = trunked_item(owner_, field_ == FIELD::FPP ? FIELD::MEP : FIELD::FPP);
+  return other ? other->GetValue() : 0;
+}
+
+int C_FPP_MEP_PARAM::TestValue(int value, bool report) {
+  int status;
+  if (value < 0 || value > 10) {
+    status = STATUS_OUT_OF_RANGE;
+  } else {
+    const int other_field = field_ == FIELD::FPP ? FIELD::MEP : FIELD::FPP;
+    if (error_list) error_list->Add(other_field, report, -1, -1);
+    const int other = OtherCount();
+    budget_ = 10 - other;
+    status = value + other > 10 ? STATUS_DEPENDENT : STATUS_VALID;
+  }
+  return Reported(status, report);
+}
+
+void C_FPP_MEP_PARAM::GetRange(int& min, int& max, int& step, bool) {
+  min = min_;
+  max = budget_;
+  step = step_;
+}
+
+// --- control-channel groups -------------------------------------------------------------------
+
+C_CONTROL_GROUP_INDEX_PARAM::C_CONTROL_GROUP_INDEX_PARAM(CODEPLUG_CONTEXT* owner, int min, int max, int step,
+                                                         unsigned mask, int initial)
+    : C_BYTE_PARAM(owner, NO_FIELD, min, max, step, mask, initial) {}
+
+int C_CONTROL_GROUP_INDEX_PARAM::TestValue(int value, bool report) {
+  const C_PARAM* count = trunked_item(owner_, WORKING_COPY::CCG_COUNT);
+  const int groups = count ? count->GetValue() : 1;
+  if (value > groups - 1) {
+    SetValue(0);
+    value = 0;
+  }
+  return C_BYTE_PARAM::TestValue(value, report);
+}
+
+C_CCG_CURRENT_PARAM::C_CCG_CURRENT_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,
+                                         unsigned mask, int initial, int row)
+    : C_BYTE_PARAM(owner, field, min, max, step, mask, initial), row_(row) {}
+
+int C_CCG_CURRENT_PARAM::TestValue(int value, bool report) {
+  const int status = NumericStatus(value, report);
+  if (value == 1) set_current_control_group(owner_, row_);
+  return Reported(status, report);
+}

@@ -1,0 +1,146 @@
+#pragma once
+// Numeric items: a value with limits, a step and the bit mask of its image byte or word.
+// C_BYTE_PARAM holds the value in the masked bits of one byte and moves the cursor on only when
+// its mask holds bit 0; C_WORD_PARAM holds it in the masked bits of a big-endian word and moves
+// the cursor one byte for mask bit 8 and one for mask bit 0, so that items sharing bytes are
+// coded high bits first and the item holding bit 0 moves on.
+
+#include <memory>
+#include <vector>
+
+#include "params/param.h"
+
+// An initial value that means "start at the minimum".
+constexpr int START_AT_MIN = 0x8001;
+
+class C_NUMERIC_PARAM : public C_PARAM {
+ public:
+  C_NUMERIC_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask, int initial);
+
+  int GetValue() const override { return value_; }
+  void SetValue(int value) override { value_ = value; }
+  int GetMax() const override { return max_; }
+  void SetMax(int value) override { max_ = value; }
+  bool Check(bool report) override;
+  int TestValue(int value, bool report) override;
+  void GetRange(int& min, int& max, int& step, bool report) override;
+  void SetDefault() override;
+  void Clear() override { value_ = 0; }
+  void CopyFrom(const C_PARAM& other) override;
+  int GetImageSize(bool flag) const override;
+
+  // The stored form, without the class's conversion.
+  int Held() const { return value_; }
+  void SetHeld(int value) { value_ = value; }
+  int Min() const { return min_; }
+  int Step() const { return step_; }
+  unsigned Mask() const { return mask_; }
+  int Shift() const { return shift_; }
+
+ protected:
+  // The numeric test against (min, max) and the current range from GetRange, without reporting.
+  int NumericStatus(int value, bool report);
+  // Reports the status for the item's own field when asked, and answers it.
+  int Reported(int status, bool report);
+
+  int value_;
+  int min_;
+  int max_;
+  int step_;
+  unsigned mask_;
+  int shift_;
+};
+
+// Whether (value - low) is a whole number of steps; step -1 lets every value pass and step 0
+// only the low end.
+bool on_step(int value, int low, int step);
+
+class C_BYTE_PARAM : public C_NUMERIC_PARAM {
+ public:
+  using C_NUMERIC_PARAM::C_NUMERIC_PARAM;
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+  int GetImageSize(bool) const override { return (mask_ & 1u) ? 1 : 0; }
+  int AsInt() const { return GetValue(); }
+};
+
+class C_WORD_PARAM : public C_NUMERIC_PARAM {
+ public:
+  using C_NUMERIC_PARAM::C_NUMERIC_PARAM;
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+  int GetImageSize(bool) const override { return ((mask_ >> 8) & 1u) + (mask_ & 1u); }
+};
+
+// A fixed number of bytes, each its own byte item. The array's own value (0..255) is what
+// Check, SetDefault, Clear and TestValue act on; the elements are coded and copied.
+class C_BYTE_ARRAY_PARAM : public C_NUMERIC_PARAM {
+ public:
+  C_BYTE_ARRAY_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, int count);
+  C_BYTE_ARRAY_PARAM(const C_BYTE_ARRAY_PARAM& other);
+  C_BYTE_ARRAY_PARAM& operator=(const C_BYTE_ARRAY_PARAM& other);
+
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+  void CopyFrom(const C_PARAM& other) override;
+  int GetImageSize(bool) const override { return count_; }
+  bool Check(bool) override { return true; }
+
+  int Count() const { return count_; }
+  C_BYTE_PARAM& Element(int index);
+  const C_BYTE_PARAM& Element(int index) const;
+
+ private:
+  int count_;
+  std::vector<C_BYTE_PARAM> elements_;
+};
+
+// A received-signal level held as its magnitude: the user value is the negated byte.
+class C_NEGATED_BYTE_PARAM : public C_BYTE_PARAM {
+ public:
+  C_NEGATED_BYTE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask, int initial);
+  int GetValue() const override { return -value_; }
+  void SetValue(int value) override { value_ = -value; }
+};
+
+// A value held divided by its step: the user value is the byte times the step.
+class C_STEP_SCALED_BYTE_PARAM : public C_BYTE_PARAM {
+ public:
+  C_STEP_SCALED_BYTE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask);
+  int GetValue() const override { return value_ * step_; }
+  void SetValue(int value) override { value_ = step_ != 0 ? value / step_ : value; }
+};
+
+// FPP and MEP share one byte of the voting record and together may not exceed 10; each reads the
+// other count from the trunked working copy of its document.
+class C_FPP_MEP_PARAM : public C_BYTE_PARAM {
+ public:
+  C_FPP_MEP_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask, int initial);
+  int TestValue(int value, bool report) override;
+  void GetRange(int& min, int& max, int& step, bool report) override;
+
+ private:
+  int OtherCount() const;
+  int budget_ = 10;  // the largest value this count may take, as the last test found it
+};
+
+// A group column cell of the control channel list: an index below the number of control-channel
+// groups of the trunked working copy.
+class C_CONTROL_GROUP_INDEX_PARAM : public C_BYTE_PARAM {
+ public:
+  C_CONTROL_GROUP_INDEX_PARAM(CODEPLUG_CONTEXT* owner, int min, int max, int step, unsigned mask, int initial);
+  int TestValue(int value, bool report) override;
+};
+
+// The CCG_CURRENT cell of the control-channel group table; setting it to 1 makes its row the
+// current group.
+class C_CCG_CURRENT_PARAM : public C_BYTE_PARAM {
+ public:
+  C_CCG_CURRENT_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask, int initial,
+                      int row);
+  int TestValue(int value, bool report) override;
+  int Row() const { return row_; }
+
+ private:
+  int row_;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// C_PARAM: the root of every codeplug value item and of the table items. An item knows its
+// dictionary field and its document, holds a value, tests candidate values (answering a test
+// status), gives its current range, decodes and encodes itself at a byte cursor, and can be
+// defaulted, cleared and copied. Items never test on set: callers test first.
+
+#include <string>
+
+#include "params/cursor.h"
+#include "params/field_numbers.h"
+
+class CODEPLUG_CONTEXT;
+
+class C_PARAM {
+ public:
+  C_PARAM(CODEPLUG_CONTEXT* owner, int field) : field_(field), owner_(owner) {}
+  C_PARAM(const C_PARAM&) = default;
+  C_PARAM& operator=(const C_PARAM&) = default;
+  virtual ~C_PARAM() = default;
+
+  // Cell forms are implemented by tables; the plain forms by the items.
+  virtual std::string GetCellText(int row, int column) const;
+  virtual std::string GetText() const;
+  virtual int GetCellValue(int row, int column) const;
+  virtual int GetValue() const;
+  virtual void SetCellText(const std::string& text, int row, int column);
+  virtual void SetText(const std::string& text);
+  virtual void SetCellValue(int value, int row, int column);
+  virtual void SetValue(int value);
+  virtual int GetMax() const;
+  virtual void SetMax(int value);
+  virtual int CheckCell(int row, int column, bool report);
+  virtual int CheckColumn(int column, bool report);
+  virtual bool Check(bool report);
+  virtual int TestCellText(const std::string& text, int row, int column, bool report);
+  virtual int TestText(const std::string& text, bool report);
+  virtual int TestCellValue(int value, int row, int column, bool report);
+  virtual int TestValue(int value, bool report);
+  virtual void GetCellRange(int& min, int& max, int& step, int row, int column, bool report);
+  virtual void GetRange(int& min, int& max, int& step, bool report);
+  virtual void Decode(C_CURSOR& cursor) = 0;
+  virtual void Encode(C_CURSOR& cursor) = 0;
+  virtual void SetDefault() = 0;
+  virtual void Clear() = 0;
+  virtual int GetColumnField(int column) const;
+  virtual int GetField() const { return field_; }
+  virtual void CopyFrom(const C_PARAM& other);
+  virtual int GetImageSize(bool flag) const = 0;
+
+  // How a record's validation and check treat the item (beyond the item interface above): the
+  // validation tests it quietly and lists it when it fails; the check tests its own value with
+  // reporting and answers the status. Tables test their cells instead.
+  virtual bool ValidateItem(class C_ERROR_LIST* list);
+  virtual int CheckItem();
+
+  CODEPLUG_CONTEXT* Owner() const { return owner_; }
+  void SetOwner(CODEPLUG_CONTEXT* owner) { owner_ = owner; }
+
+ protected:
+  int field_;
+  CODEPLUG_CONTEXT* owner_;
+};
+
+[[noreturn]] void param_class_mismatch();
+
+// The other item of a copy, checked to be of the receiver's class.
+template <class T>
+const T& same_class(const C_PARAM& other) {
+  const T* p = dynamic_cast<const T*>(&other);
+  if (p == nullptr) param_class_mismatch();
+  return *p;
+}

@@ -1,0 +1,136 @@
+#include "params/status.h"
+
+#include "app/config.h"
+#include "app/messages.h"
+#include "forms/field_info.h"
+#include "params/param.h"
+
+int more_entries_follow = 0;
+short last_report_answer = 0;
+
+namespace {
+
+constexpr int MSG_NOT_ALLOWED = 27, MSG_NOT_ALLOWED_TABLE = 134, MSG_OFF_GRID = 28, MSG_NOTICE = 29,
+              MSG_DUPLICATE = 30, MSG_DEPENDENT = 31, MSG_DEPENDENT_TABLE = 133, MSG_CONFIRM_HEAD = 32,
+              MSG_CONFIRM_TAIL = 33, MSG_FIELD_LIST = 34, MSG_MORE_FOLLOW = 121, MSG_123 = 123, MSG_124 = 124;
+
+// The Chinese twins of the two built-in texts, in the GB2312 code page.
+constexpr const char* BAD_LANGUAGE_EN = "Not supported Language\n";
+constexpr const char* TOO_MANY_CHINESE_EN = "Support Max 5 Chinese words or 4 Chineses with 6 English letters !\n";
+// "不支持该语言\n"
+constexpr const char* BAD_LANGUAGE_CH = "\xB2\xBB\xD6\xA7\xB3\xD6\xB8\xC3\xD3\xEF\xD1\xD4\n";
+// "最多支持5个汉字或4个汉字加6个英文字母！\n"
+constexpr const char* TOO_MANY_CHINESE_CH =
+    "\xD7\xEE\xB6\xE0\xD6\xA7\xB3\xD6" "5" "\xB8\xF6\xBA\xBA\xD7\xD6\xBB\xF2" "4" "\xB8\xF6\xBA\xBA\xD7\xD6\xBC\xD3"
+    "6" "\xB8\xF6\xD3\xA2\xCE\xC4\xD7\xD6\xC4\xB8\xA3\xA1\n";
+
+short answer_of(bool ok) { return ok ? KIT_ANSWER_OK : 0; }
+
+}  // namespace
+
+const char* bad_language_text(const std::string& language) {
+  return language == "ch" ? BAD_LANGUAGE_CH : BAD_LANGUAGE_EN;
+}
+
+const char* too_many_chinese_text(const std::string& language) {
+  return language == "ch" ? TOO_MANY_CHINESE_CH : TOO_MANY_CHINESE_EN;
+}
+
+int report_field_status(int status, int field) {
+  const bool more = more_entries_follow != 0;
+  more_entries_follow = 0;
+  const C_FIELD_INFO& info = find_field_by_number(field);
+  const bool table = info.kind == 10;
+  const std::string more_text = more ? "\n" + message_text(MSG_MORE_FOLLOW) : std::string();
+  int result = 1;
+  switch (status) {
+    case STATUS_OUT_OF_RANGE:
+    case STATUS_DUPLICATE: {
+      const int number = status == STATUS_DUPLICATE ? MSG_DUPLICATE : (table ? MSG_NOT_ALLOWED_TABLE : MSG_NOT_ALLOWED);
+      const std::string text = format_message(message_text(number) + more_text, {info.prompt});
+      last_report_answer = answer_of(show_message_text(text, more));
+      break;
+    }
+    case STATUS_BAD_LANGUAGE:
+    case STATUS_TOO_MANY_CHINESE: {
+      const std::string language = configured_language();
+      const char* builtin = status == STATUS_BAD_LANGUAGE ? bad_language_text(language) : too_many_chinese_text(language);
+      // The built-in texts carry no placeholder: they are shown as they stand.
+      last_report_answer = answer_of(show_message_text(builtin + more_text, more));
+      break;
+    }
+    case STATUS_DEPENDENT: {
+      const std::string lines = error_list ? error_list->Describe() : std::string();
+      const int number = table ? MSG_DEPENDENT_TABLE : MSG_DEPENDENT;
+      const std::string text = format_message(message_text(number) + more_text, {info.prompt, "\n", "\n\n", lines, ""});
+      last_report_answer = answer_of(show_message_text(text, more));
+      break;
+    }
+    case STATUS_CONFIRM: {
+      const std::string lines = error_list ? error_list->Describe() : std::string();
+      const std::string text =
+          format_message("%s\n\n%s\n%s\n", {message_text(MSG_CONFIRM_HEAD), lines, message_text(MSG_CONFIRM_TAIL)});
+      const bool ok = show_message_text(text, true);
+      last_report_answer = answer_of(ok);
+      if (!ok) result = 0;
+      break;
+    }
+    case STATUS_FIELD_LIST: {
+      const std::string lines = error_list ? error_list->Describe() : std::string();
+      const std::string text = format_message(
+          "%s\n\n%s%s%s",
+          {message_text(MSG_FIELD_LIST), lines, more ? "\n" : "", more ? message_text(MSG_MORE_FOLLOW) : ""});
+      last_report_answer = answer_of(show_message_text(text, more));
+      break;
+    }
+    case STATUS_OFF_STEP:
+      message_box_format(MSG_OFF_GRID, 0);
+      break;
+    case STATUS_NOTICE:
+      message_box_format(MSG_NOTICE, 0);
+      break;
+    case STATUS_MESSAGE_123:
+      message_box_format(MSG_123, 0);
+      break;
+    case STATUS_MESSAGE_124:
+      message_box_format(MSG_124, 0);
+      break;
+    default:
+      break;
+  }
+  if (error_list) error_list->Clear();
+  return result;
+}
+
+void report_error_list(int mode, C_ERROR_LIST& list) {
+  if (mode == 0) {
+    const std::string head = message_text(MSG_FIELD_LIST);
+    const std::string more_text = message_text(MSG_MORE_FOLLOW);
+    const auto& entries = list.Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const bool more = i + 1 < entries.size();
+      const std::string text = format_message(
+          "%s\n\n%s%s%s", {head, C_ERROR_LIST::DescribeEntry(entries[i].Field()), more ? "\n" : "", more ? more_text : ""});
+      if (!show_message_text(text, more)) break;
+    }
+  } else if (mode == 4) {
+    // Work on a copy: the checks report, and reports clear error_list, which may be this list.
+    const std::vector<C_ERROR_ENTRY> entries = list.Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const C_ERROR_ENTRY& entry = entries[i];
+      const C_FIELD_INFO& info = find_field_by_number(entry.Field());
+      if (info.kind == 0 || info.edit_item == nullptr) continue;
+      more_entries_follow = i + 1 < entries.size() ? 1 : 0;
+      // Only a box shown for this entry may end the walk: forget the answer of earlier boxes.
+      last_report_answer = KIT_ANSWER_OK;
+      if (entry.Row() == -1) {
+        info.edit_item->Check(true);
+      } else {
+        info.edit_item->CheckCell(entry.Row(), entry.Column(), true);
+      }
+      if (last_report_answer == 0) break;
+    }
+    more_entries_follow = 0;
+  }
+  list.Clear();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Test statuses and their reports. Every item test answers a status; when asked, it hands the
+// status to report_field_status, which shows the message of that status for the field.
+
+#include "params/error_list.h"
+
+constexpr int STATUS_OUT_OF_RANGE = 0;
+constexpr int STATUS_VALID = 1;
+constexpr int STATUS_OFF_STEP = 2;
+constexpr int STATUS_NOTICE = 3;
+constexpr int STATUS_DEPENDENT = 4;
+constexpr int STATUS_DUPLICATE = 5;
+constexpr int STATUS_CONFIRM = 6;
+constexpr int STATUS_FIELD_LIST = 7;
+constexpr int STATUS_MESSAGE_123 = 8;
+constexpr int STATUS_MESSAGE_124 = 9;
+constexpr int STATUS_BAD_LANGUAGE = 10;
+constexpr int STATUS_TOO_MANY_CHINESE = 11;
+
+// The kit's answer for a box closed with OK.
+constexpr int KIT_ANSWER_OK = 32;
+
+// Set by report_error_list before it re-checks an entry when more entries follow.
+extern int more_entries_follow;
+// The answer of the last box report_field_status showed for statuses 0, 4, 5, 6, 7, 10, 11:
+// 32 for OK, 0 for Cancel.
+extern short last_report_answer;
+
+// Shows the message of a status for a field, clears error_list, and answers 0 when the user
+// cancelled a confirmation question, else 1.
+int report_field_status(int status, int field);
+
+// Mode 0 shows the list's entries one by one; mode 4 re-checks them with reporting; other modes
+// show nothing. Every mode ends by clearing the list.
+void report_error_list(int mode, C_ERROR_LIST& list);
+
+// The built-in texts of statuses 10 and 11, in English or (language "ch") Chinese.
+const char* bad_language_text(const std::string& language);
+const char* too_many_chinese_text(const std::string& language);

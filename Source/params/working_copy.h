@@ -1,0 +1,18 @@
+#pragma once
+// Rule items read and set parameters of the trunked working copy of their own document (the
+// selected trunked personality being edited). The personality records answer these lookups.
+
+class C_PARAM;
+class CODEPLUG_CONTEXT;
+
+// Members of the working copy that have no dictionary field of their own.
+namespace WORKING_COPY {
+constexpr int CCG_COUNT = -1;  // the count item of the control-channel group record 0xC4
+}
+
+// The item of the trunked working copy of the owner's document for a field number (or one of the
+// keys above); null when there is none (no owner, or no such member).
+C_PARAM* trunked_item(const CODEPLUG_CONTEXT* owner, int key);
+
+// Makes a row the current control-channel group of the trunked working copy.
+void set_current_control_group(const CODEPLUG_CONTEXT* owner, int row);

@@ -1,0 +1,39 @@
+#pragma once
+// The model table: one row per radio model that the program can program, with its frequency
+// ranges, power range, family and memory layout. The radio header's model number is looked up
+// here whenever a model property is needed.
+
+#include <string>
+
+struct MODEL_INFO {
+  const char* model_number = "";  // 10 characters
+  const char* description = "";   // first part of the model description
+  int key = 0;                    // non-zero for every model of the table
+  int model_flag = 0;
+  int channel_base = 0;           // Hz: the frequency of channel 0 for channel-numbered items
+  int tx_low = 0, tx_high = 0;    // first frequency range in Hz (shown as the transmit range)
+  int rx_low = 0, rx_high = 0;    // second frequency range in Hz (shown as the receive range)
+  int power_low = 0, power_high = 0;  // watts
+  int option_class = 0;
+  int description_class = 0;
+  int family = 0;                 // 1, 2, 4, 8, 16, 32, 64, or 0 for the models of no family
+  int layout = 0;                 // 0: memory base 512, 70-byte header; 1: base 640, 72-byte header
+};
+
+constexpr int MODEL_TABLE_ROWS = 95;
+constexpr int MODEL_NUMBER_COMPARE_LENGTH = 10;
+
+// The two memory layouts: the image's byte 0 (the radio header) lies 11 bytes behind the base.
+constexpr int LAYOUT_BASE[2] = {512, 640};
+constexpr int RADIO_HEADER_GAP = 11;
+
+extern const MODEL_INFO* const model_table;
+extern const MODEL_INFO no_model_info;  // every word 0, both texts empty
+
+// The first row whose model number equals the text in its first 10 characters (stopping at the
+// end of the shorter text); no_model_info when none does.
+const MODEL_INFO& model_info_find(const char* text);
+const MODEL_INFO& model_info_find(const std::string& text);
+
+// The row at index 0..94; no_model_info for any other index.
+const MODEL_INFO& model_info_at(int index);
