@@ -33,4 +33,4 @@ bool C_PARAM::ValidateItem(C_ERROR_LIST* list) {
   return false;
 }
 
-int C_PARAM::CheckItem() { return TestValue(GetValue(), true); }
+int C_PARAM::CheckItem(bool report) { return TestValue(GetValue(), report); }

@@ -51,7 +51,10 @@ class C_PARAM {
   // validation tests it quietly and lists it when it fails; the check tests its own value with
   // reporting and answers the status. Tables test their cells instead.
   virtual bool ValidateItem(class C_ERROR_LIST* list);
-  virtual int CheckItem();
+  virtual int CheckItem(bool report = true);
+
+  // Whether the item holds a text (tables test such cells with TestCellText).
+  virtual bool IsText() const { return false; }
 
   CODEPLUG_CONTEXT* Owner() const { return owner_; }
   void SetOwner(CODEPLUG_CONTEXT* owner) { owner_ = owner; }

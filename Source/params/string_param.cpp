@@ -15,7 +15,7 @@ C_STRING_PARAM::C_STRING_PARAM(CODEPLUG_CONTEXT* owner, int field, int max_lengt
       buffer_(static_cast<std::size_t>(max_length_) + 1, '\0'),
       char_class_(char_class) {}
 
-std::string C_STRING_PARAM::GetText() const { return std::string(buffer_.data()); }
+std::string C_STRING_PARAM::GetText() const { return std::string(buffer_.c_str()); }
 
 bool C_STRING_PARAM::Check(bool report) { return TestText(GetText(), report) == STATUS_VALID; }
 

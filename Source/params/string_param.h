@@ -5,7 +5,7 @@
 // bytes may appear; on codeplugs that can show Chinese, double-byte characters (both bytes with
 // the high bit set) are counted against the display's limit.
 
-#include <vector>
+#include <string>
 
 #include "params/param.h"
 
@@ -29,18 +29,19 @@ class C_STRING_PARAM : public C_PARAM {
   void Clear() override { SetText(std::string()); }
   void CopyFrom(const C_PARAM& other) override;
   int GetImageSize(bool) const override { return max_length_; }
-  int CheckItem() override { return TestText(GetText(), true); }
+  int CheckItem(bool report = true) override { return TestText(GetText(), report); }
+  bool IsText() const override { return true; }
 
   int GetMaxLength() const { return max_length_; }
   // Keeps the first characters that still fit and makes the image width `length`.
   void SetMaxLength(int length);
   int CharClass() const { return char_class_; }
-  // The buffer as held, max length bytes and the terminator.
-  const std::vector<char>& Buffer() const { return buffer_; }
+  // The bytes as held: max length bytes and the terminator.
+  const std::string& Buffer() const { return buffer_; }
 
  protected:
   int max_length_;
-  std::vector<char> buffer_;  // max length + 1 bytes
+  std::string buffer_;  // max length + 1 bytes (short texts stay inside the object)
   int char_class_;
 };
 

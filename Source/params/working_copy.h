@@ -2,6 +2,8 @@
 // Rule items read and set parameters of the trunked working copy of their own document (the
 // selected trunked personality being edited). The personality records answer these lookups.
 
+#include <functional>
+
 class C_PARAM;
 class CODEPLUG_CONTEXT;
 
@@ -16,3 +18,12 @@ C_PARAM* trunked_item(const CODEPLUG_CONTEXT* owner, int key);
 
 // Makes a row the current control-channel group of the trunked working copy.
 void set_current_control_group(const CODEPLUG_CONTEXT* owner, int row);
+
+// The lookups of the document itself, answered by the trunked personality.
+C_PARAM* document_trunked_item(const CODEPLUG_CONTEXT* owner, int key);
+void document_set_current_control_group(const CODEPLUG_CONTEXT* owner, int row);
+
+// Replaces the lookup of trunked_item (tests that exercise rule items on records of their own);
+// an empty function restores the document's lookup. Answers the previous replacement.
+using TRUNKED_ITEM_LOOKUP = std::function<C_PARAM*(const CODEPLUG_CONTEXT*, int)>;
+TRUNKED_ITEM_LOOKUP set_trunked_item_lookup(TRUNKED_ITEM_LOOKUP lookup);

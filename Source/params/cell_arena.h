@@ -1,0 +1,37 @@
+#pragma once
+// Storage for the cell items of one table. Items are built in blocks that the table owns, so
+// that decoding a table of many rows costs a few allocations instead of one per cell. An item is
+// destroyed when its row goes; the blocks are reused once the table is emptied.
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+class C_CELL_ARENA {
+ public:
+  C_CELL_ARENA() = default;
+  C_CELL_ARENA(const C_CELL_ARENA&) = delete;
+  C_CELL_ARENA& operator=(const C_CELL_ARENA&) = delete;
+
+  template <class T, class... ARGS>
+  T* New(ARGS&&... args) {
+    void* place = Allocate(sizeof(T), alignof(T));
+    return ::new (place) T(std::forward<ARGS>(args)...);
+  }
+
+  // Forgets every item built so far; the caller has destroyed them.
+  void Reset();
+
+ private:
+  void* Allocate(std::size_t size, std::size_t align);
+
+  struct BLOCK {
+    std::unique_ptr<std::byte[]> bytes;
+    std::size_t size;
+  };
+  std::vector<BLOCK> blocks_;
+  std::size_t block_ = 0;  // the block being filled
+  std::size_t used_ = 0;   // bytes used in it
+};

@@ -1,0 +1,163 @@
+#pragma once
+// Items whose user value differs from what the image holds, or whose valid values are not one
+// range: frequencies, conventional channel frequencies counted from the band base, converted
+// bytes and words, the prefix that follows the dialling plan, and items with two to four ranges.
+
+#include "params/numeric_param.h"
+
+class C_TABLE_PARAM;
+
+// A frequency in Hz, four bytes big-endian in the image, on a 1250 Hz grid.
+class C_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
+ public:
+  static constexpr int GRID = 1250;
+  static constexpr int HIGHEST = 1000000000;
+
+  C_FREQUENCY_PARAM(CODEPLUG_CONTEXT* owner, int field, int direction);
+  void SetValue(int value) override;
+  int TestValue(int value, bool report) override;
+  void GetRange(int& min, int& max, int& step, bool report) override;
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+  int GetImageSize(bool) const override { return 4; }
+  int Direction() const { return direction_; }
+
+ private:
+  int direction_;  // 0 receive, 1 transmit
+};
+
+// The band base frequency of a document in Hz: its radio header's band base (units of 50,000 Hz).
+long long band_base_frequency(const CODEPLUG_CONTEXT* owner);
+
+// The receive or transmit frequency of a conventional channel: no image bytes of its own; the
+// frequency is the band base plus a channel count times a spacing (codes 0, 1, 2: 5000, 6250,
+// 7500 Hz), held in two other columns of the same table row.
+class C_CHANNEL_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
+ public:
+  static constexpr int LOWEST = 66000000;
+  static constexpr int HIGHEST = 870000000;
+
+  C_CHANNEL_FREQUENCY_PARAM(CODEPLUG_CONTEXT* owner, int field, int direction, int count_column, int spacing_column,
+                            C_TABLE_PARAM* table);
+
+  // The frequency of a row; false when the row's spacing code names no spacing.
+  bool GetCellFrequency(long long& frequency, int row) const;
+  void SetCellFrequency(long long frequency, int row);
+  int TestValue(int value, bool report) override;
+  void GetRange(int& min, int& max, int& step, bool report) override;
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+  int GetImageSize(bool) const override;
+  int Direction() const { return direction_; }
+
+ private:
+  bool ModelValid() const;
+  int direction_;
+  int count_column_;
+  int spacing_column_;
+  C_TABLE_PARAM* table_;
+};
+
+// The spacing in Hz of a spacing code (0: 5000, 1: 6250, 2: 7500); 0 for any other code.
+int channel_spacing(int code);
+
+// NDD priority: stored 11 - value.
+class C_NDD_PRIORITY_PARAM : public C_BYTE_PARAM {
+ public:
+  using C_BYTE_PARAM::C_BYTE_PARAM;
+  int GetValue() const override { return 11 - value_; }
+  void SetValue(int value) override { value_ = 11 - value; }
+};
+
+// A signed value held as sign and magnitude (bit 7 the sign).
+class C_SIGN_MAGNITUDE_PARAM : public C_BYTE_PARAM {
+ public:
+  using C_BYTE_PARAM::C_BYTE_PARAM;
+  int GetValue() const override { return (value_ & 0x80) ? -(value_ & 0x7F) : value_; }
+  void SetValue(int value) override { value_ = value >= 0 ? value : ((-value) | 0x80); }
+};
+
+// The base ident of a five-digit lookup row: stored 2v - 4000.
+class C_BASE_IDENT_PARAM : public C_WORD_PARAM {
+ public:
+  using C_WORD_PARAM::C_WORD_PARAM;
+  int GetValue() const override { return value_ / 2 + 2000; }
+  void SetValue(int value) override { value_ = 2 * value - 4000; }
+};
+
+// A power level 1..25 stored as 20 times its square root.
+class C_SQRT_BYTE_PARAM : public C_BYTE_PARAM {
+ public:
+  using C_BYTE_PARAM::C_BYTE_PARAM;
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+};
+
+// A numeric item with further ranges besides min..max.
+class C_MULTI_RANGE_ITEM {
+ public:
+  struct RANGE {
+    int lo, hi;
+  };
+  // Whether the value lies in any of the item's ranges.
+  static bool InAny(int value, std::initializer_list<RANGE> ranges);
+};
+
+class C_TWO_RANGE_BYTE_PARAM : public C_BYTE_PARAM {
+ public:
+  C_TWO_RANGE_BYTE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2, int hi2, int step,
+                         unsigned mask);
+  int TestValue(int value, bool report) override;
+
+ protected:
+  int lo2_, hi2_;
+};
+
+class C_TWO_RANGE_WORD_PARAM : public C_WORD_PARAM {
+ public:
+  C_TWO_RANGE_WORD_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2, int hi2, int step,
+                         unsigned mask);
+  int TestValue(int value, bool report) override;
+
+ protected:
+  int lo2_, hi2_;
+};
+
+class C_THREE_RANGE_BYTE_PARAM : public C_BYTE_PARAM {
+ public:
+  C_THREE_RANGE_BYTE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2, int hi2, int lo3, int hi3,
+                           int step, unsigned mask);
+  int TestValue(int value, bool report) override;
+
+ protected:
+  int lo2_, hi2_, lo3_, hi3_;
+};
+
+class C_FOUR_RANGE_WORD_PARAM : public C_WORD_PARAM {
+ public:
+  C_FOUR_RANGE_WORD_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2, int hi2, int lo3, int hi3,
+                          int lo4, int hi4, int step, unsigned mask, int initial);
+  int TestValue(int value, bool report) override;
+
+ protected:
+  int lo2_, hi2_, lo3_, hi3_, lo4_, hi4_;
+};
+
+// The prefix whose range follows the dialling plan: stored 0..127; with plan 6 the user value is
+// the stored value, with any other plan the stored value + 200.
+class C_OWN_PREFIX_PARAM : public C_BYTE_PARAM {
+ public:
+  C_OWN_PREFIX_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2, int hi2, int step, unsigned mask,
+                     int initial);
+  int GetValue() const override;
+  void SetValue(int value) override;
+  void GetRange(int& min, int& max, int& step, bool report) override;
+  int TestValue(int value, bool report) override;
+
+ private:
+  int Plan() const;
+  int lo2_, hi2_;
+};
+
+// The current NETWORK_DIALLING_PLAN of a document's trunked working copy (0 when there is none).
+int dialling_plan(const CODEPLUG_CONTEXT* owner);

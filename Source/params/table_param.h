@@ -1,0 +1,110 @@
+#pragma once
+// Table items: the radio's lists, held as a grid of rows by columns of cell items. The number of
+// used rows lives in a separate row-count item of the owning record; rows below the count have
+// an item in every column, rows at or beyond it have none. Tables grow and shrink through
+// InsertRow and DeleteRow, which validate the whole table and undo themselves on failure.
+
+#include <vector>
+
+#include "params/cell_arena.h"
+#include "params/param.h"
+
+class C_TABLE_PARAM : public C_PARAM {
+ public:
+  C_TABLE_PARAM(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field, int max_rows, int columns);
+  C_TABLE_PARAM(const C_TABLE_PARAM&) = delete;
+  C_TABLE_PARAM& operator=(const C_TABLE_PARAM&) = delete;
+  ~C_TABLE_PARAM() override;
+
+  // --- the item interface -------------------------------------------------------------------
+  std::string GetCellText(int row, int column) const override;
+  void SetCellText(const std::string& text, int row, int column) override;
+  bool Check(bool report) override;
+  int CheckCell(int row, int column, bool report) override;
+  int CheckColumn(int column, bool report) override;
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+  void SetDefault() override;
+  void Clear() override;
+  int GetColumnField(int column) const override;
+  void CopyFrom(const C_PARAM& other) override;
+  int GetImageSize(bool flag) const override;
+  bool ValidateItem(C_ERROR_LIST* list) override;
+  int CheckItem(bool report = true) override;
+
+  // --- table operations ---------------------------------------------------------------------
+  virtual void DecodeColumnsFromRow(int first_column, C_CURSOR& cursor, int first_row);
+  virtual void DecodeFromRow(C_CURSOR& cursor, int first_row);
+  virtual void DecodeColumns(int first_column, int last_column, C_CURSOR& cursor, int create);
+  virtual void DecodeColumnsFrom(int first_column, C_CURSOR& cursor);
+  virtual void EncodeColumns(int first_column, int last_column, C_CURSOR& cursor);
+  virtual void EncodeColumnsFrom(int first_column, C_CURSOR& cursor);
+  virtual int GetColumnsSize(int first_column, int last_column, bool flag) const;
+  virtual int GetColumnsSizeFrom(int first_column, bool flag) const;
+  virtual int InsertRow(int position);
+  virtual int DeleteRow(int row);
+  virtual void SetRowCount(int count);
+  virtual int GetRowCount() const;
+  virtual void CreateRow(int row) = 0;
+  virtual void DestroyRow(int row);
+  virtual void DeleteAllRows();
+  virtual void ResetRow(int row) = 0;
+
+  void DefaultCell(int row, int column);
+  void DefaultColumn(int column);
+  void ClearCell(int row, int column);
+  int ColumnIsUnique(int column);
+  int IsUniqueInColumn(int value, int row, int column);
+
+  int MaxRows() const { return max_rows_; }
+  int Columns() const { return columns_; }
+  C_PARAM* RowCountItem() const { return row_count_; }
+  // The item of a cell; null outside the grid and for rows without items.
+  C_PARAM* Cell(int row, int column) const;
+  // As Cell, for a cell that must hold an item (a programming error otherwise).
+  C_PARAM& UsedCell(int row, int column) const;
+
+ protected:
+  // Builds a cell item in the table's own storage; concrete CreateRow calls use it.
+  template <class T, class... ARGS>
+  T* NewCell(ARGS&&... args) {
+    return arena_.New<T>(std::forward<ARGS>(args)...);
+  }
+  // Stores the items built for a row (one per column, in column order).
+  void SetRow(int row, std::initializer_list<C_PARAM*> cells);
+  void SetCell(int row, int column, C_PARAM* item);
+  // Changes the capacity (tables whose size follows the radio family).
+  void SetMaxRows(int max_rows);
+  // Moves the item pointers of rows [from, count) one place down (room at `from`) or back up.
+  void ShiftRowsDown(int from, int count);
+  void ShiftRowsUp(int from, int count);
+  // The decode guard: a count above the capacity cannot be held, so the decode is abandoned.
+  bool DecodableCount();
+
+  int max_rows_;
+  int columns_;
+  std::vector<C_PARAM*> grid_;  // row-major; grows to the highest row used
+  C_PARAM* row_count_;
+
+ private:
+  void DestroyCell(int row, int column);
+  C_PARAM*& Slot(int row, int column);
+  C_CELL_ARENA arena_;
+};
+
+// The base of every concrete table: cell operations forwarded to the cell items.
+class C_CELL_TABLE_PARAM : public C_TABLE_PARAM {
+ public:
+  C_CELL_TABLE_PARAM(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field, int max_rows, int columns)
+      : C_TABLE_PARAM(owner, row_count, field, max_rows, columns) {}
+
+  int GetCellValue(int row, int column) const override;
+  void SetCellValue(int value, int row, int column) override;
+  int TestCellValue(int value, int row, int column, bool report) override;
+  int TestCellText(const std::string& text, int row, int column, bool report) override;
+  void GetCellRange(int& min, int& max, int& step, int row, int column, bool report) override;
+  int CheckCell(int row, int column, bool report) override;
+  int CheckColumn(int column, bool report) override;
+  bool Check(bool report) override;
+  void ResetRow(int row) override;
+};
