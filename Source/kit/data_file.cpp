@@ -1,0 +1,467 @@
+#include "kit/data_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+
+namespace {
+
+std::vector<std::string> search_path;
+
+std::uint16_t get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t get32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+bool is_file(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Splits a "~"-separated path into its parts, keeping empty parts (they mean the root).
+std::vector<std::string> split_path(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : path) {
+    if (c == '~') {
+      parts.push_back(part);
+      part.clear();
+    } else {
+      part.push_back(c);
+    }
+  }
+  parts.push_back(part);
+  return parts;
+}
+
+// Reads one directory entry from a directory's bytes; false at the end or on a damaged entry.
+bool parse_entry(const std::vector<std::uint8_t>& bytes, std::size_t& at, DATA_DIRECTORY_ENTRY& entry, bool& damaged) {
+  damaged = false;
+  if (at >= bytes.size()) return false;
+  auto need = [&](std::size_t n) { return bytes.size() - at >= n; };
+  if (!need(2)) return damaged = true, false;
+  std::uint32_t inode = get16(&bytes[at]);
+  at += 2;
+  if (inode == 0xFFFF) {
+    if (!need(4)) return damaged = true, false;
+    inode = get32(&bytes[at]);
+    at += 4;
+  }
+  if (!need(8)) return damaged = true, false;
+  entry.inode = inode;
+  entry.object_id = static_cast<std::int16_t>(get16(&bytes[at]));
+  at += 6;  // object id and two reserved words
+  const std::uint16_t length_word = get16(&bytes[at]);
+  at += 2;
+  const std::size_t n = length_word & 0x7FFF;
+  const std::size_t width = (length_word & 0x8000) ? 2 : 1;
+  if (n > static_cast<std::size_t>(C_DATA_FILE::MAX_NAME) || !need(n * width)) return damaged = true, false;
+  entry.name.clear();
+  for (std::size_t i = 0; i < n; ++i) entry.name.push_back(static_cast<char>(bytes[at + i * width]));
+  at += n * width;
+  return true;
+}
+
+}  // namespace
+
+void set_data_search_path(const std::vector<std::string>& directories) { search_path = directories; }
+const std::vector<std::string>& data_search_path() { return search_path; }
+
+C_DATA_FILE::C_DATA_FILE(const std::string& name) {
+  // The file part ends at the first "~"; what follows names a place inside the container.
+  std::string file_name = name.substr(0, name.find('~'));
+  if (file_name.empty()) {
+    error_ = DATA_ERROR::INVALID;
+    return;
+  }
+  path_ = file_name;
+  if (file_name.find('/') == std::string::npos && !search_path.empty()) {
+    // A bare name is taken from the search path only, never from whatever directory the
+    // process happens to run in.
+    path_.clear();
+    for (const std::string& dir : search_path) {
+      if (dir.empty()) continue;
+      const std::string candidate = dir + "/" + file_name;
+      if (is_file(candidate)) {
+        path_ = candidate;
+        break;
+      }
+    }
+    if (path_.empty()) {
+      error_ = DATA_ERROR::NOT_FOUND;
+      return;
+    }
+  }
+  if (!is_file(path_)) {
+    error_ = DATA_ERROR::NOT_FOUND;
+    return;
+  }
+  file_ = std::fopen(path_.c_str(), "rb");
+  if (!file_) {
+    error_ = errno ? errno : DATA_ERROR::NOT_FOUND;
+    return;
+  }
+  if (std::fseek(file_, 0, SEEK_END) != 0) {
+    error_ = DATA_ERROR::INVALID;
+    return;
+  }
+  const long size = std::ftell(file_);
+  file_size_ = size > 0 ? static_cast<std::uint64_t>(size) : 0;
+  if (file_size_ < BLOCK_SIZE || !ReadBytes(0, super_.data(), BLOCK_SIZE)) {
+    error_ = DATA_ERROR::INVALID;
+    return;
+  }
+  major_ = super_[64];
+  minor_ = super_[65];
+  if (major_ == 3 && minor_ == 0) {  // 3.0 files read as 3.2
+    minor_ = 2;
+    super_[65] = 2;
+    super_[25] = '2';
+    super_[80] = super_[81] = 0;
+  }
+  if (get16(&super_[66]) != MAGIC || major_ < 3) {
+    error_ = DATA_ERROR::INVALID;
+    return;
+  }
+  DATA_INODE root;
+  if (!ReadInode(0, root) || !root.IsDirectory()) {
+    error_ = DATA_ERROR::INVALID;
+    return;
+  }
+  current_ = 0;
+}
+
+C_DATA_FILE::~C_DATA_FILE() {
+  if (file_) std::fclose(file_);
+}
+
+bool C_DATA_FILE::ReadBytes(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) {
+  if (!file_ || offset > file_size_ || count > file_size_ - offset) return false;
+  if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) return false;
+  return std::fread(buffer, 1, count, file_) == count;
+}
+
+bool C_DATA_FILE::ReadBlock(std::uint16_t block, std::uint8_t* buffer) {
+  if (block == 0 || static_cast<std::uint64_t>(block + 1) * BLOCK_SIZE > file_size_) return false;
+  ++clock_;
+  CACHE_ENTRY* oldest = &cache_[0];
+  for (CACHE_ENTRY& entry : cache_) {
+    if (entry.used != 0 && entry.block == block) {
+      entry.used = clock_;
+      std::memcpy(buffer, entry.data.data(), BLOCK_SIZE);
+      return true;
+    }
+    if (entry.used < oldest->used) oldest = &entry;
+  }
+  if (!ReadBytes(static_cast<std::uint64_t>(block) * BLOCK_SIZE, oldest->data.data(), BLOCK_SIZE)) return false;
+  oldest->block = block;
+  oldest->used = clock_;
+  std::memcpy(buffer, oldest->data.data(), BLOCK_SIZE);
+  return true;
+}
+
+// The first block of inode block k (four consecutive blocks), or 0 when there is none.
+std::uint16_t C_DATA_FILE::InodeBlockStart(std::uint32_t k) {
+  std::uint8_t table[BLOCK_SIZE];
+  if (k < 82) return get16(&super_[88 + 2 * k]);
+  auto table_entry = [&](std::uint16_t first, std::uint32_t index) -> std::uint16_t {
+    // A 1,024-byte table over four consecutive blocks: entry index lies in block index / 128.
+    if (first == 0 || index >= 512) return 0;
+    const std::uint32_t block = first + index / 128u;
+    if (block > 0xFFFF || !ReadBlock(static_cast<std::uint16_t>(block), table)) return 0;
+    return get16(&table[(index % 128u) * 2]);
+  };
+  if (k < 594) return table_entry(get16(&super_[252]), k - 82);
+  if (k < MAX_INODE_BLOCKS) return table_entry(table_entry(get16(&super_[254]), 0), k - 594);
+  return 0;
+}
+
+bool C_DATA_FILE::ReadInode(std::uint32_t number, DATA_INODE& inode) {
+  if (!file_) return false;
+  const std::uint32_t k = number / 16;
+  if (k >= MAX_INODE_BLOCKS) return false;
+  const std::uint16_t first = InodeBlockStart(k);
+  const std::uint32_t byte = (number % 16) * INODE_SIZE;
+  const std::uint32_t block = first + byte / BLOCK_SIZE;
+  std::uint8_t data[BLOCK_SIZE];
+  if (first == 0 || block > 0xFFFF || !ReadBlock(static_cast<std::uint16_t>(block), data)) return false;
+  const std::uint8_t* p = data + byte % BLOCK_SIZE;
+  inode.size = get32(p);
+  inode.created = get32(p + 4);
+  inode.modified = get32(p + 8);
+  for (std::size_t i = 0; i < inode.direct.size(); ++i) inode.direct[i] = get16(p + 12 + 2 * i);
+  inode.single_indirect = get16(p + 54);
+  inode.double_indirect = get16(p + 56);
+  inode.link = get16(p + 60);
+  return true;
+}
+
+std::uint16_t C_DATA_FILE::MapBlock(const DATA_INODE& inode, std::uint32_t logical) {
+  std::uint8_t table[BLOCK_SIZE];
+  if (logical < 21) return inode.direct[logical];
+  logical -= 21;
+  if (logical < 128) {
+    if (!ReadBlock(inode.single_indirect, table)) return 0;
+    return get16(&table[logical * 2]);
+  }
+  logical -= 128;
+  if (logical >= 128u * 128u) return 0;
+  if (!ReadBlock(inode.double_indirect, table)) return 0;
+  const std::uint16_t middle = get16(&table[(logical / 128) * 2]);
+  if (!ReadBlock(middle, table)) return 0;
+  return get16(&table[(logical % 128) * 2]);
+}
+
+bool C_DATA_FILE::ReadDirectory(std::uint32_t number, std::vector<DATA_DIRECTORY_ENTRY>& entries) {
+  entries.clear();
+  DATA_INODE inode;
+  if (!ReadInode(number, inode) || !inode.IsDirectory()) return false;
+  if (inode.size > static_cast<std::uint64_t>(MAX_OBJECT_BLOCKS) * BLOCK_SIZE || inode.size > file_size_) return false;
+  std::vector<std::uint8_t> bytes(inode.size);
+  std::uint8_t block[BLOCK_SIZE];
+  for (std::uint32_t done = 0; done < inode.size;) {
+    const std::uint16_t physical = MapBlock(inode, done / BLOCK_SIZE);
+    if (!ReadBlock(physical, block)) return false;
+    const std::uint32_t piece = std::min<std::uint32_t>(BLOCK_SIZE - done % BLOCK_SIZE, inode.size - done);
+    std::memcpy(&bytes[done], block + done % BLOCK_SIZE, piece);
+    done += piece;
+  }
+  std::size_t at = 0;
+  DATA_DIRECTORY_ENTRY entry;
+  bool damaged = false;
+  while (parse_entry(bytes, at, entry, damaged)) entries.push_back(entry);
+  return !damaged;
+}
+
+bool C_DATA_FILE::ResolvePath(const std::string& path, std::uint32_t& result) {
+  if (error_ || path.empty()) return false;
+  std::uint32_t at = current_;
+  std::vector<DATA_DIRECTORY_ENTRY> entries;
+  for (const std::string& part : split_path(path)) {
+    if (part.empty()) {
+      at = 0;
+      continue;
+    }
+    if (!ReadDirectory(at, entries)) return false;
+    bool found = false;
+    for (const DATA_DIRECTORY_ENTRY& entry : entries) {
+      if (entry.name != part) continue;
+      DATA_INODE inode;
+      if (!ReadInode(entry.inode, inode) || !inode.IsDirectory()) return false;
+      at = entry.inode;
+      found = true;
+      break;
+    }
+    if (!found) return false;
+  }
+  result = at;
+  return true;
+}
+
+int C_DATA_FILE::ChDir(const std::string& path) {
+  std::uint32_t inode = 0;
+  if (!ResolvePath(path, inode)) return -1;
+  current_ = inode;
+  return 0;
+}
+
+bool C_DATA_FILE::MatchPattern(const std::string& pattern, const std::string& name) {
+  // Iterative match with one backtrack point for "*": linear in practice, never recursive.
+  std::size_t p = 0, n = 0, star = std::string::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool C_DATA_FILE::FindMatching(std::string& name) {
+  while (walk_index_ < walk_.size()) {
+    const DATA_DIRECTORY_ENTRY& entry = walk_[walk_index_++];
+    const bool match = walk_by_id_ ? static_cast<std::uint16_t>(entry.object_id) == walk_id_
+                                   : MatchPattern(walk_pattern_, entry.name);
+    if (match) {
+      name = entry.name;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool C_DATA_FILE::FindFirst(const std::string& pattern, std::string& name) {
+  walk_.clear();
+  walk_index_ = 0;
+  walk_by_id_ = false;
+  walk_pattern_ = pattern;
+  if (error_ || !ReadDirectory(current_, walk_)) walk_.clear();
+  return FindMatching(name);
+}
+
+bool C_DATA_FILE::FindFirstId(int object_id, std::string& name) {
+  walk_.clear();
+  walk_index_ = 0;
+  walk_by_id_ = true;
+  walk_id_ = static_cast<std::uint16_t>(object_id);
+  if (error_ || !ReadDirectory(current_, walk_)) walk_.clear();
+  return FindMatching(name);
+}
+
+bool C_DATA_FILE::FindNext(std::string& name) { return FindMatching(name); }
+bool C_DATA_FILE::FindNextId(std::string& name) { return FindMatching(name); }
+
+C_DATA_OBJECT::C_DATA_OBJECT(C_DATA_FILE& file, const std::string& name) : file_(file) {
+  if (name.empty()) {
+    error_ = DATA_ERROR::INVALID;
+    return;
+  }
+  if (file.Error()) {
+    error_ = DATA_ERROR::NOT_OPEN;
+    return;
+  }
+  std::uint32_t directory = file.CurrentDirectory();
+  const std::size_t last = name.rfind('~');
+  std::string object_name = name;
+  if (last != std::string::npos) {
+    const std::string dir_part = name.substr(0, last);
+    object_name = name.substr(last + 1);
+    std::uint32_t resolved = 0;
+    if (dir_part.empty()) {
+      directory = 0;  // "~X" names an object of the root
+    } else if (file.ResolvePath(dir_part, resolved)) {
+      directory = resolved;
+    }
+  }
+  if (object_name.empty()) object_name = ".";
+  std::vector<DATA_DIRECTORY_ENTRY> entries;
+  if (!file.ReadDirectory(directory, entries)) {
+    error_ = DATA_ERROR::NOT_FOUND;
+    return;
+  }
+  for (const DATA_DIRECTORY_ENTRY& entry : entries) {
+    if (entry.name != object_name) continue;
+    if (!file.ReadInode(entry.inode, inode_) || !inode_.InUse()) {
+      error_ = DATA_ERROR::NOT_FOUND;
+      return;
+    }
+    object_id_ = entry.object_id;
+    return;
+  }
+  error_ = DATA_ERROR::NOT_FOUND;
+}
+
+int C_DATA_OBJECT::Read(void* buffer, std::size_t count) {
+  if (error_) return -1;
+  if (count == 0) return 0;
+  if (position_ >= inode_.size) return 0;
+  count = std::min<std::size_t>(count, inode_.size - position_);
+  auto* out = static_cast<std::uint8_t*>(buffer);
+  std::uint8_t block[C_DATA_FILE::BLOCK_SIZE];
+  std::size_t done = 0;
+  while (done < count) {
+    const std::uint32_t logical = position_ / C_DATA_FILE::BLOCK_SIZE;
+    if (logical >= C_DATA_FILE::MAX_OBJECT_BLOCKS || !file_.ReadBlock(file_.MapBlock(inode_, logical), block)) {
+      error_ = DATA_ERROR::INVALID;  // the object names a block the file does not hold
+      return -1;
+    }
+    const std::size_t offset = position_ % C_DATA_FILE::BLOCK_SIZE;
+    const std::size_t piece = std::min(C_DATA_FILE::BLOCK_SIZE - offset, count - done);
+    std::memcpy(out + done, block + offset, piece);
+    done += piece;
+    position_ += static_cast<std::uint32_t>(piece);
+  }
+  return static_cast<int>(done);
+}
+
+int C_DATA_OBJECT::Read(std::uint16_t& value) {
+  std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+  const int n = Read(b, 2);
+  if (n > 0) value = get16(b);
+  return n;
+}
+
+int C_DATA_OBJECT::Read(std::int16_t& value) {
+  std::uint16_t v = static_cast<std::uint16_t>(value);
+  const int n = Read(v);
+  value = static_cast<std::int16_t>(v);
+  return n;
+}
+
+int C_DATA_OBJECT::Read(std::uint32_t& value) {
+  std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                       static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  const int n = Read(b, 4);
+  if (n > 0) value = get32(b);
+  return n;
+}
+
+int C_DATA_OBJECT::Read(std::int32_t& value) {
+  std::uint32_t v = static_cast<std::uint32_t>(value);
+  const int n = Read(v);
+  value = static_cast<std::int32_t>(v);
+  return n;
+}
+
+int C_DATA_OBJECT::ReadText(std::string& text, int maximum) {
+  text.clear();
+  if (error_) return -1;
+  const std::uint32_t start = position_;
+  std::uint16_t length_word = 0;
+  const int got = Read(length_word);
+  if (got < 0) return -1;
+  if (got < 2) return got;  // the end of the object: an empty text
+  const int n = length_word & 0x7FFF;
+  if (n > maximum) {
+    position_ = start;
+    return -1;
+  }
+  const std::size_t width = (length_word & 0x8000) ? 2 : 1;
+  std::string raw(static_cast<std::size_t>(n) * width, '\0');
+  const int read = Read(raw.data(), raw.size());
+  if (read < 0) return -1;
+  const std::size_t characters = static_cast<std::size_t>(read) / width;
+  for (std::size_t i = 0; i < characters; ++i) text.push_back(raw[i * width]);
+  if (characters < static_cast<std::size_t>(n)) return read;  // cut short: the character bytes only
+  return read + 2;
+}
+
+bool data_file_walk(C_DATA_FILE& file,
+                    const std::function<void(const std::string&, const DATA_DIRECTORY_ENTRY&, const DATA_INODE&)>& visit) {
+  constexpr int MAX_DEPTH = 32;
+  std::set<std::uint32_t> seen{0};
+  bool ok = true;
+  std::function<void(std::uint32_t, const std::string&, int)> walk = [&](std::uint32_t dir, const std::string& path, int depth) {
+    std::vector<DATA_DIRECTORY_ENTRY> entries;
+    if (!file.ReadDirectory(dir, entries)) {
+      ok = false;
+      return;
+    }
+    for (const DATA_DIRECTORY_ENTRY& entry : entries) {
+      DATA_INODE inode;
+      if (!file.ReadInode(entry.inode, inode)) {
+        ok = false;
+        continue;
+      }
+      visit(path, entry, inode);
+      if (entry.name == "." || entry.name == ".." || !inode.IsDirectory()) continue;
+      if (depth >= MAX_DEPTH || !seen.insert(entry.inode).second) continue;
+      walk(entry.inode, path == "~" ? "~" + entry.name : path + "~" + entry.name, depth + 1);
+    }
+  };
+  if (file.Error()) return false;
+  walk(0, "~", 0);
+  return ok;
+}
