@@ -70,9 +70,12 @@ std::string C_ERROR_LIST::DescribeEntry(int field) {
 }
 
 C_ERROR_LIST_QUIET::C_ERROR_LIST_QUIET() {
-  if (error_list) error_list->SetEnabled(0);
+  if (error_list) {
+    was_enabled_ = error_list->IsEnabled();
+    error_list->SetEnabled(0);
+  }
 }
 
 C_ERROR_LIST_QUIET::~C_ERROR_LIST_QUIET() {
-  if (error_list) error_list->SetEnabled(1);
+  if (error_list) error_list->SetEnabled(was_enabled_);
 }

@@ -46,12 +46,16 @@ class C_ERROR_LIST {
 // The program-wide invalid-field list.
 extern C_ERROR_LIST* error_list;
 
-// Turns error_list's switch off for the life of the guard and on again afterwards, so that every
-// quiet trial check leaves it on whichever way it returns.
+// Turns error_list's switch off for the life of the guard and back to what it was afterwards, so
+// that every quiet trial check leaves it on whichever way it returns, and a quiet check run inside
+// another one keeps the outer one quiet.
 class C_ERROR_LIST_QUIET {
  public:
   C_ERROR_LIST_QUIET();
   ~C_ERROR_LIST_QUIET();
   C_ERROR_LIST_QUIET(const C_ERROR_LIST_QUIET&) = delete;
   C_ERROR_LIST_QUIET& operator=(const C_ERROR_LIST_QUIET&) = delete;
+
+ private:
+  int was_enabled_ = 1;
 };

@@ -59,13 +59,13 @@ C_IMAGE_BUILDER& C_IMAGE_BUILDER::put16(std::size_t at, int v) {
 
 BYTES short_record(int type, const BYTES& items, int bump) {
   C_IMAGE_BUILDER b;
-  b.u8(static_cast<int>(items.size())).u8(type).bytes(items).ck8_from(0, bump);
+  b.u8(static_cast<int>(items.size()) + 1).u8(type).bytes(items).ck8_from(0, bump);
   return b.data();
 }
 
 BYTES long_record(int type, const BYTES& items, int bump) {
   C_IMAGE_BUILDER b;
-  b.u16(static_cast<int>(items.size())).u8(type).bytes(items).ck16_from(0, bump);
+  b.u16(static_cast<int>(items.size()) + 1).u8(type).bytes(items).ck16_from(0, bump);
   return b.data();
 }
 

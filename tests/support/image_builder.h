@@ -38,9 +38,9 @@ class C_IMAGE_BUILDER {
   BYTES data_;
 };
 
-// A short-form record: length byte (items + 0), type, items, 8-bit checksum.
+// A short-form record: length byte (the type and the items), type, items, 8-bit checksum.
 BYTES short_record(int type, const BYTES& items, int bump = 0);
-// A long-form record: length word, type, items, 16-bit checksum.
+// A long-form record: length word (the type and the items), type, items, 16-bit checksum.
 BYTES long_record(int type, const BYTES& items, int bump = 0);
 
 // The stored form of an image offset for a codeplug version (0 stays 0).

@@ -1,0 +1,45 @@
+#pragma once
+// Helpers for tests of rule items: a trunked working copy made of items the test registers, and
+// field prompts that name each field by its number, so that the fields a report lists can be read
+// back from the message text.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "params/param.h"
+#include "params/working_copy.h"
+
+class C_WORKING_COPY_STUB {
+ public:
+  // Installs itself as the trunked lookup of every document; restores the document's lookup when
+  // it goes.
+  C_WORKING_COPY_STUB();
+  ~C_WORKING_COPY_STUB();
+  C_WORKING_COPY_STUB(const C_WORKING_COPY_STUB&) = delete;
+  C_WORKING_COPY_STUB& operator=(const C_WORKING_COPY_STUB&) = delete;
+
+  void Add(int key, C_PARAM& item) { items_[key] = &item; }
+  void Remove(int key) { items_.erase(key); }
+
+ private:
+  std::map<int, C_PARAM*> items_;
+  TRUNKED_ITEM_LOOKUP previous_;
+};
+
+// Sets the prompt of every dictionary field to "#<number>" (and its window title to none) for its
+// lifetime.
+class C_NUMBERED_PROMPTS {
+ public:
+  C_NUMBERED_PROMPTS();
+  ~C_NUMBERED_PROMPTS();
+  C_NUMBERED_PROMPTS(const C_NUMBERED_PROMPTS&) = delete;
+  C_NUMBERED_PROMPTS& operator=(const C_NUMBERED_PROMPTS&) = delete;
+
+ private:
+  std::vector<std::string> saved_prompts_;
+  std::vector<int> saved_windows_;
+};
+
+// The field numbers named "#<number>" in a text, in order.
+std::vector<int> fields_named_in(const std::string& text);
