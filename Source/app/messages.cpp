@@ -37,8 +37,28 @@ int read_count(std::string_view f, std::size_t& i) {
   return n > static_cast<int>(MESSAGE_TEXT_LIMIT) ? static_cast<int>(MESSAGE_TEXT_LIMIT) : n;
 }
 
+// Whether c is one of the characters of set (never the terminator: message texts may hold
+// zero bytes).
+bool is_one_of(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
+// The flags of a conversion, keeping only those that printf defines for it.
+std::string flags_for(const std::string& flags, char conversion) {
+  const char* allowed = "-";
+  if (is_one_of(conversion, "di")) allowed = "-+ 0";
+  if (is_one_of(conversion, "u")) allowed = "-0";
+  if (is_one_of(conversion, "oxX")) allowed = "-0#";
+  if (is_one_of(conversion, "fFeEgG")) allowed = "-+ 0#";
+  std::string kept;
+  for (char flag : flags) {
+    if (is_one_of(flag, allowed)) kept.push_back(flag);
+  }
+  return kept;
+}
+
 }  // namespace
 
+// Each conversion takes the next value, whether or not that value fits it, so that one
+// mismatched conversion never moves the later values into the wrong places.
 std::string format_message(std::string_view f, std::span<const MSG_ARG> values) {
   std::string out;
   std::size_t next = 0;
@@ -54,36 +74,42 @@ std::string format_message(std::string_view f, std::span<const MSG_ARG> values) 
       ++i;
       continue;
     }
-    // Build a conversion of our own from the pieces we accept: flags, width, precision,
-    // length modifier and the conversion letter.
-    std::string spec = "%";
-    while (i < f.size() && std::strchr("-+ 0#", f[i]) != nullptr) spec.push_back(f[i++]);
-    if (i < f.size() && f[i] >= '0' && f[i] <= '9') spec += std::to_string(read_count(f, i));
+    // Parse flags, width, precision and length modifier, then the conversion letter; the
+    // conversion handed to snprintf is built from these pieces alone.
+    std::string flags;
+    while (i < f.size() && is_one_of(f[i], "-+ 0#")) flags.push_back(f[i++]);
+    int width = -1, precision = -1;
+    if (i < f.size() && f[i] >= '0' && f[i] <= '9') width = read_count(f, i);
     if (i < f.size() && f[i] == '.') {
       ++i;
-      spec += "." + std::to_string(read_count(f, i));
+      precision = read_count(f, i);
     }
     while (i < f.size() && (f[i] == 'l' || f[i] == 'h')) ++i;  // every number is formatted wide
     const char conversion = i < f.size() ? f[i++] : '\0';
+    if (!is_one_of(conversion, "diouxXcsfFeEgGaApn")) {
+      append_limited(out, f.substr(start, i - start));  // not a conversion: shown as written
+      continue;
+    }
     const MSG_ARG* value = next < values.size() ? &values[next] : nullptr;
+    ++next;
+    std::string spec = "%" + flags_for(flags, conversion);
+    if (width >= 0) spec += std::to_string(width);
+    if (precision >= 0 && conversion != 'c') spec += "." + std::to_string(precision);
     char buffer[MESSAGE_TEXT_LIMIT + 64];
     int written = -1;
-    if (conversion != '\0' && std::strchr("diouxXc", conversion) != nullptr && value && value->IsNumber()) {
-      if (conversion == 'c') {
-        written = std::snprintf(buffer, sizeof buffer, (spec + "c").c_str(), static_cast<int>(value->Number() & 0xFF));
-      } else {
-        written = std::snprintf(buffer, sizeof buffer, (spec + "ll" + conversion).c_str(), value->Number());
-      }
-    } else if (conversion == 's' && value && value->IsText()) {
-      written = std::snprintf(buffer, sizeof buffer, (spec + "s").c_str(), value->Text().c_str());
-    } else if (conversion != '\0' && std::strchr("feEgG", conversion) != nullptr && value && value->IsNumber()) {
+    if (value && value->IsNumber() && is_one_of(conversion, "diouxX")) {
+      written = std::snprintf(buffer, sizeof buffer, (spec + "ll" + conversion).c_str(), value->Number());
+    } else if (value && value->IsNumber() && conversion == 'c') {
+      written = std::snprintf(buffer, sizeof buffer, (spec + "c").c_str(), static_cast<int>(value->Number() & 0xFF));
+    } else if (value && value->IsNumber() && is_one_of(conversion, "fFeEgG")) {
       written = std::snprintf(buffer, sizeof buffer, (spec + conversion).c_str(), static_cast<double>(value->Number()));
+    } else if (value && value->IsText() && conversion == 's') {
+      written = std::snprintf(buffer, sizeof buffer, (spec + "s").c_str(), value->Text().c_str());
     }
     if (written >= 0) {
-      ++next;
       append_limited(out, std::string_view(buffer, std::min<std::size_t>(written, sizeof buffer - 1)));
     } else {
-      append_limited(out, f.substr(start, i - start));  // no fitting value: show it as written
+      append_limited(out, f.substr(start, i - start));  // no fitting value: shown as written
     }
   }
   if (out.size() > MESSAGE_TEXT_LIMIT) out.resize(MESSAGE_TEXT_LIMIT);

@@ -61,6 +61,9 @@ class C_CHECKSUM_ITEM : public BASE {
   void Begin() {}
 
   bool Check(bool) override { return stored_ == this->value_; }
+  // In a record check the checksum fails when the stored one differs from the computed one
+  // (its own value always passes its value test); nothing is reported for it.
+  int CheckItem(bool = true) override { return Check(false) ? 1 : 0; }
   int TestValue(int value, bool report) override {
     return this->Reported(value == this->value_ ? 1 : 0, report);
   }

@@ -2,20 +2,13 @@
 
 #include "params/status.h"
 
+// Every status but valid and a dependent-rule hit fails the record: besides 0, 2, 3, 5 and 6
+// that is a text refused for its language or for too many Chinese characters (10, 11).
 void C_BLOCK::CHECK_TALLY::Item(int status) {
-  switch (status) {
-    case STATUS_OUT_OF_RANGE:
-    case STATUS_OFF_STEP:
-    case STATUS_NOTICE:
-    case STATUS_DUPLICATE:
-    case STATUS_CONFIRM:
-      failed_ = true;
-      break;
-    case STATUS_DEPENDENT:
-      dependent_ = true;
-      break;
-    default:
-      break;
+  if (status == STATUS_DEPENDENT) {
+    dependent_ = true;
+  } else if (status != STATUS_VALID) {
+    failed_ = true;
   }
 }
 

@@ -36,7 +36,7 @@ class C_BLOCK {
   // The result of a record check, gathered item by item and sub-record by sub-record.
   class CHECK_TALLY {
    public:
-    void Item(int status);     // statuses 0, 2, 3, 5 and 6 fail; 4 is a dependent-rule hit
+    void Item(int status);     // 1 passes, 4 is a dependent-rule hit, every other status fails
     void Record(int answer);   // a sub-record's Check answer
     int Answer() const { return failed_ ? 0 : dependent_ ? 4 : 1; }
 

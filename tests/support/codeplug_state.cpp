@@ -1,0 +1,84 @@
+#include "support/codeplug_state.h"
+
+#include <cstdlib>
+
+#include "app/config.h"
+#include "params/cursor.h"
+#include "params/status.h"
+#include "records/codeplug.h"
+#include "records/radio_family.h"
+#include "records/version_gates.h"
+
+namespace {
+
+void clear_flags() {
+  clear_decode_abort();
+  clear_personality_overflow();
+  clear_encode_overflow();
+  if (error_list) {
+    error_list->Clear();
+    error_list->SetEnabled(1);
+  }
+}
+
+}  // namespace
+
+C_CODEPLUG_STATE_GUARD::C_CODEPLUG_STATE_GUARD()
+    : edit_header_(edit_codeplug.header),
+      reference_header_(reference_codeplug.header),
+      radio_family_(radio_family),
+      write_sdef_chars_(write_sdef_chars),
+      image_radio_base_(get_image_radio_base()),
+      more_entries_follow_(more_entries_follow),
+      last_report_answer_(last_report_answer),
+      program_directory_(program_directory) {
+  if (error_list) error_entries_ = error_list->Entries();
+  clear_flags();
+}
+
+C_CODEPLUG_STATE_GUARD::~C_CODEPLUG_STATE_GUARD() {
+  clear_flags();
+  edit_codeplug.header = edit_header_;
+  edit_codeplug.header.byte22.SetValue(edit_header_.byte22.GetValue());
+  edit_codeplug.header.byte23.SetValue(edit_header_.byte23.GetValue());
+  reference_codeplug.header = reference_header_;
+  reference_codeplug.header.byte22.SetValue(reference_header_.byte22.GetValue());
+  reference_codeplug.header.byte23.SetValue(reference_header_.byte23.GetValue());
+  radio_family = radio_family_;
+  write_sdef_chars = write_sdef_chars_;
+  set_image_radio_base(image_radio_base_);
+  more_entries_follow = more_entries_follow_;
+  last_report_answer = last_report_answer_;
+  program_directory = program_directory_;
+  if (error_list) {
+    for (const C_ERROR_ENTRY& e : error_entries_) error_list->Add(e.Field(), 1, e.Row(), e.Column());
+  }
+}
+
+C_FIELD_INFO_GUARD::C_FIELD_INFO_GUARD(int field) : entry_(find_field_by_number(field)), saved_(entry_) {}
+
+C_FIELD_INFO_GUARD::~C_FIELD_INFO_GUARD() { entry_ = saved_; }
+
+C_TEMP_DIRECTORY::C_TEMP_DIRECTORY() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "kpv-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) std::abort();
+  path_ = pattern;
+}
+
+C_TEMP_DIRECTORY::~C_TEMP_DIRECTORY() {
+  std::error_code ignored;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+C_TEST_DOCUMENT::C_TEST_DOCUMENT(int version, int target) : header(&context) {
+  context.header = &header;
+  header.SetVersion(version);
+  context.SetEncodeVersion(target);
+}
+
+void set_edit_version(int version, int minor, int text_capability) {
+  edit_codeplug.header.SetVersion(version);
+  edit_codeplug.header.minor_version.SetValue(minor);
+  edit_codeplug.header.text_capability.SetValue(text_capability);
+}
