@@ -92,19 +92,19 @@ std::string format_message(std::string_view f, std::span<const MSG_ARG> values) 
     }
     const MSG_ARG* value = next < values.size() ? &values[next] : nullptr;
     ++next;
-    std::string spec = "%" + flags_for(flags, conversion);
-    if (width >= 0) spec += std::to_string(width);
-    if (precision >= 0 && conversion != 'c') spec += "." + std::to_string(precision);
+    std::string directive = "%" + flags_for(flags, conversion);
+    if (width >= 0) directive += std::to_string(width);
+    if (precision >= 0 && conversion != 'c') directive += "." + std::to_string(precision);
     char buffer[MESSAGE_TEXT_LIMIT + 64];
     int written = -1;
     if (value && value->IsNumber() && is_one_of(conversion, "diouxX")) {
-      written = std::snprintf(buffer, sizeof buffer, (spec + "ll" + conversion).c_str(), value->Number());
+      written = std::snprintf(buffer, sizeof buffer, (directive + "ll" + conversion).c_str(), value->Number());
     } else if (value && value->IsNumber() && conversion == 'c') {
-      written = std::snprintf(buffer, sizeof buffer, (spec + "c").c_str(), static_cast<int>(value->Number() & 0xFF));
+      written = std::snprintf(buffer, sizeof buffer, (directive + "c").c_str(), static_cast<int>(value->Number() & 0xFF));
     } else if (value && value->IsNumber() && is_one_of(conversion, "fFeEgG")) {
-      written = std::snprintf(buffer, sizeof buffer, (spec + conversion).c_str(), static_cast<double>(value->Number()));
+      written = std::snprintf(buffer, sizeof buffer, (directive + conversion).c_str(), static_cast<double>(value->Number()));
     } else if (value && value->IsText() && conversion == 's') {
-      written = std::snprintf(buffer, sizeof buffer, (spec + "s").c_str(), value->Text().c_str());
+      written = std::snprintf(buffer, sizeof buffer, (directive + "s").c_str(), value->Text().c_str());
     }
     if (written >= 0) {
       append_limited(out, std::string_view(buffer, std::min<std::size_t>(written, sizeof buffer - 1)));

@@ -11,6 +11,8 @@
 #include "params/status.h"
 #include "params/string_param.h"
 #include "support/codeplug_state.h"
+#include "support/scripted_presenter.h"
+#include "support/working_copy_stub.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ class NumericTest : public CodeplugStateTest {};
 class ConvertedParam : public CodeplugStateTest {};
 class ByteArrayParam : public CodeplugStateTest {};
 class FppMepParam : public CodeplugStateTest {};
+class ControlGroupIndexParam : public CodeplugStateTest {};
 class Cursor : public CodeplugStateTest {};
 
 TEST_F(ByteParam, DecodesMaskedBitsAndMovesOnlyForBitZero) {
@@ -350,6 +353,77 @@ TEST_F(FppMepParam, FppAndMepShareOneByte) {
   EXPECT_EQ(mep.GetValue(), 4);
   EXPECT_EQ(fpp.GetValue(), 6);
   EXPECT_EQ(in.Position(), 1u);
+}
+
+TEST_F(FppMepParam, EachCountLeavesTheOtherTheRestOfTen) {
+  C_WORKING_COPY_STUB working_copy;
+  C_FPP_MEP_PARAM fpp(nullptr, FIELD::FPP, 0, 10, 1, 0x0F, 0);
+  C_FPP_MEP_PARAM mep(nullptr, FIELD::MEP, 0, 10, 1, 0xF0, 0);
+  working_copy.Add(FIELD::FPP, fpp);
+  working_copy.Add(FIELD::MEP, mep);
+  struct CASE {
+    int other;    // the count held by the other item
+    int value;    // the candidate
+    int status;
+    int budget;   // the upper limit the range shows afterwards
+  };
+  const CASE cases[] = {{5, 6, 4, 5}, {4, 6, 1, 6}, {0, 10, 1, 10}, {10, 0, 1, 0},
+                        {10, 1, 4, 0}, {3, 11, 0, -1}, {3, -1, 0, -1}};
+  for (C_FPP_MEP_PARAM* item : {&fpp, &mep}) {
+    C_FPP_MEP_PARAM* other = item == &fpp ? &mep : &fpp;
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(testing::Message() << "field " << item->GetField() << " other " << c.other << " value " << c.value);
+      int lo = 0, hi = 0, step = 0;
+      item->GetRange(lo, hi, step, false);
+      const int budget_before = hi;
+      other->SetValue(c.other);
+      EXPECT_EQ(item->TestValue(c.value, false), c.status);
+      item->GetRange(lo, hi, step, false);
+      EXPECT_EQ(hi, c.budget < 0 ? budget_before : c.budget);  // an out-of-range value leaves it
+    }
+  }
+}
+
+TEST_F(FppMepParam, AReportedBreachNamesTheOtherCount) {
+  C_WORKING_COPY_STUB working_copy;
+  C_SCRIPTED_PRESENTER presenter;
+  C_FIELD_INFO_GUARD fpp_entry(FIELD::FPP), mep_entry(FIELD::MEP);
+  fpp_entry->prompt = "Fpp";
+  mep_entry->prompt = "Mep";
+  C_FPP_MEP_PARAM fpp(nullptr, FIELD::FPP, 0, 10, 1, 0x0F, 0);
+  C_FPP_MEP_PARAM mep(nullptr, FIELD::MEP, 0, 10, 1, 0xF0, 7);
+  working_copy.Add(FIELD::MEP, mep);
+  EXPECT_EQ(fpp.TestValue(4, false), STATUS_DEPENDENT);
+  EXPECT_EQ(error_list->Count(), 0);  // a silent test queues nothing
+  EXPECT_EQ(fpp.TestValue(4, true), STATUS_DEPENDENT);
+  ASSERT_EQ(presenter.shown.size(), 1u);
+  EXPECT_EQ(presenter.shown[0].text, "M31 Fpp\n\n\nMep\n");
+  EXPECT_EQ(error_list->Count(), 0);
+  fpp.SetValue(3);
+  EXPECT_TRUE(fpp.Check(false));
+  fpp.SetValue(4);
+  EXPECT_FALSE(fpp.Check(false));
+}
+
+TEST_F(ControlGroupIndexParam, AnIndexBeyondTheGroupsFallsBackToTheFirst) {
+  C_WORKING_COPY_STUB working_copy;
+  C_BYTE_PARAM groups(nullptr, NO_FIELD, 1, 16, 1, 0x1F, 3);
+  working_copy.Add(WORKING_COPY::CCG_COUNT, groups);
+  C_CONTROL_GROUP_INDEX_PARAM cell(nullptr, 0, 15, 1, 0xF0, 2);
+  struct CASE {
+    int value, status, held_after;
+  };
+  const CASE cases[] = {{2, 1, 2}, {0, 1, 2}, {3, 1, 0}, {15, 1, 0}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.value);
+    cell.SetValue(2);
+    EXPECT_EQ(cell.TestValue(c.value, false), c.status);
+    EXPECT_EQ(cell.GetValue(), c.held_after);
+  }
+  EXPECT_EQ(cell.GetField(), NO_FIELD);
+  cell.SetValue(9);
+  EXPECT_TRUE(cell.Check(false));
+  EXPECT_EQ(cell.GetValue(), 0);
 }
 
 TEST(FppMepParamDeathTest, AnotherFieldStopsTheProgram) {

@@ -467,6 +467,26 @@ TEST_F(RecordFormat, EveryTruncationFailsCleanly) {
   }
 }
 
+TEST_F(RecordFormat, EverySingleByteDamageDecodesOrFailsCleanly) {
+  const BYTES whole = expected_image(82 + 651, 86 + 651);
+  for (std::size_t at = ROOT_AT; at < whole.size(); ++at) {
+    for (int value : {0x00, 0x01, 0x7F, 0x80, 0xFF, whole[at] ^ 0x55}) {
+      SCOPED_TRACE(testing::Message() << "byte " << at << " := " << value);
+      clear_decode_abort();
+      BYTES damaged = whole;
+      damaged[at] = static_cast<std::uint8_t>(value);
+      C_TEST_DOCUMENT document(13);
+      C_TEST_ROOT root(&document.context);
+      C_CURSOR cursor(damaged.data(), damaged.size(), ROOT_AT);
+      root.Decode(cursor);
+      if (!decode_aborted()) {
+        EXPECT_EQ(cursor.Position(), 82u);
+        EXPECT_LE(root.list.rows.size(), static_cast<std::size_t>(C_TEST_LIST::MAX_ROWS));
+      }
+    }
+  }
+}
+
 TEST_F(RecordFormat, OffsetsLeadingOutsideTheImageFailCleanly) {
   struct CASE {
     std::uint16_t word;
