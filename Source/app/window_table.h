@@ -1,7 +1,6 @@
 #pragma once
 // The window table: every window of the program by number and name, with its run-time title
-// and open instance. Rows are filled by the application shell; the codeplug layers only look
-// windows up by number and ask open forms to show their data again.
+// and open instance. The window numbers double as menu commands.
 
 #include <string>
 
@@ -15,8 +14,32 @@ struct WINDOW_ENTRY {
   C_WINDOW* open = nullptr;  // run time: the open instance, not owned
 };
 
-// The row of a window number; the terminating row (empty texts, no window) when none matches.
+namespace WINDOW_KIND {
+constexpr int NETWORK_FORM = 1, PERSONALITY_FORM = 2, ROW_DETAILS = 3, DIALOG = 4, DATA_WINDOW = 6, PRINT_FORM = 7;
+}
+
+// Rows in table order, then the terminating row (kind 0, number 0, no name).
+constexpr int WINDOW_TABLE_ROWS = 70;
+WINDOW_ENTRY& window_table_row(int index);  // 0 .. WINDOW_TABLE_ROWS (the terminating row)
+
+// The first row of that name (case matters); the terminating row when none matches.
+WINDOW_ENTRY& window_table_find_by_name(const std::string& name);
+// The first row of a window number; the walk stops at the first row of number 0, so windows
+// found by name only are never found. The terminating row when none matches.
 WINDOW_ENTRY& window_table_find_by_number(int number);
+// The first row whose open window is the given one (same walk limit as by number).
+WINDOW_ENTRY& window_table_find_by_window(const C_WINDOW* window);
+
+// A walk over the rows that each walker owns, so that walks never disturb each other.
+class C_WINDOW_TABLE_WALK {
+ public:
+  WINDOW_ENTRY& First();
+  // The next row; after the last row, the terminating row again and again.
+  WINDOW_ENTRY& Next();
+
+ private:
+  int index_ = 0;
+};
 
 // Asks the open window of that number, if any, to show its data again (event 30008).
 void refresh_open_window(int number);

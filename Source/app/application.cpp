@@ -1,0 +1,101 @@
+#include "app/application.h"
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "app/busy.h"
+#include "app/config.h"
+#include "app/language.h"
+#include "app/messages.h"
+#include "app/startup_window.h"
+#include "kit/application.h"
+#include "kit/data_file.h"
+#include "kit/error_system.h"
+#include "kit/event_manager.h"
+#include "kit/kit.h"
+#include "kit/window_manager.h"
+#include "params/error_list.h"
+
+std::string data_directory;
+
+namespace {
+
+void show_busy(bool busy) {
+  if (ui_event_manager) ui_event_manager->DeviceImage(E_MOUSE_DEVICE, busy ? DM_WAIT : DM_VIEW);
+}
+
+// Language files are looked for in the program's directory, then in the directories that the
+// user lists in ZINC_PATH (separated by ";" or ":").
+std::vector<std::string> language_search_path() {
+  std::vector<std::string> path{program_directory};
+  if (const char* extra = std::getenv("ZINC_PATH")) {
+    std::string part;
+    for (const char* c = extra;; ++c) {
+      if (*c == ';' || *c == ':' || *c == '\0') {
+        if (!part.empty()) path.push_back(part);
+        part.clear();
+        if (*c == '\0') break;
+      } else {
+        part.push_back(*c);
+      }
+    }
+  }
+  return path;
+}
+
+}  // namespace
+
+int confirm_exit() { return message_box(0, 9, 1) ? L_EXIT : S_CONTINUE; }
+
+int run_event_loop() {
+  int answer = 0;
+  do {
+    UI_EVENT event;
+    if (!ui_event_manager || ui_event_manager->Get(event, true) != 0) return 0;  // the input has ended
+    if (event.type == E_SYSTEM && event.raw == WM_MOUSEMOVE && busy_count != 0) {
+      ui_event_manager->DeviceImage(E_MOUSE_DEVICE, DM_WAIT);
+      continue;
+    }
+    answer = ui_window_manager ? ui_window_manager->Event(event) : S_NO_OBJECT;
+  } while (answer != L_EXIT && answer != S_NO_OBJECT);
+  return answer;
+}
+
+int application_main(UI_APPLICATION& application) {
+  application.Start();
+  // 1. The error reporter shows every message box from now on.
+  auto reporter = std::make_unique<UI_ERROR_SYSTEM>();
+  MESSAGE_PRESENTER* previous_presenter = set_message_presenter(reporter.get());
+  set_busy_display(show_busy);
+  // 2. The program's directory.
+  program_directory = application.searchPath.size() > 1 ? application.searchPath[1] : std::string(".");
+  set_data_search_path(language_search_path());
+  // 3. The configuration.
+  std::string language, data_path;
+  {
+    C_CONFIG config(program_directory);
+    config.GetLanguage(language);
+    language = language.substr(0, 2);
+    config.GetDataPath(data_path);
+  }
+  // 4. The language start.
+  if (!language_start(language.c_str())) {
+    set_busy_display(nullptr);
+    set_message_presenter(previous_presenter);
+    return -1;
+  }
+  // 6. The data directory; 7. the start-up window; 8. the event loop.
+  data_directory = data_path;
+  C_STARTUP_WINDOW::Open();
+  run_event_loop();
+  // Shutdown: the error reporter, the invalid-field list and the window file; the windows still
+  // attached go with the application object.
+  set_message_presenter(previous_presenter);
+  reporter.reset();
+  if (error_list) error_list->Clear();
+  busy_reset();
+  set_busy_display(nullptr);
+  ui_set_default_storage(nullptr);
+  return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The program's main routine: sets up the global services in order, runs the event loop until
+// the user leaves the program, and tears the services down in order.
+
+#include <string>
+
+class UI_APPLICATION;
+
+// The directory the file dialogs offer first: the configured data path at start.
+extern std::string data_directory;
+
+// 0 after a normal end, -1 when the start failed.
+int application_main(UI_APPLICATION& application);
+
+// Runs events until the window manager answers L_EXIT or S_NO_OBJECT, or the input ends.
+// Answers the window manager's last answer (0 when the input ended).
+int run_event_loop();
+
+// The window manager's exit function: asks message 9; L_EXIT on OK, S_CONTINUE on Cancel.
+int confirm_exit();

@@ -1,0 +1,122 @@
+#include "app/language.h"
+
+#include <cctype>
+#include <memory>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "kit/data_file.h"
+#include "kit/event_manager.h"
+#include "kit/kit.h"
+#include "kit/window_manager.h"
+
+std::string expected_language_version = PROGRAM_LANGUAGE_VERSION;
+std::string current_language;
+
+namespace {
+
+bool same_ignoring_case(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+// A language code names files, so only one or two letters are taken as one.
+bool valid_code(const std::string& code) {
+  if (code.empty() || code.size() > 2) return false;
+  for (char c : code) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// The version test on an open file: W_VERSION loads and its WFP_VERSION reads the expected text.
+bool version_matches(C_DATA_FILE& file) {
+  if (expected_language_version.empty()) return true;
+  if (file.Error()) return false;
+  UIW_WINDOW version("W_VERSION", &file);
+  if (version.woStatus & WOS_READ_ERROR) return false;
+  const UI_WINDOW_OBJECT* prompt = version.FindChild("WFP_VERSION");
+  return prompt && prompt->Text() == expected_language_version;
+}
+
+}  // namespace
+
+void set_kit_language(const std::string& code) { ui_set_language(code); }
+
+int check_language_file(const std::string& file_name) {
+  if (expected_language_version.empty()) return 1;
+  C_DATA_FILE file(file_name);
+  if (version_matches(file)) return 1;
+  message_box_format(14, 0);
+  return 0;
+}
+
+int language_start(const char* code) {
+  if (!code) return 1;
+  std::string language = code;
+  bool fallback = false;
+  for (;;) {
+    set_kit_language(language);
+    if (!valid_code(language)) {  // no file can carry such a name
+      fallback = true;
+      language = "en";
+      continue;
+    }
+    if (!check_language_file("kpvhlp_d." + language) || !check_language_file("kpvumd." + language)) return 0;
+    // The window file is opened before its version is checked, so that a language whose window
+    // file is missing falls back to English instead of failing.
+    auto file = std::make_unique<C_DATA_FILE>("w_dealer." + language);
+    if (file->Error()) {
+      if (same_ignoring_case(language, "en")) {
+        message_box_format(14, 0);
+        return 0;
+      }
+      fallback = true;
+      language = "en";
+      continue;
+    }
+    if (!version_matches(*file)) {
+      message_box_format(14, 0);
+      return 0;
+    }
+    // The new window file becomes the default storage; the previous one is kept until the new
+    // main window stands, so that a failed switch leaves the running language whole.
+    std::unique_ptr<C_DATA_FILE> previous_storage = ui_set_default_storage(std::move(file));
+    C_MAIN_WINDOW* previous = main_window;
+    auto* window = new C_MAIN_WINDOW("W_MAIN_PELLORIX", language);
+    if (window->failed) {
+      delete window;
+      main_window = previous;
+      ui_set_default_storage(std::move(previous_storage));
+      if (previous) previous->InstallMessageTable();
+      return 0;
+    }
+    previous_storage.reset();
+    if (fallback) message_box_format(119, 0);
+    if (previous && ui_window_manager) {
+      const bool maximized = (previous->woStatus & WOS_MAXIMIZED) != 0;
+      ui_window_manager->Subtract(previous);
+      window->relative = previous->relative;
+      if (maximized) window->woStatus |= WOS_MAXIMIZED;
+      ui_window_manager->Add(window);
+      window->TakeOver(*previous);
+      // The old window is deleted with the event, once the current event is finished.
+      UI_EVENT handover(30021);
+      handover.target = window;
+      handover.owned = std::shared_ptr<UI_WINDOW_OBJECT>(previous);
+      if (ui_event_manager) ui_event_manager->Put(handover);
+    } else {
+      window->woStatus |= WOS_MAXIMIZED;
+      if (ui_window_manager) ui_window_manager->Add(window);
+    }
+    if (ui_window_manager) {
+      ui_window_manager->exitFunction = confirm_exit;
+      ui_window_manager->screenID = window;
+    }
+    return 1;
+  }
+}

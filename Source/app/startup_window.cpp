@@ -1,0 +1,42 @@
+#include "app/startup_window.h"
+
+#include "kit/event_manager.h"
+#include "kit/kit.h"
+#include "kit/window_manager.h"
+
+C_STARTUP_WINDOW::C_STARTUP_WINDOW() : C_WINDOW("W_STARTUP") {
+  if (!CheckLoaded()) return;
+  hotKey = 255;
+}
+
+void C_STARTUP_WINDOW::Open() {
+  auto* window = new C_STARTUP_WINDOW();
+  if (window->failed || !ui_window_manager) {
+    delete window;
+    return;
+  }
+  ui_window_manager->Center(window);
+  ui_window_manager->Add(window);
+}
+
+int C_STARTUP_WINDOW::Event(const UI_EVENT& event) {
+  switch (event.type) {
+    case S_INITIALIZE: {
+      const int answer = UIW_WINDOW::Event(event);
+      const std::pair<const char*, const char*> texts[] = {
+          {"WFD_SWVER_NO", VERSION}, {"WFD_SWVER_DATE", DATE}, {"WFD_KIT", KIT}};
+      for (const auto& [id, text] : texts) {
+        if (UI_WINDOW_OBJECT* field = FindChild(id)) field->SetText(text);
+      }
+      return answer;
+    }
+    case 10000: {
+      UI_EVENT close(S_CLOSE);
+      close.target = this;
+      if (ui_event_manager) ui_event_manager->Put(close);
+      return 0;
+    }
+    default:
+      return UIW_WINDOW::Event(event);
+  }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The window base of every program window but the main window: loads its layout by name from
+// the window file, or starts empty for windows built in code; the child walks over a window's
+// objects; and the small helpers every window uses.
+
+#include <string>
+
+#include "kit/window_object.h"
+
+class C_WINDOW : public UIW_WINDOW {
+ public:
+  // Loads the window of that name from the kit's default storage. The derived constructor runs
+  // CheckLoaded() before its own set-up.
+  explicit C_WINDOW(const std::string& name);
+  // An empty window of that geometry (no minimise object).
+  C_WINDOW(int left, int top, int width, int height, std::uint16_t wo_flags, std::uint16_t wo_advanced_flags,
+           std::int16_t help_context);
+  ~C_WINDOW() override = default;
+
+  const char* ClassName() const override { return "UIW_WINDOW"; }
+  int Event(const UI_EVENT& event) override = 0;
+  // Events of children that have no field editor, handed on by the user function "callback".
+  virtual int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) = 0;
+
+  // The load-failure test: when the default storage has an error or the window did not read,
+  // shows message 11, marks the window failed and answers false.
+  bool CheckLoaded();
+  // Negates the value of a scroll-bar child (0 vertical, 1 horizontal) and answers it.
+  int ToggleScrollBar(int which);
+
+  int failed = 0;
+  UI_WINDOW_OBJECT* verticalScrollBar = nullptr;
+  UI_WINDOW_OBJECT* horizontalScrollBar = nullptr;
+
+ private:
+  void FindScrollBars();
+};
+
+// True when the default storage has an error or the window carries the read-error status.
+bool window_load_failed(const UI_WINDOW_OBJECT& window);
+
+// A depth-first walk over a window's children to nesting depth 2, entering groups (or, for
+// C_GROUP_ITERATOR, table records). Group objects are answered as well as their children.
+class C_CHILD_ITERATOR {
+ public:
+  explicit C_CHILD_ITERATOR(UI_WINDOW_OBJECT* window, int enter_type = ID::GROUP) : window_(window), enter_type_(enter_type) {}
+  UI_WINDOW_OBJECT* First();
+  UI_WINDOW_OBJECT* Next();
+
+ private:
+  UI_WINDOW_OBJECT* window_;
+  int enter_type_;
+  UI_WINDOW_OBJECT* cursor_[3] = {nullptr, nullptr, nullptr};
+  int depth_ = 0;
+};
+
+class C_GROUP_ITERATOR : public C_CHILD_ITERATOR {
+ public:
+  explicit C_GROUP_ITERATOR(UI_WINDOW_OBJECT* window) : C_CHILD_ITERATOR(window, ID::TABLE_RECORD) {}
+};
+
+// Decimal value of a leading number (0 when there is none; out-of-range values are clamped).
+long text_to_long(const char* text);

@@ -1,0 +1,73 @@
+#pragma once
+// The event manager: a queue of kit events fed by the program (Put) and by the devices (the
+// display's keyboard and mouse input, timers), and the mouse image.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "kit/event.h"
+
+class UI_EVENT_MANAGER;
+class UI_DISPLAY;
+
+class UI_DEVICE {
+ public:
+  virtual ~UI_DEVICE() = default;
+  // Puts the device's due events on the queue; `now` is the event manager's clock in ms.
+  virtual void Poll(UI_EVENT_MANAGER& manager, std::int64_t now) = 0;
+  // Milliseconds until the device has something to say, or -1 for never.
+  virtual std::int64_t Due(std::int64_t now) const = 0;
+};
+
+// A timer: while on, it sends E_TIMER to its window once per period.
+class UI_TIMER_DEVICE : public UI_DEVICE {
+ public:
+  explicit UI_TIMER_DEVICE(int period_ms) : period_(period_ms) {}
+  void Poll(UI_EVENT_MANAGER& manager, std::int64_t now) override;
+  std::int64_t Due(std::int64_t now) const override;
+  // S_TIMER_ON / S_TIMER_OFF switch it; S_ADD_OBJECT / S_SUBTRACT_OBJECT register the window
+  // that the event carries.
+  void Event(const UI_EVENT& event, std::int64_t now);
+  bool On() const { return on_; }
+
+ private:
+  int period_;
+  bool on_ = false;
+  std::int64_t next_ = 0;
+  class UI_WINDOW_OBJECT* window_ = nullptr;
+};
+
+class UI_EVENT_MANAGER {
+ public:
+  explicit UI_EVENT_MANAGER(UI_DISPLAY* display = nullptr);
+  ~UI_EVENT_MANAGER();
+
+  // Takes the next event. Answers 0 with an event; -1 when there is none and `wait` is off; -2
+  // when waiting and the input has ended (no display, or the terminal is gone).
+  int Get(UI_EVENT& event, bool wait);
+  void Put(const UI_EVENT& event);
+  std::size_t Pending() const { return queue_.size(); }
+
+  void Add(UI_DEVICE* device);
+  void Subtract(UI_DEVICE* device);
+
+  // Sets a device's image; the mouse device (E_MOUSE_DEVICE) takes DM_VIEW or DM_WAIT.
+  void DeviceImage(int device, int image);
+  int MouseImage() const { return mouse_image_; }
+  // How often the mouse image was set (the busy image is set again on every swallowed move).
+  int MouseImageChanges() const { return mouse_image_changes_; }
+
+  // The clock in ms that the devices run on; tests replace it.
+  std::function<std::int64_t()> clock;
+
+ private:
+  void PollDevices();
+
+  UI_DISPLAY* display_;
+  std::deque<UI_EVENT> queue_;
+  std::vector<UI_DEVICE*> devices_;
+  int mouse_image_ = DM_VIEW;
+  int mouse_image_changes_ = 0;
+};
