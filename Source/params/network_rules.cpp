@@ -10,11 +10,11 @@ namespace {
 
 bool in_range(int value, int lo, int hi) { return value >= lo && value <= hi; }
 
-bool known_network_type(int type) { return type == NETWORK_TYPE_FIRST_RANGE || type == NETWORK_TYPE_SECOND_RANGE; }
+}  // namespace
 
-// The range of a two-range item for a network type: type 1 the first range, type 0 the second,
-// any other type (no range defined) the widest.
-void range_for_type(int type, int min, int max, int lo2, int hi2, int& lo, int& hi) {
+bool network_type_defined(int type) { return type == NETWORK_TYPE_FIRST_RANGE || type == NETWORK_TYPE_SECOND_RANGE; }
+
+void network_type_range(int type, int min, int max, int lo2, int hi2, int& lo, int& hi) {
   if (type == NETWORK_TYPE_FIRST_RANGE) {
     lo = min;
     hi = max;
@@ -27,8 +27,6 @@ void range_for_type(int type, int min, int max, int lo2, int hi2, int& lo, int& 
   }
 }
 
-// Asks column 2 (the identities) of the working copy's access authorisation list whether it still
-// passes, with the uniqueness tests off; queues the column's field when it does not.
 bool access_identities_pass(const CODEPLUG_CONTEXT* owner, bool report) {
   C_TABLE_PARAM* access = trunked_table(owner, FIELD::ACCESS_AUTHORISATION);
   if (!access || access->GetRowCount() == 0) return true;
@@ -40,8 +38,6 @@ bool access_identities_pass(const CODEPLUG_CONTEXT* owner, bool report) {
   if (!ok) queue_field(access->GetColumnField(2), report);
   return ok;
 }
-
-}  // namespace
 
 // --- network type -------------------------------------------------------------------------------
 
@@ -77,7 +73,7 @@ int C_NETWORK_TYPE_RANGE_PARAM::NetworkType() const {
 }
 
 void C_NETWORK_TYPE_RANGE_PARAM::GetRange(int& min, int& max, int& step, bool) {
-  range_for_type(NetworkType(), min_, max_, lo2_, hi2_, min, max);
+  network_type_range(NetworkType(), min_, max_, lo2_, hi2_, min, max);
   step = step_;
 }
 
@@ -85,7 +81,7 @@ int C_NETWORK_TYPE_RANGE_PARAM::RangeStatus(int value, bool report) {
   if (!in_range(value, min_, max_) && !in_range(value, lo2_, hi2_)) return STATUS_OUT_OF_RANGE;
   int lo = min_, hi = max_, step = step_;
   GetRange(lo, hi, step, report);
-  if (!known_network_type(NetworkType()) || !in_range(value, lo, hi) || !on_step(value, lo, step)) {
+  if (!network_type_defined(NetworkType()) || !in_range(value, lo, hi) || !on_step(value, lo, step)) {
     queue_field(FIELD::NETWORK_TYPE, report);
     return STATUS_DEPENDENT;
   }
@@ -128,7 +124,7 @@ int C_HOME_ZONE_PARAM::HomeType(bool report) const {
 }
 
 void C_HOME_ZONE_PARAM::GetRange(int& min, int& max, int& step, bool report) {
-  range_for_type(HomeType(report), min_, max_, lo2_, hi2_, min, max);
+  network_type_range(HomeType(report), min_, max_, lo2_, hi2_, min, max);
   step = step_;
 }
 
@@ -144,8 +140,8 @@ int C_HOME_ZONE_PARAM::TestValue(int value, bool report) {
   } else {
     const int type = HomeType(report);
     int lo = min_, hi = max_;
-    range_for_type(type, min_, max_, lo2_, hi2_, lo, hi);
-    if (!known_network_type(type) || !in_range(value, lo, hi)) {
+    network_type_range(type, min_, max_, lo2_, hi2_, lo, hi);
+    if (!network_type_defined(type) || !in_range(value, lo, hi)) {
       status = STATUS_DEPENDENT;
     } else {
       status = on_step(value, lo, step_) ? STATUS_VALID : STATUS_OUT_OF_RANGE;

@@ -18,6 +18,15 @@ class C_NETWORK_TYPE_PARAM : public C_BYTE_PARAM {
 constexpr int NETWORK_TYPE_FIRST_RANGE = 1;
 constexpr int NETWORK_TYPE_SECOND_RANGE = 0;
 
+// Whether a network type has defined ranges.
+bool network_type_defined(int type);
+// The range of a two-range item under a network type: type 1 the first range, type 0 the second,
+// any other type (no range defined) the widest.
+void network_type_range(int type, int min, int max, int lo2, int hi2, int& lo, int& hi);
+// Whether column 2 (the identities) of the working copy's access authorisation list still passes,
+// asked with the uniqueness tests off; queues the column's field when it does not.
+bool access_identities_pass(const CODEPLUG_CONTEXT* owner, bool report);
+
 // NETWORK_OPERATOR_ID_H: the first range under network type 1, the second under type 0. Under any
 // other type no range is defined; the widest one is shown and every value tests 4 with
 // NETWORK_TYPE named.

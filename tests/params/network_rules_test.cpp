@@ -10,47 +10,15 @@
 #include "params/status.h"
 #include "params/table_param.h"
 #include "records/codeplug.h"
-#include "support/scripted_presenter.h"
-#include "support/working_copy_stub.h"
+#include "support/rule_fixture.h"
 
 namespace {
 
-// A plain table standing in for the working copy's lists: word cells 0..1023 with given fields.
-class C_STUB_TABLE : public C_CELL_TABLE_PARAM {
- public:
-  C_STUB_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* count, int field, std::vector<int> fields)
-      : C_CELL_TABLE_PARAM(owner, count, field, 20, static_cast<int>(fields.size())), fields_(std::move(fields)) {}
+using OUTCOME = RULE_OUTCOME;
 
-  void CreateRow(int row) override {
-    for (int c = 0; c < Columns(); ++c) {
-      SetCell(row, c, NewCell<C_WORD_PARAM>(owner_, fields_[static_cast<std::size_t>(c)], 0, 1023, 1, 0xFFFFu, 0));
-    }
-  }
-
-  void Fill(const std::vector<std::vector<int>>& rows) {
-    DeleteAllRows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      CreateRow(static_cast<int>(r));
-      for (std::size_t c = 0; c < rows[r].size(); ++c) SetCellValue(rows[r][c], static_cast<int>(r), static_cast<int>(c));
-    }
-    SetRowCount(static_cast<int>(rows.size()));
-  }
-
- private:
-  std::vector<int> fields_;
-};
-
-struct OUTCOME {
-  int status;
-  std::vector<int> listed;  // the fields the report named, besides the item's own
-};
-
-class NetworkRules : public ::testing::Test {
+class NetworkRules : public C_RULE_FIXTURE {
  protected:
   void SetUp() override {
-    error_list->Clear();
-    error_list->SetEnabled(1);
-    doc.header.SetVersion(13);
     for (C_PARAM* item : std::initializer_list<C_PARAM*>{&network_type, &operator_id, &area, &zone, &home_zone,
                                                           &home_network, &lowest, &highest, &lowest_system,
                                                           &highest_system, &preferential_hunt}) {
@@ -64,29 +32,6 @@ class NetworkRules : public ::testing::Test {
     highest.SetValue(1023);
     highest_system.SetValue(1023);
   }
-  void TearDown() override {
-    error_list->Clear();
-    error_list->SetEnabled(1);
-  }
-
-  // Tests with reporting and reads the listed fields back from the box.
-  OUTCOME Reported(C_PARAM& item, int value) {
-    presenter.shown.clear();
-    OUTCOME outcome{item.TestValue(value, true), {}};
-    if (!presenter.shown.empty()) {
-      outcome.listed = fields_named_in(presenter.shown.back().text);
-      if (!outcome.listed.empty()) outcome.listed.erase(outcome.listed.begin());
-    }
-    EXPECT_EQ(error_list->Count(), 0) << "a report leaves error_list empty";
-    EXPECT_EQ(error_list->IsEnabled(), 1);
-    return outcome;
-  }
-
-  C_CODEPLUG doc;
-  CODEPLUG_CONTEXT* owner = &doc.context;
-  C_SCRIPTED_PRESENTER presenter;
-  C_NUMBERED_PROMPTS prompts;
-  C_WORKING_COPY_STUB copy;
 
   C_NETWORK_TYPE_PARAM network_type{owner, FIELD::NETWORK_TYPE, 0, 255, 1, 0xFF, START_AT_MIN};
   C_NETWORK_TYPE_RANGE_PARAM operator_id{owner, FIELD::NETWORK_OPERATOR_ID_H, 0, 3, 0, 127, 1, 0xFF};

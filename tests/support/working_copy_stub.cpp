@@ -43,3 +43,21 @@ std::vector<int> fields_named_in(const std::string& text) {
   }
   return fields;
 }
+
+C_STUB_TABLE::C_STUB_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* count, int field, std::vector<int> fields)
+    : C_CELL_TABLE_PARAM(owner, count, field, 20, static_cast<int>(fields.size())), fields_(std::move(fields)) {}
+
+void C_STUB_TABLE::CreateRow(int row) {
+  for (int c = 0; c < Columns(); ++c) {
+    SetCell(row, c, NewCell<C_WORD_PARAM>(owner_, fields_[static_cast<std::size_t>(c)], 0, 1023, 1, 0xFFFFu, 0));
+  }
+}
+
+void C_STUB_TABLE::Fill(const std::vector<std::vector<int>>& rows) {
+  DeleteAllRows();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    CreateRow(static_cast<int>(r));
+    for (std::size_t c = 0; c < rows[r].size(); ++c) SetCellValue(rows[r][c], static_cast<int>(r), static_cast<int>(c));
+  }
+  SetRowCount(static_cast<int>(rows.size()));
+}

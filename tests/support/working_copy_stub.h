@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "params/numeric_param.h"
 #include "params/param.h"
+#include "params/table_param.h"
 #include "params/working_copy.h"
 
 class C_WORKING_COPY_STUB {
@@ -43,3 +45,16 @@ class C_NUMBERED_PROMPTS {
 
 // The field numbers named "#<number>" in a text, in order.
 std::vector<int> fields_named_in(const std::string& text);
+
+// A plain table standing in for a list of the working copy: word cells 0..1023 with the given
+// column fields.
+class C_STUB_TABLE : public C_CELL_TABLE_PARAM {
+ public:
+  C_STUB_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* count, int field, std::vector<int> fields);
+  void CreateRow(int row) override;
+  // Replaces the rows by these values (unchecked) and sets the count.
+  void Fill(const std::vector<std::vector<int>>& rows);
+
+ private:
+  std::vector<int> fields_;
+};
