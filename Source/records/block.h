@@ -52,6 +52,9 @@ class C_BLOCK {
   static void CheckItems(std::initializer_list<C_PARAM*> items, CHECK_TALLY& tally);
   // The sum of the items' image sizes (items sharing a byte count once).
   static int SizeItems(std::initializer_list<const C_PARAM*> items);
+  // The item of a dictionary field among the given ones; null when none carries it (NO_FIELD never
+  // matches).
+  static C_PARAM* FindAmong(std::initializer_list<C_PARAM*> items, int field);
 
   // Decodes the length and the type byte and tests the type quietly. Answers false when the
   // decode must stop (the decode was abandoned, or the type is not this record's).
