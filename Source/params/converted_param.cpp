@@ -4,7 +4,7 @@
 
 #include "params/consistency.h"
 #include "params/status.h"
-#include "params/table_param.h"
+#include "params/conventional_personalities_table.h"
 #include "params/working_copy.h"
 #include "radio/model_table.h"
 #include "records/codeplug_context.h"
@@ -83,7 +83,8 @@ int channel_spacing(int code) {
 }
 
 C_CHANNEL_FREQUENCY_PARAM::C_CHANNEL_FREQUENCY_PARAM(CODEPLUG_CONTEXT* owner, int field, int direction,
-                                                     int count_column, int spacing_column, C_TABLE_PARAM* table)
+                                                     int count_column, int spacing_column,
+                                                     C_CONVENTIONAL_PERSONALITIES_TABLE* table)
     : C_NUMERIC_PARAM(owner, field, 0, 255, 1, 0xFF, 0),
       direction_(direction),
       count_column_(count_column),
@@ -94,8 +95,8 @@ bool C_CHANNEL_FREQUENCY_PARAM::GetCellFrequency(long long& frequency, int row) 
   const long long base = band_base_frequency(owner_);
   frequency = base;
   if (!table_) return false;
-  const int count = table_->GetCellValue(row, count_column_);
-  const int spacing = channel_spacing(table_->GetCellValue(row, spacing_column_));
+  const int count = table_->GetCellValueByFamily(row, count_column_);
+  const int spacing = channel_spacing(table_->GetCellValueByFamily(row, spacing_column_));
   if (spacing == 0) return false;  // a spacing code the radio does not define: shown at the base
   frequency = base + static_cast<long long>(count) * spacing;
   return true;
@@ -121,8 +122,8 @@ void C_CHANNEL_FREQUENCY_PARAM::SetCellFrequency(long long frequency, int row) {
     code = best;
     count = static_cast<int>(d / channel_spacing(best));
   }
-  table_->SetCellValue(count, row, count_column_);
-  table_->SetCellValue(code, row, spacing_column_);
+  table_->SetCellValueByFamily(count, row, count_column_);
+  table_->SetCellValueByFamily(code, row, spacing_column_);
 }
 
 bool C_CHANNEL_FREQUENCY_PARAM::ModelValid() const {

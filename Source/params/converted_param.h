@@ -5,7 +5,7 @@
 
 #include "params/numeric_param.h"
 
-class C_TABLE_PARAM;
+class C_CONVENTIONAL_PERSONALITIES_TABLE;
 
 // A frequency in Hz, four bytes big-endian in the image, on a 1250 Hz grid.
 class C_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
@@ -31,14 +31,15 @@ long long band_base_frequency(const CODEPLUG_CONTEXT* owner);
 
 // The receive or transmit frequency of a conventional channel: no image bytes of its own; the
 // frequency is the band base plus a channel count times a spacing (codes 0, 1, 2: 5000, 6250,
-// 7500 Hz), held in two other columns of the same table row.
+// 7500 Hz), held in two other columns of the same table row. The item reads and writes those
+// cells through the table's stored-cell operations.
 class C_CHANNEL_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
  public:
   static constexpr int LOWEST = 66000000;
   static constexpr int HIGHEST = 870000000;
 
   C_CHANNEL_FREQUENCY_PARAM(CODEPLUG_CONTEXT* owner, int field, int direction, int count_column, int spacing_column,
-                            C_TABLE_PARAM* table);
+                            C_CONVENTIONAL_PERSONALITIES_TABLE* table);
 
   // The frequency of a row; false when the row's spacing code names no spacing.
   bool GetCellFrequency(long long& frequency, int row) const;
@@ -55,7 +56,7 @@ class C_CHANNEL_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
   int direction_;
   int count_column_;
   int spacing_column_;
-  C_TABLE_PARAM* table_;
+  C_CONVENTIONAL_PERSONALITIES_TABLE* table_;
 };
 
 // The spacing in Hz of a spacing code (0: 5000, 1: 6250, 2: 7500); 0 for any other code.

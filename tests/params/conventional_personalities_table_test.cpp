@@ -1,0 +1,346 @@
+// The conventional channel list: family capacities, frequencies held as channel counts and
+// spacing codes, new rows, alias lengths, cell tests and the importers of the older formats.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "params/conventional_personalities_table.h"
+#include "params/cursor.h"
+#include "params/error_list.h"
+#include "params/field_numbers.h"
+#include "params/status.h"
+#include "records/codeplug.h"
+#include "records/radio_family.h"
+#include "support/codeplug_state.h"
+#include "support/image_builder.h"
+#include "support/scripted_presenter.h"
+
+namespace {
+
+using TABLE = C_CONVENTIONAL_PERSONALITIES_TABLE;
+
+constexpr int BAND_BASE_UNITS = 8060;  // 403,000,000 Hz
+constexpr long long BAND_BASE = 403000000;
+constexpr const char* MODEL_FAMILY_1 = "QRUA045N55";  // 403..470 MHz both ways
+
+class ConventionalTableTest : public CodeplugStateTest {
+ protected:
+  void SetUp() override {
+    C_RADIO_FAMILY::Set(1);
+    doc_.header.SetVersion(13);
+    doc_.header.band_base.SetValue(BAND_BASE_UNITS);
+  }
+
+  // Appends rows as the table widget does; each must be accepted.
+  void AddRows(int n) {
+    for (int i = 0; i < n; ++i) ASSERT_EQ(table_.InsertRow(-1), 1) << "row " << i;
+  }
+
+  C_SCRIPTED_PRESENTER presenter_;
+  C_CODEPLUG doc_;
+  C_BYTE_PARAM count_{&doc_.context, NO_FIELD, 0, 255, 1, 0xFF, 0};
+  TABLE table_{&doc_.context, &count_, FIELD::CONVENTIONAL_PERSONALITIES};
+};
+
+TEST_F(ConventionalTableTest, CapacityFollowsTheRadioFamily) {
+  struct CASE {
+    int family;
+    int stored_count;
+    int rows;
+  };
+  const CASE cases[] = {{8, 5, 0}, {8, 4, 4}, {1, 5, 5}, {2, 16, 16}, {64, 17, 0}, {0, 16, 16}};
+  for (const CASE& c : cases) {
+    C_RADIO_FAMILY::Set(c.family);
+    count_.SetValue(c.stored_count);
+    EXPECT_EQ(table_.GetRowCount(), c.rows) << "family " << c.family << " count " << c.stored_count;
+    EXPECT_EQ(table_.Capacity(), c.family == 8 ? 4 : 16);
+  }
+  count_.SetValue(0);
+}
+
+TEST_F(ConventionalTableTest, NewFirstRowStartsAtTheLowestValues) {
+  doc_.header.model_number.SetText(MODEL_FAMILY_1);
+  table_.conv_alias_length.SetValue(8);
+  AddRows(1);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::CHANNEL_NUMBER), 1);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::PL_ENABLE), 1);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::PL_LOCK), 1);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::MONITOR), 0);
+  // The model's lowest receive and transmit frequencies, which are the band base here.
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT), 403000000);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_COUNT), 403000000);
+  EXPECT_EQ(table_.GetCellText(0, TABLE::ALIAS), "");
+  // The alias takes the current alias length.
+  table_.SetCellText("ABCDEFGHIJKL", 0, TABLE::ALIAS);
+  EXPECT_EQ(table_.GetCellText(0, TABLE::ALIAS), "ABCDEFGH");
+}
+
+// A channel counts up from the band base: a range that starts below the base starts a new
+// channel at the base, so that the row can be held and the list can grow.
+TEST_F(ConventionalTableTest, NewFirstRowNeverStartsBelowTheBandBase) {
+  struct CASE {
+    const char* model;
+    int band_base_units;
+    int frequency;
+  };
+  const CASE cases[] = {
+      {MODEL_FAMILY_1, BAND_BASE_UNITS, 403000000},
+      {"NOSUCHMODEL", BAND_BASE_UNITS, 403000000},  // range 66..870 MHz: starts at the base
+      {"NOSUCHMODEL", 0, 66000000},
+      {MODEL_FAMILY_1, 8000, 403000000},  // base 400 MHz below the model's range
+  };
+  for (const CASE& c : cases) {
+    doc_.header.model_number.SetText(c.model);
+    doc_.header.band_base.SetValue(c.band_base_units);
+    ASSERT_EQ(table_.InsertRow(-1), 1) << c.model << " " << c.band_base_units;
+    EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT), c.frequency);
+    EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_COUNT), c.frequency);
+    EXPECT_TRUE(table_.Check(false));
+    table_.DeleteAllRows();
+  }
+}
+
+TEST_F(ConventionalTableTest, FurtherRowsRepeatTheRowTheyCopy) {
+  AddRows(1);
+  table_.SetCellValue(7, 0, TABLE::CHANNEL_NUMBER);
+  table_.SetCellText("FIRE", 0, TABLE::ALIAS);
+  AddRows(1);
+  EXPECT_EQ(table_.GetCellValue(1, TABLE::CHANNEL_NUMBER), 7);
+  EXPECT_EQ(table_.GetCellText(1, TABLE::ALIAS), "FIRE");
+  // Inserting at a row repeats that row in its place and moves the rest down.
+  table_.SetCellValue(9, 1, TABLE::CHANNEL_NUMBER);
+  ASSERT_EQ(table_.InsertRow(1), 1);
+  EXPECT_EQ(table_.GetRowCount(), 3);
+  EXPECT_EQ(table_.GetCellValue(1, TABLE::CHANNEL_NUMBER), 9);
+  EXPECT_EQ(table_.GetCellValue(2, TABLE::CHANNEL_NUMBER), 9);
+  // Deleting removes exactly that row.
+  ASSERT_EQ(table_.DeleteRow(0), 1);
+  EXPECT_EQ(table_.GetRowCount(), 2);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::CHANNEL_NUMBER), 9);
+}
+
+TEST_F(ConventionalTableTest, AFullListRefusesAnotherRow) {
+  C_RADIO_FAMILY::Set(8);
+  AddRows(4);
+  presenter_.shown.clear();
+  EXPECT_EQ(table_.InsertRow(-1), 0);
+  EXPECT_EQ(table_.GetRowCount(), 4);
+  ASSERT_EQ(presenter_.shown.size(), 1u);
+  EXPECT_EQ(presenter_.shown[0].text, "M114");
+  // A larger family has room for more.
+  C_RADIO_FAMILY::Set(1);
+  EXPECT_EQ(table_.InsertRow(-1), 1);
+  EXPECT_EQ(table_.GetRowCount(), 5);
+}
+
+// Frequencies written through columns 1 and 2 are stored as a count and a spacing code from the
+// band base (403 MHz here).
+TEST_F(ConventionalTableTest, FrequenciesAreStoredAsCountAndSpacing) {
+  struct CASE {
+    long long frequency;
+    int count;
+    int code;
+  };
+  const CASE cases[] = {
+      {403025000, 5, 0},  // a multiple of 5000 and of 6250: 5000 wins
+      {403012500, 2, 1},  // 6250 only
+      {403022500, 3, 2},  // 7500 only
+      {403030000, 6, 0},  // 5000 and 7500: 5000 wins
+      {403000000, 0, 1},  // the base itself
+      {403006250, 1, 1},
+  };
+  AddRows(1);
+  for (const CASE& c : cases) {
+    table_.SetCellValue(static_cast<int>(c.frequency), 0, TABLE::RX_COUNT);
+    EXPECT_EQ(table_.GetCellValueByFamily(0, TABLE::RX_COUNT), c.count) << c.frequency;
+    EXPECT_EQ(table_.GetCellValueByFamily(0, TABLE::RX_SPACING), c.code) << c.frequency;
+    EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT), c.frequency);
+    // The transmit side uses its own count and spacing columns.
+    table_.SetCellValue(static_cast<int>(c.frequency), 0, TABLE::TX_COUNT);
+    EXPECT_EQ(table_.GetCellValueByFamily(0, TABLE::TX_COUNT), c.count);
+    EXPECT_EQ(table_.GetCellValueByFamily(0, TABLE::TX_SPACING), c.code);
+    EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_COUNT), c.frequency);
+  }
+}
+
+TEST_F(ConventionalTableTest, FrequencyTestsFollowTheModel) {
+  AddRows(1);
+  struct CASE {
+    const char* model;
+    int frequency;
+    int status;
+  };
+  const CASE cases[] = {
+      {MODEL_FAMILY_1, 402000000, STATUS_DEPENDENT},  // below the model's receive range
+      {MODEL_FAMILY_1, 403001000, STATUS_OFF_STEP},   // on no spacing grid
+      {MODEL_FAMILY_1, 403012500, STATUS_VALID},
+      {"NOSUCHMODEL", 403001000, STATUS_VALID},  // no model: only the absolute limits
+      {"NOSUCHMODEL", 65000000, STATUS_OUT_OF_RANGE},
+      {MODEL_FAMILY_1, 900000000, STATUS_OUT_OF_RANGE},
+  };
+  for (const CASE& c : cases) {
+    doc_.header.model_number.SetText(c.model);
+    EXPECT_EQ(table_.TestCellValue(c.frequency, 0, TABLE::RX_COUNT, false), c.status)
+        << c.model << " " << c.frequency;
+  }
+  int lo = 0, hi = 0, step = 0;
+  doc_.header.model_number.SetText(MODEL_FAMILY_1);
+  table_.GetCellRange(lo, hi, step, 0, TABLE::TX_COUNT, false);
+  EXPECT_EQ(lo, 403000000);
+  EXPECT_EQ(hi, 470000000);
+  doc_.header.model_number.SetText("NOSUCHMODEL");
+  table_.GetCellRange(lo, hi, step, 0, TABLE::TX_COUNT, false);
+  EXPECT_EQ(lo, 66000000);
+  EXPECT_EQ(hi, 870000000);
+}
+
+// The 2-bit spacing code can hold 3, which names no spacing: the channel shows the band base and
+// fails its check rather than passing as valid.
+TEST_F(ConventionalTableTest, AnUndefinedSpacingCodeFailsTheCheck) {
+  AddRows(1);
+  table_.SetCellValue(403012500, 0, TABLE::RX_COUNT);
+  EXPECT_EQ(table_.CheckCell(0, TABLE::RX_COUNT, false), 1);
+  table_.SetCellValueByFamily(3, 0, TABLE::RX_SPACING);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT), BAND_BASE);
+  EXPECT_EQ(table_.CheckCell(0, TABLE::RX_COUNT, false), 0);
+  EXPECT_FALSE(table_.Check(false));
+  C_ERROR_LIST list;
+  EXPECT_FALSE(table_.ValidateItem(&list));
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.Entries()[0].Field(), FIELD::CONVENTIONAL_PERSONALITIES);
+  EXPECT_EQ(list.Entries()[0].Column(), TABLE::RX_COUNT);
+}
+
+TEST_F(ConventionalTableTest, CellChecksCoverEveryColumn) {
+  AddRows(2);
+  EXPECT_TRUE(table_.Check(false));
+  struct CASE {
+    int column;
+    int value;
+  };
+  const CASE bad[] = {{TABLE::CHANNEL_NUMBER, 0}, {TABLE::CHANNEL_NUMBER, 100}, {TABLE::TX_PL, 43},
+                      {TABLE::RX_PL, 255},         {TABLE::DATA_CHANNEL, 2},    {TABLE::RX_COUNT, -1}};
+  for (const CASE& c : bad) {
+    const int saved = table_.GetCellValueByFamily(1, c.column);
+    table_.SetCellValueByFamily(c.value, 1, c.column);
+    EXPECT_EQ(table_.CheckCell(1, c.column, false), 0) << "column " << c.column;
+    EXPECT_FALSE(table_.Check(false));
+    table_.SetCellValueByFamily(saved, 1, c.column);
+    EXPECT_TRUE(table_.Check(false));
+  }
+}
+
+TEST_F(ConventionalTableTest, AliasTextsAreTestedAgainstTheirClassAndLength) {
+  AddRows(1);
+  EXPECT_EQ(table_.TestCellText("NORTH", 0, TABLE::ALIAS, false), STATUS_VALID);
+  EXPECT_EQ(table_.TestCellText("ABCDEFGHIJKLMN", 0, TABLE::ALIAS, false), STATUS_VALID);
+  EXPECT_EQ(table_.TestCellText("ABCDEFGHIJKLMNO", 0, TABLE::ALIAS, false), STATUS_OUT_OF_RANGE);
+  EXPECT_EQ(table_.TestCellText("tab\there", 0, TABLE::ALIAS, false), STATUS_OUT_OF_RANGE);
+  // Reported under the list's own field.
+  presenter_.shown.clear();
+  EXPECT_EQ(table_.TestCellText("ABCDEFGHIJKLMNO", 0, TABLE::ALIAS, true), STATUS_OUT_OF_RANGE);
+  ASSERT_EQ(presenter_.shown.size(), 1u);
+  EXPECT_EQ(presenter_.shown[0].text.rfind("M134", 0), 0u) << presenter_.shown[0].text;
+}
+
+TEST_F(ConventionalTableTest, SetAliasLengthCutsEveryAlias) {
+  AddRows(2);
+  table_.SetCellText("ABCDEFGHIJ", 0, TABLE::ALIAS);
+  table_.SetCellText("XYZ", 1, TABLE::ALIAS);
+  table_.SetAliasLength(4);
+  EXPECT_EQ(table_.GetCellText(0, TABLE::ALIAS), "ABCD");
+  EXPECT_EQ(table_.GetCellText(1, TABLE::ALIAS), "XYZ");
+  std::vector<std::uint8_t> buffer(8, 0xEE);
+  C_CURSOR cursor(buffer.data(), buffer.size());
+  table_.EncodeAliases(cursor, 4);
+  EXPECT_EQ(hex(buffer), hex({'A', 'B', 'C', 'D', 'X', 'Y', 'Z', 0}));
+  EXPECT_EQ(cursor.Position(), 8u);
+}
+
+TEST_F(ConventionalTableTest, CellsOutsideTheListAreLeftAlone) {
+  AddRows(1);
+  EXPECT_EQ(table_.GetCellValue(1, TABLE::CHANNEL_NUMBER), 0);
+  EXPECT_EQ(table_.GetCellValue(-1, TABLE::RX_COUNT), 0);
+  table_.SetCellValue(5, 3, TABLE::CHANNEL_NUMBER);
+  table_.SetCellValue(403012500, 3, TABLE::RX_COUNT);
+  EXPECT_EQ(table_.GetCellText(0, TABLE::CHANNEL_NUMBER), "");
+  EXPECT_EQ(table_.TestCellValue(1, 20, TABLE::CHANNEL_NUMBER, false), STATUS_OUT_OF_RANGE);
+  EXPECT_EQ(table_.TestCellText("A", 0, TABLE::CHANNEL_NUMBER, false), STATUS_OUT_OF_RANGE);
+  EXPECT_EQ(table_.GetRowCount(), 1);
+}
+
+// --- older formats ------------------------------------------------------------------------------
+
+// One channel entry of an older personality record: 32-bit little-endian values.
+std::vector<std::uint8_t> old_entry(std::initializer_list<long long> values) {
+  std::vector<std::uint8_t> bytes;
+  for (long long v : values) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int s = 0; s < 32; s += 8) bytes.push_back(static_cast<std::uint8_t>(u >> s));
+  }
+  return bytes;
+}
+
+TEST_F(ConventionalTableTest, ImportOld768FillsTheRowsFromTheOlderEntries) {
+  // rx, tx, power, byte 12, tx PL, rx PL, monitor, data channel
+  std::vector<std::uint8_t> entries = old_entry({403012500, 403025000, 0, 3, 0, 17, 1, 1});
+  const auto second = old_entry({403022500, 403030000, 1, 0, 5, 0, 0, 0});
+  entries.insert(entries.end(), second.begin(), second.end());
+  count_.SetValue(2);
+  table_.ImportOld768(entries.data(), entries.size());
+  ASSERT_EQ(table_.GetRowCount(), 2);
+
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT), 403012500);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_COUNT), 403025000);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_PL), 0);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_PL), 17);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::PL_ENABLE), 1);  // the receive PL alone enables PL
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::PL_LOCK), 0);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::MONITOR), 1);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_POWER), 1);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::DATA_CHANNEL), 1);
+  // The spacing code stays the one the receive frequency chose.
+  EXPECT_EQ(table_.GetCellValueByFamily(0, TABLE::RX_SPACING), 1);
+
+  EXPECT_EQ(table_.GetCellValue(1, TABLE::RX_COUNT), 403022500);
+  EXPECT_EQ(table_.GetCellValue(1, TABLE::TX_COUNT), 403030000);
+  EXPECT_EQ(table_.GetCellValue(1, TABLE::TX_PL), 5);
+  EXPECT_EQ(table_.GetCellValue(1, TABLE::PL_ENABLE), 1);
+  EXPECT_EQ(table_.GetCellValue(1, TABLE::MONITOR), 0);
+  EXPECT_EQ(table_.GetCellValue(1, TABLE::TX_POWER), 0);
+  EXPECT_EQ(table_.GetCellValue(1, TABLE::DATA_CHANNEL), 0);
+  EXPECT_TRUE(table_.Check(false));
+}
+
+TEST_F(ConventionalTableTest, ImportOld512ReadsSevenValuesAndNoDataChannel) {
+  const auto entries = old_entry({403006250, 403006250, 1, 0, 0, 0, 0, 1});  // an eighth value is not read
+  count_.SetValue(1);
+  table_.ImportOld512(entries.data(), 28);
+  ASSERT_EQ(table_.GetRowCount(), 1);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT), 403006250);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::PL_ENABLE), 0);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_POWER), 0);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::DATA_CHANNEL), 0);
+}
+
+TEST_F(ConventionalTableTest, ImportStopsAtTheEndOfTheOlderRecord) {
+  const auto entries = old_entry({403012500, 403012500, 0, 0, 0, 0, 0});
+  struct CASE {
+    int count;
+    std::size_t size;
+    int rows;
+  };
+  const CASE cases[] = {{3, 28, 1}, {3, 27, 0}, {1, 0, 0}, {0, 28, 0}};
+  for (const CASE& c : cases) {
+    count_.SetValue(c.count);
+    table_.ImportOld512(entries.data(), c.size);
+    EXPECT_EQ(table_.GetRowCount(), c.rows) << c.count << " rows in " << c.size << " bytes";
+    EXPECT_TRUE(table_.Check(false));
+    table_.DeleteAllRows();
+  }
+}
+
+}  // namespace
