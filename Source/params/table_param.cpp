@@ -253,10 +253,12 @@ int C_TABLE_PARAM::GetColumnField(int column) const {
 void C_TABLE_PARAM::DecodeColumnsFromRow(int first_column, C_CURSOR& cursor, int first_row) {
   if (!DecodableCount()) return;
   const int count = GetRowCount();
-  for (int r = first_row; r < count && !decode_aborted(); ++r) {
+  int r = first_row;
+  for (; r < count && !decode_aborted(); ++r) {
     CreateRow(r);
     for (int c = first_column; c < columns_; ++c) UsedCell(r, c).Decode(cursor);
   }
+  KeepCreatedRows(r, count);
 }
 
 void C_TABLE_PARAM::Decode(C_CURSOR& cursor) { DecodeColumnsFromRow(0, cursor, 0); }
@@ -269,10 +271,19 @@ void C_TABLE_PARAM::DecodeColumns(int first_column, int last_column, C_CURSOR& c
   if (!DecodableCount()) return;
   const int count = GetRowCount();
   if (last_column >= columns_) last_column = columns_ - 1;
-  for (int r = 0; r < count && !decode_aborted(); ++r) {
+  int r = 0;
+  for (; r < count && !decode_aborted(); ++r) {
     if (create == 1 || Cell(r, first_column) == nullptr) CreateRow(r);
     for (int c = first_column; c <= last_column; ++c) UsedCell(r, c).Decode(cursor);
   }
+  KeepCreatedRows(r, count);
+}
+
+void C_TABLE_PARAM::KeepCreatedRows(int created, int count) {
+  // A decode abandoned part way leaves rows without items behind the last one it reached; the
+  // count shrinks to the rows that have them, so that the abandoned list can still be sized,
+  // checked, copied over and deleted.
+  if (decode_aborted() && created < count) SetRowCount(created);
 }
 
 void C_TABLE_PARAM::EncodeColumns(int first_column, int last_column, C_CURSOR& cursor) {

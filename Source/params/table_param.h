@@ -80,6 +80,9 @@ class C_TABLE_PARAM : public C_PARAM {
   void ShiftRowsUp(int from, int count);
   // The decode guard: a count above the capacity cannot be held, so the decode is abandoned.
   bool DecodableCount();
+  // After a decode loop that reached row `created` of `count`: when the decode was abandoned,
+  // the count becomes the number of rows that have items.
+  void KeepCreatedRows(int created, int count);
 
   int max_rows_;
   int columns_;

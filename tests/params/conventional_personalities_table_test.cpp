@@ -272,6 +272,32 @@ TEST_F(ConventionalTableTest, CellsOutsideTheListAreLeftAlone) {
   EXPECT_EQ(table_.GetRowCount(), 1);
 }
 
+// A decode abandoned in the middle of the list keeps only rows that have items, so that the
+// list can still be sized and checked afterwards.
+TEST_F(ConventionalTableTest, AbandonedDecodeKeepsOnlyRowsWithItems) {
+  const BYTES stored = {0x00, 0x01, 0x00, 0x02, 0x00, 0x05, 0xBB, 0x63, 0x05, 0x2A, 0x00, 0x02, 0x00};
+  count_.SetValue(3);
+  C_CURSOR cursor(stored.data(), stored.size());
+  table_.DecodeColumns(0, TABLE::LAST_STORED, cursor, 1);
+  EXPECT_TRUE(decode_aborted());
+  ASSERT_EQ(table_.GetRowCount(), 2);
+  EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT), 403012500);
+  EXPECT_EQ(table_.GetColumnsSize(0, TABLE::LAST_STORED, false), 20);
+  table_.Check(false);
+}
+
+// A count above the family's capacity is damage: the decode is abandoned before any row is read.
+TEST_F(ConventionalTableTest, DecodeRefusesMoreRowsThanTheFamilyHolds) {
+  const BYTES stored(50, 0);
+  C_RADIO_FAMILY::Set(8);
+  count_.SetValue(5);
+  C_CURSOR cursor(stored.data(), stored.size());
+  table_.DecodeColumns(0, TABLE::LAST_STORED, cursor, 1);
+  EXPECT_TRUE(decode_aborted());
+  EXPECT_EQ(cursor.Position(), 0u);
+  EXPECT_EQ(table_.GetRowCount(), 0);
+}
+
 // --- older formats ------------------------------------------------------------------------------
 
 // One channel entry of an older personality record: 32-bit little-endian values.

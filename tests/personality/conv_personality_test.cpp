@@ -577,6 +577,12 @@ TEST_F(ConvPersonalityTest, TruncatedImagesFailCleanly) {
     C_CONV_PERSONALITY p(&doc_.context);
     Decode(p, cut);
     EXPECT_TRUE(decode_aborted()) << "image cut to " << n << " bytes decoded";
+    // What was left behind stays whole: the abandoned personality can still be sized, checked
+    // and copied over without reaching a channel that has no items.
+    p.SizeForVersion(15, true);
+    p.Validate(false, nullptr);
+    C_CONV_PERSONALITY fresh(&doc_.context);
+    fresh = p;
   }
 }
 
