@@ -1,0 +1,275 @@
+// End to end over a real pseudo-terminal: the program's serial link, protocol and image
+// transfer against the simulated radio, with the simulator's faults.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/error_status.h"
+#include "radio/radio_image.h"
+#include "radio/radio_protocol.h"
+#include "radio/serial_link.h"
+#include "sim/radio_simulator.h"
+#include "sim/sim_image.h"
+#include "support/scripted_presenter.h"
+
+namespace {
+
+using BYTES = std::vector<std::uint8_t>;
+
+constexpr const char* LAYOUT0_MODEL = "QRL0000N00";  // a model of memory layout 0
+constexpr const char* LAYOUT1_MODEL = "QRVA043N19";  // a model of memory layout 1
+
+class RadioLink : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sim.Ok());
+    ::setenv("KPV_COM1", sim.DevicePath().c_str(), 1);
+    sim.Start();
+    link = std::make_unique<C_SERIAL_LINK>(0, 9600);
+    ASSERT_EQ(link->TakeStatus(), 0);
+    protocol.SetLink(link.get());
+    error_status.Clear();
+  }
+  void TearDown() override {
+    protocol.SetLink(nullptr);
+    link.reset();
+    sim.Stop();
+  }
+  // Lays an image of the layout with a body of n bytes and the length word into the radio.
+  BYTES LoadImage(int layout, std::size_t n, std::uint16_t length_word) {
+    const BYTES body = sim_image_body(n);
+    sim.LoadImage(layout, sim_image_header(layout, layout == 0 ? LAYOUT0_MODEL : LAYOUT1_MODEL), body, length_word);
+    return body;
+  }
+  double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+  }
+
+  C_SCRIPTED_PRESENTER presenter;
+  C_RADIO_SIMULATOR sim;
+  std::unique_ptr<C_SERIAL_LINK> link;
+  C_RADIO_PROTOCOL protocol;
+};
+
+TEST_F(RadioLink, AsksStatusModelAndVersions) {
+  sim.codeplug_version = "04.02";
+  int status = -1;
+  EXPECT_EQ(protocol.ReadStatus(&status), 0);
+  EXPECT_EQ(status, 4);
+  char text[16];
+  EXPECT_EQ(protocol.ReadModelNumber(text, sizeof text), 1);
+  EXPECT_STREQ(text, LAYOUT1_MODEL);
+  char version[10];
+  EXPECT_EQ(protocol.ReadCodeplugVersion(version, sizeof version), 1);
+  EXPECT_STREQ(version, "04.02");
+  EXPECT_EQ(protocol.Ping(), 1);
+  EXPECT_EQ(error_status.code, 0);
+  radio_protocol = &protocol;
+  sim.status = 2;
+  EXPECT_EQ(radio_ready_state(), 1);
+  radio_protocol = nullptr;
+}
+
+std::vector<int> progress_seen;
+void remember_progress(int percent) { progress_seen.push_back(percent); }
+
+class ImageAtLayout : public RadioLink, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ImageAtLayout, ReadsTheWholeImageAndWritesItBack) {
+  const int layout = GetParam();
+  sim.model = layout == 0 ? LAYOUT0_MODEL : LAYOUT1_MODEL;
+  const BYTES body = LoadImage(layout, 0x4000, 0x4000);
+  progress_seen.clear();
+  protocol.SetProgress(remember_progress);
+  auto image = std::make_unique<C_RADIO_IMAGE>(&protocol);
+  ASSERT_EQ(image->ReadImage(), 0) << error_status.category << "/" << error_status.code;
+  EXPECT_EQ(image->Layout(), layout);
+  EXPECT_EQ(image->BodyLength(), 0x4000);
+  EXPECT_STREQ(radio_software_version, "R07.11");
+  EXPECT_STREQ(radio_codeplug_version, "04.02");
+  const int h = image->HeaderLength();
+  EXPECT_EQ(BYTES(image->Buffer(), image->Buffer() + h), sim_image_header(layout, sim.model));
+  EXPECT_EQ(BYTES(image->Buffer() + h, image->Buffer() + h + 0x4000), body);
+  EXPECT_FALSE(progress_seen.empty());
+
+  // Back into a radio whose memory is all zero: length word and body, never the header.
+  sim.FillMemory(0);
+  ASSERT_EQ(image->WriteImage(layout, image->Buffer() + h, 0x4000), 0);
+  BYTES expected(C_RADIO_SIMULATOR::MEMORY_SIZE, 0);
+  const long base = RADIO_LAYOUTS[layout].base;
+  expected[static_cast<std::size_t>(base + 5)] = 0x40;
+  expected[static_cast<std::size_t>(base + 6)] = 0x00;
+  std::copy(body.begin(), body.end(), expected.begin() + base + 11 + h);
+  EXPECT_TRUE(sim.Memory() == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ImageAtLayout, ::testing::Values(0, 1));
+
+TEST_F(RadioLink, LayoutZeroIsTriedFirstAndAnUnknownModelThereMovesOn) {
+  // Layout 0's header holds a text that is no model number; layout 1 holds a known one.
+  sim.SetMemory(512 + 11, sim_image_header(0, "NOMODEL123"));
+  const BYTES body = LoadImage(1, 100, 100);
+  C_RADIO_IMAGE image(&protocol);
+  ASSERT_EQ(image.ReadImage(), 0);
+  EXPECT_EQ(image.Layout(), 1);
+  EXPECT_EQ(image.BodyLength(), 100);
+  EXPECT_EQ(BYTES(image.Buffer() + 72, image.Buffer() + 172), body);
+  EXPECT_EQ(image.Buffer()[172], 0xFF);  // the rest of the buffer is untouched
+}
+
+TEST_F(RadioLink, NoKnownModelAtEitherLayoutFails) {
+  sim.SetMemory(512 + 11, sim_image_header(0, "NOMODEL123"));
+  sim.SetMemory(640 + 11, sim_image_header(1, "NOMODEL456"));
+  C_RADIO_IMAGE image(&protocol);
+  EXPECT_EQ(image.ReadImage(), 1);
+  EXPECT_EQ(image.Layout(), -1);
+}
+
+struct LENGTH_CASE {
+  std::uint16_t word;
+  int answer;
+  long body;
+};
+
+TEST_F(RadioLink, LengthWordsZeroAndMaximumReadTheWholeBodyAndAboveIsRefused) {
+  const LENGTH_CASE cases[] = {{0, 0, 0x4000}, {0x4000, 0, 0x4000}, {0x4001, 1, 0}, {0xFFFF, 1, 0}, {1, 0, 1}};
+  for (const LENGTH_CASE& c : cases) {
+    LoadImage(1, 0x4000, c.word);
+    sim.ClearFrames();
+    error_status.Clear();
+    C_RADIO_IMAGE image(&protocol);
+    EXPECT_EQ(image.ReadImage(), c.answer) << c.word;
+    EXPECT_EQ(image.BodyLength(), c.body) << c.word;
+    if (c.answer != 0) {
+      EXPECT_EQ(error_status.category, 9);
+      EXPECT_EQ(error_status.code, RADIO_DATA_TOO_LONG);
+      // Nothing past the length word was asked for.
+      const std::vector<SIM_FRAME> frames = sim.Frames();
+      ASSERT_FALSE(frames.empty());
+      const SIM_FRAME& last = frames.back();
+      EXPECT_EQ(last.opcode, 17);
+      EXPECT_EQ(last.payload, (BYTES{2, 0x00, 0x02, 0x85}));
+    }
+  }
+}
+
+TEST_F(RadioLink, WriteOfABodyLargerThanTheImageWritesNothing) {
+  sim.FillMemory(0);
+  sim.ClearFrames();
+  std::vector<std::uint8_t> body(0x4001, 1);
+  C_RADIO_IMAGE image(&protocol);
+  EXPECT_EQ(image.WriteImage(1, body.data(), 0x4001), 1);
+  EXPECT_EQ(error_status.code, RADIO_DATA_TOO_LONG);
+  EXPECT_TRUE(sim.Frames().empty());
+}
+
+TEST_F(RadioLink, BlockSizeAboveWhatAReplyCarriesStillReads) {
+  sim.block_size = 300;
+  const BYTES body = LoadImage(1, 0x4000, 0);
+  C_RADIO_IMAGE image(&protocol);
+  ASSERT_EQ(image.ReadImage(), 0);
+  EXPECT_EQ(BYTES(image.Buffer() + 72, image.Buffer() + 72 + 0x4000), body);
+}
+
+// ---- faults ----
+
+enum class STEP { STATUS, MODEL, PING, READ_IMAGE, WRITE_IMAGE };
+
+struct FAULT_CASE {
+  const char* name;
+  SIM_FAULT fault;
+  STEP step;
+  int answer;        // the step's answer
+  int category;      // error left in the error status (0: none)
+  int code;
+  double max_seconds;  // the protocol's own time-outs bound the failure
+};
+
+int run_step(C_RADIO_PROTOCOL& protocol, STEP step) {
+  char text[16];
+  int status = 0;
+  switch (step) {
+    case STEP::STATUS: return protocol.ReadStatus(&status);
+    case STEP::MODEL: return protocol.ReadModelNumber(text, sizeof text);
+    case STEP::PING: return protocol.Ping();
+    case STEP::READ_IMAGE: {
+      auto image = std::make_unique<C_RADIO_IMAGE>(&protocol);
+      return image->ReadImage();
+    }
+    case STEP::WRITE_IMAGE: {
+      auto image = std::make_unique<C_RADIO_IMAGE>(&protocol);
+      const std::vector<std::uint8_t> body(600, 0x3C);
+      return image->WriteImage(1, body.data(), 600);
+    }
+  }
+  return -1;
+}
+
+using K = SIM_FAULT_KIND;
+const FAULT_CASE fault_cases[] = {
+    // Without the echo the acknowledge is taken for it and the reply for the acknowledge.
+    {"noEcho", {K::NO_ECHO, 35}, STEP::STATUS, 1, 5, 28, 3.0},
+    {"corruptEcho", {K::CORRUPT_ECHO, 35}, STEP::MODEL, 0, 5, 21, 3.0},
+    {"noAcknowledge", {K::NO_ACK, 35}, STEP::STATUS, 2, 5, 18, 3.0},
+    {"nakTwiceThenAnswer", {K::NAK, 35, 2}, STEP::MODEL, 1, 5, 17, 3.0},
+    {"nakAlways", {K::NAK, 17}, STEP::READ_IMAGE, 1, 5, 17, 5.0},
+    {"refusedRead", {K::REFUSED, 17, 1}, STEP::READ_IMAGE, 1, 5, 22, 3.0},
+    {"refusedText", {K::REFUSED, 35, 1}, STEP::READ_IMAGE, 1, 5, 22, 3.0},
+    {"writeRefused", {K::WRITE_REFUSED, 23, 1}, STEP::WRITE_IMAGE, 1, 5, 25, 3.0},
+    {"wrongLength", {K::WRONG_LENGTH, 17, 1}, STEP::READ_IMAGE, 1, 5, 27, 3.0},
+    {"badChecksumOnceIsRetried", {K::BAD_CHECKSUM, 17, 1}, STEP::READ_IMAGE, 0, 5, 21, 3.0},
+    {"badChecksumAlways", {K::BAD_CHECKSUM, 17}, STEP::READ_IMAGE, 1, 5, 21, 5.0},
+    {"stallOnceIsRetried", {K::STALL, 17, 1}, STEP::READ_IMAGE, 0, 5, 19, 5.0},
+    {"silent", {K::SILENT}, STEP::PING, 0, 5, 38, 4.0},
+    {"silentStatus", {K::SILENT}, STEP::STATUS, 2, 5, 38, 4.0},
+    // A reply longer than the receive buffer fails that attempt; the next one succeeds.
+    {"overlongReplyOnce", {K::OVERLONG, 17, 1}, STEP::READ_IMAGE, 0, 5, 20, 3.0},
+    {"overlongReplyAlways", {K::OVERLONG, 17}, STEP::READ_IMAGE, 1, 5, 20, 5.0},
+    {"emptyFrameReply", {K::EMPTY_FRAME, 17, 1}, STEP::READ_IMAGE, 1, 5, 27, 3.0},
+    {"emptyBlockSizeReply", {K::EMPTY_FRAME, 19, 1}, STEP::READ_IMAGE, 1, 5, 27, 3.0},
+};
+
+class InjectedFault : public RadioLink, public ::testing::WithParamInterface<FAULT_CASE> {};
+
+TEST_P(InjectedFault, EndsInItsErrorWithinTheTimeOuts) {
+  const FAULT_CASE& c = GetParam();
+  LoadImage(1, 2000, 2000);
+  sim.AddFault(c.fault);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(run_step(protocol, c.step), c.answer);
+  EXPECT_LT(Seconds(start), c.max_seconds);
+  EXPECT_EQ(error_status.category, c.category);
+  EXPECT_EQ(error_status.code, c.code);
+  // The line is usable again afterwards.
+  sim.ClearFaults();
+  EXPECT_EQ(protocol.Ping(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InjectedFault, ::testing::ValuesIn(fault_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RadioLink, BlockSizeZeroIsAClearFailure) {
+  sim.block_size = 0;
+  LoadImage(1, 100, 100);
+  const auto start = std::chrono::steady_clock::now();
+  C_RADIO_IMAGE image(&protocol);
+  EXPECT_EQ(image.ReadImage(), 1);
+  EXPECT_LT(Seconds(start), 2.0);
+  EXPECT_EQ(error_status.code, 27);
+}
+
+TEST_F(RadioLink, VersionTextThatCannotBeReadIsShownAndNothingIsRead) {
+  sim.AddFault({K::REFUSED, 35});
+  sim.ClearFrames();
+  C_RADIO_IMAGE image(&protocol);
+  EXPECT_EQ(image.ReadImage(), 1);
+  ASSERT_EQ(presenter.shown.size(), 1u);
+  EXPECT_NE(presenter.shown[0].text.find("M68"), std::string::npos);  // code 22's text
+  for (const SIM_FRAME& f : sim.Frames()) EXPECT_NE(f.opcode, 17);
+}
+
+}  // namespace
