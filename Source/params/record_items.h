@@ -131,7 +131,8 @@ class C_IMAGE_OFFSET_PARAM : public C_WORD_PARAM {
   void Decode(C_CURSOR& cursor) override;
   void Encode(C_CURSOR& cursor) override;
   bool IsPresent() const { return value_ != 0; }
-  void SetPresent(bool present) { value_ = present ? 1 : 0; }
+  // Marks the sub-record present (offset 1 until it is written) or absent.
+  void SetPresent(bool present) { SetValue(present ? 1 : 0); }
 };
 
 // The radio header's version byte: the codeplug version is the stored byte + 11.
