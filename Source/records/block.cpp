@@ -35,6 +35,19 @@ int C_BLOCK::SizeItems(std::initializer_list<const C_PARAM*> items) {
   return size;
 }
 
+int C_BLOCK::ValidateList(C_TABLE_PARAM& table, int columns, C_ERROR_LIST* list) {
+  if (table.Check(false)) return 1;
+  if (list) {
+    const int rows = table.GetRowCount();
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        if (table.CheckCell(r, c, false) != 1) list->Add(table.GetField(), 1, r, c);
+      }
+    }
+  }
+  return 0;
+}
+
 C_PARAM* C_BLOCK::FindAmong(std::initializer_list<C_PARAM*> items, int field) {
   if (field == NO_FIELD) return nullptr;
   for (C_PARAM* item : items) {

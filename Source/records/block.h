@@ -10,6 +10,7 @@
 #include "params/cursor.h"
 #include "params/error_list.h"
 #include "params/record_items.h"
+#include "params/table_param.h"
 
 class CODEPLUG_CONTEXT;
 
@@ -52,6 +53,10 @@ class C_BLOCK {
   static void CheckItems(std::initializer_list<C_PARAM*> items, CHECK_TALLY& tally);
   // The sum of the items' image sizes (items sharing a byte count once).
   static int SizeItems(std::initializer_list<const C_PARAM*> items);
+  // Validates a list record's table: the answer is its quiet Check, and when that fails every cell of
+  // the first `columns` columns of a used row whose cell check fails is listed with the table's field,
+  // its row and its column.
+  static int ValidateList(C_TABLE_PARAM& table, int columns, C_ERROR_LIST* list);
   // The item of a dictionary field among the given ones; null when none carries it (NO_FIELD never
   // matches).
   static C_PARAM* FindAmong(std::initializer_list<C_PARAM*> items, int field);
