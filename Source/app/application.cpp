@@ -21,10 +21,6 @@ std::string data_directory;
 
 namespace {
 
-void show_busy(bool busy) {
-  if (ui_event_manager) ui_event_manager->DeviceImage(E_MOUSE_DEVICE, busy ? DM_WAIT : DM_VIEW);
-}
-
 // Language files are looked for in the program's directory, then in the directories that the
 // user lists in ZINC_PATH (separated by ";" or ":").
 std::vector<std::string> language_search_path() {
@@ -45,6 +41,10 @@ std::vector<std::string> language_search_path() {
 }
 
 }  // namespace
+
+void show_busy_image(bool busy) {
+  if (ui_event_manager) ui_event_manager->DeviceImage(E_MOUSE_DEVICE, busy ? DM_WAIT : DM_VIEW);
+}
 
 int confirm_exit() { return message_box(0, 9, 1) ? L_EXIT : S_CONTINUE; }
 
@@ -67,7 +67,7 @@ int application_main(UI_APPLICATION& application) {
   // 1. The error reporter shows every message box from now on.
   auto reporter = std::make_unique<UI_ERROR_SYSTEM>();
   MESSAGE_PRESENTER* previous_presenter = set_message_presenter(reporter.get());
-  set_busy_display(show_busy);
+  set_busy_display(show_busy_image);
   // 2. The program's directory.
   program_directory = application.searchPath.size() > 1 ? application.searchPath[1] : std::string(".");
   set_data_search_path(language_search_path());

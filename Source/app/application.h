@@ -16,5 +16,8 @@ int application_main(UI_APPLICATION& application);
 // Answers the window manager's last answer (0 when the input ended).
 int run_event_loop();
 
+// Shows the busy image on the mouse (true) or the normal pointer; the busy sections' display.
+void show_busy_image(bool busy);
+
 // The window manager's exit function: asks message 9; L_EXIT on OK, S_CONTINUE on Cancel.
 int confirm_exit();

@@ -1,0 +1,37 @@
+#pragma once
+// The application on a headless display, with its program directory in a temporary directory
+// that holds the language files of the test.
+
+#include <filesystem>
+#include <memory>
+
+#include "app/config.h"
+#include "app/language.h"
+#include "app/main_window.h"
+#include "kit/application.h"
+#include "kit/data_file.h"
+#include "kit/display.h"
+#include "kit/event_manager.h"
+#include "kit/kit.h"
+#include "support/language_files.h"
+
+struct APP_FIXTURE {
+  APP_FIXTURE() {
+    auto screen = std::make_unique<UI_HEADLESS_DISPLAY>(80, 25);
+    display = screen.get();
+    application = std::make_unique<UI_APPLICATION>(std::move(screen), dir.File("kpv"));
+    program_directory = dir.path;
+    set_data_search_path({dir.path});
+  }
+  ~APP_FIXTURE() {
+    application.reset();  // the windows, the main window among them, go with it
+    ui_set_default_storage(nullptr);
+    set_data_search_path({});
+    expected_language_version = PROGRAM_LANGUAGE_VERSION;
+  }
+  void Remove(const std::string& name) { std::filesystem::remove(dir.File(name)); }
+
+  C_TEST_DIRECTORY dir;
+  UI_HEADLESS_DISPLAY* display = nullptr;
+  std::unique_ptr<UI_APPLICATION> application;
+};

@@ -1,0 +1,54 @@
+#include "app/window_table.h"
+
+#include <gtest/gtest.h>
+
+TEST(WindowTable, LookupsByNumberAndName) {
+  struct CASE {
+    int number;
+    const char* name;  // null: the terminating row
+    int kind;
+  } by_number[] = {
+      {20104, "W_RADIO_WRITE", 4}, {20100, "W_RADIO_READ", 4}, {20041, "W_STARTUP", 4},
+      {20107, "W_CONV_PERSONALITY_DETAILS", 3}, {20014, "W_MPT_NETWORK_SPECIFIC", 1},
+      {22000, nullptr, 0},  // behind the first row of number 0: never found by number
+      {0, nullptr, 0}, {12345, nullptr, 0},
+  };
+  for (const CASE& c : by_number) {
+    SCOPED_TRACE(c.number);
+    const WINDOW_ENTRY& row = window_table_find_by_number(c.number);
+    EXPECT_EQ(row.kind, c.kind);
+    if (c.name) {
+      EXPECT_STREQ(row.name, c.name);
+    } else {
+      EXPECT_EQ(row.name, nullptr);
+      EXPECT_EQ(row.number, 0);
+    }
+  }
+  EXPECT_EQ(&window_table_find_by_name("W_PRINT_ALIGN"), &window_table_row(68));
+  EXPECT_EQ(&window_table_find_by_name("W_PRINT_SOFTPOT"), &window_table_row(69));
+  EXPECT_EQ(window_table_find_by_name("w_print_align").kind, 0);
+  EXPECT_EQ(&window_table_find_by_name("W_RADIO_READ"), &window_table_row(11));  // the first of three
+  EXPECT_EQ(window_table_find_by_window(nullptr).kind, 0);
+}
+
+TEST(WindowTable, WalksAreIndependent) {
+  C_WINDOW_TABLE_WALK walk, other;
+  EXPECT_EQ(&walk.First(), &window_table_row(0));
+  int rows = 1;
+  other.First();
+  for (int i = 0; i < 80; ++i) {
+    const WINDOW_ENTRY& row = walk.Next();
+    if (row.kind != 0) ++rows;
+    if (i >= 69) {
+      EXPECT_EQ(row.kind, 0);  // past the last row: the terminating row again and again
+    }
+    if (i == 10) other.Next();  // another walk in between changes nothing
+  }
+  EXPECT_EQ(rows, WINDOW_TABLE_ROWS);
+}
+
+TEST(WindowTable, TheTerminatingRowComesBackClean) {
+  WINDOW_ENTRY& row = window_table_find_by_number(1);
+  row.title = "scribbled";
+  EXPECT_EQ(window_table_find_by_number(2).title, "");
+}
