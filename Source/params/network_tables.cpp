@@ -28,11 +28,6 @@ int row_network_type(const C_TABLE_PARAM* table, int row) {
 
 }  // namespace
 
-void create_counted_rows(C_TABLE_PARAM& table) {
-  const int count = table.GetRowCount();
-  for (int r = 0; r < count; ++r) table.CreateRow(r);
-}
-
 // --- NETWORK_DATA_TYPE ----------------------------------------------------------------------------
 
 C_NETWORK_DATA_TYPE_PARAM::C_NETWORK_DATA_TYPE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,

@@ -167,7 +167,3 @@ class C_PREFERENTIAL_NDD_TABLE : public C_CELL_TABLE_PARAM {
   // Whether column c is tested with its row (the subfield and the field length).
   static bool RowColumn(int column) { return column == 2 || column == 4; }
 };
-
-// Creates the rows of a table's count as it stands (a table built over a count item that already
-// holds rows).
-void create_counted_rows(C_TABLE_PARAM& table);

@@ -23,6 +23,11 @@ int trunked_rows(const CODEPLUG_CONTEXT* owner, int key) {
   return table ? table->GetRowCount() : 0;
 }
 
+void create_counted_rows(C_TABLE_PARAM& table) {
+  const int count = table.GetRowCount();
+  for (int r = 0; r < count; ++r) table.CreateRow(r);
+}
+
 C_TRIAL_VALUE::C_TRIAL_VALUE(C_PARAM& item, int value)
     : item_(item), numeric_(dynamic_cast<C_NUMERIC_PARAM*>(&item)), saved_(0) {
   saved_ = numeric_ ? numeric_->Held() : item.GetValue();

@@ -22,6 +22,10 @@ C_TABLE_PARAM* trunked_table(const CODEPLUG_CONTEXT* owner, int key);
 // The used rows of a working-copy table (0 when there is none).
 int trunked_rows(const CODEPLUG_CONTEXT* owner, int key);
 
+// Creates the rows of a table's count as it stands: a table built over a count item that already
+// holds rows has them from the start.
+void create_counted_rows(C_TABLE_PARAM& table);
+
 // Holds a candidate value in an item for the life of the guard; the stored form the item held
 // before is put back exactly on every way out.
 class C_TRIAL_VALUE {
