@@ -16,6 +16,8 @@
 #include "kit/kit.h"
 #include "kit/window_manager.h"
 #include "params/error_list.h"
+#include "radio/radio_protocol.h"
+#include "radio/serial_link.h"
 
 std::string data_directory;
 
@@ -85,17 +87,24 @@ int application_main(UI_APPLICATION& application) {
     set_message_presenter(previous_presenter);
     return -1;
   }
+  // 5. The radio protocol, with no link until a window opens the port.
+  radio_protocol = new C_RADIO_PROTOCOL(nullptr, nullptr);
   // 6. The data directory; 7. the start-up window; 8. the event loop.
   data_directory = data_path;
   C_STARTUP_WINDOW::Open();
   run_event_loop();
-  // Shutdown: the error reporter, the invalid-field list and the window file; the windows still
-  // attached go with the application object.
+  // Shutdown, in order: the error reporter, the invalid-field list, the radio link, the window
+  // file and the radio protocol; the windows still attached go with the application object.
   set_message_presenter(previous_presenter);
   reporter.reset();
   if (error_list) error_list->Clear();
+  if (radio_protocol) radio_protocol->SetLink(nullptr);
+  delete radio_link;
+  radio_link = nullptr;
   busy_reset();
   set_busy_display(nullptr);
   ui_set_default_storage(nullptr);
+  delete radio_protocol;
+  radio_protocol = nullptr;
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "kit/data_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -140,8 +141,13 @@ C_DATA_FILE::~C_DATA_FILE() {
 
 bool C_DATA_FILE::ReadBytes(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) {
   if (!file_ || offset > file_size_ || count > file_size_ - offset) return false;
-  if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) return false;
-  return std::fread(buffer, 1, count, file_) == count;
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(fileno(file_), buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 bool C_DATA_FILE::ReadBlock(std::uint16_t block, std::uint8_t* buffer) {

@@ -12,6 +12,7 @@
 #include "app_fixture.h"
 #include "kit/event_manager.h"
 #include "kit/window_manager.h"
+#include "radio/radio_protocol.h"
 #include "support/scripted_presenter.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST(ApplicationMain, StartsShowsTheStartUpWindowAndEndsOnConfirmedExit) {
   EXPECT_EQ(std::filesystem::file_size(fixture.dir.File("kpv.cfg")), 300u);
   EXPECT_EQ(configured_language(), "ch");
   EXPECT_EQ(ui_default_storage(), nullptr);  // shut down
+  EXPECT_EQ(radio_protocol, nullptr);
 }
 
 TEST(ApplicationMain, InputEndingEndsTheProgram) {
