@@ -1,5 +1,8 @@
 #include "params/working_copy.h"
 
+#include "params/control_chan_grp_table.h"
+#include "params/field_numbers.h"
+
 namespace {
 TRUNKED_ITEM_LOOKUP replacement;
 }  // namespace
@@ -10,6 +13,11 @@ C_PARAM* trunked_item(const CODEPLUG_CONTEXT* owner, int key) {
 }
 
 void set_current_control_group(const CODEPLUG_CONTEXT* owner, int row) {
+  // The group table of the working copy, when the lookup answers it; else the document's own way.
+  if (auto* groups = dynamic_cast<C_CONTROL_CHAN_GRP_TABLE*>(trunked_item(owner, FIELD::CONTROL_CHAN_GRP_TBL))) {
+    groups->SetCurrent(row);
+    return;
+  }
   document_set_current_control_group(owner, row);
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// Record 0xC4, the control-channel groups of a trunked personality (from version 15 a sub-record
+// of record 0x8F): the number of groups, the current group's row and the group list.
+// Image: [length][0xC4][count, bits 4-0][current row, bits 7-4 | reserved, bits 3-0]
+//        [15 bytes a group: number, name][checksum].
+
+#include "params/control_chan_grp_table.h"
+#include "params/numeric_param.h"
+#include "params/record_items.h"
+#include "records/block.h"
+
+class C_CONTROL_CHAN_GRP : public C_BLOCK {
+ public:
+  static constexpr int TYPE = 0xC4;
+
+  explicit C_CONTROL_CHAN_GRP(CODEPLUG_CONTEXT* owner);
+  C_CONTROL_CHAN_GRP(const C_CONTROL_CHAN_GRP&) = delete;
+  // Copies the length, type, current row, the group list (with its count) and the checksum; the
+  // reserved nibble stays.
+  C_CONTROL_CHAN_GRP& operator=(const C_CONTROL_CHAN_GRP& other);
+
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+  int Validate(bool flag, C_ERROR_LIST* list) override;
+  int Check(bool flag) override;
+  int Size(bool with_headers) override;
+  void RemoveOptional() override;
+  // CONTROL_CHAN_GRP_TBL answers the table; WORKING_COPY::CCG_COUNT the group count.
+  C_PARAM* FindItem(int key);
+
+  C_BYTE_PARAM length;           // +0
+  C_CONSTANT_BYTE_PARAM type;    // +1
+  C_BYTE_PARAM group_count;      // +2 bits 4-0
+  C_BYTE_PARAM ccg_reserved;     // +3 bits 3-0
+  C_BYTE_PARAM ccg_current_row;  // +3 bits 7-4
+  C_CHECKSUM8_PARAM checksum;    // after the groups
+  C_CONTROL_CHAN_GRP_TABLE table;  // +4, 15 bytes a group
+};
