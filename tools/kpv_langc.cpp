@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -288,74 +289,78 @@ void parse_windows(const fs::path& file, std::vector<PARSED_WINDOW>& windows) {
   }
 }
 
-void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages) {
+// Walks a file of entries: a head line at the margin, then indented "key: text" lines that
+// belong to it. `head` answers whether the head line was taken.
+void parse_entries(const fs::path& file, const std::function<bool(const std::string& where, const std::string& line)>& head,
+                   const std::function<void(const std::string& key, const std::string& text)>& keyed) {
   const std::vector<std::string> lines = read_lines(file);
+  bool have_head = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string where = file.filename().string() + ":" + std::to_string(i + 1);
-    if (blank_or_comment(lines[i])) continue;
     const std::string& line = lines[i];
-    if (indentation(line) == 0) {
-      std::stringstream ss(line);
-      MESSAGE_SOURCE m;
-      std::string number;
-      ss >> number >> m.name;
-      long n = 0;
-      if (!parse_number(number, n) || n < 0 || n > 0xFFFF || m.name.empty()) {
-        fail(where, "expected \"<number> <NAME>\"");
-        continue;
-      }
-      m.number = static_cast<int>(n);
-      m.where = where;
-      messages.push_back(m);
+    if (blank_or_comment(line)) continue;
+    const std::size_t indent = static_cast<std::size_t>(indentation(line));
+    if (indent == 0) {
+      have_head = head(where, line);
       continue;
     }
     const std::size_t colon = line.find(':');
-    if (messages.empty() || colon == std::string::npos) {
-      fail(where, "expected \"en: text\" under a message");
+    if (!have_head || colon == std::string::npos) {
+      fail(where, "expected \"key: text\" under an entry");
       continue;
     }
-    const std::string language = line.substr(static_cast<std::size_t>(indentation(line)), colon - static_cast<std::size_t>(indentation(line)));
     std::string text = line.substr(colon + 1);
     if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-    messages.back().texts[language] = unescape(text);
+    keyed(line.substr(indent, colon - indent), text);
   }
 }
 
+void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages) {
+  parse_entries(
+      file,
+      [&](const std::string& where, const std::string& line) {
+        std::stringstream ss(line);
+        MESSAGE_SOURCE m;
+        std::string number;
+        ss >> number >> m.name;
+        long n = 0;
+        if (!parse_number(number, n) || n < 0 || n > 0xFFFF || m.name.empty()) {
+          fail(where, "expected \"<number> <NAME>\"");
+          return false;
+        }
+        m.number = static_cast<int>(n);
+        m.where = where;
+        messages.push_back(m);
+        return true;
+      },
+      [&](const std::string& language, const std::string& text) { messages.back().texts[language] = unescape(text); });
+}
+
 void parse_topics(const fs::path& file, std::vector<TOPIC_SOURCE>& topics) {
-  const std::vector<std::string> lines = read_lines(file);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string where = file.filename().string() + ":" + std::to_string(i + 1);
-    if (blank_or_comment(lines[i])) continue;
-    const std::string& line = lines[i];
-    if (indentation(line) == 0) {
-      std::stringstream ss(line);
-      std::string word, context;
-      TOPIC_SOURCE t;
-      ss >> word >> t.name >> context;
-      long n = 0;
-      if (word != "topic" || t.name.empty() || !parse_number(context, n) || n < 0 || n > 0x7FFF) {
-        fail(where, "expected \"topic <NAME> <context>\"");
-        continue;
-      }
-      t.context = static_cast<int>(n);
-      t.where = where;
-      topics.push_back(t);
-      continue;
-    }
-    const std::size_t colon = line.find(':');
-    if (topics.empty() || colon == std::string::npos) {
-      fail(where, "expected \"en: text\" under a topic");
-      continue;
-    }
-    const std::string key = line.substr(static_cast<std::size_t>(indentation(line)), colon - static_cast<std::size_t>(indentation(line)));
-    std::string text = line.substr(colon + 1);
-    if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-    if (key.size() > 6 && key.substr(key.size() - 6) == ".title") {
-      topics.back().titles[key.substr(0, key.size() - 6)] = text;
-    } else {
-      topics.back().body[key].push_back(text);
-    }
-  }
+  parse_entries(
+      file,
+      [&](const std::string& where, const std::string& line) {
+        std::stringstream ss(line);
+        std::string word, context;
+        TOPIC_SOURCE t;
+        ss >> word >> t.name >> context;
+        long n = 0;
+        if (word != "topic" || t.name.empty() || !parse_number(context, n) || n < 0 || n > 0x7FFF) {
+          fail(where, "expected \"topic <NAME> <context>\"");
+          return false;
+        }
+        t.context = static_cast<int>(n);
+        t.where = where;
+        topics.push_back(t);
+        return true;
+      },
+      [&](const std::string& key, const std::string& text) {
+        if (key.size() > 6 && key.substr(key.size() - 6) == ".title") {
+          topics.back().titles[key.substr(0, key.size() - 6)] = text;
+        } else {
+          topics.back().body[key].push_back(text);
+        }
+      });
 }
 
 std::string stored(const std::string& utf8, const std::string& where) {

@@ -13,25 +13,6 @@ namespace {
 
 bool wide_char(wchar_t c) { return ui_char_width(c) == 2; }
 
-void append_utf8(std::string& out, wchar_t wc) {
-  const auto c = static_cast<std::uint32_t>(wc);
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 }  // namespace
 
 void UI_CELL_GRID::Resize(int columns, int lines) {
@@ -84,7 +65,7 @@ std::string UI_CELL_GRID::Line(int line) const {
   std::string out;
   for (int column = 0; column < columns_; ++column) {
     const UI_CELL& cell = At(column, line);
-    if (!cell.continuation) append_utf8(out, cell.ch);
+    if (!cell.continuation) ui_append_utf8(out, static_cast<char32_t>(cell.ch));
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;

@@ -26,24 +26,6 @@ bool convert(const char* to, const char* from, const std::string& in, std::strin
   return true;
 }
 
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 // One double-byte character, through a converter kept open for the whole run.
 bool cp936_pair(char first, char second, char32_t& result) {
   static iconv_t cd = iconv_open("UTF-32LE", "CP936");
@@ -120,8 +102,26 @@ std::wstring ui_to_wide(const std::string& text) {
 
 std::string ui_to_utf8(const std::string& text) {
   std::string out;
-  for (wchar_t c : ui_to_wide(text)) append_utf8(out, static_cast<char32_t>(c));
+  for (wchar_t c : ui_to_wide(text)) ui_append_utf8(out, static_cast<char32_t>(c));
   return out;
 }
 
 bool ui_utf8_to_cp936(const std::string& utf8, std::string& cp936) { return convert("CP936", "UTF-8", utf8, cp936); }
+
+void ui_append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}

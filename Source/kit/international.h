@@ -30,5 +30,7 @@ class UI_MESSAGE_TABLE : public MESSAGE_TABLE {
 std::wstring ui_to_wide(const std::string& text);
 // The same as UTF-8.
 std::string ui_to_utf8(const std::string& text);
+// Appends one character as UTF-8.
+void ui_append_utf8(std::string& out, char32_t c);
 // UTF-8 to the window file's bytes (CP936); false when a character has no CP936 form.
 bool ui_utf8_to_cp936(const std::string& utf8, std::string& cp936);
