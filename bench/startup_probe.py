@@ -47,6 +47,12 @@ def resident_kib(pid, key):
     return 0
 
 
+def cpu_ms(pid):
+    """CPU time the process has run so far (less sensitive to a loaded machine than wall time)."""
+    with open(f"/proc/{pid}/schedstat") as stat:
+        return int(stat.read().split()[0]) / 1e6
+
+
 def one_run(build):
     with tempfile.TemporaryDirectory() as directory:
         shutil.copy(os.path.join(build, "kpv"), directory)
@@ -62,6 +68,7 @@ def one_run(build):
         fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 30, 100, 0, 0))
         drawn = read_until(fd, VERSION, start + 10)
         first_screen = time.monotonic() - start
+        cpu = cpu_ms(pid)
         time.sleep(0.3)
         rss = resident_kib(pid, "VmRSS")
         hwm = resident_kib(pid, "VmHWM")
@@ -81,23 +88,27 @@ def one_run(build):
         os.close(fd)
         if not drawn:
             raise SystemExit("the start-up window never appeared")
-        return first_screen, rss, hwm, status
+        return first_screen, cpu, rss, hwm, status
 
 
 def main():
     build = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    times, rss, hwm = [], [], []
+    times, cpus, rss, hwm = [], [], [], []
     for _ in range(runs):
-        t, r, h, status = one_run(build)
+        t, c, r, h, status = one_run(build)
         if status is None or not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
             raise SystemExit(f"the program did not end with status 0 ({status})")
         times.append(t * 1000)
+        cpus.append(c)
         rss.append(r / 1024)
         hwm.append(h / 1024)
     print(f"runs: {runs}")
     print(f"start to first drawn screen: median {statistics.median(times):.1f} ms, "
           f"max {max(times):.1f} ms (target under 50 ms)")
+    print(f"CPU time of the program to its first drawn screen: median {statistics.median(cpus):.1f} ms")
+    with open("/proc/loadavg") as load:
+        print(f"machine load average: {load.read().split()[0]}")
     print(f"resident memory while waiting: median {statistics.median(rss):.1f} MB, "
           f"peak {max(hwm):.1f} MB (target under 16 MB)")
 
