@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/messages.h"
 #include "app/startup_window.h"
+#include "app/window_table.h"
 #include "forms/window.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
@@ -75,6 +76,22 @@ void C_MAIN_WINDOW::TakeOver(C_MAIN_WINDOW& previous) {
   modified = previous.modified;
   if (modelNumber && previous.modelNumber) modelNumber->SetText(previous.modelNumber->Text());
   if (serialNumber && previous.serialNumber) serialNumber->SetText(previous.serialNumber->Text());
+}
+
+int C_MAIN_WINDOW::IsKindOpen(int kind) {
+  C_WINDOW_TABLE_WALK walk;
+  for (WINDOW_ENTRY* row = &walk.First(); row->kind != 0; row = &walk.Next()) {
+    if (row->kind == kind && row->open) return 1;
+  }
+  return 0;
+}
+
+int C_MAIN_WINDOW::IsWindowOpen(int number) {
+  C_WINDOW_TABLE_WALK walk;
+  for (WINDOW_ENTRY* row = &walk.First(); row->kind != 0; row = &walk.Next()) {
+    if (row->number == number && row->open) return 1;
+  }
+  return 0;
 }
 
 int C_MAIN_WINDOW::Event(const UI_EVENT& event) {

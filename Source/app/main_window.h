@@ -24,6 +24,10 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   // Takes over the state of the main window it replaces on a language switch.
   void TakeOver(C_MAIN_WINDOW& previous);
 
+  // 1 when a window of that kind (or that number) of the window table is open, else 0.
+  static int IsKindOpen(int kind);
+  static int IsWindowOpen(int number);
+
   int failed = 0;
   int modified = 0;
   UI_WINDOW_OBJECT* windowMenu = nullptr;       // WFM_WINDOW

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/main_window.h"
+
 TEST(WindowTable, LookupsByNumberAndName) {
   struct CASE {
     int number;
@@ -51,4 +53,18 @@ TEST(WindowTable, TheTerminatingRowComesBackClean) {
   WINDOW_ENTRY& row = window_table_find_by_number(1);
   row.title = "scribbled";
   EXPECT_EQ(window_table_find_by_number(2).title, "");
+}
+
+TEST(WindowTable, OpenWindowsByKindAndNumber) {
+  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(2), 0);
+  WINDOW_ENTRY& common = window_table_find_by_number(20013);
+  int stand_in = 0;  // any address serves as the open window: the table never follows it
+  common.open = reinterpret_cast<C_WINDOW*>(&stand_in);
+  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(2), 1);
+  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(1), 0);
+  EXPECT_EQ(C_MAIN_WINDOW::IsWindowOpen(20013), 1);
+  EXPECT_EQ(C_MAIN_WINDOW::IsWindowOpen(20014), 0);
+  EXPECT_EQ(&window_table_find_by_window(common.open), &common);
+  common.open = nullptr;
+  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(2), 0);
 }
