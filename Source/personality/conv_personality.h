@@ -23,6 +23,7 @@
 
 #include "params/conventional_personalities_table.h"
 #include "params/numeric_param.h"
+#include "params/old_record.h"
 #include "params/record_items.h"
 #include "personality/conv_options.h"
 #include "personality/conv_settings.h"
@@ -52,6 +53,11 @@ class C_CONV_PERSONALITY : public C_PERSONALITY {
   // The item or table of a dictionary field, asking the settings and options records in turn;
   // null when the personality holds none.
   C_PARAM* FindItem(int field);
+
+  // Fill the personality from the personality record of a file of the older format 512 or 768
+  // (old_format_import.cpp): values stored unchecked, the document validates afterwards.
+  void ImportOldPersonality512(OLD_RECORD record);
+  void ImportOldPersonality768(OLD_RECORD record);
 
   C_CONV_SETTINGS settings;  // record 0x9C
   C_CONV_OPTIONS options;    // record 0xA7

@@ -49,5 +49,12 @@ long C_FILE_STREAM::Length() {
   return length;
 }
 
+int C_FILE_STREAM::Close() {
+  const bool failed = !file_ || std::ferror(file_) != 0 || std::fclose(file_) != 0;
+  file_ = nullptr;
+  if (failed) error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
+  return failed ? 1 : 0;
+}
+
 int C_CODEPLUG_IO::Read(C_CODEPLUG*) { return 1; }
 int C_CODEPLUG_IO::Write(C_CODEPLUG*) { return 1; }

@@ -35,6 +35,9 @@ class C_FILE_STREAM : public C_STREAM {
   int Status() override;
   // The length of the open file, or -1 without one; the position is kept.
   long Length();
+  // Closes the file at once: 0 when every byte written reached it, else 1 with (1, 4) (also
+  // without a file). Later operations fail as on a stream whose open failed.
+  int Close();
 
  private:
   std::FILE* file_ = nullptr;

@@ -1,0 +1,177 @@
+#include "personality/old_format_import.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "params/field_numbers.h"
+#include "params/network_tables.h"
+#include "params/param.h"
+#include "params/table_param.h"
+#include "personality/conv_personality.h"
+
+namespace {
+
+using FIELD_AT = std::pair<int, std::size_t>;  // dictionary field, byte position in the record
+
+// Stores a value into the item of a field, when the working copy holds one.
+void set(const OLD_IMPORT_LOOKUP& item, int field, int value) {
+  if (C_PARAM* p = item(field)) p->SetValue(value);
+}
+
+// Stores the values at their positions into the items of their fields, in the order given.
+void set_all(OLD_RECORD record, const OLD_IMPORT_LOOKUP& item, std::initializer_list<FIELD_AT> targets) {
+  for (const FIELD_AT& t : targets) set(item, t.first, old_record_value(record, t.second));
+}
+
+template <class TABLE>
+TABLE* table_of(const OLD_IMPORT_LOOKUP& item, int field) {
+  return dynamic_cast<TABLE*>(item(field));
+}
+
+// Sets a list's row count to a value of the record and fills the rows below it from the record
+// through the list's own import (a count above the list's capacity reads as empty). A list is
+// only counted together with its import, so that no row below the count lacks its items.
+template <class TABLE, class IMPORT>
+void import_list(const OLD_IMPORT_LOOKUP& item, int field, int count, IMPORT import) {
+  if (TABLE* table = table_of<TABLE>(item, field)) {
+    table->SetRowCount(count);
+    import(*table);
+  }
+}
+
+// Network record positions.
+constexpr std::size_t PROGRAMMER_ROW_AT = 0;
+constexpr std::size_t CHANNEL_PLAN_AT = 172;
+constexpr std::size_t PREFERENTIAL_COUNT_AT = 176;
+constexpr std::size_t PLAN_VALUES_AT = 784;
+constexpr std::size_t FLAGS_AT = 252;
+constexpr std::size_t RELINQUISH_DELAY_AT = 256;
+
+// Personality record positions.
+constexpr std::size_t LOW_POWER_AT = 711;
+constexpr std::size_t CONV_CHANNEL_COUNT_AT = 775;
+constexpr std::size_t CONV_CHANNELS_512_AT = 991;
+constexpr std::size_t CONV_CHANNELS_768_AT = 1051;
+
+}  // namespace
+
+void import_old_network(OLD_RECORD record, int format, const OLD_IMPORT_LOOKUP& item) {
+  const std::size_t p = PROGRAMMER_ROW_AT;
+  if (auto* networks = table_of<C_NETWORK_PROGRAMMER_DATA_TABLE>(item, FIELD::NETWORK_PROGRAMMER_DATA)) {
+    networks->ImportOld(old_record_value(record, p), old_record_value(record, p + 4), old_record_value(record, p + 8),
+                        old_record_value(record, p + 12));
+  }
+  set(item, FIELD::HOME_NETWORK, 0);
+  set_all(record, item,
+          {{FIELD::NC1_CONTINUOUS, 16},     {FIELD::NC1_TIME_SHARED, 20},   {FIELD::NC2_CONTINUOUS, 24},
+           {FIELD::NC2_TIME_SHARED, 28},    {FIELD::NV_CONTINUOUS, 32},     {FIELD::NV_TIME_SHARED, 36},
+           {FIELD::NX1_CONTINUOUS, 40},     {FIELD::NX1_TIME_SHARED, 44},   {FIELD::NX2_CONTINUOUS, 48},
+           {FIELD::NX2_TIME_SHARED, 52},    {FIELD::NZ1, 56},               {FIELD::NZ2, 60},
+           {FIELD::ND1, 64},                {FIELD::ND2, 68},               {FIELD::NE, 72},
+           {FIELD::NI, 76},                 {FIELD::NR, 80},                {FIELD::NT, 84},
+           {FIELD::NW, 88},                 {FIELD::TA, 92},                {FIELD::TB, 96},
+           {FIELD::TC, 100},                {FIELD::TD, 104},               {FIELD::TI, 108},
+           {FIELD::TJ, 112},                {FIELD::TN, 116},               {FIELD::TS, 120},
+           {FIELD::TP, 124},                {FIELD::TT, 128},               {FIELD::TW, 132},
+           {FIELD::NS, 136},                {FIELD::TL, 140},               {FIELD::TH, 144},
+           {FIELD::NDD_SAMPLE_DURATION, 148}, {FIELD::NETWORK_DIALLING_PLAN, 152},
+           {FIELD::LOWEST_CHANNEL_NUMBER, 160}, {FIELD::HIGHEST_CHANNEL_NUMBER, 164}});
+  set_all(record, item,
+          {{FIELD::REGISTRATION_ON_POWERUP, 184}, {FIELD::SYNCH_PATTERN_TYPE, 188}, {FIELD::AUDIO_PATH, 192},
+           {FIELD::RSSI_MARGIN_LEVEL_LM1, 196}, {FIELD::SHORT_ADDRESSING_PABX_CALLS, 200},
+           {FIELD::RSSI_MARGIN_LEVEL_LM2, 212}, {FIELD::RSSI_MARGIN_LEVEL_LM4, 216},
+           {FIELD::RSSI_MARGIN_LEVEL_LM3, 220}, {FIELD::SUPPRESS_COMPREHENSIVE_HUNT, 228},
+           {FIELD::BACKGROUND_HUNT, 232}, {FIELD::PREFERENTIAL_HUNT, 236}, {FIELD::HOME_ZONE, 240}});
+  import_list<C_PREFERENTIAL_NDD_TABLE>(item, FIELD::PREFERENTIAL_NDD, old_record_value(record, PREFERENTIAL_COUNT_AT),
+                                        [&](C_PREFERENTIAL_NDD_TABLE& t) { t.ImportOld(record); });
+  // The channel plan: a single plan of three values, or a list of plan entries.
+  const int plan = old_record_value(record, CHANNEL_PLAN_AT);
+  if (plan == 1) {
+    set_all(record, item,
+            {{FIELD::CHANNEL_NO_OFFSET, PLAN_VALUES_AT},
+             {FIELD::RX_BASE_FREQ, PLAN_VALUES_AT + 4},
+             {FIELD::TX_BASE_FREQ, PLAN_VALUES_AT + 8}});
+  }
+  if (format != OLD_FORMAT::FORMAT_768) return;
+  set(item, FIELD::IGNORE_LAB_SUBFIELD, old_record_value(record, 968));
+  set(item, FIELD::NVOTE, old_record_value(record, 972) + 1);
+  set_all(record, item,
+          {{FIELD::LOWEST_SYSTEM_CHANNEL_NO, 976}, {FIELD::HIGHEST_SYSTEM_CHANNEL_NO, 980},
+           {FIELD::LMVOTE, 984}, {FIELD::TVOTE, 988}});
+  // Which bits of the flags word hold which switch is not known: each switch takes bit 0 and the
+  // ring tone bits 2 to 0, as the older program's files are read.
+  const int flags = old_record_value(record, FLAGS_AT);
+  for (int field : {FIELD::CONTROL_CHAN_SIGNAL_LEVEL, FIELD::PRESERVE_VOTE_LIST, FIELD::RSSI_THRESHOLD_L0_MODE,
+                    FIELD::SUPPRESS_PABX_LEAD_DIGIT}) {
+    set(item, field, flags & 1);
+  }
+  set(item, FIELD::TELEPHONE_RING_TONE, flags & 7);
+  set(item, FIELD::CONTROL_CHAN_RELINQ_DELAY, old_record_value(record, RELINQUISH_DELAY_AT) & 15);
+}
+
+void import_old_mpt_personality(OLD_RECORD record, int format, const OLD_IMPORT_LOOKUP& item) {
+  set_all(record, item,
+          {{FIELD::OWN_PREFIX, 615}, {FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 619}, {FIELD::OWN_UNIT_NUMBER, 623},
+           {FIELD::HIGHEST_UNIT_NUMB_IN_FLEET, 627}, {FIELD::LOWEST_CALLABLE_UNIT_NUMBER, 631},
+           {FIELD::HIGHEST_CALLABLE_UNIT_NUMB, 635}, {FIELD::OWN_FLEET_GROUP_NUMBER, 639},
+           {FIELD::HIGHEST_GROUP_NUMBER, 643}, {FIELD::CLIM_ENABLE, 647}, {FIELD::CLIME_ENABLE, 651},
+           {FIELD::PABX_CALLS_ENABLED, 655}, {FIELD::PSTN_CALLS_ENABLED, 659}, {FIELD::GROUP_CALLS_ENABLED, 663},
+           {FIELD::STATUS_CALLS_ENABLED, 667}, {FIELD::INTER_FLEET_CALLS_ENABLED, 671},
+           {FIELD::INTER_PREFIX_CALLS_ENABLED, 675}, {FIELD::BROADCAST_CALLS_ENABLED, 679},
+           {FIELD::EMERGENCY_CALLS_ENABLED, 683}, {FIELD::PRIORITY_CALLS_ENABLED, 687},
+           {FIELD::TWO_THREE_DIGIT_INDIV_DIAL, 691}, {FIELD::TWO_THREE_DIGIT_GROUP_DIAL, 695},
+           {FIELD::INTER_FLEET_GRP_CALL_ENABLE, 699}, {FIELD::CALL_DIVERSION, 703},
+           {FIELD::CALL_IN_ABSENCE_ENABLE, 707}});
+  // The older record says "high power" where the item says "low power".
+  const int low_power = old_record_value(record, LOW_POWER_AT) == 0 ? 1 : 0;
+  if (C_PARAM* p = item(FIELD::LOW_POWER_DISPATCHER)) {
+    p->SetValue(low_power);
+  } else {
+    set(item, FIELD::TX_POWER_LEVEL, low_power);
+  }
+  set_all(record, item,
+          {{FIELD::NPD_CALLS, 715}, {FIELD::DTMF_OVERDIALING, 719}, {FIELD::CALL_DURATION_TIMER_MODE, 723},
+           {FIELD::CALL_IN_ABSENCE_TIMER, 727}, {FIELD::OACSU_IMITATE_ENABLE, 731}});
+  set_all(record, item,
+          {{FIELD::MINIMUM_DTMF_TONE_DURATION, 747}, {FIELD::MIN_DTMF_INTERTONE_DURATION, 751},
+           {FIELD::KEYPAD_LOCK, 759}, {FIELD::ACOUSTIC_FEEDBACK, 763}, {FIELD::DISPLAY_BACKLIGHT_MODE, 771},
+           {FIELD::ALERT_TONE_VOLUME_OFFSET, 783}});
+  if (format == OLD_FORMAT::FORMAT_768) {
+    set_all(record, item, {{FIELD::ALERT_TONES_IN_NPD_CALLS, 1800}, {FIELD::MAINT_TELEGRAMS_NPD_CALLS, 1804}});
+  }
+  // The status texts need at least one row.
+  if (C_TABLE_PARAM* texts = table_of<C_TABLE_PARAM>(item, FIELD::TEXT_RELATED_STATUS); texts && texts->GetRowCount() == 0) {
+    texts->CreateRow(0);
+    texts->SetRowCount(1);
+  }
+}
+
+// --- conventional personality -----------------------------------------------------------------------
+
+namespace {
+
+void import_old_conventional(C_CONV_PERSONALITY& p, OLD_RECORD record, std::size_t channels_at, bool format_768) {
+  p.conv_acoustic_feedback.SetValue(old_record_value(record, 763));
+  p.pip_dtmf_overdialing.SetValue(old_record_value(record, 767));
+  p.conv_display_backlight_mode.SetValue(old_record_value(record, 771));
+  p.row_count.SetValue(old_record_value(record, CONV_CHANNEL_COUNT_AT));
+  p.settings.transmit_timeout_timer.SetValue(old_record_value(record, 799));
+  const std::size_t held = channels_at <= record.size() ? record.size() - channels_at : 0;
+  const std::uint8_t* entries = held > 0 ? record.data() + channels_at : nullptr;
+  if (format_768) {
+    p.conventional_personalities.ImportOld768(entries, held);
+  } else {
+    p.conventional_personalities.ImportOld512(entries, held);
+  }
+  p.option_board_enable.SetValue(0);
+}
+
+}  // namespace
+
+void C_CONV_PERSONALITY::ImportOldPersonality512(OLD_RECORD record) {
+  import_old_conventional(*this, record, CONV_CHANNELS_512_AT, false);
+}
+
+void C_CONV_PERSONALITY::ImportOldPersonality768(OLD_RECORD record) {
+  import_old_conventional(*this, record, CONV_CHANNELS_768_AT, true);
+}
