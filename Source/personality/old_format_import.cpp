@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "params/control_channel_list_table.h"
 #include "params/field_numbers.h"
 #include "params/network_tables.h"
 #include "params/param.h"
@@ -41,8 +42,10 @@ void import_list(const OLD_IMPORT_LOOKUP& item, int field, int count, IMPORT imp
 
 // Network record positions.
 constexpr std::size_t PROGRAMMER_ROW_AT = 0;
+constexpr std::size_t ACCESS_COUNT_AT = 168;
 constexpr std::size_t CHANNEL_PLAN_AT = 172;
 constexpr std::size_t PREFERENTIAL_COUNT_AT = 176;
+constexpr std::size_t CONTROL_CHANNEL_COUNT_AT = 180;
 constexpr std::size_t PLAN_VALUES_AT = 784;
 constexpr std::size_t FLAGS_AT = 252;
 constexpr std::size_t RELINQUISH_DELAY_AT = 256;
@@ -84,6 +87,11 @@ void import_old_network(OLD_RECORD record, int format, const OLD_IMPORT_LOOKUP& 
            {FIELD::BACKGROUND_HUNT, 232}, {FIELD::PREFERENTIAL_HUNT, 236}, {FIELD::HOME_ZONE, 240}});
   import_list<C_PREFERENTIAL_NDD_TABLE>(item, FIELD::PREFERENTIAL_NDD, old_record_value(record, PREFERENTIAL_COUNT_AT),
                                         [&](C_PREFERENTIAL_NDD_TABLE& t) { t.ImportOld(record); });
+  import_list<C_CONTROL_CHANNEL_LIST_TABLE>(item, FIELD::CONTROL_CHANNEL_LIST,
+                                            old_record_value(record, CONTROL_CHANNEL_COUNT_AT),
+                                            [&](C_CONTROL_CHANNEL_LIST_TABLE& t) { t.ImportOld(record); });
+  import_list<C_ACCESS_AUTHORISATION_TABLE>(item, FIELD::ACCESS_AUTHORISATION, old_record_value(record, ACCESS_COUNT_AT),
+                                            [&](C_ACCESS_AUTHORISATION_TABLE& t) { t.ImportOld(record); });
   // The channel plan: a single plan of three values, or a list of plan entries.
   const int plan = old_record_value(record, CHANNEL_PLAN_AT);
   if (plan == 1) {
@@ -91,6 +99,9 @@ void import_old_network(OLD_RECORD record, int format, const OLD_IMPORT_LOOKUP& 
             {{FIELD::CHANNEL_NO_OFFSET, PLAN_VALUES_AT},
              {FIELD::RX_BASE_FREQ, PLAN_VALUES_AT + 4},
              {FIELD::TX_BASE_FREQ, PLAN_VALUES_AT + 8}});
+  } else {
+    import_list<C_CHANNEL_FREQUENCY_PLAN_TABLE>(item, FIELD::CHANNEL_FREQUENCY_PLAN, plan,
+                                                [&](C_CHANNEL_FREQUENCY_PLAN_TABLE& t) { t.ImportOld(record); });
   }
   if (format != OLD_FORMAT::FORMAT_768) return;
   set(item, FIELD::IGNORE_LAB_SUBFIELD, old_record_value(record, 968));

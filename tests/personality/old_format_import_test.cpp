@@ -15,7 +15,8 @@
 #include "params/table_param.h"
 #include "personality/conv_personality.h"
 #include "personality/old_format_import.h"
-#include "records/block_96.h"
+#include "params/control_channel_list_table.h"
+#include "records/hunt_options.h"
 #include "records/codeplug.h"
 #include "records/network_params.h"
 #include "records/radio_family.h"
@@ -49,11 +50,11 @@ class OldNetworkImportTest : public OldImportTest {
   OLD_IMPORT_LOOKUP Lookup() {
     return [this](int field) -> C_PARAM* {
       if (C_PARAM* p = network_.FindItem(field)) return p;
-      return block_96_.FindItem(field);
+      return hunt_.FindItem(field);
     };
   }
   C_NETWORK_PARAMS network_{&doc_.context};
-  C_BLOCK_96 block_96_{&doc_.context};
+  C_HUNT_OPTIONS hunt_{&doc_.context};
 };
 
 TEST_F(OldNetworkImportTest, ValuesReachTheirItems) {
@@ -115,17 +116,66 @@ TEST_F(OldNetworkImportTest, ThePreferentialListTakesOnlyTheEntriesTheRecordHold
   const CASE cases[] = {{2, NETWORK_512, 2}, {6, NETWORK_512, 6}, {-1, NETWORK_512, 0}, {6, 300, 3}, {3, 100, 0}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " in " << c.record_size);
-    block_96_.preferential_ndd.table.DeleteAllRows();
+    hunt_.block_96.preferential_ndd.table.DeleteAllRows();
     BYTES record(c.record_size, 0);
     if (c.record_size > 180) put(record, 176, c.count);
     for (std::size_t e = 0; e < 6 && 264 + 12 * e + 12 <= record.size(); ++e) {
       put(record, 264 + 12 * e, static_cast<long long>(e + 1));
     }
     import_old_network(record, 512, Lookup());
-    const C_PREFERENTIAL_NDD_TABLE& list = block_96_.preferential_ndd.table;
+    const C_PREFERENTIAL_NDD_TABLE& list = hunt_.block_96.preferential_ndd.table;
     ASSERT_EQ(list.GetRowCount(), c.rows);
     for (int r = 0; r < c.rows; ++r) EXPECT_EQ(list.GetCellValue(r, 0), r + 1);
   }
+}
+
+TEST_F(OldNetworkImportTest, ListsAndTheHomeNetwork) {
+  hunt_.home_network.SetValue(3);
+  BYTES record(NETWORK_512, 0);
+  put(record, 168, 2);  // access authorisation entries, 8 bytes each at 720
+  put(record, 720, 11);
+  put(record, 724, 1);
+  put(record, 728, 12);
+  put(record, 732, 2);
+  put(record, 180, 1);  // control channels, 12 bytes each at 336
+  put(record, 336, 3);
+  put(record, 340, 201);
+  put(record, 344, 1);
+  put(record, 172, 3);  // three channel-plan entries at 784, 796 and 808
+  for (int e = 0; e < 3; ++e) {
+    put(record, 784 + 12 * e, e + 1);
+    put(record, 788 + 12 * e, 403000000 + 12500 * e);
+    put(record, 792 + 12 * e, 413000000 + 12500 * e);
+  }
+  import_old_network(record, 512, Lookup());
+  EXPECT_EQ(hunt_.home_network.GetValue(), 0);
+  const C_ACCESS_AUTHORISATION_TABLE& access = hunt_.access_authorisation.table;
+  ASSERT_EQ(access.GetRowCount(), 2);
+  EXPECT_EQ(access.GetCellValue(1, 0), 2);
+  EXPECT_EQ(access.GetCellValue(1, 2), 12);
+  const C_CONTROL_CHANNEL_LIST_TABLE& channels = hunt_.control_channel_data.channel_list.table;
+  ASSERT_EQ(channels.GetRowCount(), 1);
+  EXPECT_EQ(channels.GetCellValue(0, 0), 201);
+  EXPECT_EQ(channels.GetCellValue(0, 1), 1);
+  EXPECT_EQ(channels.GetCellValue(0, 2), 3);
+  const C_CHANNEL_FREQUENCY_PLAN_TABLE& plan = hunt_.control_channel_data.frequency_plan.table;
+  ASSERT_EQ(plan.GetRowCount(), 3);
+  EXPECT_EQ(plan.GetCellValue(2, 0), 3);
+  EXPECT_EQ(plan.GetCellValue(2, 1), 403025000);
+  EXPECT_EQ(plan.GetCellValue(2, 2), 413025000);
+}
+
+TEST_F(OldNetworkImportTest, ListCountsBeyondTheRecordReadOnlyWhatItHolds) {
+  // 100 control channels of 12 bytes from 336 and 48 access entries from 720 run past a
+  // 969-byte record; only whole entries inside it are taken.
+  BYTES record(NETWORK_512, 0);
+  put(record, 180, 100);
+  put(record, 168, 48);
+  put(record, 172, 32);
+  import_old_network(record, 512, Lookup());
+  EXPECT_EQ(hunt_.control_channel_data.channel_list.table.GetRowCount(), (969 - 336) / 12);
+  EXPECT_EQ(hunt_.access_authorisation.table.GetRowCount(), (969 - 720) / 8);
+  EXPECT_EQ(hunt_.control_channel_data.frequency_plan.table.GetRowCount(), (969 - 784) / 12);
 }
 
 TEST_F(OldNetworkImportTest, Format768AddsVotingFlagsAndDelay) {
