@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -36,7 +37,7 @@ std::string temporary_name(const std::string& path) {
 
 }  // namespace
 
-int read_codeplug_file_contents(C_FILE_STREAM& stream, int type, CODEPLUG_FILE_CONTENTS& contents) {
+int read_codeplug_file_contents(C_FILE_STREAM& stream, int type, int newest_version, CODEPLUG_FILE_CONTENTS& contents) {
   const long length = stream.Length();
   if (length < 0) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_READ);
   if (length <= static_cast<long>(HEADER_SIZE)) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_READ);
@@ -53,6 +54,7 @@ int read_codeplug_file_contents(C_FILE_STREAM& stream, int type, CODEPLUG_FILE_C
   contents.version = version_text_value(contents.version_text);
   contents.kind = contents.header[KIND_AT];
   if (contents.version <= 0) return fail(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
+  if (contents.version > newest_version) return fail(ERROR_CATEGORY::FILE, FILE_ERROR::NEWER_VERSION);
   contents.body.assign(static_cast<std::size_t>(length - static_cast<long>(HEADER_SIZE)), 0);
   return static_cast<int>(stream.Read(contents.body.data(), static_cast<long>(contents.body.size())));
 }
@@ -104,6 +106,19 @@ int codeplug_file_version_text(C_FILE_STREAM& stream, char text[7]) {
   }
   std::memcpy(text, &head[KIND_AT], 6);
   return 1;
+}
+
+int file_header_version(int target_version, int document_version) {
+  return target_version >= 15 ? target_version : document_version;
+}
+
+int write_codeplug_file(C_STREAM& stream, CODEPLUG_FILE_HEADER header, std::size_t body_size,
+                        const BODY_ENCODER& encode) {
+  std::vector<std::uint8_t> body(body_size, 0);
+  if (!encode(body)) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
+  header.save_time = static_cast<std::uint32_t>(std::time(nullptr));
+  const CODEPLUG_HEADER_BYTES bytes = codeplug_header_bytes(header);
+  return write_codeplug_file_contents(stream, bytes, body);
 }
 
 int write_codeplug_file_contents(C_STREAM& stream, std::span<const std::uint8_t> header,

@@ -24,6 +24,8 @@ constexpr long MAX_BODY_SIZE = 72 + 0x4000;
 constexpr long OPTION_BOARD_SKIP = 800;
 // The option-board record holds at most this many table bytes.
 constexpr long OPTION_BOARD_MAX_TABLE = 251;
+// The newest codeplug version this program writes into a file header.
+constexpr int NEWEST_VERSION = 15;
 }  // namespace CODEPLUG_FILE
 
 // A file of this program's format as read.
@@ -36,10 +38,25 @@ struct CODEPLUG_FILE_CONTENTS {
 };
 
 // Reads a whole file of this program's format that must be of the given type (0 network,
-// 1 personality, 2 complete). 0 success; else 1 with the error status set: the stream's read or
-// seek error, (1, 3) for a file too short to hold a header and a body, (1, 6) for a file that is
-// not of that type, states no codeplug version, or is longer than any codeplug file.
-int read_codeplug_file_contents(C_FILE_STREAM& stream, int type, CODEPLUG_FILE_CONTENTS& contents);
+// 1 personality, 2 complete) and of a codeplug version up to `newest_version`. 0 success; else 1
+// with the error status set: the stream's read or seek error, (1, 3) for a file too short to hold
+// a header and a body, (1, 6) for a file that is not of that type, states no codeplug version, or
+// is longer than any codeplug file, (1, 39) for a file of a newer codeplug version.
+int read_codeplug_file_contents(C_FILE_STREAM& stream, int type, int newest_version, CODEPLUG_FILE_CONTENTS& contents);
+
+// The codeplug version a file header states: the target version when it is 15 or more, else the
+// document's own version.
+int file_header_version(int target_version, int document_version);
+
+// Fills a zero-filled body; false when the part did not fit.
+using BODY_ENCODER = std::function<bool(std::span<std::uint8_t> body)>;
+
+// Writes a file of this format: the body of `body_size` zero bytes is encoded first, the header
+// is stamped with the save time, and then header and body are written at the start of the stream.
+// 0 success; the stream's failure code, or 1 with (1, 4) when the part did not fit its body
+// (nothing is written then).
+int write_codeplug_file(C_STREAM& stream, CODEPLUG_FILE_HEADER header, std::size_t body_size,
+                        const BODY_ENCODER& encode);
 
 // Reads an option-board file: the bytes from offset 800 on (the row count, the column count and
 // the table). 0 success; 1 when the file's length is not 802 + rows x columns or the table is

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -68,7 +70,7 @@ TEST_F(CodeplugFileTest, ReadsHeaderAndBody) {
     SCOPED_TRACE(c.name);
     C_FILE_STREAM stream(Write("f", file_of(c.header, c.body)), false);
     CODEPLUG_FILE_CONTENTS contents;
-    ASSERT_EQ(read_codeplug_file_contents(stream, c.type, contents), 0);
+    ASSERT_EQ(read_codeplug_file_contents(stream, c.type, 15, contents), 0);
     EXPECT_EQ(contents.version, c.version);
     EXPECT_EQ(contents.kind, c.kind);
     EXPECT_EQ(contents.body, BYTES(c.body, 0x5C));
@@ -109,10 +111,75 @@ TEST_F(CodeplugFileTest, RefusesFilesThatAreNotWhatTheReaderExpects) {
     error_status.Clear();
     C_FILE_STREAM stream(Write("f", c.file), false);
     CODEPLUG_FILE_CONTENTS contents;
-    EXPECT_NE(read_codeplug_file_contents(stream, c.type, contents), 0);
+    EXPECT_NE(read_codeplug_file_contents(stream, c.type, 15, contents), 0);
     ExpectError(c.category, c.code);
     EXPECT_TRUE(contents.body.empty());
   }
+}
+
+TEST_F(CodeplugFileTest, RefusesFilesOfANewerVersion) {
+  struct CASE {
+    const char* version;
+    int newest;
+    int rc;
+  };
+  const CASE cases[] = {{"15l", 13, 1}, {"14l", 13, 1}, {"13l", 13, 0}, {"16l", 15, 1}, {"99l", 15, 1}, {"15l", 15, 0}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.version << " against " << c.newest);
+    error_status.Clear();
+    C_FILE_STREAM stream(Write("f", file_of(hand_header(0, "n", c.version), 50)), false);
+    CODEPLUG_FILE_CONTENTS contents;
+    EXPECT_EQ(read_codeplug_file_contents(stream, 0, c.newest, contents), c.rc);
+    if (c.rc) {
+      ExpectError(1, 39);
+      EXPECT_TRUE(contents.body.empty());
+    }
+  }
+}
+
+TEST_F(CodeplugFileTest, WritesHeaderAndEncodedBody) {
+  const std::string path = Path("fleet.per");
+  const std::uint32_t before = static_cast<std::uint32_t>(std::time(nullptr));
+  {
+    C_FILE_STREAM stream(path, true);
+    const CODEPLUG_FILE_HEADER header{1, "Fleet B", 258, 284, 0, 1, 13};
+    ASSERT_EQ(write_codeplug_file(stream, header, 600,
+                                  [](std::span<std::uint8_t> body) {
+                                    EXPECT_EQ(body.size(), 600u);
+                                    EXPECT_EQ(std::count(body.begin(), body.end(), 0), 600);
+                                    body[0] = 0x80;
+                                    body[599] = 0x7F;
+                                    return true;
+                                  }),
+              0);
+  }
+  const std::uint32_t after = static_cast<std::uint32_t>(std::time(nullptr));
+  const BYTES written = read_file(path);
+  ASSERT_EQ(written.size(), 227u + 600u);
+  const std::uint32_t saved = written[215] | (written[216] << 8) | (written[217] << 16) |
+                              (static_cast<std::uint32_t>(written[218]) << 24);
+  EXPECT_GE(saved, before);
+  EXPECT_LE(saved, after);
+  BYTES expected = hand_header(1, "Fleet B", "13l", 1, saved);
+  expected.resize(227 + 600, 0);
+  expected[227] = 0x80;
+  expected[227 + 599] = 0x7F;
+  EXPECT_EQ(hex(written), hex(expected));
+}
+
+TEST_F(CodeplugFileTest, APartThatDoesNotFitWritesNothing) {
+  const std::string path = Write("fleet.net", BYTES{9, 9});
+  {
+    C_FILE_STREAM stream(path, false);  // any write would fail and be recorded as (1, 4) too
+    EXPECT_EQ(write_codeplug_file(stream, CODEPLUG_FILE_HEADER{}, 100, [](std::span<std::uint8_t>) { return false; }), 1);
+  }
+  ExpectError(1, 4);
+  EXPECT_EQ(read_file(path), (BYTES{9, 9}));
+}
+
+TEST(CodeplugFileVersion, HeaderVersionFollowsTheTargetFrom15) {
+  const int cases[][3] = {{15, 13, 15}, {15, 16, 15}, {13, 13, 13}, {13, 14, 14}, {13, 11, 11}};
+  for (const auto& c : cases) EXPECT_EQ(file_header_version(c[0], c[1]), c[2]) << c[0] << " " << c[1];
 }
 
 TEST_F(CodeplugFileTest, OptionBoardFilesMustHaveTheirExactLength) {
