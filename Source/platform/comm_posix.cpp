@@ -196,7 +196,9 @@ bool comm_set_state(COMM_DEVICE* device, const COMM_STATE& state) {
   if (state.in_x) settings.c_iflag |= IXOFF;
   settings.c_cc[VSTART] = static_cast<cc_t>(state.xon_char);
   settings.c_cc[VSTOP] = static_cast<cc_t>(state.xoff_char);
-  settings.c_cc[VMIN] = 0;  // a read answers at once with what has arrived
+  // Reads answer at once through the non-blocking open. A minimum of one byte makes poll wait
+  // for a byte: with a minimum of 0 a terminal counts as readable even when it holds nothing.
+  settings.c_cc[VMIN] = 1;
   settings.c_cc[VTIME] = 0;
   if (!comm_baud_set(&settings, state.baud_rate)) {
     // A rate without a standard code is set on its own after the other settings.

@@ -156,7 +156,9 @@ int C_RADIO_PROTOCOL_BASE::ReceiveFrame(std::uint8_t* opcode, std::uint8_t* payl
     const int got = link_->GetByte();
     if (got < 0) {
       if (deadline.Expired()) break;
-      link_->WaitByte(deadline.RemainingMilliseconds());
+      // Once the length is known, the bytes still to come of this frame.
+      const int expected = state == BODY ? static_cast<int>(frame_length - body) : 1;
+      link_->WaitByte(deadline.RemainingMilliseconds(), expected);
       continue;
     }
     if (received_count_ == RECEIVE_BUFFER_SIZE) {

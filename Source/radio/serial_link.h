@@ -17,9 +17,11 @@ class C_LINK {
   virtual int ClearDtr(int flag) = 0;
   // Blocks until a byte may be waiting or the milliseconds have passed; true when a byte is
   // waiting. A caller with a deadline waits here instead of asking GetByte again and again.
-  // Links that cannot wait answer true at once.
-  virtual bool WaitByte(int milliseconds) {
+  // `expected` is how many bytes the caller still awaits: a link that knows its line rate may
+  // let them gather before it returns. Links that cannot wait answer true at once.
+  virtual bool WaitByte(int milliseconds, int expected = 1) {
     (void)milliseconds;
+    (void)expected;
     return true;
   }
 };
@@ -48,11 +50,16 @@ class C_SERIAL_LINK : public C_PORT_LINK {
   int TakeStatus() override;
   // A nonzero flag drops DTR; zero raises it.
   int ClearDtr(int flag) override;
-  bool WaitByte(int milliseconds) override;
+  bool WaitByte(int milliseconds, int expected = 1) override;
   SERIAL_PORT* GetPort() override { return port_; }
 
  private:
   SERIAL_PORT* port_ = nullptr;
+  long baud_ = 9600;
+  // Bytes taken from the port in one read and handed out one at a time.
+  unsigned char received_[256] = {};
+  unsigned received_count_ = 0;
+  unsigned received_next_ = 0;
 };
 
 extern C_SERIAL_LINK* radio_link;

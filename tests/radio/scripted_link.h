@@ -61,7 +61,8 @@ class C_SCRIPTED_LINK : public C_LINK {
   }
   int TakeStatus() override { return 0; }
   int ClearDtr(int) override { return 0; }
-  bool WaitByte(int milliseconds) override {
+  bool WaitByte(int milliseconds, int expected = 1) override {
+    (void)expected;
     const std::int64_t until = clock_.now + std::int64_t{milliseconds} * 1000;
     if (!incoming_.empty() && incoming_.front().at <= until) {
       if (incoming_.front().at > clock_.now) clock_.now = incoming_.front().at;

@@ -224,12 +224,16 @@ bool C_RADIO_SIMULATOR::TakeFault(std::uint8_t opcode, SIM_FAULT_KIND* kind) {
 }
 
 void C_RADIO_SIMULATOR::Send(const std::vector<std::uint8_t>& bytes) {
+  if (paced) {
+    // The bytes follow each other on the line from the moment it is free; a late wake-up does
+    // not push the later bytes back.
+    const std::int64_t now = now_microseconds();
+    if (line_free_us_ < now) line_free_us_ = now;
+  }
   for (std::uint8_t b : bytes) {
     if (paced) {
       // Each byte arrives once its ten bits have gone over the line.
-      const std::int64_t now = now_microseconds();
-      const std::int64_t start = line_free_us_ > now ? line_free_us_ : now;
-      line_free_us_ = start + BYTE_MICROSECONDS;
+      line_free_us_ += BYTE_MICROSECONDS;
       sleep_until(line_free_us_);
     }
     while (::write(master_, &b, 1) < 0 && (errno == EINTR || errno == EAGAIN)) {
