@@ -224,6 +224,20 @@ bool C_RADIO_SIMULATOR::TakeFault(std::uint8_t opcode, SIM_FAULT_KIND* kind) {
 }
 
 void C_RADIO_SIMULATOR::Send(const std::vector<std::uint8_t>& bytes) {
+  if (!paced) {
+    // All at once, so that a frame arrives whole.
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t put = ::write(master_, bytes.data() + done, bytes.size() - done);
+      if (put > 0) {
+        done += static_cast<std::size_t>(put);
+      } else if (put < 0 && errno != EINTR && errno != EAGAIN) {
+        break;
+      }
+    }
+    bytes_sent_ += done;
+    return;
+  }
   if (paced) {
     // The bytes follow each other on the line from the moment it is free; a late wake-up does
     // not push the later bytes back.
