@@ -313,17 +313,22 @@ void C_RADIO_SIMULATOR::Answer(const std::vector<std::uint8_t>& raw, std::uint8_
   const bool faulty = TakeFault(opcode, &fault);
   if (faulty && fault == SIM_FAULT_KIND::SILENT) return;
 
+  // Echo, acknowledge and reply go out as one stream of bytes, so that they arrive together.
+  std::vector<std::uint8_t> out;
   if (!faulty || fault != SIM_FAULT_KIND::NO_ECHO) {
-    std::vector<std::uint8_t> echo = raw;
-    if (faulty && fault == SIM_FAULT_KIND::CORRUPT_ECHO) echo.back() ^= 0x55;
-    Send(echo);
+    out = raw;
+    if (faulty && fault == SIM_FAULT_KIND::CORRUPT_ECHO) out.back() ^= 0x55;
   }
-  if (faulty && fault == SIM_FAULT_KIND::NO_ACK) return;
-  if (faulty && fault == SIM_FAULT_KIND::NAK) {
-    Send({0x60});
+  if (faulty && fault == SIM_FAULT_KIND::NO_ACK) {
+    Send(out);
     return;
   }
-  Send({0x50});
+  if (faulty && fault == SIM_FAULT_KIND::NAK) {
+    out.push_back(0x60);
+    Send(out);
+    return;
+  }
+  out.push_back(0x50);
   std::vector<std::uint8_t> reply = Reply(opcode, payload);
   if (faulty) {
     switch (fault) {
@@ -352,16 +357,17 @@ void C_RADIO_SIMULATOR::Answer(const std::vector<std::uint8_t>& raw, std::uint8_
         if (reply.size() > 1) reply.back() ^= 0x5A;
         break;
       case SIM_FAULT_KIND::STALL:
-        if (reply.size() > 1) {
-          const std::size_t half = reply.size() / 2;
-          Send(std::vector<std::uint8_t>(reply.begin(), reply.begin() + static_cast<long>(half)));
-          std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-          reply.erase(reply.begin(), reply.begin() + static_cast<long>(half));
-        }
-        break;
+        // Half the reply, then the radio stops for longer than the gap allowed between bytes;
+        // the rest never comes.
+        if (reply.size() > 1) reply.resize(reply.size() / 2);
+        out.insert(out.end(), reply.begin(), reply.end());
+        Send(out);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        return;
       default:
         break;
     }
   }
-  Send(reply);
+  out.insert(out.end(), reply.begin(), reply.end());
+  Send(out);
 }

@@ -23,7 +23,7 @@ enum class SIM_FAULT_KIND {
   REFUSED,         // acknowledge, then reply 0x86
   WRONG_LENGTH,    // acknowledge, then the reply one payload byte short
   BAD_CHECKSUM,    // acknowledge, then the reply with its checksum spoiled
-  STALL,           // acknowledge, then half the reply, a pause of 1.2 s, the rest
+  STALL,           // acknowledge, then half the reply and a pause of 1.2 s; the rest never comes
   SILENT,          // nothing at all, not even the echo
   OVERLONG,        // acknowledge, then a frame longer than the receive buffer
   EMPTY_FRAME,     // acknowledge, then a frame with length field 0 and a valid checksum
