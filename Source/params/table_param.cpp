@@ -196,6 +196,32 @@ int C_TABLE_PARAM::InsertRow(int position) {
   return 0;
 }
 
+void C_TABLE_PARAM::CreateUsedRows() {
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) CreateRow(r);
+}
+
+int C_TABLE_PARAM::AppendDefaultRow() {
+  const int count = GetRowCount();
+  if (count >= max_rows_) {
+    message_box_format(MSG_TABLE_FULL, 0);
+    return 0;
+  }
+  CreateRow(count);
+  ResetRow(count);
+  SetRowCount(count + 1);
+  bool ok;
+  {
+    C_ERROR_LIST_QUIET quiet;
+    ok = Check(false);
+  }
+  if (ok) return 1;
+  for (int c = 0; c < columns_; ++c) ClearCell(count, c);
+  DestroyRow(count);
+  SetRowCount(count);
+  return 0;
+}
+
 int C_TABLE_PARAM::DeleteRow(int row) {
   const int count = GetRowCount();
   if (!row_count_ || row_count_->TestValue(count - 1, false) != STATUS_VALID) {

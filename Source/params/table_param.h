@@ -83,6 +83,12 @@ class C_TABLE_PARAM : public C_PARAM {
   // After a decode loop that reached row `created` of `count`: when the decode was abandoned,
   // the count becomes the number of rows that have items.
   void KeepCreatedRows(int created, int count);
+  // Appends a row at its defaults (ResetRow) behind the used rows and checks the table quietly;
+  // a table that then fails its check loses the row again. A full table shows message 114.
+  // Answers 1 when the row was appended, else 0.
+  int AppendDefaultRow();
+  // Builds the items of the rows that the row-count item counts (concrete constructors call it).
+  void CreateUsedRows();
 
   int max_rows_;
   int columns_;

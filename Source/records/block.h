@@ -75,5 +75,14 @@ class C_BLOCK {
   // the offset word again at its noted place.
   static void PlaceSubRecord(C_CURSOR& cursor, std::size_t offset_place, C_IMAGE_OFFSET_PARAM& offset);
 
+  // Copies items from another record of the same class, item by item (values, texts and
+  // checksums with CopyFrom). `items` answers the items of a record, the same list for both.
+  template <class RECORD, class ITEMS>
+  static void CopyItems(RECORD& to, const RECORD& from, ITEMS items) {
+    auto mine = items(to);
+    auto theirs = items(const_cast<RECORD&>(from));  // only read
+    for (std::size_t i = 0; i < mine.size(); ++i) mine[i]->CopyFrom(*theirs[i]);
+  }
+
   CODEPLUG_CONTEXT* owner_;
 };

@@ -1,0 +1,103 @@
+#include "params/radio_wide_tables.h"
+
+#include "params/consistency.h"
+#include "params/status.h"
+#include "records/codeplug_context.h"
+
+// --- record 0x81 --------------------------------------------------------------------------------
+
+C_BLOCK_81_TABLE::C_BLOCK_81_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
+    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, 2) {
+  CreateUsedRows();
+}
+
+void C_BLOCK_81_TABLE::CreateRow(int row) {
+  SetRow(row, {NewCell<C_FIXED_STRING_PARAM>(owner_, NO_FIELD, TEXT_LENGTH, CHAR_CLASS::CONTROL),
+               NewCell<C_BYTE_PARAM>(owner_, NO_FIELD, 0, 12, 1, 0xFF, 0)});
+}
+
+int C_BLOCK_81_TABLE::TestCellText(const std::string& text, int row, int column, bool report) {
+  KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column <= 1, "0x81 list cell outside the grid");
+  int status = STATUS_OUT_OF_RANGE;
+  if (text.size() <= static_cast<std::size_t>(TEXT_LENGTH)) {
+    C_PARAM* cell = Cell(row, column);
+    status = cell ? cell->TestText(text, false) : STATUS_OUT_OF_RANGE;
+  }
+  if (report) report_field_status(status, GetField());
+  return status;
+}
+
+int C_BLOCK_81_TABLE::TestCellValue(int value, int row, int column, bool report) {
+  KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column <= 1, "0x81 list cell outside the grid");
+  C_PARAM* cell = Cell(row, column);
+  const int status = cell ? cell->TestValue(value, false) : STATUS_OUT_OF_RANGE;
+  if (report) report_field_status(status, GetField());
+  return status;
+}
+
+bool C_BLOCK_81_TABLE::Check(bool report) {
+  bool ok = true;
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) {
+    if (TestCellText(UsedCell(r, 0).GetText(), r, 0, false) != STATUS_VALID) ok = false;
+    if (TestCellValue(UsedCell(r, 1).GetValue(), r, 1, false) != STATUS_VALID) ok = false;
+  }
+  if (report) report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, GetField());
+  return ok;
+}
+
+void C_BLOCK_81_TABLE::Decode(C_CURSOR& cursor) {
+  const int version = owner_ ? owner_->Version() : 13;
+  DecodeColumns(0, version < 10 ? 0 : 1, cursor, 1);
+}
+
+void C_BLOCK_81_TABLE::ResetAllRows() {
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) ResetRow(r);
+}
+
+// --- record 0x93 --------------------------------------------------------------------------------
+
+C_BLOCK_93_TABLE::C_BLOCK_93_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM*, int field)
+    : C_FIXED_ROWS_TABLE(owner, field, ROWS, 6) {
+  FillRows();
+}
+
+void C_BLOCK_93_TABLE::CreateRow(int row) {
+  SetRow(row, {NewCell<C_BYTE_PARAM>(owner_, NO_FIELD, 0, 1, 1, 0x80, START_AT_MIN),      // byte 0 bit 7
+               NewCell<C_BYTE_PARAM>(owner_, NO_FIELD, 0, 127, 1, 0x7F, START_AT_MIN),    // byte 0 bits 6-0
+               NewCell<C_BYTE_PARAM>(owner_, NO_FIELD, 0, 1, 1, 0x80, START_AT_MIN),      // byte 1 bit 7
+               NewCell<C_BYTE_PARAM>(owner_, NO_FIELD, 0, 1, 1, 0x40, START_AT_MIN),      // byte 1 bit 6
+               NewCell<C_BYTE_PARAM>(owner_, NO_FIELD, 0, 1, 1, 0x20, START_AT_MIN),      // byte 1 bit 5
+               NewCell<C_WORD_PARAM>(owner_, NO_FIELD, 0, 8191, 1, 0x1FFF, START_AT_MIN)});  // bytes 1-2
+}
+
+// --- record 0x99 --------------------------------------------------------------------------------
+
+C_BLOCK_99_TABLE::C_BLOCK_99_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM*, int field)
+    : C_FIXED_ROWS_TABLE(owner, field, ROWS, 1) {
+  FillRows();
+}
+
+void C_BLOCK_99_TABLE::CreateRow(int row) {
+  SetRow(row, {NewCell<C_FIXED_STRING_PARAM>(owner_, NO_FIELD, TEXT_LENGTH, CHAR_CLASS::ANY)});
+}
+
+bool C_BLOCK_99_TABLE::Check(bool report) {
+  bool ok = true;
+  for (int r = 0; r < ROWS; ++r) {
+    if (!UsedCell(r, 0).Check(report)) ok = false;
+  }
+  return ok;
+}
+
+// --- record 0xA1 --------------------------------------------------------------------------------
+
+C_BLOCK_A1_TABLE::C_BLOCK_A1_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
+    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, 1) {
+  CreateUsedRows();
+}
+
+void C_BLOCK_A1_TABLE::CreateRow(int row) {
+  SetRow(row, {NewCell<C_BYTE_PARAM>(owner_, NO_FIELD, 0, 255, 1, 0xFF, START_AT_MIN)});
+}
