@@ -1,0 +1,156 @@
+#include "personality/mpt_personality.h"
+
+#include "records/codeplug_context.h"
+
+C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner)
+    : C_PERSONALITY(owner, KIND_TRUNKED),
+      network_params(owner),
+      length(owner, NO_FIELD, 9, 11, 2, 0xFF, 11),
+      type(owner, TYPE),
+      offset_82(owner),
+      offset_83(owner),
+      offset_88(owner),
+      offset_84(owner),
+      offset_c0(owner),
+      checksum(owner) {
+  // Records not held by the root are absent.
+  offset_82.SetValue(0);
+  offset_88.SetValue(0);
+  offset_84.SetValue(0);
+  offset_c0.SetValue(0);
+}
+
+C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor) : C_MPT_PERSONALITY(owner) {
+  Decode(cursor);
+}
+
+void C_MPT_PERSONALITY::Decode(C_CURSOR& cursor) {
+  if (decode_aborted()) return;
+  const std::size_t start = cursor.Position();
+  if (DecodeFrame(cursor, length, type)) {
+    offset_82.Decode(cursor);  // +2
+    offset_83.Decode(cursor);  // +4
+    offset_88.Decode(cursor);  // +6
+    offset_84.Decode(cursor);  // +8
+    offset_c0.Decode(cursor);  // +10
+    checksum.DecodeChecksum(start, cursor);  // +12
+    DecodeSubRecord(cursor, offset_83, network_params);
+  }
+}
+
+void C_MPT_PERSONALITY::EncodeForVersion(C_CURSOR& cursor, int version) {
+  length.SetValue(SizeForVersion(version, false));
+  RebuildDealerProgrammer();
+  const std::size_t start = cursor.Position();
+  checksum.Begin();
+  length.Encode(cursor);  // +0
+  type.Encode(cursor);    // +1
+  const std::size_t place_82 = cursor.Position();
+  offset_82.Encode(cursor);
+  const std::size_t place_83 = cursor.Position();
+  offset_83.Encode(cursor);
+  offset_88.Encode(cursor);
+  offset_84.Encode(cursor);
+  offset_c0.Encode(cursor);
+  const std::size_t checksum_place = cursor.Position();
+  checksum.EncodeChecksum(start, cursor);
+  (void)place_82;
+  if (offset_83.IsPresent()) {
+    PlaceSubRecord(cursor, place_83, offset_83);
+    network_params.Encode(cursor);
+  }
+  checksum.RewriteChecksum(start, checksum_place, cursor);
+}
+
+int C_MPT_PERSONALITY::SizeForVersion(int, bool with_headers) {
+  int size = SizeItems({&type, &offset_82, &offset_83, &offset_88, &offset_84, &offset_c0});
+  if (!with_headers) return size;
+  size += SizeItems({&length, &checksum});
+  if (offset_83.IsPresent()) size += network_params.Size(true);
+  return size;
+}
+
+int C_MPT_PERSONALITY::Validate(bool flag, C_ERROR_LIST* list) {
+  int valid = ValidateItems({&length, &type, &offset_82, &offset_83}, list);
+  if (offset_83.IsPresent()) valid &= network_params.Validate(flag, list);
+  valid &= ValidateItems({&offset_88, &offset_84, &checksum}, list);
+  return valid;
+}
+
+int C_MPT_PERSONALITY::Check(bool flag) {
+  CHECK_TALLY tally;
+  CheckItems({&length, &type, &offset_82, &offset_83}, tally);
+  if (offset_83.IsPresent()) tally.Record(network_params.Check(flag));
+  CheckItems({&offset_88, &offset_84, &offset_c0, &checksum}, tally);
+  return tally.Answer();
+}
+
+void C_MPT_PERSONALITY::RemoveOptional() {
+  network_params.RemoveOptional();
+  offset_83.SetValue(0);
+}
+
+void C_MPT_PERSONALITY::AddOptional() {
+  network_params.AddOptional();
+  offset_83.SetValue(1);
+}
+
+C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
+  if (this == &o) return *this;
+  length.SetValue(o.length.GetValue());
+  type.SetValue(o.type.GetValue());
+  offset_82.SetHeld(o.offset_82.Held());
+  offset_83.SetHeld(o.offset_83.Held());
+  offset_88.SetHeld(o.offset_88.Held());
+  offset_84.SetHeld(o.offset_84.Held());
+  offset_c0.SetHeld(o.offset_c0.Held());
+  checksum.CopyFrom(o.checksum);
+  network_params = o.network_params;
+  network_loaded = o.network_loaded;
+  personality_loaded = o.personality_loaded;
+  return *this;
+}
+
+C_PARAM* C_MPT_PERSONALITY::FindItem(int field) { return network_params.FindItem(field); }
+
+void C_MPT_PERSONALITY::CopyCcToNetworkList() {}
+
+void C_MPT_PERSONALITY::RebuildDealerProgrammer() {}
+
+void C_MPT_PERSONALITY::MatchDealerRows() {}
+
+void C_MPT_PERSONALITY::TakeNetworkPart(const C_MPT_PERSONALITY& from) { network_params = from.network_params; }
+
+void C_MPT_PERSONALITY::TakePersonalityPart(const C_MPT_PERSONALITY&) {}
+
+void C_MPT_PERSONALITY::TakeBlockSizes(const C_MPT_PERSONALITY&) {}
+
+void C_MPT_PERSONALITY::TakeTrunkingOptions(const C_MPT_PERSONALITY&) {}
+
+void C_MPT_PERSONALITY::TakeDealerProgrammer(const C_MPT_PERSONALITY&) {}
+
+void C_MPT_PERSONALITY::MergeNetworkFrom(const C_MPT_PERSONALITY& other) {
+  C_NETWORK_PARAMS& own = network_params;
+  const C_VOTING_PARAMS voting = own.voting;
+  const int offset_94 = own.offset_94.Held();
+  const int offset_95 = own.offset_95.Held();
+  const int byte9 = own.item9.GetValue();
+  const int byte10 = own.item10.GetValue();
+  own = other.network_params;
+  own.voting = voting;
+  own.offset_94.SetHeld(offset_94);
+  own.offset_95.SetHeld(offset_95);
+  own.item9.SetValue(byte9);
+  own.item10.SetValue(byte10);
+  C_NETWORK_PROGRAMMER_DATA_TABLE& rows = own.programmer_data.table;
+  if (rows.GetRowCount() == 0) rows.InsertRow(-1);
+  const C_NETWORK_PARAMS& o = other.network_params;
+  rows.SetCellValue(o.network_type.GetValue(), 0, 0);
+  rows.SetCellValue(o.network_operator_id_h.GetValue(), 0, 1);
+  rows.SetCellValue(o.length_of_area.GetValue(), 0, 2);
+  rows.SetCellValue(o.length_of_zone.GetValue(), 0, 3);
+}
+
+int C_MPT_PERSONALITY::ValidateNetworkPart(bool flag, C_ERROR_LIST* list) { return network_params.Validate(flag, list); }
+
+int C_MPT_PERSONALITY::ValidatePersonalityPart(bool, C_ERROR_LIST*, bool) { return 1; }

@@ -1,0 +1,70 @@
+#pragma once
+// C_MPT_PERSONALITY: a trunked personality. Its root record 0x80 (13 bytes at every version) holds
+// the offsets of its five sub-records, which follow it in this order:
+//   +0 length 11 (9 and 11 are valid)  +1 type 0x80
+//   +2 offset of 0x82 (unnamed trunked data)   +4 offset of 0x83 (network parameters)
+//   +6 offset of 0x88 (hunt options)            +8 offset of 0x84 (personality data)
+//   +10 offset of 0xC0 (trunking options)       +12 8-bit checksum
+// The network part is records 0x83 and 0x88 (with the block sizes of 0xC0); the personality part
+// records 0x82, 0x84 and the rest of 0xC0.
+
+#include "params/numeric_param.h"
+#include "params/record_items.h"
+#include "personality/personality.h"
+#include "records/network_params.h"
+
+class C_MPT_PERSONALITY : public C_PERSONALITY {
+ public:
+  static constexpr int TYPE = 0x80;
+
+  explicit C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner);
+  // Builds the personality and decodes it at once from the cursor (at the root's length byte).
+  C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor);
+  C_MPT_PERSONALITY(const C_MPT_PERSONALITY&) = delete;
+  // Copies the records and the two loaded words; the kind stays.
+  C_MPT_PERSONALITY& operator=(const C_MPT_PERSONALITY& other);
+
+  void Decode(C_CURSOR& cursor) override;
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
+  int SizeForVersion(int version, bool with_headers) override;
+  int Validate(bool flag, C_ERROR_LIST* list) override;
+  int Check(bool flag) override;
+  void RemoveOptional() override;
+  void AddOptional() override;
+
+  // The item or table of a dictionary field in any of the personality's records; null when none.
+  C_PARAM* FindItem(int field);
+
+  // Brings the dealer programmer rows in line with the network programmer rows, whose control
+  // channel codes the image carries in the dealer rows.
+  void CopyCcToNetworkList();
+  void RebuildDealerProgrammer();
+  // Brings the dealer programmer row count to the network programmer row count.
+  void MatchDealerRows();
+
+  // The parts the document moves between a working copy and a list entry, or between documents.
+  void TakeNetworkPart(const C_MPT_PERSONALITY& from);      // records 0x83 and 0x88
+  void TakePersonalityPart(const C_MPT_PERSONALITY& from);  // records 0x82, 0x84 and 0x97
+  void TakeBlockSizes(const C_MPT_PERSONALITY& from);       // BLOCK_L/M/S_SIZE of 0xC0
+  void TakeTrunkingOptions(const C_MPT_PERSONALITY& from);  // record 0xC0 whole
+  void TakeDealerProgrammer(const C_MPT_PERSONALITY& from); // record 0x97
+  // Takes another network part while keeping this one's voting record, its 0x94 and 0x95 offsets
+  // and the two bytes behind the 0x94 offset; the other's network identity goes to row 0 of the
+  // network programmer list.
+  void MergeNetworkFrom(const C_MPT_PERSONALITY& other);
+
+  // The network part (records 0x83 and 0x88 and the network items of 0xC0), and the personality
+  // part (records 0x82 and 0x84, with 0x88 when asked, and the personality items of 0xC0).
+  int ValidateNetworkPart(bool flag, C_ERROR_LIST* list);
+  int ValidatePersonalityPart(bool flag, C_ERROR_LIST* list, bool with_hunt_options);
+
+  C_NETWORK_PARAMS network_params;  // record 0x83
+  C_BYTE_PARAM length;
+  C_CONSTANT_BYTE_PARAM type;
+  C_IMAGE_OFFSET_PARAM offset_82;
+  C_IMAGE_OFFSET_PARAM offset_83;
+  C_IMAGE_OFFSET_PARAM offset_88;
+  C_IMAGE_OFFSET_PARAM offset_84;
+  C_IMAGE_OFFSET_PARAM offset_c0;
+  C_CHECKSUM8_PARAM checksum;
+};
