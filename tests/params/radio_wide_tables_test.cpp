@@ -2,6 +2,7 @@
 // option-board entries and the directory's personality offsets.
 #include <gtest/gtest.h>
 
+#include "app/window_table.h"
 #include "params/personality_offset_table.h"
 #include "params/radio_wide_tables.h"
 #include "records/codeplug.h"
@@ -289,6 +290,44 @@ TEST_F(PersonalityOffsetTableTest, DeletingDownToOnePersonalityClearsButtonsOfCo
     EXPECT_EQ(sb3.GetRawCode(), c.cleared ? 0 : 1) << c.rows;
     EXPECT_EQ(tbutton.GetRawCode(), 4);
   }
+}
+
+// The windows handed the refresh event, in order.
+std::vector<C_WINDOW*> refreshed;
+void note_refresh(C_WINDOW* window) { refreshed.push_back(window); }
+
+TEST_F(PersonalityOffsetTableTest, DeletingDownToOnePersonalityRefreshesTheOpenButtonForms) {
+  WINDOW_ENTRY& popular = window_table_find_by_number(C_PERSONALITY_OFFSET_TABLE::W_PROGRAMMABLE_BUTTON_POPULAR);
+  WINDOW_ENTRY& preferred = window_table_find_by_number(C_PERSONALITY_OFFSET_TABLE::W_PROGRAMMABLE_BUTTON_PREFERRED);
+  ASSERT_EQ(popular.number, 20303);
+  ASSERT_EQ(preferred.number, 20304);
+  int popular_form = 0, preferred_form = 0;  // stand-ins: the windows are only compared
+  C_WINDOW* const popular_window = reinterpret_cast<C_WINDOW*>(&popular_form);
+  C_WINDOW* const preferred_window = reinterpret_cast<C_WINDOW*>(&preferred_form);
+  radio_family = 4;
+  C_BYTE_PARAM count = count_item(&doc.context, 0, 60);
+  C_PERSONALITY_OFFSET_TABLE table(&doc.context, &count, NO_FIELD);
+  Fill(table, 3);
+  struct RESTORE {
+    WINDOW_ENTRY& a;
+    WINDOW_ENTRY& b;
+    ~RESTORE() {
+      a.open = b.open = nullptr;
+      set_window_refresh(nullptr);
+    }
+  } restore{popular, preferred};
+  refreshed.clear();
+  set_window_refresh(note_refresh);
+  popular.open = popular_window;
+  preferred.open = preferred_window;
+  table.DeleteRow(0);  // two left: nothing to refresh
+  EXPECT_TRUE(refreshed.empty());
+  table.DeleteRow(0);
+  EXPECT_EQ(refreshed, (std::vector<C_WINDOW*>{preferred_window, popular_window}));
+  preferred.open = nullptr;  // a closed form is not refreshed
+  refreshed.clear();
+  table.DeleteRow(0);
+  EXPECT_EQ(refreshed, (std::vector<C_WINDOW*>{popular_window}));
 }
 
 TEST_F(PersonalityOffsetTableTest, DeletingMovesTheLaterOffsetsUp) {
