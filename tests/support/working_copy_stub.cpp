@@ -7,7 +7,8 @@
 C_WORKING_COPY_STUB::C_WORKING_COPY_STUB() {
   previous_ = set_trunked_item_lookup([this](const CODEPLUG_CONTEXT*, int key) -> C_PARAM* {
     auto it = items_.find(key);
-    return it == items_.end() ? nullptr : it->second;
+    if (it != items_.end()) return it->second;
+    return fallback_ ? fallback_(key) : nullptr;
   });
 }
 

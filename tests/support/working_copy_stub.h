@@ -3,6 +3,7 @@
 // field prompts that name each field by its number, so that the fields a report lists can be read
 // back from the message text.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,9 +24,12 @@ class C_WORKING_COPY_STUB {
 
   void Add(int key, C_PARAM& item) { items_[key] = &item; }
   void Remove(int key) { items_.erase(key); }
+  // Asked for the keys that were not added one by one (records answering through FindItem).
+  void SetFallback(std::function<C_PARAM*(int)> fallback) { fallback_ = std::move(fallback); }
 
  private:
   std::map<int, C_PARAM*> items_;
+  std::function<C_PARAM*(int)> fallback_;
   TRUNKED_ITEM_LOOKUP previous_;
 };
 
