@@ -5,6 +5,7 @@
 C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner)
     : C_PERSONALITY(owner, KIND_TRUNKED),
       network_params(owner),
+      hunt_options(owner),
       length(owner, NO_FIELD, 9, 11, 2, 0xFF, 11),
       type(owner, TYPE),
       offset_82(owner),
@@ -15,7 +16,6 @@ C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner)
       checksum(owner) {
   // Records not held by the root are absent.
   offset_82.SetValue(0);
-  offset_88.SetValue(0);
   offset_84.SetValue(0);
   offset_c0.SetValue(0);
 }
@@ -35,7 +35,13 @@ void C_MPT_PERSONALITY::Decode(C_CURSOR& cursor) {
     offset_c0.Decode(cursor);  // +10
     checksum.DecodeChecksum(start, cursor);  // +12
     DecodeSubRecord(cursor, offset_83, network_params);
+    DecodeSubRecord(cursor, offset_88, hunt_options);
   }
+  if (owner_->Version() >= 6 && network_params.offset_94.IsPresent() &&
+      hunt_options.block_96.offset_97.IsPresent()) {
+    MatchDealerRows();
+  }
+  if (owner_->Version() >= 6) CopyCcToNetworkList();
 }
 
 void C_MPT_PERSONALITY::EncodeForVersion(C_CURSOR& cursor, int version) {
@@ -49,6 +55,7 @@ void C_MPT_PERSONALITY::EncodeForVersion(C_CURSOR& cursor, int version) {
   offset_82.Encode(cursor);
   const std::size_t place_83 = cursor.Position();
   offset_83.Encode(cursor);
+  const std::size_t place_88 = cursor.Position();
   offset_88.Encode(cursor);
   offset_84.Encode(cursor);
   offset_c0.Encode(cursor);
@@ -59,21 +66,30 @@ void C_MPT_PERSONALITY::EncodeForVersion(C_CURSOR& cursor, int version) {
     PlaceSubRecord(cursor, place_83, offset_83);
     network_params.Encode(cursor);
   }
+  if (offset_88.IsPresent()) {
+    PlaceSubRecord(cursor, place_88, offset_88);
+    hunt_options.EncodeForVersion(cursor, version);
+  }
   checksum.RewriteChecksum(start, checksum_place, cursor);
 }
 
-int C_MPT_PERSONALITY::SizeForVersion(int, bool with_headers) {
+int C_MPT_PERSONALITY::SizeForVersion(int version, bool with_headers) {
+  // The dealer programmer rows written are those rebuilt from the network programmer rows.
+  if (with_headers) RebuildDealerProgrammer();
   int size = SizeItems({&type, &offset_82, &offset_83, &offset_88, &offset_84, &offset_c0});
   if (!with_headers) return size;
   size += SizeItems({&length, &checksum});
   if (offset_83.IsPresent()) size += network_params.Size(true);
+  if (offset_88.IsPresent()) size += hunt_options.SizeForVersion(version, true);
   return size;
 }
 
 int C_MPT_PERSONALITY::Validate(bool flag, C_ERROR_LIST* list) {
   int valid = ValidateItems({&length, &type, &offset_82, &offset_83}, list);
   if (offset_83.IsPresent()) valid &= network_params.Validate(flag, list);
-  valid &= ValidateItems({&offset_88, &offset_84, &checksum}, list);
+  valid &= ValidateItems({&offset_88}, list);
+  if (offset_88.IsPresent()) valid &= hunt_options.Validate(flag, list);
+  valid &= ValidateItems({&offset_84, &checksum}, list);
   return valid;
 }
 
@@ -81,18 +97,24 @@ int C_MPT_PERSONALITY::Check(bool flag) {
   CHECK_TALLY tally;
   CheckItems({&length, &type, &offset_82, &offset_83}, tally);
   if (offset_83.IsPresent()) tally.Record(network_params.Check(flag));
-  CheckItems({&offset_88, &offset_84, &offset_c0, &checksum}, tally);
+  CheckItems({&offset_88}, tally);
+  if (offset_88.IsPresent()) tally.Record(hunt_options.Check(flag));
+  CheckItems({&offset_84, &offset_c0, &checksum}, tally);
   return tally.Answer();
 }
 
 void C_MPT_PERSONALITY::RemoveOptional() {
   network_params.RemoveOptional();
   offset_83.SetValue(0);
+  hunt_options.RemoveOptional();
+  offset_88.SetValue(0);
 }
 
 void C_MPT_PERSONALITY::AddOptional() {
   network_params.AddOptional();
+  hunt_options.AddOptional();
   offset_83.SetValue(1);
+  offset_88.SetValue(1);
 }
 
 C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
@@ -106,20 +128,49 @@ C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
   offset_c0.SetHeld(o.offset_c0.Held());
   checksum.CopyFrom(o.checksum);
   network_params = o.network_params;
+  hunt_options = o.hunt_options;
   network_loaded = o.network_loaded;
   personality_loaded = o.personality_loaded;
   return *this;
 }
 
-C_PARAM* C_MPT_PERSONALITY::FindItem(int field) { return network_params.FindItem(field); }
+C_PARAM* C_MPT_PERSONALITY::FindItem(int field) {
+  if (C_PARAM* item = network_params.FindItem(field)) return item;
+  return hunt_options.FindItem(field);
+}
 
-void C_MPT_PERSONALITY::CopyCcToNetworkList() {}
+void C_MPT_PERSONALITY::CopyCcToNetworkList() {
+  C_DEALER_PROGRAMMER& dealer = hunt_options.block_96.dealer_programmer;
+  const int rows = network_params.programmer_data.table.GetRowCount();
+  const int dealer_rows = dealer.table.GetRowCount();
+  for (int r = 0; r < rows && r < dealer_rows; ++r) network_params.programmer_data.SetRowCc(r, dealer.GetRowValue(r));
+}
 
-void C_MPT_PERSONALITY::RebuildDealerProgrammer() {}
+void C_MPT_PERSONALITY::RebuildDealerProgrammer() {
+  C_DEALER_PROGRAMMER& dealer = hunt_options.block_96.dealer_programmer;
+  dealer.table.DeleteAllRows();
+  const int rows = network_params.programmer_data.table.GetRowCount();
+  for (int r = 0; r < rows; ++r) {
+    if (dealer.table.InsertRow(-1) == 0) break;
+    dealer.SetRowValue(r, network_params.programmer_data.GetRowCc(r));
+  }
+}
 
-void C_MPT_PERSONALITY::MatchDealerRows() {}
+void C_MPT_PERSONALITY::MatchDealerRows() {
+  C_TABLE_PARAM& dealer = hunt_options.block_96.dealer_programmer.table;
+  const int rows = network_params.programmer_data.table.GetRowCount();
+  while (dealer.GetRowCount() < rows) {
+    if (dealer.InsertRow(-1) == 0) break;
+  }
+  while (dealer.GetRowCount() > rows) {
+    if (dealer.DeleteRow(dealer.GetRowCount() - 1) == 0) break;
+  }
+}
 
-void C_MPT_PERSONALITY::TakeNetworkPart(const C_MPT_PERSONALITY& from) { network_params = from.network_params; }
+void C_MPT_PERSONALITY::TakeNetworkPart(const C_MPT_PERSONALITY& from) {
+  network_params = from.network_params;
+  hunt_options = from.hunt_options;
+}
 
 void C_MPT_PERSONALITY::TakePersonalityPart(const C_MPT_PERSONALITY&) {}
 
@@ -127,7 +178,9 @@ void C_MPT_PERSONALITY::TakeBlockSizes(const C_MPT_PERSONALITY&) {}
 
 void C_MPT_PERSONALITY::TakeTrunkingOptions(const C_MPT_PERSONALITY&) {}
 
-void C_MPT_PERSONALITY::TakeDealerProgrammer(const C_MPT_PERSONALITY&) {}
+void C_MPT_PERSONALITY::TakeDealerProgrammer(const C_MPT_PERSONALITY& from) {
+  hunt_options.block_96.dealer_programmer = from.hunt_options.block_96.dealer_programmer;
+}
 
 void C_MPT_PERSONALITY::MergeNetworkFrom(const C_MPT_PERSONALITY& other) {
   C_NETWORK_PARAMS& own = network_params;
@@ -149,8 +202,18 @@ void C_MPT_PERSONALITY::MergeNetworkFrom(const C_MPT_PERSONALITY& other) {
   rows.SetCellValue(o.network_operator_id_h.GetValue(), 0, 1);
   rows.SetCellValue(o.length_of_area.GetValue(), 0, 2);
   rows.SetCellValue(o.length_of_zone.GetValue(), 0, 3);
+  hunt_options.suppress_comprehensive_hunt.SetValue(other.hunt_options.suppress_comprehensive_hunt.GetValue());
+  hunt_options.home_zone.SetValue(other.hunt_options.home_zone.GetValue());
 }
 
-int C_MPT_PERSONALITY::ValidateNetworkPart(bool flag, C_ERROR_LIST* list) { return network_params.Validate(flag, list); }
+int C_MPT_PERSONALITY::ValidateNetworkPart(bool flag, C_ERROR_LIST* list) {
+  int valid = network_params.Validate(flag, list);
+  valid &= hunt_options.Validate(flag, list);
+  return valid;
+}
 
-int C_MPT_PERSONALITY::ValidatePersonalityPart(bool, C_ERROR_LIST*, bool) { return 1; }
+int C_MPT_PERSONALITY::ValidatePersonalityPart(bool flag, C_ERROR_LIST* list, bool with_hunt_options) {
+  int valid = 1;
+  if (with_hunt_options) valid &= hunt_options.Validate(flag, list);
+  return valid;
+}

@@ -11,6 +11,7 @@
 #include "params/numeric_param.h"
 #include "params/record_items.h"
 #include "personality/personality.h"
+#include "records/hunt_options.h"
 #include "records/network_params.h"
 
 class C_MPT_PERSONALITY : public C_PERSONALITY {
@@ -59,6 +60,7 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   int ValidatePersonalityPart(bool flag, C_ERROR_LIST* list, bool with_hunt_options);
 
   C_NETWORK_PARAMS network_params;  // record 0x83
+  C_HUNT_OPTIONS hunt_options;      // record 0x88
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;
   C_IMAGE_OFFSET_PARAM offset_82;

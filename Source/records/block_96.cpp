@@ -232,9 +232,10 @@ void C_BLOCK_96::Encode(C_CURSOR& cursor) {
 
 int C_BLOCK_96::Size(bool with_headers) {
   if (!with_headers) return ITEMS_SIZE;
+  // The encoder writes each list record when its table has rows: size the same way.
   int size = ITEMS_SIZE + 2;
-  if (offset_97.IsPresent()) size += dealer_programmer.Size(true);
-  if (offset_98.IsPresent()) size += preferential_ndd.Size(true);
+  if (dealer_programmer.table.GetRowCount() > 0) size += dealer_programmer.Size(true);
+  if (preferential_ndd.table.GetRowCount() > 0) size += preferential_ndd.Size(true);
   return size;
 }
 

@@ -183,9 +183,12 @@ std::unique_ptr<C_CODEPLUG> mixed_document(int trunked, int conventional) {
 // keeps its own, which says the version of the data it holds, so the image gets that one.
 BYTES encode_as_radio_holds(C_CODEPLUG& doc, int target, int held_version) {
   doc.context.SetEncodeVersion(target);
-  const int size = doc.header.Size(true) + doc.PersonalityAreaSize(target, true);
-  BYTES image(static_cast<std::size_t>(size) + 72, 0);
-  EXPECT_TRUE(doc.EncodeImage(image.data(), image.size(), target));
+  // The sizes must be exact: the image fits a buffer of the header and the personality area
+  // without its reserve.
+  const int reserve = target < 15 ? 200 : 500;
+  const int size = C_RADIO_HEADER::LONG_SIZE + doc.PersonalityAreaSize(target, true) - reserve;
+  BYTES image(static_cast<std::size_t>(size), 0);
+  EXPECT_TRUE(doc.EncodeImage(image.data(), image.size(), target)) << "target " << target;
   image[30] = static_cast<std::uint8_t>(held_version - 11);
   image[31] = 0;
   return image;
