@@ -1,6 +1,8 @@
 #include "params/table_param.h"
 
+#include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "app/messages.h"
 #include "params/consistency.h"
@@ -125,6 +127,14 @@ void C_TABLE_PARAM::ShiftRowsUp(int from, int count) {
       Slot(r, c) = Slot(r + 1, c);
       Slot(r + 1, c) = nullptr;
     }
+  }
+}
+
+void C_TABLE_PARAM::SwapRows(int a, int b) {
+  if (a == b) return;
+  for (int c = 0; c < columns_; ++c) {
+    Slot(std::max(a, b), c);  // grows the grid first, so that both references stay valid
+    std::swap(Slot(a, c), Slot(b, c));
   }
 }
 

@@ -78,6 +78,9 @@ class C_TABLE_PARAM : public C_PARAM {
   // Moves the item pointers of rows [from, count) one place down (room at `from`) or back up.
   void ShiftRowsDown(int from, int count);
   void ShiftRowsUp(int from, int count);
+
+  // Exchanges the items of two rows (sorting a table).
+  void SwapRows(int a, int b);
   // The decode guard: a count above the capacity cannot be held, so the decode is abandoned.
   bool DecodableCount();
   // After a decode loop that reached row `created` of `count`: when the decode was abandoned,

@@ -1,0 +1,251 @@
+#include "params/address_book_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/messages.h"
+#include "app/window_table.h"
+#include "forms/table_widget.h"
+#include "params/consistency.h"
+#include "params/numbering_support.h"
+#include "params/status.h"
+#include "params/string_param.h"
+#include "records/radio_family.h"
+
+namespace {
+constexpr int MSG_TABLE_FULL = 114;
+constexpr int W_ADDRESS_BOOK = 20201;
+constexpr int DEFAULT_TEXT_LENGTH = 14;
+constexpr int OLD_KIND_NUMBERS_ONLY = 0x87;
+
+int clamp_length(int length) { return std::clamp(length, 0, C_ADDRESS_BOOK_TABLE::TEXT_LIMIT); }
+}  // namespace
+
+C_ADDRESS_BOOK_TABLE::C_ADDRESS_BOOK_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
+    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) CreateRow(r);
+}
+
+int C_ADDRESS_BOOK_TABLE::RowLimit() const { return radio_family == 1 ? FAMILY_1_ROWS : MAX_ROWS; }
+
+int C_ADDRESS_BOOK_TABLE::GetRowCount() const {
+  const int count = C_CELL_TABLE_PARAM::GetRowCount();
+  return count > RowLimit() ? 0 : count;
+}
+
+int C_ADDRESS_BOOK_TABLE::SetReservedEntries(int count) {
+  reserved_ = count;
+  return GetRowCount();
+}
+
+// --- rows ---------------------------------------------------------------------------------------
+
+void C_ADDRESS_BOOK_TABLE::CreateRowWithLengths(int row, int number_length, int name_length) {
+  SetRow(row, {NewCell<C_FIXED_STRING_PARAM>(owner_, FIELD::ABK_SHORTFORM_NUMBER, clamp_length(number_length),
+                                             CHAR_CLASS::ALPHANUMERIC),
+               NewCell<C_FIXED_STRING_PARAM>(owner_, FIELD::ABK_SHORTFORM_NAME, clamp_length(name_length),
+                                             CHAR_CLASS::DOUBLE_BYTE),
+               NewCell<C_BYTE_PARAM>(owner_, FIELD::ABK_RING_TONE, 0, 3, 1, 0x07, START_AT_MIN)});
+}
+
+void C_ADDRESS_BOOK_TABLE::CreateRow(int row) {
+  CreateRowWithLengths(row, NUMBERING::value(owner_, FIELD::SHORTFORM_DIAL_STRING_SIZE, DEFAULT_TEXT_LENGTH),
+                       NUMBERING::value(owner_, FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, DEFAULT_TEXT_LENGTH));
+}
+
+void C_ADDRESS_BOOK_TABLE::ResetRow(int row) {
+  if (!Cell(row, 0)) return;
+  UsedCell(row, NUMBER).SetText(std::string());
+  UsedCell(row, NAME).SetText(std::string());
+  UsedCell(row, RING_TONE).SetDefault();
+}
+
+int C_ADDRESS_BOOK_TABLE::InsertRow(int position) {
+  // The image holds only the reserved entries: the list is full when they are all used.
+  const int count = GetRowCount();
+  if (count >= reserved_ || count >= RowLimit()) {
+    message_box_format(MSG_TABLE_FULL, 0);
+    return 0;
+  }
+  return C_CELL_TABLE_PARAM::InsertRow(position);
+}
+
+void C_ADDRESS_BOOK_TABLE::SwapRows(int a, int b) { C_TABLE_PARAM::SwapRows(a, b); }
+
+// --- tests --------------------------------------------------------------------------------------
+
+int C_ADDRESS_BOOK_TABLE::TestCellText(const std::string& text, int row, int column, bool report) {
+  KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "address book cell outside the table");
+  int status = STATUS_VALID;
+  if (text.size() > static_cast<std::size_t>(TEXT_LIMIT)) {
+    status = STATUS_OUT_OF_RANGE;
+  } else if (row < reserved_) {
+    if (C_PARAM* cell = Cell(row, column)) status = cell->TestText(text, false);
+  }
+  if (report) report_field_status(status, FIELD::ADDRESS_BOOK);
+  return status;
+}
+
+int C_ADDRESS_BOOK_TABLE::TestCellValue(int value, int row, int column, bool report) {
+  KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "address book cell outside the table");
+  int status = STATUS_VALID;
+  if (row < reserved_) {
+    if (C_PARAM* cell = Cell(row, column)) status = cell->TestValue(value, false);
+  }
+  if (report) report_field_status(status, FIELD::ADDRESS_BOOK);
+  return status;
+}
+
+bool C_ADDRESS_BOOK_TABLE::Check(bool report) {
+  bool ok = true;
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) {
+    if (TestCellText(GetCellText(r, NUMBER), r, NUMBER, false) != STATUS_VALID) ok = false;
+    if (TestCellText(GetCellText(r, NAME), r, NAME, false) != STATUS_VALID) ok = false;
+    if (TestCellValue(GetCellValue(r, RING_TONE), r, RING_TONE, false) != STATUS_VALID) ok = false;
+  }
+  if (report) report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, FIELD::ADDRESS_BOOK);
+  return ok;
+}
+
+// --- coding -------------------------------------------------------------------------------------
+
+void C_ADDRESS_BOOK_TABLE::Decode(C_CURSOR&) { KPV_UNREACHABLE("address book decoded without its lengths"); }
+void C_ADDRESS_BOOK_TABLE::Encode(C_CURSOR&) { KPV_UNREACHABLE("address book encoded without a version"); }
+int C_ADDRESS_BOOK_TABLE::GetImageSize(bool) const { KPV_UNREACHABLE("address book sized without a version"); }
+
+void C_ADDRESS_BOOK_TABLE::DecodeRows(C_CURSOR& cursor, int number_length, int name_length) {
+  if (decode_aborted()) return;
+  const int count = row_count_ ? row_count_->GetValue() : 0;
+  if (count < 0 || count > RowLimit()) {
+    set_decode_abort("address book longer than the radio allows");
+    return;
+  }
+  for (int r = 0; r < count && !decode_aborted(); ++r) {
+    CreateRowWithLengths(r, number_length, name_length);
+    for (int c = 0; c < COLUMNS; ++c) UsedCell(r, c).Decode(cursor);
+  }
+}
+
+void C_ADDRESS_BOOK_TABLE::DecodeOldRows(C_CURSOR& cursor, int kind) {
+  if (decode_aborted()) return;
+  const int count = row_count_ ? row_count_->GetValue() : 0;
+  if (count < 0 || count > RowLimit()) {
+    set_decode_abort("address book longer than the radio allows");
+    return;
+  }
+  for (int r = 0; r < count && !decode_aborted(); ++r) {
+    CreateRowWithLengths(r, DEFAULT_TEXT_LENGTH, DEFAULT_TEXT_LENGTH);
+    UsedCell(r, NUMBER).Decode(cursor);
+    if (kind != OLD_KIND_NUMBERS_ONLY) UsedCell(r, NAME).Decode(cursor);
+  }
+}
+
+void C_ADDRESS_BOOK_TABLE::EncodeRows(C_CURSOR& cursor, int version) {
+  int count = GetRowCount();
+  if (version < 12) count = std::min(count, OLD_VERSION_ENTRIES);
+  for (int r = 0; r < count; ++r) {
+    for (int c = 0; c < COLUMNS; ++c) UsedCell(r, c).Encode(cursor);
+  }
+}
+
+int C_ADDRESS_BOOK_TABLE::RowSize() const {
+  if (GetRowCount() == 0 || !Cell(0, 0)) return EMPTY_ROW_SIZE;
+  int size = 0;
+  for (int c = 0; c < COLUMNS; ++c) size += UsedCell(0, c).GetImageSize(false);
+  return size;
+}
+
+int C_ADDRESS_BOOK_TABLE::GetImageSize(int version, bool) const {
+  int entries = std::max(reserved_, 0);
+  if (version < 12) entries = std::min(entries, OLD_VERSION_ENTRIES);
+  return RowSize() * entries;
+}
+
+// --- older records ------------------------------------------------------------------------------
+
+void C_ADDRESS_BOOK_TABLE::ImportOldNames(const std::uint8_t* entries, std::size_t length) {
+  int n = GetRowCount();
+  const std::size_t present = entries ? length / OLD_ENTRY_SIZE : 0;
+  if (static_cast<std::size_t>(n) > present) n = static_cast<int>(present);
+  if (C_PARAM* size = NUMBERING::item(owner_, FIELD::SHORTFORM_DIAL_STRING_SIZE)) size->SetValue(OLD_NUMBER_LENGTH);
+  const int name_length = NUMBERING::value(owner_, FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, DEFAULT_TEXT_LENGTH);
+  DeleteAllRows();
+  int built = 0;
+  for (int e = 1; e < n; ++e) {  // entry 0 holds no name
+    const char* text = reinterpret_cast<const char*>(entries + static_cast<std::size_t>(e) * OLD_ENTRY_SIZE);
+    const std::string number(text, strnlen(text, OLD_NUMBER_LENGTH));
+    if (number.empty()) continue;
+    CreateRowWithLengths(built, OLD_NUMBER_LENGTH, name_length);
+    UsedCell(built, NUMBER).SetText(number);
+    ++built;
+  }
+  SetRowCount(built);
+}
+
+// --- editing the whole list ---------------------------------------------------------------------
+
+void C_ADDRESS_BOOK_TABLE::SetTextLengths(int column, int length) {
+  const int count = GetRowCount();
+  if (count == 0) return;
+  C_KEEP_TABLE_ROW keep(FIELD::ADDRESS_BOOK);
+  for (int r = 0; r < count; ++r) {
+    if (auto* text = dynamic_cast<C_STRING_PARAM*>(Cell(r, column))) text->SetMaxLength(clamp_length(length));
+  }
+  refresh_open_window(W_ADDRESS_BOOK);
+}
+
+void C_ADDRESS_BOOK_TABLE::SetNameLength(int length) { SetTextLengths(NAME, length); }
+void C_ADDRESS_BOOK_TABLE::SetNumberLength(int length) { SetTextLengths(NUMBER, length); }
+
+void C_ADDRESS_BOOK_TABLE::SortByName(int first_row) {
+  const int count = GetRowCount();
+  if (count == 0) return;
+  if (first_row < 0) first_row = 0;
+  C_KEEP_TABLE_ROW keep(FIELD::ADDRESS_BOOK);
+  bool swapped = true;
+  while (swapped) {
+    swapped = false;
+    for (int i = first_row; i < count - 1; ++i) {
+      const std::string a = GetCellText(i, NAME);
+      const std::string b = GetCellText(i + 1, NAME);
+      if (!b.empty() && (a.empty() || a > b)) {
+        SwapRows(i, i + 1);
+        swapped = true;
+      }
+    }
+  }
+  refresh_open_window(W_ADDRESS_BOOK);
+}
+
+void C_ADDRESS_BOOK_TABLE::RemoveEmptyNames(int first_row) {
+  const int count = GetRowCount();
+  if (count == 0) return;
+  if (first_row < 0) first_row = 0;
+  C_KEEP_TABLE_ROW keep(FIELD::ADDRESS_BOOK);
+  // A row with an empty name goes behind every other row, so that both the named and the
+  // nameless rows keep their order; the rows from `end` on are the gathered ones.
+  int end = count;
+  int i = first_row;
+  while (i < end - 1) {
+    if (GetCellText(i, NAME).empty()) {
+      for (int k = i; k < count - 1; ++k) SwapRows(k, k + 1);
+      --end;
+    } else {
+      ++i;
+    }
+  }
+  refresh_open_window(W_ADDRESS_BOOK);
+}
+
+void C_ADDRESS_BOOK_TABLE::CopyWithReserved(const C_ADDRESS_BOOK_TABLE& other) {
+  DeleteAllRows();
+  const int n = other.GetRowCount();
+  for (int r = 0; r < n; ++r) {
+    CreateRow(r);
+    for (int c = 0; c < COLUMNS; ++c) UsedCell(r, c).CopyFrom(other.UsedCell(r, c));
+  }
+  SetRowCount(n);
+  reserved_ = other.reserved_;
+}

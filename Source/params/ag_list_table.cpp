@@ -1,0 +1,205 @@
+#include "params/ag_list_table.h"
+
+#include "app/window_table.h"
+#include "forms/table_widget.h"
+#include "params/consistency.h"
+#include "params/numbering_cell_params.h"
+#include "params/numbering_support.h"
+#include "params/status.h"
+#include "params/string_param.h"
+
+using namespace NUMBERING;
+
+namespace {
+constexpr int NAME = 0, PREFIX = 1, FLEET = 2, GROUP = 3;
+constexpr int W_ANNOUNCE_GRP_NUMBER = 20030;
+constexpr int W_ANNOUNCE_GRP_NUMBER_MPT1327 = 20031;
+constexpr int W_ANNOUNCE_GRP_NUMBER_PHASE2 = 20032;
+}  // namespace
+
+C_AG_LIST_TABLE::C_AG_LIST_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
+    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS),
+      alias_size(owner, FIELD::AGL_ALIAS_SIZE, 0, MAX_ALIAS_SIZE, 1, 0xFF, MAX_ALIAS_SIZE) {
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) CreateRow(r);
+}
+
+int C_AG_LIST_TABLE::AliasSize() const {
+  const int size = alias_size.GetValue();
+  return size < 0 ? 0 : size > MAX_ALIAS_SIZE ? MAX_ALIAS_SIZE : size;
+}
+
+int C_AG_LIST_TABLE::GetField() const {
+  if (plan(owner_) == 6) return FIELD::AG_LIST_TABLE_1327;
+  return version(owner_) >= 14 ? FIELD::AG_LIST_TABLE : FIELD::AG_LIST_TABLE_P2;
+}
+
+int C_AG_LIST_TABLE::GetColumnField(int column) const {
+  static constexpr int PLAN6[COLUMNS] = {FIELD::AGL_GROUP_NAME_1327, FIELD::AGL_AG_PREFIX_1327,
+                                         FIELD::AGL_FLEET_GRP_1327, NO_FIELD};
+  static constexpr int CURRENT[COLUMNS] = {FIELD::AGL_GROUP_NAME, FIELD::AGL_AG_PREFIX, FIELD::AGL_FLEET_GRP,
+                                           FIELD::AGL_GRP_IDENT};
+  static constexpr int PHASE2[COLUMNS] = {NO_FIELD, FIELD::AGL_AG_PREFIX_P2, FIELD::AGL_FLEET_GRP_P2,
+                                          FIELD::AGL_GRP_IDENT_P2};
+  if (column < 0 || column >= COLUMNS) return NO_FIELD;
+  if (plan(owner_) == 6) return PLAN6[column];
+  return version(owner_) >= 14 ? CURRENT[column] : PHASE2[column];
+}
+
+void C_AG_LIST_TABLE::CreateRow(int row) {
+  CODEPLUG_CONTEXT* o = owner_;
+  SetRow(row, {NewCell<C_FIXED_STRING_PARAM>(o, FIELD::AGL_GROUP_NAME, AliasSize(), CHAR_CLASS::DOUBLE_BYTE),
+               NewCell<C_AG_PREFIX_PARAM>(o, FIELD::AGL_AG_PREFIX, 200, 327, 0, 127, 1, 0x7F),       // byte 0
+               NewCell<C_FLEET_NUMBER_PARAM>(o, FIELD::AGL_FLEET_GRP, 2001, 6050, 1, 8100, 1, 0x1FFF),  // 1-2
+               NewCell<C_GROUP_NUMBER_CELL_PARAM>(o, FIELD::AGL_GRP_IDENT, 90, 99, 900, 998, 900, 999, 1,
+                                                  0xFF)});  // byte 3
+}
+
+void C_AG_LIST_TABLE::ResetRow(int row) {
+  if (row < 0 || row >= MAX_ROWS) return;
+  if (C_PARAM* name = Cell(row, NAME)) name->SetText(std::string());
+  for (int c = PREFIX; c < COLUMNS; ++c) {
+    if (!Cell(row, c)) continue;
+    int lo = 0, hi = 0, step = 1;
+    GetCellRange(lo, hi, step, row, c, false);
+    SetCellValue(lo, row, c);
+  }
+}
+
+int C_AG_LIST_TABLE::TestCellText(const std::string& text, int row, int column, bool report) {
+  KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "group name outside the table");
+  int status = STATUS_OUT_OF_RANGE;
+  if (text.size() <= static_cast<std::size_t>(NAME_LIMIT)) {
+    C_PARAM* cell = Cell(row, column);
+    status = cell ? cell->TestText(text, false) : STATUS_VALID;
+  }
+  if (report) report_field_status(status, GetField());
+  return status;
+}
+
+void C_AG_LIST_TABLE::GetCellRange(int& min, int& max, int& step, int row, int column, bool report) {
+  C_PARAM* cell = Cell(row, column);
+  if (!cell) return;
+  cell->GetRange(min, max, step, report);
+  if (column == GROUP && plan(owner_) == 5) {
+    // The fleet's block decides how many groups the fleet has.
+    const int f = GetCellValue(row, FLEET);
+    if (f <= 2 * block_l(owner_) + 19) {
+      max = f % 2 != 0 ? 909 : 999;
+    } else if (f <= 2 * block_m(owner_) + 19) {
+      max = 950;
+    } else if (f <= 3 * block_s(owner_) + 19) {
+      max = 933;
+    } else {
+      max = 916;
+    }
+  }
+}
+
+int C_AG_LIST_TABLE::TestCellValue(int value, int row, int column, bool report) {
+  int lo = 0, hi = 0, step = 1;
+  GetCellRange(lo, hi, step, row, column, report);
+  const int p = plan(owner_);
+  if (column == GROUP && p == 6) return STATUS_VALID;
+  C_PARAM* cell = Cell(row, column);
+  int status = STATUS_OUT_OF_RANGE;
+  if (cell && value >= lo && value <= hi) {
+    if (column == FLEET && p == 5) {
+      // Plan 5: a fleet lies in the small, medium or large blocks, not between them.
+      const int m = block_m(owner_), s = block_s(owner_);
+      const bool in_block = (20 + 6 * s <= value && value <= 79) || (20 + 3 * m <= value && value < 20 + 3 * s) ||
+                            (20 <= value && value < 20 + 2 * m);
+      status = in_block ? STATUS_VALID : STATUS_OUT_OF_RANGE;
+    } else {
+      status = cell->TestValue(value, false);
+    }
+  }
+  if (status == STATUS_OUT_OF_RANGE) {
+    if (report) report_field_status(STATUS_OUT_OF_RANGE, GetColumnField(column));
+    return STATUS_OUT_OF_RANGE;
+  }
+  if (column != FLEET) return STATUS_VALID;
+
+  // A new fleet may leave the row's group identity outside the fleet's groups: when the user
+  // makes the change, the group goes back to its lowest value.
+  C_TRIAL_VALUE trial(*cell, value);
+  if (!CheckCell(row, GROUP, false) && report) {
+    report_field_status(STATUS_OUT_OF_RANGE, GetColumnField(GROUP));
+    if (C_PARAM* group = Cell(row, GROUP)) {
+      int glo = 0, ghi = 0, gstep = 1;
+      group->GetRange(glo, ghi, gstep, false);
+      group->SetValue(glo);
+    }
+  }
+  return STATUS_VALID;
+}
+
+int C_AG_LIST_TABLE::CheckCell(int row, int column, bool report) {
+  if (!Cell(row, column)) return 0;
+  if (column == NAME) return TestCellText(GetCellText(row, NAME), row, NAME, false) == STATUS_VALID ? 1 : 0;
+  return TestCellValue(GetCellValue(row, column), row, column, report) == STATUS_VALID ? 1 : 0;
+}
+
+int C_AG_LIST_TABLE::CheckColumn(int column, bool report) {
+  int ok = 1;
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) {
+    if (!CheckCell(r, column, report)) ok = 0;
+  }
+  return ok;
+}
+
+bool C_AG_LIST_TABLE::Check(bool report) {
+  bool ok = true;
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) {
+    if (TestCellText(GetCellText(r, NAME), r, NAME, report) != STATUS_VALID) ok = false;
+    for (int c = PREFIX; c < COLUMNS; ++c) {
+      if (TestCellValue(GetCellValue(r, c), r, c, report) != STATUS_VALID) ok = false;
+    }
+  }
+  return ok;
+}
+
+void C_AG_LIST_TABLE::EncodeColumns(int first_column, int last_column, C_CURSOR& cursor) {
+  const int count = GetRowCount();
+  if (last_column >= COLUMNS) last_column = COLUMNS - 1;
+  const int width = AliasSize();
+  for (int r = 0; r < count; ++r) {
+    for (int c = first_column; c <= last_column; ++c) {
+      if (c == NAME) {
+        encode_fixed_text(cursor, GetCellText(r, NAME), width);
+      } else {
+        UsedCell(r, c).Encode(cursor);
+      }
+    }
+  }
+}
+
+int C_AG_LIST_TABLE::GetColumnsSize(int first_column, int last_column, bool flag) const {
+  const int count = GetRowCount();
+  if (last_column >= COLUMNS) last_column = COLUMNS - 1;
+  int size = 0;
+  for (int r = 0; r < count; ++r) {
+    for (int c = first_column; c <= last_column; ++c) {
+      size += c == NAME ? AliasSize() : UsedCell(r, c).GetImageSize(flag);
+    }
+  }
+  return size;
+}
+
+void C_AG_LIST_TABLE::ApplyAliasLength(int length) {
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) {
+    if (auto* name = dynamic_cast<C_STRING_PARAM*>(Cell(r, NAME))) name->SetMaxLength(length);
+  }
+}
+
+void C_AG_LIST_TABLE::SetAliasLength(int length) {
+  if (GetRowCount() == 0) return;
+  const bool plan6 = plan(owner_) == 6;
+  C_KEEP_TABLE_ROW keep(plan6 ? FIELD::AG_LIST_TABLE_1327 : FIELD::AG_LIST_TABLE);
+  ApplyAliasLength(length);
+  refresh_open_window(plan6 ? W_ANNOUNCE_GRP_NUMBER_MPT1327
+                            : version(owner_) >= 14 ? W_ANNOUNCE_GRP_NUMBER : W_ANNOUNCE_GRP_NUMBER_PHASE2);
+}

@@ -1,0 +1,87 @@
+#include "params/dedicated_call_number_table.h"
+
+#include "app/messages.h"
+#include "params/consistency.h"
+#include "params/numeric_param.h"
+#include "params/status.h"
+#include "params/string_param.h"
+
+namespace {
+constexpr int MSG_TABLE_FULL = 114;
+}  // namespace
+
+C_DEDICATED_CALL_NUMBER_TABLE::C_DEDICATED_CALL_NUMBER_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
+    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) CreateRow(r);
+}
+
+void C_DEDICATED_CALL_NUMBER_TABLE::CreateRow(int row) {
+  SetRow(row, {NewCell<C_BYTE_PARAM>(owner_, FIELD::DEDICATED_CALL_KEY_DELAY, 0, 20, 1, 0xFF, DEFAULT_KEY_DELAY),
+               NewCell<C_FIXED_STRING_PARAM>(owner_, FIELD::DEDICATED_CALL_NUMBER, NUMBER_LENGTH,
+                                             CHAR_CLASS::UPPER_DIAL)});
+}
+
+int C_DEDICATED_CALL_NUMBER_TABLE::TestCellText(const std::string& text, int row, int column, bool report) {
+  KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "dedicated call cell outside the table");
+  int status = STATUS_OUT_OF_RANGE;
+  if (text.size() <= static_cast<std::size_t>(NUMBER_LENGTH)) {
+    C_PARAM* cell = Cell(row, column);
+    status = cell ? cell->TestText(text, false) : STATUS_VALID;
+  }
+  if (report) report_field_status(status, GetField());
+  return status;
+}
+
+int C_DEDICATED_CALL_NUMBER_TABLE::TestCellValue(int value, int row, int column, bool report) {
+  KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "dedicated call cell outside the table");
+  C_PARAM* cell = Cell(row, column);
+  const int status = cell ? cell->TestValue(value, false) : STATUS_OUT_OF_RANGE;
+  if (report) report_field_status(status, GetField());
+  return status;
+}
+
+bool C_DEDICATED_CALL_NUMBER_TABLE::Check(bool report) {
+  bool ok = true;
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) {
+    if (TestCellValue(GetCellValue(r, 0), r, 0, false) != STATUS_VALID) ok = false;
+    if (TestCellText(GetCellText(r, 1), r, 1, false) != STATUS_VALID) ok = false;
+  }
+  if (report) report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, GetField());
+  return ok;
+}
+
+void C_DEDICATED_CALL_NUMBER_TABLE::ResetRow(int row) {
+  if (C_PARAM* number = Cell(row, 1)) number->SetText(std::string());
+}
+
+int C_DEDICATED_CALL_NUMBER_TABLE::AppendRow() {
+  const int count = GetRowCount();
+  if (count >= MAX_ROWS) {
+    message_box_format(MSG_TABLE_FULL, 0);
+    return 0;
+  }
+  CreateRow(count);
+  ResetRow(count);
+  SetRowCount(count + 1);
+  bool ok;
+  {
+    C_ERROR_LIST_QUIET quiet;
+    ok = Check(false);
+  }
+  if (ok) return 1;
+  DestroyRow(count);
+  SetRowCount(count);
+  return 0;
+}
+
+void C_DEDICATED_CALL_NUMBER_TABLE::ImportOldNumber(const std::string& text) {
+  if (GetRowCount() == 0) {
+    CreateRow(0);
+    SetRowCount(1);
+  }
+  SetCellText(text.substr(0, NUMBER_LENGTH), 0, 1);
+}
+
+void C_DEDICATED_CALL_NUMBER_TABLE::ImportOldKeyDelay(int value) { SetCellValue(value, 0, 0); }

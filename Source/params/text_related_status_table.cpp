@@ -1,0 +1,39 @@
+#include "params/text_related_status_table.h"
+
+#include "params/consistency.h"
+#include "params/status.h"
+#include "params/string_param.h"
+
+C_TEXT_RELATED_STATUS_TABLE::C_TEXT_RELATED_STATUS_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
+    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) CreateRow(r);
+}
+
+void C_TEXT_RELATED_STATUS_TABLE::CreateRow(int row) {
+  SetRow(row, {NewCell<C_FIXED_STRING_PARAM>(owner_, FIELD::TEXT_INCOMMING, TEXT_LENGTH, CHAR_CLASS::DOUBLE_BYTE),
+               NewCell<C_FIXED_STRING_PARAM>(owner_, FIELD::TEXT_OUTGOING, TEXT_LENGTH, CHAR_CLASS::DOUBLE_BYTE)});
+}
+
+int C_TEXT_RELATED_STATUS_TABLE::TestCellText(const std::string& text, int row, int column, bool report) {
+  KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "status text outside the table");
+  int status = STATUS_OUT_OF_RANGE;
+  if (text.size() <= static_cast<std::size_t>(TEXT_LENGTH)) {
+    C_PARAM* cell = Cell(row, column);
+    status = cell ? cell->TestText(text, false) : STATUS_VALID;
+  }
+  if (report) report_field_status(status, GetField());
+  return status;
+}
+
+bool C_TEXT_RELATED_STATUS_TABLE::Check(bool report) {
+  bool ok = true;
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) {
+    for (int c = 0; c < COLUMNS; ++c) {
+      if (TestCellText(GetCellText(r, c), r, c, false) != STATUS_VALID) ok = false;
+    }
+  }
+  if (report) report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, GetField());
+  return ok;
+}
