@@ -50,8 +50,8 @@ void C_ADDRESS_BOOK_TABLE::CreateRowWithLengths(int row, int number_length, int 
 }
 
 void C_ADDRESS_BOOK_TABLE::CreateRow(int row) {
-  CreateRowWithLengths(row, NUMBERING::value(owner_, FIELD::SHORTFORM_DIAL_STRING_SIZE, DEFAULT_TEXT_LENGTH),
-                       NUMBERING::value(owner_, FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, DEFAULT_TEXT_LENGTH));
+  CreateRowWithLengths(row, trunked_value(owner_, FIELD::SHORTFORM_DIAL_STRING_SIZE, DEFAULT_TEXT_LENGTH),
+                       trunked_value(owner_, FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, DEFAULT_TEXT_LENGTH));
 }
 
 void C_ADDRESS_BOOK_TABLE::ResetRow(int row) {
@@ -115,13 +115,18 @@ void C_ADDRESS_BOOK_TABLE::Decode(C_CURSOR&) { KPV_UNREACHABLE("address book dec
 void C_ADDRESS_BOOK_TABLE::Encode(C_CURSOR&) { KPV_UNREACHABLE("address book encoded without a version"); }
 int C_ADDRESS_BOOK_TABLE::GetImageSize(bool) const { KPV_UNREACHABLE("address book sized without a version"); }
 
-void C_ADDRESS_BOOK_TABLE::DecodeRows(C_CURSOR& cursor, int number_length, int name_length) {
-  if (decode_aborted()) return;
+int C_ADDRESS_BOOK_TABLE::DecodableRows() {
+  if (decode_aborted()) return -1;
   const int count = row_count_ ? row_count_->GetValue() : 0;
   if (count < 0 || count > RowLimit()) {
     set_decode_abort("address book longer than the radio allows");
-    return;
+    return -1;
   }
+  return count;
+}
+
+void C_ADDRESS_BOOK_TABLE::DecodeRows(C_CURSOR& cursor, int number_length, int name_length) {
+  const int count = DecodableRows();
   for (int r = 0; r < count && !decode_aborted(); ++r) {
     CreateRowWithLengths(r, number_length, name_length);
     for (int c = 0; c < COLUMNS; ++c) UsedCell(r, c).Decode(cursor);
@@ -129,12 +134,7 @@ void C_ADDRESS_BOOK_TABLE::DecodeRows(C_CURSOR& cursor, int number_length, int n
 }
 
 void C_ADDRESS_BOOK_TABLE::DecodeOldRows(C_CURSOR& cursor, int kind) {
-  if (decode_aborted()) return;
-  const int count = row_count_ ? row_count_->GetValue() : 0;
-  if (count < 0 || count > RowLimit()) {
-    set_decode_abort("address book longer than the radio allows");
-    return;
-  }
+  const int count = DecodableRows();
   for (int r = 0; r < count && !decode_aborted(); ++r) {
     CreateRowWithLengths(r, DEFAULT_TEXT_LENGTH, DEFAULT_TEXT_LENGTH);
     UsedCell(r, NUMBER).Decode(cursor);
@@ -165,16 +165,16 @@ int C_ADDRESS_BOOK_TABLE::GetImageSize(int version, bool) const {
 
 // --- older records ------------------------------------------------------------------------------
 
-void C_ADDRESS_BOOK_TABLE::ImportOldNames(const std::uint8_t* entries, std::size_t length) {
+void C_ADDRESS_BOOK_TABLE::ImportOldNames(OLD_RECORD entries) {
   int n = GetRowCount();
-  const std::size_t present = entries ? length / OLD_ENTRY_SIZE : 0;
+  const std::size_t present = old_record_entries(entries, 0, OLD_ENTRY_SIZE);
   if (static_cast<std::size_t>(n) > present) n = static_cast<int>(present);
   if (C_PARAM* size = NUMBERING::item(owner_, FIELD::SHORTFORM_DIAL_STRING_SIZE)) size->SetValue(OLD_NUMBER_LENGTH);
-  const int name_length = NUMBERING::value(owner_, FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, DEFAULT_TEXT_LENGTH);
+  const int name_length = trunked_value(owner_, FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, DEFAULT_TEXT_LENGTH);
   DeleteAllRows();
   int built = 0;
   for (int e = 1; e < n; ++e) {  // entry 0 holds no name
-    const char* text = reinterpret_cast<const char*>(entries + static_cast<std::size_t>(e) * OLD_ENTRY_SIZE);
+    const char* text = reinterpret_cast<const char*>(entries.data() + static_cast<std::size_t>(e) * OLD_ENTRY_SIZE);
     const std::string number(text, strnlen(text, OLD_NUMBER_LENGTH));
     if (number.empty()) continue;
     CreateRowWithLengths(built, OLD_NUMBER_LENGTH, name_length);

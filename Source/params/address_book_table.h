@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "params/old_record.h"
 #include "params/table_param.h"
 
 class C_ADDRESS_BOOK_TABLE : public C_CELL_TABLE_PARAM {
@@ -59,7 +60,7 @@ class C_ADDRESS_BOOK_TABLE : public C_CELL_TABLE_PARAM {
 
   // Fills the dial strings from the 33-byte entries of an older personality record (entry 0 and
   // empty entries are skipped) and makes the dial strings 16 characters long.
-  void ImportOldNames(const std::uint8_t* entries, std::size_t length);
+  void ImportOldNames(OLD_RECORD entries);
 
   // Set the maximum length of every name or dial string (texts are cut) and refresh the address
   // book window.
@@ -74,6 +75,8 @@ class C_ADDRESS_BOOK_TABLE : public C_CELL_TABLE_PARAM {
 
  private:
   void SetTextLengths(int column, int length);
+  // The used rows a decode may build; -1, with the decode abandoned, for more than the family allows.
+  int DecodableRows();
   void SwapRows(int a, int b);
   int reserved_ = 0;
 };

@@ -11,27 +11,21 @@
 using namespace NUMBERING;
 
 namespace {
-constexpr int NAME = 0, PREFIX = 1, FLEET = 2, GROUP = 3;
+constexpr int PREFIX = 1, FLEET = 2, GROUP = 3;
 constexpr int W_ANNOUNCE_GRP_NUMBER = 20030;
 constexpr int W_ANNOUNCE_GRP_NUMBER_MPT1327 = 20031;
 constexpr int W_ANNOUNCE_GRP_NUMBER_PHASE2 = 20032;
 }  // namespace
 
 C_AG_LIST_TABLE::C_AG_LIST_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS),
-      alias_size(owner, FIELD::AGL_ALIAS_SIZE, 0, MAX_ALIAS_SIZE, 1, 0xFF, MAX_ALIAS_SIZE) {
+    : C_ALIASED_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS, FIELD::AGL_ALIAS_SIZE) {
   const int count = GetRowCount();
   for (int r = 0; r < count; ++r) CreateRow(r);
 }
 
-int C_AG_LIST_TABLE::AliasSize() const {
-  const int size = alias_size.GetValue();
-  return size < 0 ? 0 : size > MAX_ALIAS_SIZE ? MAX_ALIAS_SIZE : size;
-}
-
 int C_AG_LIST_TABLE::GetField() const {
   if (plan(owner_) == 6) return FIELD::AG_LIST_TABLE_1327;
-  return version(owner_) >= 14 ? FIELD::AG_LIST_TABLE : FIELD::AG_LIST_TABLE_P2;
+  return document_version(owner_) >= 14 ? FIELD::AG_LIST_TABLE : FIELD::AG_LIST_TABLE_P2;
 }
 
 int C_AG_LIST_TABLE::GetColumnField(int column) const {
@@ -43,7 +37,7 @@ int C_AG_LIST_TABLE::GetColumnField(int column) const {
                                           FIELD::AGL_GRP_IDENT_P2};
   if (column < 0 || column >= COLUMNS) return NO_FIELD;
   if (plan(owner_) == 6) return PLAN6[column];
-  return version(owner_) >= 14 ? CURRENT[column] : PHASE2[column];
+  return document_version(owner_) >= 14 ? CURRENT[column] : PHASE2[column];
 }
 
 void C_AG_LIST_TABLE::CreateRow(int row) {
@@ -68,13 +62,7 @@ void C_AG_LIST_TABLE::ResetRow(int row) {
 
 int C_AG_LIST_TABLE::TestCellText(const std::string& text, int row, int column, bool report) {
   KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "group name outside the table");
-  int status = STATUS_OUT_OF_RANGE;
-  if (text.size() <= static_cast<std::size_t>(NAME_LIMIT)) {
-    C_PARAM* cell = Cell(row, column);
-    status = cell ? cell->TestText(text, false) : STATUS_VALID;
-  }
-  if (report) report_field_status(status, GetField());
-  return status;
+  return test_cell_text(*this, text, row, column, NAME_LIMIT, GetField(), report);
 }
 
 void C_AG_LIST_TABLE::GetCellRange(int& min, int& max, int& step, int row, int column, bool report) {
@@ -161,45 +149,11 @@ bool C_AG_LIST_TABLE::Check(bool report) {
   return ok;
 }
 
-void C_AG_LIST_TABLE::EncodeColumns(int first_column, int last_column, C_CURSOR& cursor) {
-  const int count = GetRowCount();
-  if (last_column >= COLUMNS) last_column = COLUMNS - 1;
-  const int width = AliasSize();
-  for (int r = 0; r < count; ++r) {
-    for (int c = first_column; c <= last_column; ++c) {
-      if (c == NAME) {
-        encode_fixed_text(cursor, GetCellText(r, NAME), width);
-      } else {
-        UsedCell(r, c).Encode(cursor);
-      }
-    }
-  }
-}
-
-int C_AG_LIST_TABLE::GetColumnsSize(int first_column, int last_column, bool flag) const {
-  const int count = GetRowCount();
-  if (last_column >= COLUMNS) last_column = COLUMNS - 1;
-  int size = 0;
-  for (int r = 0; r < count; ++r) {
-    for (int c = first_column; c <= last_column; ++c) {
-      size += c == NAME ? AliasSize() : UsedCell(r, c).GetImageSize(flag);
-    }
-  }
-  return size;
-}
-
-void C_AG_LIST_TABLE::ApplyAliasLength(int length) {
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    if (auto* name = dynamic_cast<C_STRING_PARAM*>(Cell(r, NAME))) name->SetMaxLength(length);
-  }
-}
-
 void C_AG_LIST_TABLE::SetAliasLength(int length) {
   if (GetRowCount() == 0) return;
   const bool plan6 = plan(owner_) == 6;
   C_KEEP_TABLE_ROW keep(plan6 ? FIELD::AG_LIST_TABLE_1327 : FIELD::AG_LIST_TABLE);
   ApplyAliasLength(length);
   refresh_open_window(plan6 ? W_ANNOUNCE_GRP_NUMBER_MPT1327
-                            : version(owner_) >= 14 ? W_ANNOUNCE_GRP_NUMBER : W_ANNOUNCE_GRP_NUMBER_PHASE2);
+                            : document_version(owner_) >= 14 ? W_ANNOUNCE_GRP_NUMBER : W_ANNOUNCE_GRP_NUMBER_PHASE2);
 }

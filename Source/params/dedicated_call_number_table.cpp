@@ -1,6 +1,7 @@
 #include "params/dedicated_call_number_table.h"
 
 #include "app/messages.h"
+#include "params/aliased_table_param.h"
 #include "params/consistency.h"
 #include "params/numeric_param.h"
 #include "params/status.h"
@@ -24,13 +25,7 @@ void C_DEDICATED_CALL_NUMBER_TABLE::CreateRow(int row) {
 
 int C_DEDICATED_CALL_NUMBER_TABLE::TestCellText(const std::string& text, int row, int column, bool report) {
   KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "dedicated call cell outside the table");
-  int status = STATUS_OUT_OF_RANGE;
-  if (text.size() <= static_cast<std::size_t>(NUMBER_LENGTH)) {
-    C_PARAM* cell = Cell(row, column);
-    status = cell ? cell->TestText(text, false) : STATUS_VALID;
-  }
-  if (report) report_field_status(status, GetField());
-  return status;
+  return test_cell_text(*this, text, row, column, NUMBER_LENGTH, GetField(), report);
 }
 
 int C_DEDICATED_CALL_NUMBER_TABLE::TestCellValue(int value, int row, int column, bool report) {

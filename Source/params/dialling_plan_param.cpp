@@ -17,7 +17,7 @@ bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool still_passes(const CODEPLUG_CONTEXT* owner, int field, bool report) {
   C_PARAM* p = item(owner, field);
   if (!p || p->Check(false)) return true;
-  queue(field, report);
+  queue_field(field, report);
   return false;
 }
 
@@ -34,7 +34,7 @@ bool group_tables_pass(const CODEPLUG_CONTEXT* owner, bool report, bool with_pre
     for (const auto& c : columns) {
       if (!with_prefixes && c.column == C_OWN_GROUP_NUMBERS_TABLE::PREFIX) continue;
       if (!own->CheckStoredColumn(c.column)) {
-        queue(c.field, report);
+        queue_field(c.field, report);
         ok = false;
       }
     }
@@ -74,7 +74,7 @@ int C_DIALLING_PLAN_PARAM::TestValue(int value, bool report) {
       for (int field : {FIELD::BLOCK_L_SIZE, FIELD::BLOCK_M_SIZE, FIELD::BLOCK_S_SIZE}) {
         C_PARAM* size = item(owner_, field);
         if (!size || size->Check(false)) continue;
-        queue(field, report);
+        queue_field(field, report);
         if (report) size->SetDefault();
         failed = true;
       }
@@ -89,7 +89,7 @@ int C_DIALLING_PLAN_PARAM::TestValue(int value, bool report) {
       if (C_AG_LIST_TABLE* ag = ag_list(owner_); rows(ag) > 0) {
         for (int column : {2, 1}) {
           if (!ag->CheckColumn(column, false)) {
-            queue(ag->GetColumnField(column), report);
+            queue_field(ag->GetColumnField(column), report);
             failed = true;
           }
         }
@@ -135,10 +135,10 @@ void C_INDIV_DIAL_DIGITS_PARAM::QueueDependents(bool changed, bool report) {
   if (changed) {
     for (int field : {FIELD::OWN_UNIT_NUMBER, FIELD::HIGHEST_UNIT_NUMB_IN_FLEET, FIELD::LOWEST_CALLABLE_UNIT_NUMBER,
                       FIELD::HIGHEST_CALLABLE_UNIT_NUMB}) {
-      queue(field, report);
+      queue_field(field, report);
     }
   }
-  if (plan(owner_) == 1) queue(FIELD::ROUTING_CODE, report);
+  if (plan(owner_) == 1) queue_field(FIELD::ROUTING_CODE, report);
 }
 
 void C_INDIV_DIAL_DIGITS_PARAM::ResetDependents() {
@@ -151,12 +151,12 @@ void C_INDIV_DIAL_DIGITS_PARAM::ResetDependents() {
 
 void C_GROUP_DIAL_DIGITS_PARAM::QueueDependents(bool changed, bool report) {
   if (changed) {
-    for (int field : CALLABLE_GROUP_FIELDS) queue(field, report);
-    queue(FIELD::HIGHEST_GROUP_NUMBER, report);
+    for (int field : CALLABLE_GROUP_FIELDS) queue_field(field, report);
+    queue_field(FIELD::HIGHEST_GROUP_NUMBER, report);
   }
-  if (rows(own_groups(owner_)) > 0) queue(FIELD::OWN_GROUP_GROUP, report);
-  if (C_AG_LIST_TABLE* ag = ag_list(owner_); rows(ag) > 0) queue(ag->GetColumnField(3), report);
-  if (plan(owner_) == 1 && rows(five_digit(owner_)) > 0) queue(FIELD::ROUTING_CODE, report);
+  if (rows(own_groups(owner_)) > 0) queue_field(FIELD::OWN_GROUP_GROUP, report);
+  if (C_AG_LIST_TABLE* ag = ag_list(owner_); rows(ag) > 0) queue_field(ag->GetColumnField(3), report);
+  if (plan(owner_) == 1 && rows(five_digit(owner_)) > 0) queue_field(FIELD::ROUTING_CODE, report);
 }
 
 void C_GROUP_DIAL_DIGITS_PARAM::ResetDependents() {
@@ -178,16 +178,16 @@ void C_BLOCK_SIZE_PARAM::GetRange(int& min, int& max, int& step, bool report) {
   switch (field_) {
     case FIELD::BLOCK_L_SIZE:
       max = block_m(owner_);
-      queue(FIELD::BLOCK_M_SIZE, report);
+      queue_field(FIELD::BLOCK_M_SIZE, report);
       break;
     case FIELD::BLOCK_M_SIZE:
       min = block_l(owner_);
       max = block_s(owner_);
-      queue(FIELD::BLOCK_L_SIZE, report);
+      queue_field(FIELD::BLOCK_L_SIZE, report);
       break;
     case FIELD::BLOCK_S_SIZE:
       min = block_m(owner_);
-      queue(FIELD::BLOCK_M_SIZE, report);
+      queue_field(FIELD::BLOCK_M_SIZE, report);
       break;
     default:
       break;
@@ -201,8 +201,8 @@ int C_BLOCK_SIZE_PARAM::TestValue(int value, bool report) {
   GetRange(lo, hi, step, false);
   if (!in(value, lo, hi)) {
     // name the neighbour the value broke
-    if (value < lo) queue(field_ == FIELD::BLOCK_M_SIZE ? FIELD::BLOCK_L_SIZE : FIELD::BLOCK_M_SIZE, report);
-    if (value > hi) queue(field_ == FIELD::BLOCK_M_SIZE ? FIELD::BLOCK_S_SIZE : FIELD::BLOCK_M_SIZE, report);
+    if (value < lo) queue_field(field_ == FIELD::BLOCK_M_SIZE ? FIELD::BLOCK_L_SIZE : FIELD::BLOCK_M_SIZE, report);
+    if (value > hi) queue_field(field_ == FIELD::BLOCK_M_SIZE ? FIELD::BLOCK_S_SIZE : FIELD::BLOCK_M_SIZE, report);
     return Reported(STATUS_DEPENDENT, report);
   }
   if (!on_step(value, lo, step)) return Reported(STATUS_OUT_OF_RANGE, report);
@@ -211,7 +211,7 @@ int C_BLOCK_SIZE_PARAM::TestValue(int value, bool report) {
   if (C_AG_LIST_TABLE* ag = ag_list(owner_); rows(ag) > 0) {
     for (int column : {2, 3}) {
       if (!ag->CheckColumn(column, false)) {
-        queue(ag->GetColumnField(column), report);
+        queue_field(ag->GetColumnField(column), report);
         status = STATUS_DEPENDENT;
       }
     }

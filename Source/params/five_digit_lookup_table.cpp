@@ -41,7 +41,7 @@ int C_FIVE_DIGIT_LOOKUP_TABLE::TestCellValue(int value, int row, int column, boo
   if (value == cell->GetValue()) return STATUS_VALID;
 
   // A row that changes kind needs a routing code of the other kind: ask first.
-  NUMBERING::queue(FIELD::ROUTING_CODE, report);
+  queue_field(FIELD::ROUTING_CODE, report);
   if (!report) return STATUS_CONFIRM;
   if (report_field_status(STATUS_CONFIRM, GetField()) == 0) return STATUS_OUT_OF_RANGE;  // declined
   cell->SetValue(value);

@@ -13,7 +13,7 @@ bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 // --- OWN_GROUP_FLEET ----------------------------------------------------------------------------
 
 void C_OWN_GROUP_FLEET_PARAM::GetRange(int& min, int& max, int& step, bool report) {
-  queue(FIELD::NETWORK_DIALLING_PLAN, report);
+  queue_field(FIELD::NETWORK_DIALLING_PLAN, report);
   step = step_;
   const int p = plan(owner_);
   if (p == 6) {
@@ -121,7 +121,7 @@ int C_ROUTING_CODE_PARAM::TestCellValue(int value, int row, int, bool report) {
       status = STATUS_VALID;
     } else {
       const bool group = table_->GetCellValue(row, 0) != 0;
-      queue(group ? FIELD::TWO_THREE_DIGIT_GROUP_DIAL : FIELD::TWO_THREE_DIGIT_INDIV_DIAL, report);
+      queue_field(group ? FIELD::TWO_THREE_DIGIT_GROUP_DIAL : FIELD::TWO_THREE_DIGIT_INDIV_DIAL, report);
       status = STATUS_DEPENDENT;
     }
   }

@@ -1,38 +1,29 @@
 #include "params/numbering_support.h"
 
 #include "params/ag_list_table.h"
-#include "params/error_list.h"
 #include "params/five_digit_lookup_table.h"
 #include "params/own_group_numbers_table.h"
 #include "records/codeplug_context.h"
 
 namespace NUMBERING {
 
-void queue(int field, bool report) {
-  if (error_list) error_list->Add(field, report ? 1 : 0, -1, -1);
-}
-
 C_PARAM* item(const CODEPLUG_CONTEXT* owner, int field) { return trunked_item(owner, field); }
-
-int value(const CODEPLUG_CONTEXT* owner, int field, int fallback) {
-  const C_PARAM* p = trunked_item(owner, field);
-  return p ? p->GetValue() : fallback;
-}
 
 void set_default(const CODEPLUG_CONTEXT* owner, int field) {
   if (C_PARAM* p = trunked_item(owner, field)) p->SetDefault();
 }
 
-int plan(const CODEPLUG_CONTEXT* owner) { return value(owner, FIELD::NETWORK_DIALLING_PLAN, 0); }
-int individual_digits(const CODEPLUG_CONTEXT* owner) { return value(owner, FIELD::TWO_THREE_DIGIT_INDIV_DIAL, 0); }
-int group_digits(const CODEPLUG_CONTEXT* owner) { return value(owner, FIELD::TWO_THREE_DIGIT_GROUP_DIAL, 0); }
-int block_l(const CODEPLUG_CONTEXT* owner) { return value(owner, FIELD::BLOCK_L_SIZE, 10); }
-int block_m(const CODEPLUG_CONTEXT* owner) { return value(owner, FIELD::BLOCK_M_SIZE, 10); }
-int block_s(const CODEPLUG_CONTEXT* owner) { return value(owner, FIELD::BLOCK_S_SIZE, 10); }
+int plan(const CODEPLUG_CONTEXT* owner) { return trunked_value(owner, FIELD::NETWORK_DIALLING_PLAN, 0); }
+int individual_digits(const CODEPLUG_CONTEXT* owner) {
+  return trunked_value(owner, FIELD::TWO_THREE_DIGIT_INDIV_DIAL, 0);
+}
+int group_digits(const CODEPLUG_CONTEXT* owner) { return trunked_value(owner, FIELD::TWO_THREE_DIGIT_GROUP_DIAL, 0); }
+int block_l(const CODEPLUG_CONTEXT* owner) { return trunked_value(owner, FIELD::BLOCK_L_SIZE, 10); }
+int block_m(const CODEPLUG_CONTEXT* owner) { return trunked_value(owner, FIELD::BLOCK_M_SIZE, 10); }
+int block_s(const CODEPLUG_CONTEXT* owner) { return trunked_value(owner, FIELD::BLOCK_S_SIZE, 10); }
 
 bool network_loaded(const CODEPLUG_CONTEXT* owner) { return owner && owner->NetworkLoaded() != 0; }
 bool personality_loaded(const CODEPLUG_CONTEXT* owner) { return owner && owner->PersonalityLoaded() != 0; }
-int version(const CODEPLUG_CONTEXT* owner) { return owner ? owner->Version() : 13; }
 
 C_OWN_GROUP_NUMBERS_TABLE* own_groups(const CODEPLUG_CONTEXT* owner) {
   return dynamic_cast<C_OWN_GROUP_NUMBERS_TABLE*>(trunked_item(owner, FIELD::OWN_GROUP_NUMBERS));
@@ -61,17 +52,3 @@ void encode_fixed_text(C_CURSOR& cursor, const std::string& text, int width) {
 }
 
 }  // namespace NUMBERING
-
-C_TRIAL_VALUE::C_TRIAL_VALUE(C_PARAM& item, int value)
-    : item_(item), numeric_(dynamic_cast<C_NUMERIC_PARAM*>(&item)), saved_(0) {
-  saved_ = numeric_ ? numeric_->Held() : item.GetValue();
-  item.SetValue(value);
-}
-
-C_TRIAL_VALUE::~C_TRIAL_VALUE() {
-  if (numeric_) {
-    numeric_->SetHeld(saved_);
-  } else {
-    item_.SetValue(saved_);
-  }
-}

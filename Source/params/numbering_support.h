@@ -1,12 +1,11 @@
 #pragma once
-// Pieces that the numbering rules share: reading the numbering switches of the document's trunked
-// working copy (dialling plan, digit modes, block sizes, the fleet counts), queueing the fields a
-// broken rule involves, and holding a candidate value in an item while the items that depend on it
-// are asked whether they still pass.
+// Pieces that the numbering rules share: the numbering switches of the document's trunked working
+// copy (dialling plan, digit modes, block sizes) and its numbering tables, read through the rule
+// support of the working copy.
 
-#include "params/numeric_param.h"
-#include "params/table_param.h"
-#include "params/working_copy.h"
+#include <string>
+
+#include "params/rule_support.h"
 
 class C_OWN_GROUP_NUMBERS_TABLE;
 class C_AG_LIST_TABLE;
@@ -14,12 +13,7 @@ class C_FIVE_DIGIT_LOOKUP_TABLE;
 
 namespace NUMBERING {
 
-// Queues a field on error_list as failed when the test reports; a silent test queues nothing.
-void queue(int field, bool report);
-
-// The value of a working-copy item, or the fallback when the document has none.
-int value(const CODEPLUG_CONTEXT* owner, int field, int fallback);
-// A working-copy item that the rules set; null when the document has none.
+// A working-copy item that the rules read or set; null when the document has none.
 C_PARAM* item(const CODEPLUG_CONTEXT* owner, int field);
 // Sets a working-copy item to its default when the document has it.
 void set_default(const CODEPLUG_CONTEXT* owner, int field);
@@ -33,12 +27,11 @@ int block_l(const CODEPLUG_CONTEXT* owner);
 int block_m(const CODEPLUG_CONTEXT* owner);
 int block_s(const CODEPLUG_CONTEXT* owner);
 
-// The data-status words and the codeplug version of the owner's document.
+// The data-status words of the owner's document.
 bool network_loaded(const CODEPLUG_CONTEXT* owner);
 bool personality_loaded(const CODEPLUG_CONTEXT* owner);
-int version(const CODEPLUG_CONTEXT* owner);
 
-// The working copy's tables; null when the document has none.
+// The working copy's numbering tables; null when the document has none.
 C_OWN_GROUP_NUMBERS_TABLE* own_groups(const CODEPLUG_CONTEXT* owner);
 C_AG_LIST_TABLE* ag_list(const CODEPLUG_CONTEXT* owner);
 C_FIVE_DIGIT_LOOKUP_TABLE* five_digit(const CODEPLUG_CONTEXT* owner);
@@ -52,18 +45,3 @@ bool wrong_group_digits(int v, int g);
 void encode_fixed_text(C_CURSOR& cursor, const std::string& text, int width);
 
 }  // namespace NUMBERING
-
-// Holds a candidate value in an item for the life of the guard; the stored form the item held
-// before is put back exactly on every way out.
-class C_TRIAL_VALUE {
- public:
-  C_TRIAL_VALUE(C_PARAM& item, int value);
-  ~C_TRIAL_VALUE();
-  C_TRIAL_VALUE(const C_TRIAL_VALUE&) = delete;
-  C_TRIAL_VALUE& operator=(const C_TRIAL_VALUE&) = delete;
-
- private:
-  C_PARAM& item_;
-  C_NUMERIC_PARAM* numeric_;
-  int saved_;
-};

@@ -22,16 +22,10 @@ constexpr int V_TALKGROUP = 1, V_PREFIX = 2, V_FLEET = 3, V_GROUP = 4, V_MINI = 
 
 bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// A little-endian 32-bit value of an older record.
-int le32(const std::uint8_t* p) {
-  return static_cast<int>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
-}
 }  // namespace
 
 C_OWN_GROUP_NUMBERS_TABLE::C_OWN_GROUP_NUMBERS_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS),
-      alias_size(owner, FIELD::OWN_GROUP_ALIAS_SIZE, 0, MAX_ALIAS_SIZE, 1, 0xFF, MAX_ALIAS_SIZE) {
+    : C_ALIASED_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS, FIELD::OWN_GROUP_ALIAS_SIZE) {
   const int count = GetRowCount();
   for (int r = 0; r < count; ++r) CreateRow(r);
 }
@@ -39,11 +33,6 @@ C_OWN_GROUP_NUMBERS_TABLE::C_OWN_GROUP_NUMBERS_TABLE(CODEPLUG_CONTEXT* owner, C_
 int C_OWN_GROUP_NUMBERS_TABLE::Plan() const { return plan(owner_); }
 
 int C_OWN_GROUP_NUMBERS_TABLE::RowLimit() const { return radio_family == 1 ? FAMILY_1_ROWS : MAX_ROWS; }
-
-int C_OWN_GROUP_NUMBERS_TABLE::AliasSize() const {
-  const int size = alias_size.GetValue();
-  return size < 0 ? 0 : size > MAX_ALIAS_SIZE ? MAX_ALIAS_SIZE : size;
-}
 
 int C_OWN_GROUP_NUMBERS_TABLE::GetField() const {
   const int p = Plan();
@@ -76,8 +65,8 @@ int C_OWN_GROUP_NUMBERS_TABLE::GetRowCount() const {
 // --- the announced fleet numbering --------------------------------------------------------------
 
 int C_OWN_GROUP_NUMBERS_TABLE::FleetType(int fleet) const {
-  const int p = value(owner_, FIELD::FPP, 0);
-  const int e = value(owner_, FIELD::MEP, 0);
+  const int p = trunked_value(owner_, FIELD::FPP, 0);
+  const int e = trunked_value(owner_, FIELD::MEP, 0);
   if (0 <= fleet && fleet <= p - 1) return 3;
   if (10 * p <= fleet && fleet <= 99 - 10 * e) return 2;
   if (100 - 10 * e <= fleet && fleet <= 99) return 1;
@@ -98,8 +87,8 @@ int C_OWN_GROUP_NUMBERS_TABLE::EncodeFleet(int fleet, int mini) const {
 }
 
 void C_OWN_GROUP_NUMBERS_TABLE::DecodeFleet(int number, int& fleet, int& mini) const {
-  const int p = value(owner_, FIELD::FPP, 0);
-  const int e = value(owner_, FIELD::MEP, 0);
+  const int p = trunked_value(owner_, FIELD::FPP, 0);
+  const int e = trunked_value(owner_, FIELD::MEP, 0);
   fleet = 0;
   mini = 0;
   if (2351 <= number && number <= (800 * (p - 1) + 702) / 2 + 2000) {
@@ -304,8 +293,8 @@ int C_OWN_GROUP_NUMBERS_TABLE::TestViewCell(int value, int row, int view, bool r
       const int c = FleetType(GetCellValue(row, V_FLEET));
       if (t != c && (t == 3 || c == 3 || (c == 2 && t == 1))) {
         // The fleet changes its kind of numbering: the group and the mini-fleet no longer fit.
-        queue(FIELD::ANN_OWN_GROUP_GROUP_NO, report);
-        queue(FIELD::ANN_OWN_GROUP_MINI, report);
+        queue_field(FIELD::ANN_OWN_GROUP_GROUP_NO, report);
+        queue_field(FIELD::ANN_OWN_GROUP_MINI, report);
         if (!report) return STATUS_CONFIRM;
         if (report_field_status(STATUS_CONFIRM, field) == 0) return STATUS_OUT_OF_RANGE;
         SetCellValue(value, row, V_FLEET);
@@ -321,7 +310,7 @@ int C_OWN_GROUP_NUMBERS_TABLE::TestViewCell(int value, int row, int view, bool r
       if (!in(value, 90, 998)) {
         status = STATUS_OUT_OF_RANGE;
       } else if (!in(value, lo, hi)) {
-        queue(FIELD::ANN_OWN_GROUP_FLEET, report);
+        queue_field(FIELD::ANN_OWN_GROUP_FLEET, report);
         status = STATUS_OUT_OF_RANGE;
       }
       break;
@@ -334,13 +323,7 @@ int C_OWN_GROUP_NUMBERS_TABLE::TestViewCell(int value, int row, int view, bool r
 
 int C_OWN_GROUP_NUMBERS_TABLE::TestCellText(const std::string& text, int row, int column, bool report) {
   KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "own group cell outside the table");
-  int status = STATUS_OUT_OF_RANGE;
-  if (text.size() <= static_cast<std::size_t>(NAME_LIMIT)) {
-    C_PARAM* cell = Cell(row, column);
-    status = cell ? cell->TestText(text, false) : STATUS_VALID;
-  }
-  if (report) report_field_status(status, FIELD::OWN_GROUP_NUMBERS);
-  return status;
+  return test_cell_text(*this, text, row, column, NAME_LIMIT, FIELD::OWN_GROUP_NUMBERS, report);
 }
 
 bool C_OWN_GROUP_NUMBERS_TABLE::CheckViewColumn(int column, bool report) {
@@ -431,40 +414,6 @@ void C_OWN_GROUP_NUMBERS_TABLE::ResetRow(int row) {
   }
 }
 
-void C_OWN_GROUP_NUMBERS_TABLE::EncodeColumns(int first_column, int last_column, C_CURSOR& cursor) {
-  const int count = GetRowCount();
-  if (last_column >= COLUMNS) last_column = COLUMNS - 1;
-  const int width = AliasSize();
-  for (int r = 0; r < count; ++r) {
-    for (int c = first_column; c <= last_column; ++c) {
-      if (c == NAME) {
-        encode_fixed_text(cursor, GetCellText(r, NAME), width);
-      } else {
-        UsedCell(r, c).Encode(cursor);
-      }
-    }
-  }
-}
-
-int C_OWN_GROUP_NUMBERS_TABLE::GetColumnsSize(int first_column, int last_column, bool flag) const {
-  const int count = GetRowCount();
-  if (last_column >= COLUMNS) last_column = COLUMNS - 1;
-  int size = 0;
-  for (int r = 0; r < count; ++r) {
-    for (int c = first_column; c <= last_column; ++c) {
-      size += c == NAME ? AliasSize() : UsedCell(r, c).GetImageSize(flag);
-    }
-  }
-  return size;
-}
-
-void C_OWN_GROUP_NUMBERS_TABLE::ApplyAliasLength(int length) {
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    if (auto* name = dynamic_cast<C_STRING_PARAM*>(Cell(r, NAME))) name->SetMaxLength(length);
-  }
-}
-
 void C_OWN_GROUP_NUMBERS_TABLE::SetAliasLength(int length) {
   if (GetRowCount() == 0) return;
   const int p = Plan();
@@ -473,28 +422,23 @@ void C_OWN_GROUP_NUMBERS_TABLE::SetAliasLength(int length) {
   refresh_open_window(p == 4 ? W_ANN_OWN_GROUP_NUMBERS : p == 6 ? W_OWN_GROUP_NUMBERS_MPT1327 : W_OWN_GROUP_NUMBERS);
 }
 
-void C_OWN_GROUP_NUMBERS_TABLE::ImportOld(const std::uint8_t* entries, std::size_t length, std::size_t entry_size,
-                                          bool with_talkgroup) {
+void C_OWN_GROUP_NUMBERS_TABLE::ImportOld(OLD_RECORD entries, std::size_t entry_size, bool with_talkgroup) {
   int count = GetRowCount();
-  const std::size_t present = entries ? length / entry_size : 0;
+  const std::size_t present = old_record_entries(entries, 0, entry_size);
   if (static_cast<std::size_t>(count) > present) {
     count = static_cast<int>(present);
     SetRowCount(count);
   }
   for (int r = 0; r < count; ++r) {
     CreateRow(r);
-    const std::uint8_t* entry = entries + static_cast<std::size_t>(r) * entry_size;
-    UsedCell(r, PREFIX).SetValue(le32(entry));
-    UsedCell(r, FLEET).SetValue(le32(entry + 4));
-    UsedCell(r, GROUP).SetValue(le32(entry + 8));
-    if (with_talkgroup) UsedCell(r, TALKGROUP).SetValue(le32(entry + 12));
+    const std::size_t at = static_cast<std::size_t>(r) * entry_size;
+    UsedCell(r, PREFIX).SetValue(old_record_value(entries, at));
+    UsedCell(r, FLEET).SetValue(old_record_value(entries, at + 4));
+    UsedCell(r, GROUP).SetValue(old_record_value(entries, at + 8));
+    if (with_talkgroup) UsedCell(r, TALKGROUP).SetValue(old_record_value(entries, at + 12));
   }
 }
 
-void C_OWN_GROUP_NUMBERS_TABLE::ImportOld512(const std::uint8_t* entries, std::size_t length) {
-  ImportOld(entries, length, 12, false);
-}
+void C_OWN_GROUP_NUMBERS_TABLE::ImportOld512(OLD_RECORD entries) { ImportOld(entries, 12, false); }
 
-void C_OWN_GROUP_NUMBERS_TABLE::ImportOld768(const std::uint8_t* entries, std::size_t length) {
-  ImportOld(entries, length, 16, true);
-}
+void C_OWN_GROUP_NUMBERS_TABLE::ImportOld768(OLD_RECORD entries) { ImportOld(entries, 16, true); }

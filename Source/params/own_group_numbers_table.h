@@ -2,7 +2,7 @@
 // OWN_GROUP_NUMBERS: the talk groups a trunked personality belongs to, at most 25 rows (16 on
 // radios of family 1) of a name, the callable flag, a prefix, the talkgroup and announcement flags,
 // a fleet and a group number. The names are as long as the table's own alias size
-// OWN_GROUP_ALIAS_SIZE (0..14); the other columns take 4 image bytes a row.
+// OWN_GROUP_ALIAS_SIZE (0..14, the member alias_size); the other columns take 4 image bytes a row.
 //
 // The forms show the table by dialling plan: under plan 4 in the announced fleet numbering, where
 // the stored fleet number stands for a fleet, a mini-fleet and a fleet type, the view columns
@@ -10,18 +10,17 @@
 // under every other plan the view columns are the stored columns. Under plan 5 the fleet and
 // group follow the block sizes.
 
-#include "params/numeric_param.h"
-#include "params/table_param.h"
+#include "params/aliased_table_param.h"
+#include "params/old_record.h"
 
-class C_OWN_GROUP_NUMBERS_TABLE : public C_CELL_TABLE_PARAM {
+class C_OWN_GROUP_NUMBERS_TABLE : public C_ALIASED_TABLE_PARAM {
  public:
   static constexpr int MAX_ROWS = 25;
   static constexpr int FAMILY_1_ROWS = 16;
   static constexpr int COLUMNS = 7;
   static constexpr int NAME_LIMIT = 20;
-  static constexpr int MAX_ALIAS_SIZE = 14;
   // stored columns
-  static constexpr int NAME = 0, CALLABLE = 1, PREFIX = 2, TALKGROUP = 3, ANNOUNCE = 4, FLEET = 5, GROUP = 6;
+  static constexpr int CALLABLE = 1, PREFIX = 2, TALKGROUP = 3, ANNOUNCE = 4, FLEET = 5, GROUP = 6;
 
   C_OWN_GROUP_NUMBERS_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field);
 
@@ -39,8 +38,6 @@ class C_OWN_GROUP_NUMBERS_TABLE : public C_CELL_TABLE_PARAM {
   int InsertRow(int position) override;
   void CreateRow(int row) override;
   void ResetRow(int row) override;
-  void EncodeColumns(int first_column, int last_column, C_CURSOR& cursor) override;
-  int GetColumnsSize(int first_column, int last_column, bool flag) const override;
 
   // The rows the radio family allows (16 for family 1, else 25).
   int RowLimit() const;
@@ -48,15 +45,14 @@ class C_OWN_GROUP_NUMBERS_TABLE : public C_CELL_TABLE_PARAM {
   // plan-dependent prefix, fleet and group columns), without reports; the numbering switches ask it.
   bool CheckStoredColumn(int column);
 
+  // Sets the length of every name and refreshes the window that shows the list.
   void SetAliasLength(int length);
-  void ApplyAliasLength(int length);
-  int AliasSize() const;
 
   // Fills the used rows from the entries of an older personality record: 12-byte entries give
   // the prefix, fleet and group; 16-byte entries also the talkgroup flag. Rows for which the
   // entries hold no data are not filled, and the count is lowered to the entries present.
-  void ImportOld512(const std::uint8_t* entries, std::size_t length);
-  void ImportOld768(const std::uint8_t* entries, std::size_t length);
+  void ImportOld512(OLD_RECORD entries);
+  void ImportOld768(OLD_RECORD entries);
 
   // The announced fleet numbering: the type of a fleet F (0..99) by the counts FPP and MEP (3, 2,
   // 1, or 0 for no valid fleet), the stored number of a fleet and mini-fleet (-1 for a fleet of
@@ -65,13 +61,10 @@ class C_OWN_GROUP_NUMBERS_TABLE : public C_CELL_TABLE_PARAM {
   int EncodeFleet(int fleet, int mini) const;
   void DecodeFleet(int number, int& fleet, int& mini) const;
 
-  // OWN_GROUP_ALIAS_SIZE: the length of the group names.
-  C_BYTE_PARAM alias_size;
-
  private:
   int Plan() const;
   int TestStoredCell(int value, int row, int column, bool report);
   int TestViewCell(int value, int row, int view, bool report);
   bool CheckViewColumn(int column, bool report);
-  void ImportOld(const std::uint8_t* entries, std::size_t length, std::size_t entry_size, bool with_talkgroup);
+  void ImportOld(OLD_RECORD entries, std::size_t entry_size, bool with_talkgroup);
 };

@@ -1,5 +1,6 @@
 #include "params/text_related_status_table.h"
 
+#include "params/aliased_table_param.h"
 #include "params/consistency.h"
 #include "params/status.h"
 #include "params/string_param.h"
@@ -17,13 +18,7 @@ void C_TEXT_RELATED_STATUS_TABLE::CreateRow(int row) {
 
 int C_TEXT_RELATED_STATUS_TABLE::TestCellText(const std::string& text, int row, int column, bool report) {
   KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "status text outside the table");
-  int status = STATUS_OUT_OF_RANGE;
-  if (text.size() <= static_cast<std::size_t>(TEXT_LENGTH)) {
-    C_PARAM* cell = Cell(row, column);
-    status = cell ? cell->TestText(text, false) : STATUS_VALID;
-  }
-  if (report) report_field_status(status, GetField());
-  return status;
+  return test_cell_text(*this, text, row, column, TEXT_LENGTH, GetField(), report);
 }
 
 bool C_TEXT_RELATED_STATUS_TABLE::Check(bool report) {

@@ -57,7 +57,7 @@ void C_UNIT_NUMBER_PARAM::UnitRange(int& min, int& max, int& step) const {
   if (d != 0 && p == 5) {
     // Under plan 5 the block sizes divide the three-digit number space: the own fleet number says
     // which block the radio is in, and so how many units its fleet may have.
-    const int f = value(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 0);
+    const int f = trunked_value(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 0);
     max = 317;
     if (f <= 3 * block_s(owner_) + 19) max = 435;
     if (f <= 2 * block_m(owner_) + 19) max = 553;
@@ -85,9 +85,9 @@ int C_UNIT_NUMBER_PARAM::NeighbourStatus(int value, bool report, int below_field
       int nlo = lo, nhi = hi;
       GetRange(nlo, nhi, step, false);
       if (value < nlo) {
-        if (below_field != NO_FIELD) queue(below_field, report);
+        if (below_field != NO_FIELD) queue_field(below_field, report);
       } else if (value > nhi) {
-        if (above_field != NO_FIELD) queue(above_field, report);
+        if (above_field != NO_FIELD) queue_field(above_field, report);
       }
     }
   }
@@ -181,12 +181,12 @@ void C_FLEET_NUMBER_PARAM::GetRange(int& min, int& max, int& step, bool report) 
     }
     // With a full large block, the fleets below it come in pairs: only even fleets are individual.
     if (field_ == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER && l == 10) step = 2;
-    queue(FIELD::NETWORK_DIALLING_PLAN, report);
+    queue_field(FIELD::NETWORK_DIALLING_PLAN, report);
     return;
   }
   min = min_;
   max = max_;
-  if (field_ != FIELD::OWN_FLEET_INDIVIDUAL_NUMBER) queue(FIELD::NETWORK_DIALLING_PLAN, report);
+  if (field_ != FIELD::OWN_FLEET_INDIVIDUAL_NUMBER) queue_field(FIELD::NETWORK_DIALLING_PLAN, report);
 }
 
 int C_FLEET_NUMBER_PARAM::TwoRangeStatus(int value, bool report) {
@@ -278,7 +278,7 @@ void C_GROUP_NUMBER_PARAM::GetRange(int& min, int& max, int& step, bool) { Group
 int C_GROUP_NUMBER_PARAM::GroupStatus(int value, bool report) {
   const int status = C_THREE_RANGE_BYTE_PARAM::TestValue(value, false);
   if (status == STATUS_DEPENDENT) {
-    queue(wrong_group_digits(value, group_digits(owner_)) ? FIELD::TWO_THREE_DIGIT_GROUP_DIAL
+    queue_field(wrong_group_digits(value, group_digits(owner_)) ? FIELD::TWO_THREE_DIGIT_GROUP_DIAL
                                                           : FIELD::NETWORK_DIALLING_PLAN,
           report);
   }
@@ -306,7 +306,7 @@ C_CALLABLE_GROUP_LIMIT_PARAM::C_CALLABLE_GROUP_LIMIT_PARAM(CODEPLUG_CONTEXT* own
 C_CALLABLE_GROUP_LIMIT_PARAM::NEIGHBOURS C_CALLABLE_GROUP_LIMIT_PARAM::Neighbours() const {
   NEIGHBOURS n;
   const int p = plan(owner_);
-  if (version(owner_) >= 14) {
+  if (document_version(owner_) >= 14) {
     if (position_ == 8) {
       if (p != 5 && p != 6) n.lower = CALLABLE_GROUP_FIELDS[7];
       return n;
@@ -349,19 +349,19 @@ void C_CALLABLE_GROUP_LIMIT_PARAM::GetRange(int& min, int& max, int& step, bool)
 
 int C_CALLABLE_GROUP_LIMIT_PARAM::TestValue(int value, bool report) {
   const int p = plan(owner_);
-  const int v = version(owner_);
+  const int v = document_version(owner_);
   if (p == 6) return STATUS_VALID;
   if (v < 14 && position_ != 0 && position_ != 1 && position_ != 8) return STATUS_VALID;
 
   int status = C_GROUP_NUMBER_PARAM::TestValue(value, false);
   if (status == STATUS_OUT_OF_RANGE) return Reported(status, report);
 
-  if (wrong_group_digits(value, group_digits(owner_))) queue(FIELD::TWO_THREE_DIGIT_GROUP_DIAL, report);
+  if (wrong_group_digits(value, group_digits(owner_))) queue_field(FIELD::TWO_THREE_DIGIT_GROUP_DIAL, report);
   const NEIGHBOURS n = Neighbours();
   if (n.lower != NO_FIELD) {
     const C_PARAM* lower = item(owner_, n.lower);
     if (lower && value < lower->GetValue()) {
-      queue(n.lower, report);
+      queue_field(n.lower, report);
       status = STATUS_DEPENDENT;
     }
   }
@@ -375,7 +375,7 @@ int C_CALLABLE_GROUP_LIMIT_PARAM::TestValue(int value, bool report) {
   if (test_upper) {
     const C_PARAM* upper = item(owner_, n.upper);
     if (upper && value > upper->GetValue()) {
-      queue(n.upper, report);
+      queue_field(n.upper, report);
       status = STATUS_DEPENDENT;
     }
   }
@@ -385,7 +385,7 @@ int C_CALLABLE_GROUP_LIMIT_PARAM::TestValue(int value, bool report) {
     int lo = 0, hi = 0, step = 1;
     GroupRange(lo, hi, step);
     if (value > hi) {
-      queue(FIELD::HIGHEST_GROUP_NUMBER, report);
+      queue_field(FIELD::HIGHEST_GROUP_NUMBER, report);
       status = STATUS_DEPENDENT;
     }
   }
@@ -423,11 +423,11 @@ int C_CALLABLE_GROUP_27_PARAM::TestValue(int value, bool report) {
     int lo = 0, hi = 0, step = 1;
     GetRange(lo, hi, step, false);
     if (value < lo) {
-      queue(position_ == 0 ? FIELD::HIGHEST_UNIT_NUMB_IN_FLEET : CALLABLE_GROUP_27_FIELDS[position_ - 1], report);
+      queue_field(position_ == 0 ? FIELD::HIGHEST_UNIT_NUMB_IN_FLEET : CALLABLE_GROUP_27_FIELDS[position_ - 1], report);
       status = STATUS_DEPENDENT;
     }
     if (value > hi && position_ < 7) {
-      queue(CALLABLE_GROUP_27_FIELDS[position_ + 1], report);
+      queue_field(CALLABLE_GROUP_27_FIELDS[position_ + 1], report);
       status = STATUS_DEPENDENT;
     }
   }

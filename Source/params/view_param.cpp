@@ -36,8 +36,8 @@ void C_VIEW_PARAM::Clear() { KPV_UNREACHABLE("a view item has no value of its ow
 int C_VIEW_PARAM::GetImageSize(bool) const { KPV_UNREACHABLE("a view item has no image bytes"); }
 
 int C_VIEW_PARAM::AnnFleetType() const {
-  const int unit = value(owner_, FIELD::HIGHEST_UNIT_NUMB_IN_FLEET, 0);
-  const int group = value(owner_, FIELD::HIGHEST_GROUP_NUMBER, 0);
+  const int unit = trunked_value(owner_, FIELD::HIGHEST_UNIT_NUMB_IN_FLEET, 0);
+  const int group = trunked_value(owner_, FIELD::HIGHEST_GROUP_NUMBER, 0);
   const int di = individual_digits(owner_), dg = group_digits(owner_);
   if (unit == 899 && group == 998 && di == 1 && dg == 1) return 3;
   if (unit == 89 && group == 99 && di == 0 && dg == 0) return 2;
@@ -46,8 +46,8 @@ int C_VIEW_PARAM::AnnFleetType() const {
 }
 
 int C_VIEW_PARAM::FleetTypeOfNumber(int fleet) const {
-  const int fpp = value(owner_, FIELD::FPP, 0);
-  const int mep = value(owner_, FIELD::MEP, 0);
+  const int fpp = trunked_value(owner_, FIELD::FPP, 0);
+  const int mep = trunked_value(owner_, FIELD::MEP, 0);
   if (individual_digits(owner_) == 1) return (fleet == 0 || (1 <= fleet && fleet < fpp)) ? 3 : 0;
   if (10 * fpp <= fleet && fleet <= 99 - 10 * mep) return 2;
   if (100 - 10 * mep <= fleet && fleet <= 99) return 1;
@@ -55,9 +55,9 @@ int C_VIEW_PARAM::FleetTypeOfNumber(int fleet) const {
 }
 
 int C_VIEW_PARAM::IndividualCode() const {
-  return 2 * value(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 2000) - 4000;
+  return 2 * trunked_value(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 2000) - 4000;
 }
-int C_VIEW_PARAM::GroupCode() const { return 2 * value(owner_, FIELD::OWN_FLEET_GROUP_NUMBER, 2000) - 4000; }
+int C_VIEW_PARAM::GroupCode() const { return 2 * trunked_value(owner_, FIELD::OWN_FLEET_GROUP_NUMBER, 2000) - 4000; }
 void C_VIEW_PARAM::SetIndividualCode(int code) {
   set_item(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, code / 2 + 2000);
 }
@@ -83,7 +83,7 @@ int C_VIEW_PARAM::AnnMiniFleetNumber() const {
 
 // --- ANN_OWN_NO_PREFIX --------------------------------------------------------------------------
 
-int C_ANN_OWN_NO_PREFIX_PARAM::GetValue() const { return value(owner_, FIELD::OWN_PREFIX, 200) - 200; }
+int C_ANN_OWN_NO_PREFIX_PARAM::GetValue() const { return trunked_value(owner_, FIELD::OWN_PREFIX, 200) - 200; }
 void C_ANN_OWN_NO_PREFIX_PARAM::SetValue(int v) { set_item(owner_, FIELD::OWN_PREFIX, v + 200); }
 
 int C_ANN_OWN_NO_PREFIX_PARAM::TestValue(int v, bool report) {
@@ -152,9 +152,9 @@ int C_ANN_OWN_FLEET_NUMBER_PARAM::TestValue(int f, bool report) {
   if (c == d || !(c == 3 || d == 3 || (d == 2 && c == 1))) return reported(STATUS_VALID, field_, report);
 
   // The new fleet type narrows or moves the unit numbers: they are reset once the user agrees.
-  queue(FIELD::ANN_OWN_INDV_UNIT_NUMBER, report);
-  queue(FIELD::ANN_LOWEST_CALLABLE_UNIT, report);
-  queue(FIELD::ANN_HIGHEST_CALLABLE_UNIT, report);
+  queue_field(FIELD::ANN_OWN_INDV_UNIT_NUMBER, report);
+  queue_field(FIELD::ANN_LOWEST_CALLABLE_UNIT, report);
+  queue_field(FIELD::ANN_HIGHEST_CALLABLE_UNIT, report);
   if (!report) return STATUS_CONFIRM;
   if (report_field_status(STATUS_CONFIRM, field_) == 0) return STATUS_OUT_OF_RANGE;
   SetValue(f);
@@ -210,7 +210,7 @@ C_ANN_UNIT_NUMBER_PARAM::C_ANN_UNIT_NUMBER_PARAM(CODEPLUG_CONTEXT* owner, int fi
   }
 }
 
-int C_ANN_UNIT_NUMBER_PARAM::GetValue() const { return value(owner_, unit_field_, 0); }
+int C_ANN_UNIT_NUMBER_PARAM::GetValue() const { return trunked_value(owner_, unit_field_, 0); }
 void C_ANN_UNIT_NUMBER_PARAM::SetValue(int v) { set_item(owner_, unit_field_, v); }
 
 void C_ANN_UNIT_NUMBER_PARAM::GetRange(int& min, int& max, int& step, bool) {
@@ -244,6 +244,6 @@ int C_ANN_UNIT_NUMBER_PARAM::TestValue(int v, bool report) {
   int broken = FIELD::ANN_OWN_FLEET_NUMBER;  // the fleet type sets the range
   if (field_ == FIELD::ANN_HIGHEST_CALLABLE_UNIT && v < lo) broken = FIELD::LOWEST_CALLABLE_UNIT_NUMBER;
   if (field_ == FIELD::ANN_LOWEST_CALLABLE_UNIT && v > hi) broken = FIELD::HIGHEST_CALLABLE_UNIT_NUMB;
-  queue(broken, report);
+  queue_field(broken, report);
   return reported(STATUS_DEPENDENT, field_, report);
 }

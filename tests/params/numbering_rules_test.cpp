@@ -9,67 +9,32 @@
 #include "params/numbering_cell_params.h"
 #include "params/status.h"
 #include "params/unit_number_param.h"
+#include "support/codeplug_state.h"
 #include "support/scripted_presenter.h"
+#include "support/numbering_items.h"
 #include "support/trunked_bench.h"
+#include "support/working_copy_stub.h"
 
 namespace {
 
 using F = std::vector<int>;
 
-class NumberingRules : public ::testing::Test {
+class NumberingRules : public C_NUMBERING_FIXTURE {
  protected:
-  NumberingRules() {
-    limits.reserve(8);
-    limits27.reserve(8);
-    for (int f : CALLABLE_GROUP_FIELDS) limits.emplace_back(o, f, 90, 99, 900, 998, 900, 999, 1, 0xFF);
-    for (int f : CALLABLE_GROUP_27_FIELDS) limits27.emplace_back(o, f, 1, 8100, 1, 0xFFFF, 1);
-    for (auto& l : limits) bench.Add(l.GetField(), l);
-    for (auto& l : limits27) bench.Add(l.GetField(), l);
-    for (C_PARAM* p : std::initializer_list<C_PARAM*>{&own_fleet, &group_fleet, &own_unit, &fleet_top, &lowest_unit,
-                                                      &highest_unit, &highest_group, &indiv, &group, &l, &m, &s}) {
-      bench.Add(p->GetField(), *p);
-    }
-  }
+  void Blocks(int lv, int mv, int sv) { n.Blocks(lv, mv, sv); }
+  C_CALLABLE_GROUP_LIMIT_PARAM& Limit(int i) { return n.Limit(i); }
 
-  // The fields the last box listed after the field it reports.
-  F Listed() {
-    if (presenter.shown.empty()) return {};
-    F fields = numbered_fields_in(presenter.shown.back().text);
-    if (!fields.empty()) fields.erase(fields.begin());
-    return fields;
-  }
-  int Test(C_PARAM& item, int value) {
-    presenter.shown.clear();
-    return item.TestValue(value, true);
-  }
-  void Blocks(int lv, int mv, int sv) {
-    l.SetValue(lv);
-    m.SetValue(mv);
-    s.SetValue(sv);
-  }
-  C_CALLABLE_GROUP_LIMIT_PARAM& Limit(int i) { return limits[static_cast<std::size_t>(i)]; }
-
-  C_TRUNKED_BENCH bench;
-  CODEPLUG_CONTEXT* o = bench.owner();
-  C_SCRIPTED_PRESENTER presenter;
-  C_NUMBERED_FIELD_PROMPTS prompts;
-  C_FLEET_NUMBER_PARAM own_fleet{o, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 2001, 6050, 1, 8191, 1, 0x1FFF};
-  C_FLEET_NUMBER_PARAM group_fleet{o, FIELD::OWN_FLEET_GROUP_NUMBER, 2001, 6050, 1, 8191, 1, 0x1FFF};
-  C_UNIT_NUMBER_PARAM own_unit{o, FIELD::OWN_UNIT_NUMBER, 20, 79, 20, 89, 200, 799, 200, 899, 1, 8100, 1, 0xFFFF};
-  C_HIGHEST_UNIT_IN_FLEET_PARAM fleet_top{o, FIELD::HIGHEST_UNIT_NUMB_IN_FLEET, 20, 79, 20, 89, 200, 799, 200,
-                                          899, 1, 8100, 1, 0xFFFF};
-  C_LOWEST_CALLABLE_UNIT_PARAM lowest_unit{o, FIELD::LOWEST_CALLABLE_UNIT_NUMBER, 20, 79, 20, 89, 200, 799, 200,
-                                           899, 1, 8100, 1, 0xFFFF};
-  C_HIGHEST_CALLABLE_UNIT_PARAM highest_unit{o, FIELD::HIGHEST_CALLABLE_UNIT_NUMB, 20, 79, 20, 89, 200, 799, 200,
-                                             899, 1, 8100, 1, 0xFFFF};
-  C_CALLABLE_GROUP_LIMIT_PARAM highest_group{o, FIELD::HIGHEST_GROUP_NUMBER, 90, 99, 900, 998, 900, 999, 1, 0xFF};
-  C_INDIV_DIAL_DIGITS_PARAM indiv{o, FIELD::TWO_THREE_DIGIT_INDIV_DIAL, 0, 1, 1, 0x02, START_AT_MIN};
-  C_GROUP_DIAL_DIGITS_PARAM group{o, FIELD::TWO_THREE_DIGIT_GROUP_DIAL, 0, 1, 1, 0x04, START_AT_MIN};
-  C_BLOCK_SIZE_PARAM l{o, FIELD::BLOCK_L_SIZE, 0, 10, 1, 0xFF, 10};
-  C_BLOCK_SIZE_PARAM m{o, FIELD::BLOCK_M_SIZE, 0, 10, 1, 0xFF, 10};
-  C_BLOCK_SIZE_PARAM s{o, FIELD::BLOCK_S_SIZE, 0, 10, 1, 0xFF, 10};
-  std::vector<C_CALLABLE_GROUP_LIMIT_PARAM> limits;
-  std::vector<C_CALLABLE_GROUP_27_PARAM> limits27;
+  C_FLEET_NUMBER_PARAM& own_fleet = n.own_fleet;
+  C_FLEET_NUMBER_PARAM& group_fleet = n.group_fleet;
+  C_UNIT_NUMBER_PARAM& own_unit = n.own_unit;
+  C_HIGHEST_UNIT_IN_FLEET_PARAM& fleet_top = n.fleet_top;
+  C_LOWEST_CALLABLE_UNIT_PARAM& lowest_unit = n.lowest_unit;
+  C_HIGHEST_CALLABLE_UNIT_PARAM& highest_unit = n.highest_unit;
+  C_CALLABLE_GROUP_LIMIT_PARAM& highest_group = n.highest_group;
+  C_INDIV_DIAL_DIGITS_PARAM& indiv = n.indiv;
+  C_GROUP_DIAL_DIGITS_PARAM& group = n.group;
+  std::vector<C_CALLABLE_GROUP_LIMIT_PARAM>& limits = n.limits;
+  std::vector<C_CALLABLE_GROUP_27_PARAM>& limits27 = n.limits27;
 };
 
 // --- unit numbers -------------------------------------------------------------------------------
@@ -108,7 +73,7 @@ TEST_F(NumberingRules, UnitRangeFollowsDigitModePlanAndBlocks) {
 
 TEST_F(NumberingRules, OwnUnitRefusesWithoutNamingAField) {
   bench.plan.SetValue(1);
-  EXPECT_EQ(Test(own_unit, 95), STATUS_OUT_OF_RANGE);
+  EXPECT_EQ(Edit(own_unit, 95), STATUS_OUT_OF_RANGE);
   EXPECT_EQ(Listed(), F{});
 }
 
@@ -156,7 +121,7 @@ TEST_F(NumberingRules, UnitLimitsKeepTheirChain) {
     highest_unit.SetValue(r.highest);
     fleet_top.SetValue(r.top);
     limits27[0].SetValue(r.first27);
-    EXPECT_EQ(Test(*r.item, r.value), r.status);
+    EXPECT_EQ(Edit(*r.item, r.value), r.status);
     if (r.status == STATUS_DEPENDENT) {
       EXPECT_EQ(Listed(), r.listed);
     }
@@ -242,11 +207,11 @@ TEST_F(NumberingRules, PlanFiveFleetChangeResetsTheOwnUnitOnlyWhenReported) {
   EXPECT_EQ(own_fleet.GetValue(), 20);
 
   // The user's edit reports the own unit number and resets it.
-  EXPECT_EQ(Test(own_fleet, 50), STATUS_VALID);
+  EXPECT_EQ(Edit(own_fleet, 50), STATUS_VALID);
   EXPECT_EQ(own_unit.GetValue(), 200);
   EXPECT_EQ(own_fleet.GetValue(), 20);  // the caller stores the new fleet
   ASSERT_FALSE(presenter.shown.empty());
-  EXPECT_EQ(numbered_fields_in(presenter.shown.front().text), F{FIELD::OWN_UNIT_NUMBER});
+  EXPECT_EQ(fields_named_in(presenter.shown.front().text), F{FIELD::OWN_UNIT_NUMBER});
 }
 
 TEST_F(NumberingRules, FleetCheckUnderEachPlan) {
@@ -318,12 +283,12 @@ TEST_F(NumberingRules, CallableGroupLimitsNameTheNeighbourTheyBreak) {
   Limit(1).SetValue(998);
   Limit(2).SetValue(998);
 
-  EXPECT_EQ(Test(Limit(0), 95), STATUS_DEPENDENT);  // two digits in three-digit mode
+  EXPECT_EQ(Edit(Limit(0), 95), STATUS_DEPENDENT);  // two digits in three-digit mode
   EXPECT_EQ(Listed(), F{FIELD::TWO_THREE_DIGIT_GROUP_DIAL});
-  EXPECT_EQ(Test(Limit(0), 999), STATUS_DEPENDENT);  // above the highest of the first range
+  EXPECT_EQ(Edit(Limit(0), 999), STATUS_DEPENDENT);  // above the highest of the first range
   EXPECT_EQ(Listed(), F{FIELD::HIGHEST_CALLABLE_GRP_NO1});
-  EXPECT_EQ(Test(Limit(0), 1000), STATUS_OUT_OF_RANGE);
-  EXPECT_EQ(Test(Limit(0), 950), STATUS_VALID);
+  EXPECT_EQ(Edit(Limit(0), 1000), STATUS_OUT_OF_RANGE);
+  EXPECT_EQ(Edit(Limit(0), 950), STATUS_VALID);
 }
 
 TEST_F(NumberingRules, TheChainOfRangesHoldsFromVersionFourteen) {
@@ -333,19 +298,19 @@ TEST_F(NumberingRules, TheChainOfRangesHoldsFromVersionFourteen) {
   for (int i = 0; i < 8; ++i) Limit(i).SetValue(values[i]);
   highest_group.SetValue(998);
 
-  EXPECT_EQ(Test(Limit(4), 925), STATUS_DEPENDENT);  // L3 below H2
+  EXPECT_EQ(Edit(Limit(4), 925), STATUS_DEPENDENT);  // L3 below H2
   EXPECT_EQ(Listed(), F{FIELD::HIGHEST_CALLABLE_GRP_NO2});
-  EXPECT_EQ(Test(Limit(3), 945), STATUS_DEPENDENT);  // H2 above L3
+  EXPECT_EQ(Edit(Limit(3), 945), STATUS_DEPENDENT);  // H2 above L3
   EXPECT_EQ(Listed(), F{FIELD::LOWEST_CALLABLE_GRP_NO3});
-  EXPECT_EQ(Test(highest_group, 960), STATUS_DEPENDENT);  // below H4
+  EXPECT_EQ(Edit(highest_group, 960), STATUS_DEPENDENT);  // below H4
   EXPECT_EQ(Listed(), F{FIELD::HIGHEST_CALLABLE_GRP_NO4});
-  EXPECT_EQ(Test(Limit(7), 975), STATUS_VALID);
+  EXPECT_EQ(Edit(Limit(7), 975), STATUS_VALID);
 
   bench.doc.header.SetVersion(13);
   EXPECT_EQ(Limit(4).TestValue(925, false), STATUS_VALID);  // below 14 only L1, H1 and the highest group
-  EXPECT_EQ(Test(Limit(1), 999), STATUS_DEPENDENT);         // H1 bounded by the highest group number
+  EXPECT_EQ(Edit(Limit(1), 999), STATUS_DEPENDENT);         // H1 bounded by the highest group number
   EXPECT_EQ(Listed(), F{FIELD::HIGHEST_GROUP_NUMBER});
-  EXPECT_EQ(Test(highest_group, 905), STATUS_DEPENDENT);  // below H1
+  EXPECT_EQ(Edit(highest_group, 905), STATUS_DEPENDENT);  // below H1
   EXPECT_EQ(Listed(), F{FIELD::HIGHEST_CALLABLE_GRP_NO1});
 }
 
@@ -361,7 +326,7 @@ TEST_F(NumberingRules, GroupLimitsUnderPlansFiveAndSix) {
   EXPECT_EQ(highest_group.TestValue(901, false), STATUS_VALID);
   bench.doc.header.SetVersion(13);
   // below 14 under plan 5, H1 is bounded by its group range, not by the highest group number
-  EXPECT_EQ(Test(Limit(1), 999), STATUS_VALID);
+  EXPECT_EQ(Edit(Limit(1), 999), STATUS_VALID);
 }
 
 TEST_F(NumberingRules, PlanSixCallableGroupsFollowTheirChain) {

@@ -13,23 +13,21 @@
 #include "params/unit_number_param.h"
 #include "params/view_param.h"
 #include "records/codeplug.h"
+#include "support/codeplug_state.h"
 #include "support/scripted_presenter.h"
+#include "support/numbering_items.h"
 #include "support/trunked_bench.h"
+#include "support/working_copy_stub.h"
 
 namespace {
 
 using F = std::vector<int>;
 
-class NumberingSwitches : public ::testing::Test {
+class NumberingSwitches : public C_NUMBERING_FIXTURE {
  protected:
   NumberingSwitches() {
-    limits.reserve(8);
-    for (int f : CALLABLE_GROUP_FIELDS) limits.emplace_back(o, f, 90, 99, 900, 998, 900, 999, 1, 0xFF);
-    for (auto& x : limits) bench.Add(x.GetField(), x);
-    for (C_PARAM* p : std::initializer_list<C_PARAM*>{
-             &own_prefix, &own_fleet, &group_fleet, &own_unit, &fleet_top, &lowest_unit, &highest_unit,
-             &highest_group, &indiv, &group, &l, &m, &s, &ann_prefix, &ann_type, &ann_fleet, &ann_mini, &ann_unit,
-             &ann_lowest, &ann_highest}) {
+    for (C_PARAM* p : std::initializer_list<C_PARAM*>{&ann_prefix, &ann_type, &ann_fleet, &ann_mini, &ann_unit,
+                                                      &ann_lowest, &ann_highest}) {
       bench.Add(p->GetField(), *p);
     }
     bench.Add(FIELD::OWN_GROUP_NUMBERS, own_groups);
@@ -41,39 +39,20 @@ class NumberingSwitches : public ::testing::Test {
     bench.plan.SetValue(1);
   }
 
-  // The fields the last box listed (for status 4 after the field it reports).
-  F Listed(bool skip_own = true) {
-    if (presenter.shown.empty()) return {};
-    F fields = numbered_fields_in(presenter.shown.back().text);
-    if (skip_own && !fields.empty()) fields.erase(fields.begin());
-    return fields;
-  }
-  int Edit(C_PARAM& item, int value) {
-    presenter.shown.clear();
-    return item.TestValue(value, true);
-  }
-
-  C_TRUNKED_BENCH bench;
-  CODEPLUG_CONTEXT* o = bench.owner();
-  C_SCRIPTED_PRESENTER presenter;
-  C_NUMBERED_FIELD_PROMPTS prompts;
-  C_OWN_PREFIX_PARAM own_prefix{o, FIELD::OWN_PREFIX, 200, 327, 0, 127, 1, 0xFF, 0};
-  C_FLEET_NUMBER_PARAM own_fleet{o, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 2001, 6050, 1, 8191, 1, 0x1FFF};
-  C_FLEET_NUMBER_PARAM group_fleet{o, FIELD::OWN_FLEET_GROUP_NUMBER, 2001, 6050, 1, 8191, 1, 0x1FFF};
-  C_UNIT_NUMBER_PARAM own_unit{o, FIELD::OWN_UNIT_NUMBER, 20, 79, 20, 89, 200, 799, 200, 899, 1, 8100, 1, 0xFFFF};
-  C_HIGHEST_UNIT_IN_FLEET_PARAM fleet_top{o, FIELD::HIGHEST_UNIT_NUMB_IN_FLEET, 20, 79, 20, 89, 200, 799, 200,
-                                          899, 1, 8100, 1, 0xFFFF};
-  C_LOWEST_CALLABLE_UNIT_PARAM lowest_unit{o, FIELD::LOWEST_CALLABLE_UNIT_NUMBER, 20, 79, 20, 89, 200, 799, 200,
-                                           899, 1, 8100, 1, 0xFFFF};
-  C_HIGHEST_CALLABLE_UNIT_PARAM highest_unit{o, FIELD::HIGHEST_CALLABLE_UNIT_NUMB, 20, 79, 20, 89, 200, 799, 200,
-                                             899, 1, 8100, 1, 0xFFFF};
-  C_CALLABLE_GROUP_LIMIT_PARAM highest_group{o, FIELD::HIGHEST_GROUP_NUMBER, 90, 99, 900, 998, 900, 999, 1, 0xFF};
-  C_INDIV_DIAL_DIGITS_PARAM indiv{o, FIELD::TWO_THREE_DIGIT_INDIV_DIAL, 0, 1, 1, 0x02, START_AT_MIN};
-  C_GROUP_DIAL_DIGITS_PARAM group{o, FIELD::TWO_THREE_DIGIT_GROUP_DIAL, 0, 1, 1, 0x04, START_AT_MIN};
-  C_BLOCK_SIZE_PARAM l{o, FIELD::BLOCK_L_SIZE, 0, 10, 1, 0xFF, 10};
-  C_BLOCK_SIZE_PARAM m{o, FIELD::BLOCK_M_SIZE, 0, 10, 1, 0xFF, 10};
-  C_BLOCK_SIZE_PARAM s{o, FIELD::BLOCK_S_SIZE, 0, 10, 1, 0xFF, 10};
-  std::vector<C_CALLABLE_GROUP_LIMIT_PARAM> limits;
+  C_OWN_PREFIX_PARAM& own_prefix = n.own_prefix;
+  C_FLEET_NUMBER_PARAM& own_fleet = n.own_fleet;
+  C_FLEET_NUMBER_PARAM& group_fleet = n.group_fleet;
+  C_UNIT_NUMBER_PARAM& own_unit = n.own_unit;
+  C_HIGHEST_UNIT_IN_FLEET_PARAM& fleet_top = n.fleet_top;
+  C_LOWEST_CALLABLE_UNIT_PARAM& lowest_unit = n.lowest_unit;
+  C_HIGHEST_CALLABLE_UNIT_PARAM& highest_unit = n.highest_unit;
+  C_CALLABLE_GROUP_LIMIT_PARAM& highest_group = n.highest_group;
+  C_INDIV_DIAL_DIGITS_PARAM& indiv = n.indiv;
+  C_GROUP_DIAL_DIGITS_PARAM& group = n.group;
+  C_BLOCK_SIZE_PARAM& l = n.l;
+  C_BLOCK_SIZE_PARAM& m = n.m;
+  C_BLOCK_SIZE_PARAM& s = n.s;
+  std::vector<C_CALLABLE_GROUP_LIMIT_PARAM>& limits = n.limits;
   C_ANN_OWN_NO_PREFIX_PARAM ann_prefix{o, FIELD::ANN_OWN_NO_PREFIX};
   C_ANN_FLEET_TYPE_PARAM ann_type{o, FIELD::ANN_FLEET_TYPE};
   C_ANN_OWN_FLEET_NUMBER_PARAM ann_fleet{o, FIELD::ANN_OWN_FLEET_NUMBER};

@@ -18,8 +18,11 @@
 #include "params/unit_number_param.h"
 #include "records/radio_family.h"
 #include "support/image_builder.h"
+#include "support/codeplug_state.h"
 #include "support/scripted_presenter.h"
+#include "support/numbering_items.h"
 #include "support/trunked_bench.h"
+#include "support/working_copy_stub.h"
 
 namespace {
 
@@ -45,19 +48,14 @@ struct FAKE_WIDGETS {
   }
 };
 
-class NumberingTables : public ::testing::Test {
+class NumberingTables : public C_NUMBERING_FIXTURE {
  protected:
   NumberingTables() {
-    for (C_PARAM* p : std::initializer_list<C_PARAM*>{&indiv, &group, &l, &m, &s}) bench.Add(p->GetField(), *p);
     FAKE_WIDGETS::rows().clear();
     FAKE_WIDGETS::log().clear();
     previous_access_ = set_table_widget_access({&FAKE_WIDGETS::Current, &FAKE_WIDGETS::SetCurrent});
   }
-  ~NumberingTables() override {
-    set_table_widget_access(previous_access_);
-    C_RADIO_FAMILY::Set(1);
-    clear_decode_abort();
-  }
+  ~NumberingTables() override { set_table_widget_access(previous_access_); }
 
   // Encodes the given columns of every row into a zeroed buffer of the given size.
   static BYTES Encode(C_TABLE_PARAM& table, int first, int last, std::size_t size) {
@@ -67,20 +65,12 @@ class NumberingTables : public ::testing::Test {
     EXPECT_EQ(cursor.Position(), size);
     return out;
   }
-  F Listed() {
-    if (presenter.shown.empty()) return {};
-    return numbered_fields_in(presenter.shown.back().text);
-  }
 
-  C_TRUNKED_BENCH bench;
-  CODEPLUG_CONTEXT* o = bench.owner();
-  C_SCRIPTED_PRESENTER presenter;
-  C_NUMBERED_FIELD_PROMPTS prompts;
-  C_INDIV_DIAL_DIGITS_PARAM indiv{o, FIELD::TWO_THREE_DIGIT_INDIV_DIAL, 0, 1, 1, 0x02, START_AT_MIN};
-  C_GROUP_DIAL_DIGITS_PARAM group{o, FIELD::TWO_THREE_DIGIT_GROUP_DIAL, 0, 1, 1, 0x04, START_AT_MIN};
-  C_BLOCK_SIZE_PARAM l{o, FIELD::BLOCK_L_SIZE, 0, 10, 1, 0xFF, 10};
-  C_BLOCK_SIZE_PARAM m{o, FIELD::BLOCK_M_SIZE, 0, 10, 1, 0xFF, 10};
-  C_BLOCK_SIZE_PARAM s{o, FIELD::BLOCK_S_SIZE, 0, 10, 1, 0xFF, 10};
+  C_INDIV_DIAL_DIGITS_PARAM& indiv = n.indiv;
+  C_GROUP_DIAL_DIGITS_PARAM& group = n.group;
+  C_BLOCK_SIZE_PARAM& l = n.l;
+  C_BLOCK_SIZE_PARAM& m = n.m;
+  C_BLOCK_SIZE_PARAM& s = n.s;
   TABLE_WIDGET_ACCESS previous_access_;
 };
 
@@ -146,7 +136,7 @@ TEST_F(FiveDigitLookup, ChangingTheRowKindAsksAndMovesTheCode) {
   ASSERT_EQ(presenter.shown.size(), 1u);
   EXPECT_NE(presenter.shown[0].text.find("M32"), std::string::npos);
   EXPECT_NE(presenter.shown[0].text.find("M33"), std::string::npos);
-  EXPECT_EQ(Listed(), F{FIELD::ROUTING_CODE});
+  EXPECT_EQ(Listed(false), F{FIELD::ROUTING_CODE});
   EXPECT_EQ(table.GetCellValue(0, 0), 0);
   EXPECT_EQ(table.GetCellValue(0, 3), 250);
 
@@ -274,7 +264,7 @@ TEST_F(AgList, NewFleetResetsTheGroupOnlyOnAnEdit) {
   EXPECT_EQ(table.GetCellValue(0, 3), 900);
   EXPECT_EQ(table.GetCellValue(0, 2), 22);  // the caller stores the fleet
   ASSERT_FALSE(presenter.shown.empty());
-  EXPECT_EQ(numbered_fields_in(presenter.shown.back().text), F{FIELD::AGL_GRP_IDENT});
+  EXPECT_EQ(fields_named_in(presenter.shown.back().text), F{FIELD::AGL_GRP_IDENT});
 }
 
 TEST_F(AgList, FieldsFollowPlanAndVersion) {
@@ -377,7 +367,7 @@ TEST_F(OwnGroups, AnnouncedFleetChangeOfKindAsks) {
   presenter.shown.clear();
   presenter.Answer(false);
   EXPECT_EQ(table.TestCellValue(75, 0, 3, true), STATUS_OUT_OF_RANGE);  // type 2 to 1: declined
-  EXPECT_EQ(Listed(), (F{FIELD::ANN_OWN_GROUP_GROUP_NO, FIELD::ANN_OWN_GROUP_MINI}));
+  EXPECT_EQ(Listed(false), (F{FIELD::ANN_OWN_GROUP_GROUP_NO, FIELD::ANN_OWN_GROUP_MINI}));
   EXPECT_EQ(table.GetCellValue(0, 3), 20);
 
   presenter.Answer(true);
@@ -437,7 +427,7 @@ TEST_F(OwnGroups, OlderEntriesFillTheRowsTheyCover) {
                             .bytes({207, 0, 0, 0, 0x34, 0x08, 0, 0, 95, 0, 0, 0, 1, 0, 0, 0})
                             .bytes({209, 0, 0, 0, 0x35, 0x08, 0, 0, 96, 0, 0, 0, 0, 0, 0, 0})
                             .data();
-  table.ImportOld768(entries.data(), entries.size());
+  table.ImportOld768(entries);
   EXPECT_EQ(table.GetRowCount(), 2);  // only two entries were given
   EXPECT_EQ(table.UsedCell(0, 2).GetValue(), 207);
   EXPECT_EQ(table.GetCellValue(0, 5), 2100);
@@ -550,12 +540,12 @@ TEST_F(AddressBook, ImportOldNamesSkipsEntryZeroAndEmptyEntries) {
   count.SetValue(5);
   C_IMAGE_BUILDER b;
   b.text("NEVER", 33).text("111", 33).text("", 33).text("222", 33).text("333", 33);
-  table.ImportOldNames(b.data().data(), b.size());
+  table.ImportOldNames(b.data());
   EXPECT_EQ(Column(0), (std::vector<std::string>{"111", "222", "333"}));
   EXPECT_EQ(number_size.GetValue(), 16);
   // a count beyond the entries given reads only those
   count.SetValue(9);
-  table.ImportOldNames(b.data().data(), b.size());
+  table.ImportOldNames(b.data());
   EXPECT_EQ(table.GetRowCount(), 3);
 }
 

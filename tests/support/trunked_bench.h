@@ -1,8 +1,8 @@
 #pragma once
 // A bench for tests of the numbering rules and the trunked personality records: a document whose
 // trunked working copy is made of the items and records a test registers, with stand-ins for the
-// network part's switches (dialling plan, FPP, MEP), and dictionary prompts that name each field
-// by its number, so that the fields a report lists can be read back from the message text.
+// network part's switches (dialling plan, FPP, MEP). Unlike the plain working-copy stub it also asks
+// sources (a record's FindItem) and answers for further documents (edit_codeplug, reference).
 
 #include <functional>
 #include <map>
@@ -43,22 +43,5 @@ class C_TRUNKED_BENCH {
   std::vector<std::function<C_PARAM*(int)>> sources_;
   std::set<const CODEPLUG_CONTEXT*> contexts_;
   TRUNKED_ITEM_LOOKUP previous_;
-  int saved_edit_version_;
 };
 
-// Sets the prompt of every dictionary field to "#<number>" (and the window of each to none) for
-// its lifetime.
-class C_NUMBERED_FIELD_PROMPTS {
- public:
-  C_NUMBERED_FIELD_PROMPTS();
-  ~C_NUMBERED_FIELD_PROMPTS();
-  C_NUMBERED_FIELD_PROMPTS(const C_NUMBERED_FIELD_PROMPTS&) = delete;
-  C_NUMBERED_FIELD_PROMPTS& operator=(const C_NUMBERED_FIELD_PROMPTS&) = delete;
-
- private:
-  std::vector<std::string> prompts_;
-  std::vector<int> windows_;
-};
-
-// The field numbers named "#<number>" in a text, in order.
-std::vector<int> numbered_fields_in(const std::string& text);
