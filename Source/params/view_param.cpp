@@ -106,6 +106,8 @@ int C_ANN_FLEET_TYPE_PARAM::TestValue(int v, bool) {
   return FleetTypeOfNumber(v) != 0 ? STATUS_VALID : STATUS_OUT_OF_RANGE;
 }
 
+int C_ANN_FLEET_TYPE_PARAM::CheckItem(bool report) { return Check(report) ? STATUS_VALID : STATUS_OUT_OF_RANGE; }
+
 void C_ANN_FLEET_TYPE_PARAM::GetRange(int& min, int& max, int& step, bool) {
   min = 1;
   max = 3;

@@ -54,6 +54,8 @@ class C_ANN_FLEET_TYPE_PARAM : public C_VIEW_PARAM {
   bool Check(bool report) override;
   int TestValue(int value, bool report) override;
   void GetRange(int& min, int& max, int& step, bool report) override;
+  // A record's check asks whether the numbers form a fleet type at all.
+  int CheckItem(bool report = true) override;
 };
 
 // ANN_OWN_FLEET_NUMBER: the own fleet number 0..99 of the announced scheme. Setting it writes the
