@@ -12,7 +12,7 @@ namespace {
 
 // --- alert tones --------------------------------------------------------------------------------
 
-class AlertTones : public C_NUMBERING_FIXTURE {
+class AlertTones : public C_RECORD_FIXTURE {
  protected:
   int LevelOf(int field) { return record.FindItem(field)->GetValue(); }
   C_ALERT_TONES record{o};
@@ -64,7 +64,7 @@ TEST_F(AlertTones, AChecksumMismatchFailsValidationAndCheck) {
 
 // --- radio options ------------------------------------------------------------------------------
 
-class RadioOptions : public C_NUMBERING_FIXTURE {
+class RadioOptions : public C_RECORD_FIXTURE {
  protected:
   C_ALERT_TONES tones{o};
   C_MPT_RADIO_OPTIONS record{o, &tones};
@@ -145,7 +145,7 @@ TEST_F(RadioOptions, AnIdleTextOutsideItsClassIsListed) {
 
 // --- call options -------------------------------------------------------------------------------
 
-class CallOptions : public C_NUMBERING_FIXTURE {
+class CallOptions : public C_RECORD_FIXTURE {
  protected:
   CallOptions() { bench.AddSource([this](int field) { return record.FindItem(field); }); }
   C_MPT_CALL_OPTIONS record{o};
@@ -188,16 +188,7 @@ TEST_F(CallOptions, NewRecordStartsAtItsDefaults) {
 }
 
 TEST_F(CallOptions, NewRecordIsWrittenWithItsThreeSubRecords) {
-  const BYTES expected = C_IMAGE_BUILDER()
-                             .bytes(short_record(0x91, new_call_options_body()))
-                             .bytes(short_record(0x9F, C_IMAGE_BUILDER()
-                                                           .bytes({0, 20, 0, 0, 0, 0, 0, 0x02, 0, 0, 0, 0})
-                                                           .text("READY", 14)
-                                                           .data()))
-                             .bytes(short_record(0x85, C_IMAGE_BUILDER().u16(68 + 651).u8(0).data()))
-                             .bytes(long_record(0xA6, {14}))
-                             .bytes(short_record(0xA5, {0, 0, 0, 0, 0, 0x40, 0}))
-                             .data();
+  const BYTES expected = new_call_options_image(0);
   ASSERT_EQ(expected.size(), 84u);
   EXPECT_EQ(hex(encode_record_for(record, 13)), hex(expected));
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-class MptUnnamedData : public C_NUMBERING_FIXTURE {
+class MptUnnamedData : public C_RECORD_FIXTURE {
  protected:
   C_MPT_UNNAMED_DATA record{o};
 };

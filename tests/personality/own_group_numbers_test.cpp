@@ -11,12 +11,13 @@
 
 namespace {
 
-class OwnGroupNumbers : public C_NUMBERING_FIXTURE {
+class OwnGroupNumbers : public C_RECORD_FIXTURE {
  protected:
   OwnGroupNumbers() {
     C_RADIO_FAMILY::Set(2);
     bench.plan.SetValue(1);
-    n.group.SetValue(1);
+    bench.Add(FIELD::TWO_THREE_DIGIT_GROUP_DIAL, group);
+    group.SetValue(1);
     bench.AddSource([this](int field) { return record.FindItem(field); });
   }
   // Three rows with distinct numbers.
@@ -32,6 +33,7 @@ class OwnGroupNumbers : public C_NUMBERING_FIXTURE {
       r.table.SetCellValue(905 + i, i, 6);
     }
   }
+  C_GROUP_DIAL_DIGITS_PARAM group{o, FIELD::TWO_THREE_DIGIT_GROUP_DIAL, 0, 1, 1, 0x04, START_AT_MIN};
   C_OWN_GROUP_NUMBERS record{o};
 };
 

@@ -35,14 +35,38 @@ void C_NUMBERING_ITEMS::Blocks(int l_value, int m_value, int s_value) {
   s.SetValue(s_value);
 }
 
-int C_NUMBERING_FIXTURE::Edit(C_PARAM& item, int value) {
+int C_RECORD_FIXTURE::Edit(C_PARAM& item, int value) {
   presenter.shown.clear();
   return item.TestValue(value, true);
 }
 
-std::vector<int> C_NUMBERING_FIXTURE::Listed(bool skip_own) const {
+std::vector<int> C_RECORD_FIXTURE::Listed(bool skip_own) const {
   if (presenter.shown.empty()) return {};
   std::vector<int> fields = fields_named_in(presenter.shown.back().text);
   if (skip_own && !fields.empty()) fields.erase(fields.begin());
   return fields;
+}
+
+BYTES new_call_options_image(int base) {
+  const BYTES call_options = short_record(0x91, C_IMAGE_BUILDER()
+                                                    .u8(0x00)                // byte 2
+                                                    .u16(base + 33 + 651)    // 0x9F
+                                                    .bytes({5, 10, 0, 5, 0, 96, 0, 0, 0})
+                                                    .u16(0)                  // CLIM
+                                                    .u16(0)                  // CLIME
+                                                    .bytes({0x80, 30, 5, 1, 8, 3, 3, 0x39})
+                                                    .u16(base + 62 + 651)    // 0x85
+                                                    .u16(base + 74 + 651)    // 0xA5
+                                                    .u16(0xFFFF)             // the fourth word
+                                                    .data());
+  const BYTES radio_options = short_record(
+      0x9F, C_IMAGE_BUILDER().bytes({0, 20, 0, 0, 0, 0, 0, 0x02, 0, 0, 0, 0}).text("READY", 14).data());
+  const BYTES own_groups = short_record(0x85, C_IMAGE_BUILDER().u16(base + 68 + 651).u8(0).data());
+  return C_IMAGE_BUILDER()
+      .bytes(call_options)
+      .bytes(radio_options)
+      .bytes(own_groups)
+      .bytes(long_record(0xA6, {14}))
+      .bytes(short_record(0xA5, {0, 0, 0, 0, 0, 0x40, 0}))
+      .data();
 }

@@ -35,15 +35,15 @@ struct C_NUMBERING_ITEMS {
   std::vector<C_CALLABLE_GROUP_27_PARAM> limits27;
 };
 
-// The base of the numbering tests: the process-wide state kept, a bench with the numbering items,
-// a scripted presenter and prompts that name each field by its number.
+// The base of the numbering and record tests: the process-wide state kept, a bench, a scripted
+// presenter and prompts that name each field by its number.
 #include <gtest/gtest.h>
 
 #include "support/codeplug_state.h"
 #include "support/scripted_presenter.h"
 #include "support/working_copy_stub.h"
 
-class C_NUMBERING_FIXTURE : public ::testing::Test {
+class C_RECORD_FIXTURE : public ::testing::Test {
  protected:
   // Runs a test of an item with reporting (the boxes shown before are forgotten).
   int Edit(C_PARAM& item, int value);
@@ -56,6 +56,11 @@ class C_NUMBERING_FIXTURE : public ::testing::Test {
   CODEPLUG_CONTEXT* o = bench.owner();
   C_SCRIPTED_PRESENTER presenter;
   C_NUMBERED_PROMPTS prompts;
+};
+
+// The same with the numbering items registered on the bench.
+class C_NUMBERING_FIXTURE : public C_RECORD_FIXTURE {
+ protected:
   C_NUMBERING_ITEMS n{bench};
 };
 
@@ -90,3 +95,8 @@ void decode_record(RECORD& record, const BYTES& image, std::size_t at = 0, std::
   EXPECT_FALSE(decode_aborted()) << decode_abort_reason();
   EXPECT_EQ(cursor.Position(), end == 0 ? image.size() : end);
 }
+
+// A new call options record 0x91 as written at target 13 at image offset `base`, laid out by hand:
+// 0x91 (33 bytes) with 0x9F at base + 33, 0x85 at base + 62 with 0xA6 at base + 68 and 0xA5 at
+// base + 74; 84 bytes in all.
+BYTES new_call_options_image(int base);
