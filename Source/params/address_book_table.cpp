@@ -127,19 +127,23 @@ int C_ADDRESS_BOOK_TABLE::DecodableRows() {
 
 void C_ADDRESS_BOOK_TABLE::DecodeRows(C_CURSOR& cursor, int number_length, int name_length) {
   const int count = DecodableRows();
-  for (int r = 0; r < count && !decode_aborted(); ++r) {
+  int r = 0;
+  for (; r < count && !decode_aborted(); ++r) {
     CreateRowWithLengths(r, number_length, name_length);
     for (int c = 0; c < COLUMNS; ++c) UsedCell(r, c).Decode(cursor);
   }
+  KeepCreatedRows(r, count);
 }
 
 void C_ADDRESS_BOOK_TABLE::DecodeOldRows(C_CURSOR& cursor, int kind) {
   const int count = DecodableRows();
-  for (int r = 0; r < count && !decode_aborted(); ++r) {
+  int r = 0;
+  for (; r < count && !decode_aborted(); ++r) {
     CreateRowWithLengths(r, DEFAULT_TEXT_LENGTH, DEFAULT_TEXT_LENGTH);
     UsedCell(r, NUMBER).Decode(cursor);
     if (kind != OLD_KIND_NUMBERS_ONLY) UsedCell(r, NAME).Decode(cursor);
   }
+  KeepCreatedRows(r, count);
 }
 
 void C_ADDRESS_BOOK_TABLE::EncodeRows(C_CURSOR& cursor, int version) {

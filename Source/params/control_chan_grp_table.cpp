@@ -9,7 +9,6 @@
 #include "params/status.h"
 
 namespace {
-constexpr int MSG_TABLE_FULL = 114;
 constexpr int MSG_NOT_ONE_CURRENT = 187;
 constexpr int MSG_FIRST_GROUP_IS_ALL = 188;
 
@@ -160,24 +159,6 @@ int C_CONTROL_CHAN_GRP_TABLE::DeleteRow(int row) {
   return 1;
 }
 
-int C_CONTROL_CHAN_GRP_TABLE::AppendRow() {
-  const int count = GetRowCount();
-  if (count >= MAX_ROWS) {
-    message_box_format(MSG_TABLE_FULL, 0);
-    return 0;
-  }
-  CreateRow(count);
-  ResetRow(count);
-  SetRowCount(count + 1);
-  bool ok;
-  {
-    C_ERROR_LIST_QUIET quiet;
-    ok = Check(false);
-  }
-  if (ok) return 1;
-  DestroyRow(count);
-  SetRowCount(count);
-  return 0;
-}
+int C_CONTROL_CHAN_GRP_TABLE::AppendRow() { return AppendDefaultRow(); }
 
 void C_CONTROL_CHAN_GRP_TABLE::CopyRows(const C_CONTROL_CHAN_GRP_TABLE& other) { CopyFrom(other); }

@@ -1,15 +1,10 @@
 #include "params/dedicated_call_number_table.h"
 
-#include "app/messages.h"
 #include "params/aliased_table_param.h"
 #include "params/consistency.h"
 #include "params/numeric_param.h"
 #include "params/status.h"
 #include "params/string_param.h"
-
-namespace {
-constexpr int MSG_TABLE_FULL = 114;
-}  // namespace
 
 C_DEDICATED_CALL_NUMBER_TABLE::C_DEDICATED_CALL_NUMBER_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
     : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
@@ -51,25 +46,7 @@ void C_DEDICATED_CALL_NUMBER_TABLE::ResetRow(int row) {
   if (C_PARAM* number = Cell(row, 1)) number->SetText(std::string());
 }
 
-int C_DEDICATED_CALL_NUMBER_TABLE::AppendRow() {
-  const int count = GetRowCount();
-  if (count >= MAX_ROWS) {
-    message_box_format(MSG_TABLE_FULL, 0);
-    return 0;
-  }
-  CreateRow(count);
-  ResetRow(count);
-  SetRowCount(count + 1);
-  bool ok;
-  {
-    C_ERROR_LIST_QUIET quiet;
-    ok = Check(false);
-  }
-  if (ok) return 1;
-  DestroyRow(count);
-  SetRowCount(count);
-  return 0;
-}
+int C_DEDICATED_CALL_NUMBER_TABLE::AppendRow() { return AppendDefaultRow(); }
 
 void C_DEDICATED_CALL_NUMBER_TABLE::ImportOldNumber(const std::string& text) {
   if (GetRowCount() == 0) {

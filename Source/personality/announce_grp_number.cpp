@@ -18,9 +18,7 @@ C_ANNOUNCE_GRP_NUMBER::C_ANNOUNCE_GRP_NUMBER(CODEPLUG_CONTEXT* owner)
       checksum(owner),
       offset_c2(owner),
       table(owner, &row_count, FIELD::AG_LIST_TABLE),
-      alias_length(owner, NO_FIELD, 0, 255, 1, 0xFF, START_AT_MIN),
-      alias_type(owner, ALIAS_TYPE),
-      alias_checksum(owner) {}
+      alias(owner, ALIAS_TYPE) {}
 
 C_ANNOUNCE_GRP_NUMBER& C_ANNOUNCE_GRP_NUMBER::operator=(const C_ANNOUNCE_GRP_NUMBER& other) {
   if (this == &other) return *this;
@@ -66,25 +64,6 @@ void C_ANNOUNCE_GRP_NUMBER::Decode(C_CURSOR& cursor) {
   }
 }
 
-void C_ANNOUNCE_GRP_NUMBER::DecodeAlias(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
-  const std::size_t start = cursor.Position();
-  alias_length.Decode(cursor);  // +0
-  // A wrong alias type ends only the name decode: the rows keep empty names.
-  if (decode_aborted() || !cursor.Need(1) || cursor.Peek() != ALIAS_TYPE) return;
-  alias_type.Decode(cursor);        // +1
-  table.alias_size.Decode(cursor);  // +2
-  if (decode_aborted()) return;
-  const int size = table.alias_size.GetValue();
-  if (size > C_AG_LIST_TABLE::MAX_ALIAS_SIZE) {
-    set_decode_abort("announcement group names longer than a name can be");
-    return;
-  }
-  table.ApplyAliasLength(size);
-  table.DecodeColumns(C_AG_LIST_TABLE::NAME, C_AG_LIST_TABLE::NAME, cursor, 0);  // +3
-  alias_checksum.DecodeChecksum(start, cursor);
-}
-
 void C_ANNOUNCE_GRP_NUMBER::Encode(C_CURSOR& cursor) {
   length.SetValue(Size(false));
   checksum.Begin();
@@ -103,24 +82,9 @@ void C_ANNOUNCE_GRP_NUMBER::Encode(C_CURSOR& cursor) {
   EncodeAlias(cursor);
 }
 
-void C_ANNOUNCE_GRP_NUMBER::EncodeAlias(C_CURSOR& cursor) {
-  alias_length.SetValue(AliasSize(false));
-  alias_checksum.Begin();
-  const std::size_t start = cursor.Position();
-  alias_length.Encode(cursor);      // +0
-  alias_type.Encode(cursor);        // +1
-  table.alias_size.Encode(cursor);  // +2
-  table.EncodeColumns(C_AG_LIST_TABLE::NAME, C_AG_LIST_TABLE::NAME, cursor);  // +3
-  alias_checksum.EncodeChecksum(start, cursor);
-}
-
 int C_ANNOUNCE_GRP_NUMBER::Size(bool with_headers) {
   const int size = 1 + 2 + 1 + ROW_SIZE * table.GetRowCount();
   return with_headers ? size + 2 + AliasSize(true) : size;
-}
-
-int C_ANNOUNCE_GRP_NUMBER::AliasSize(bool with_headers) {
-  return 1 + 1 + table.AliasSize() * table.GetRowCount() + (with_headers ? 2 : 0);
 }
 
 int C_ANNOUNCE_GRP_NUMBER::Validate(bool, C_ERROR_LIST* list) {

@@ -7,6 +7,7 @@
 #include "params/ag_list_table.h"
 #include "params/numeric_param.h"
 #include "params/record_items.h"
+#include "personality/alias_record.h"
 #include "records/block.h"
 
 // Set to 1 by every decode of record 0xC1 (the decoder has applied the decoded alias size itself);
@@ -34,9 +35,9 @@ class C_ANNOUNCE_GRP_NUMBER : public C_BLOCK {
   C_PARAM* FindItem(int field);
 
   // The alias record 0xC2.
-  void DecodeAlias(C_CURSOR& cursor);
-  void EncodeAlias(C_CURSOR& cursor);
-  int AliasSize(bool with_headers);
+  void DecodeAlias(C_CURSOR& cursor) { alias.Decode(cursor, table); }
+  void EncodeAlias(C_CURSOR& cursor) { alias.Encode(cursor, table); }
+  int AliasSize(bool with_headers) const { return alias.Size(table, with_headers); }
 
   C_BYTE_PARAM length;                 // 0xC1 +0
   C_CONSTANT_BYTE_PARAM type;          // 0xC1 +1
@@ -44,7 +45,5 @@ class C_ANNOUNCE_GRP_NUMBER : public C_BLOCK {
   C_CHECKSUM8_PARAM checksum;          // 0xC1 last
   C_IMAGE_OFFSET_PARAM offset_c2;      // 0xC1 +2-3
   C_AG_LIST_TABLE table;               // columns 1..3 in 0xC1, the names in 0xC2
-  C_BYTE_PARAM alias_length;           // 0xC2 +0
-  C_CONSTANT_BYTE_PARAM alias_type;    // 0xC2 +1
-  C_CHECKSUM8_PARAM alias_checksum;    // 0xC2 last
+  C_ALIAS_RECORD<C_BYTE_PARAM, C_CHECKSUM8_PARAM> alias;  // 0xC2: length, type, checksum
 };

@@ -149,63 +149,69 @@ C_PARAM* C_MPT_CALL_OPTIONS::FindItem(int field) {
   return own_group_numbers.FindItem(field);
 }
 
+std::array<C_PARAM*, 41> C_MPT_CALL_OPTIONS::ImageItems() {
+  return {&indicate_traffic_channel,      // +2 bit 7 (from version 7)
+          &call_options_reserved_bits,    // +2 bits 6-4 (from version 7)
+          &ptt_init_calls,                // +2 bit 3
+          &call_duration_timer_mode,      // +2 bit 2
+          &dtmf_overdialing,              // +2 bit 1
+          &call_diversion,                // +2 bit 0
+          &offset_9f,                     // +3-4
+          &tgi,                           // +5
+          &tgg,                           // +6
+          &short_data_display_mode,       // +7
+          &call_in_absence_timer,         // +8
+          &alert_tone_volume_offset,      // +9
+          &call_options_reserved_byte_a,  // +10
+          &call_options_reserved_byte_b,  // +11
+          &minimum_dtmf_tone_duration,    // +12
+          &min_dtmf_intertone_duration,   // +13
+          &clim_enable,                   // +14-15
+          &clime,                         // +16-17
+          &alert_tone_enable,             // +18 bit 7
+          &maint_telegrams_npd_calls,     // +18 bit 6
+          &alert_tones_in_short_data,     // +18 bit 5
+          &alert_tones_in_npd_calls,      // +18 bit 4
+          &mpt_map27_enable,              // +18 bit 3
+          &npd_tu_enabled,                // +18 bit 2
+          &short_data_calls,              // +18 bit 1
+          &npd_calls,                     // +18 bit 0
+          &npd_tu,                        // +19
+          &npd_tr,                        // +20
+          &mpt_map27_t0,                  // +21
+          &mpt_map27_t3,                  // +22
+          &mpt_map27_maxretry,            // +23
+          &mpt_map27_linkcount,           // +24
+          &open_channel_cleardown_mode,   // +25 bit 7
+          &open_channel_mode,             // +25 bit 6
+          &overwrite_data_stack,          // +25 bit 5
+          &mpt_map27_routing,             // +25 bit 4
+          &overwrite_cia_stack,           // +25 bit 3
+          &mpt_map27_baudrate,            // +25 bits 1-0
+          &offset_85,                     // +26-27
+          &offset_a5,                     // +28-29
+          &offset_30};                    // +30-31
+}
+
 void C_MPT_CALL_OPTIONS::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
   const int version = document_version(owner_);
   const std::size_t start = cursor.Position();
   if (!DecodeFrame(cursor, length, type)) return;  // +0, +1
-  if (version >= 7) {
-    indicate_traffic_channel.Decode(cursor);    // +2 bit 7
-    call_options_reserved_bits.Decode(cursor);  // +2 bits 6-4
+  for (C_PARAM* item : ImageItems()) {
+    // before version 7 the high bits of byte 2 mean nothing
+    if (version < 7 && (item == &indicate_traffic_channel || item == &call_options_reserved_bits)) continue;
+    item->Decode(cursor);  // +2..31
   }
-  ptt_init_calls.Decode(cursor);               // +2 bit 3
-  call_duration_timer_mode.Decode(cursor);     // +2 bit 2
-  dtmf_overdialing.Decode(cursor);             // +2 bit 1
-  call_diversion.Decode(cursor);               // +2 bit 0
-  offset_9f.Decode(cursor);                    // +3-4
-  tgi.Decode(cursor);                          // +5
-  tgg.Decode(cursor);                          // +6
-  short_data_display_mode.Decode(cursor);      // +7
-  call_in_absence_timer.Decode(cursor);        // +8
-  alert_tone_volume_offset.Decode(cursor);     // +9
-  call_options_reserved_byte_a.Decode(cursor);  // +10
-  call_options_reserved_byte_b.Decode(cursor);  // +11
-  minimum_dtmf_tone_duration.Decode(cursor);   // +12
-  min_dtmf_intertone_duration.Decode(cursor);  // +13
-  clim_enable.Decode(cursor);                  // +14-15
-  clime.Decode(cursor);                        // +16-17
-  alert_tone_enable.Decode(cursor);            // +18 bit 7
-  maint_telegrams_npd_calls.Decode(cursor);    // +18 bit 6
-  alert_tones_in_short_data.Decode(cursor);    // +18 bit 5
-  alert_tones_in_npd_calls.Decode(cursor);     // +18 bit 4
-  mpt_map27_enable.Decode(cursor);             // +18 bit 3
-  npd_tu_enabled.Decode(cursor);               // +18 bit 2
-  short_data_calls.Decode(cursor);             // +18 bit 1
-  npd_calls.Decode(cursor);                    // +18 bit 0
-  if (version < 7) alert_tone_enable.SetValue(1);
-  npd_tu.Decode(cursor);                       // +19
-  npd_tr.Decode(cursor);                       // +20
-  mpt_map27_t0.Decode(cursor);                 // +21
-  mpt_map27_t3.Decode(cursor);                 // +22
-  mpt_map27_maxretry.Decode(cursor);           // +23
-  mpt_map27_linkcount.Decode(cursor);          // +24
-  open_channel_cleardown_mode.Decode(cursor);  // +25 bit 7
-  open_channel_mode.Decode(cursor);            // +25 bit 6
-  overwrite_data_stack.Decode(cursor);         // +25 bit 5
-  mpt_map27_routing.Decode(cursor);            // +25 bit 4
-  overwrite_cia_stack.Decode(cursor);          // +25 bit 3
-  if (version == 12) mpt_map27_routing.SetValue(1);
+  if (decode_aborted()) return;
   if (version < 7) {
+    alert_tone_enable.SetValue(1);
     for (C_BYTE_PARAM* flag : {&overwrite_cia_stack, &mpt_map27_routing, &overwrite_data_stack, &open_channel_mode,
                                &open_channel_cleardown_mode}) {
       flag->SetValue(1);
     }
   }
-  mpt_map27_baudrate.Decode(cursor);  // +25 bits 1-0
-  offset_85.Decode(cursor);           // +26-27
-  offset_a5.Decode(cursor);           // +28-29
-  offset_30.Decode(cursor);           // +30-31
-  if (decode_aborted()) return;
+  if (version == 12) mpt_map27_routing.SetValue(1);
   if (version >= 8) {
     checksum.DecodeChecksum(start, cursor);  // +32
     DecodeSubRecord(cursor, offset_9f, radio_options);
@@ -240,62 +246,27 @@ void C_MPT_CALL_OPTIONS::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x91 encode
 int C_MPT_CALL_OPTIONS::Size(bool) { KPV_UNREACHABLE("record 0x91 sized without a target version"); }
 
 void C_MPT_CALL_OPTIONS::EncodeForVersion(C_CURSOR& cursor, int version) {
+  const bool alert_tones_written = version >= 12;
   length.SetValue(SizeForVersion(version, false));
+  offset_85.SetValue(1);  // the own group numbers are always written
   checksum.Begin();
   const std::size_t start = cursor.Position();
-  length.Encode(cursor);                       // +0
-  type.Encode(cursor);                         // +1
-  indicate_traffic_channel.Encode(cursor);     // +2 bit 7
-  call_options_reserved_bits.Encode(cursor);   // +2 bits 6-4
-  ptt_init_calls.Encode(cursor);               // +2 bit 3
-  call_duration_timer_mode.Encode(cursor);     // +2 bit 2
-  dtmf_overdialing.Encode(cursor);             // +2 bit 1
-  call_diversion.Encode(cursor);               // +2 bit 0
-  const std::size_t place_9f = cursor.Position();
-  offset_9f.Encode(cursor);                    // +3-4
-  tgi.Encode(cursor);                          // +5
-  tgg.Encode(cursor);                          // +6
-  short_data_display_mode.Encode(cursor);      // +7
-  call_in_absence_timer.Encode(cursor);        // +8
-  alert_tone_volume_offset.Encode(cursor);     // +9
-  call_options_reserved_byte_a.Encode(cursor);  // +10
-  call_options_reserved_byte_b.Encode(cursor);  // +11
-  minimum_dtmf_tone_duration.Encode(cursor);   // +12
-  min_dtmf_intertone_duration.Encode(cursor);  // +13
-  clim_enable.Encode(cursor);                  // +14-15
-  clime.Encode(cursor);                        // +16-17
-  alert_tone_enable.Encode(cursor);            // +18 bit 7
-  maint_telegrams_npd_calls.Encode(cursor);    // +18 bit 6
-  alert_tones_in_short_data.Encode(cursor);    // +18 bit 5
-  alert_tones_in_npd_calls.Encode(cursor);     // +18 bit 4
-  mpt_map27_enable.Encode(cursor);             // +18 bit 3
-  npd_tu_enabled.Encode(cursor);               // +18 bit 2
-  short_data_calls.Encode(cursor);             // +18 bit 1
-  npd_calls.Encode(cursor);                    // +18 bit 0
-  npd_tu.Encode(cursor);                       // +19
-  npd_tr.Encode(cursor);                       // +20
-  mpt_map27_t0.Encode(cursor);                 // +21
-  mpt_map27_t3.Encode(cursor);                 // +22
-  mpt_map27_maxretry.Encode(cursor);           // +23
-  mpt_map27_linkcount.Encode(cursor);          // +24
-  open_channel_cleardown_mode.Encode(cursor);  // +25 bit 7
-  open_channel_mode.Encode(cursor);            // +25 bit 6
-  overwrite_data_stack.Encode(cursor);         // +25 bit 5
-  mpt_map27_routing.Encode(cursor);            // +25 bit 4
-  overwrite_cia_stack.Encode(cursor);          // +25 bit 3
-  mpt_map27_baudrate.Encode(cursor);           // +25 bits 1-0
-  offset_85.SetValue(1);  // the own group numbers are always written
-  const std::size_t place_85 = cursor.Position();
-  offset_85.Encode(cursor);  // +26-27
-  const bool alert_tones_written = version >= 12;
-  const std::size_t place_a5 = cursor.Position();
-  if (alert_tones_written) {
-    offset_a5.Encode(cursor);  // +28-29
-  } else {
-    C_IMAGE_OFFSET_PARAM none(owner_, 0);  // targets below 12 carry no alert tones
-    none.Encode(cursor);
+  length.Encode(cursor);  // +0
+  type.Encode(cursor);    // +1
+  std::size_t place_9f = 0, place_85 = 0, place_a5 = 0;
+  for (C_PARAM* item : ImageItems()) {  // +2..31
+    if (item == &offset_9f) place_9f = cursor.Position();
+    if (item == &offset_85) place_85 = cursor.Position();
+    if (item == &offset_a5) {
+      place_a5 = cursor.Position();
+      if (!alert_tones_written) {
+        C_IMAGE_OFFSET_PARAM none(owner_, 0);  // targets below 12 carry no alert tones
+        none.Encode(cursor);
+        continue;
+      }
+    }
+    item->Encode(cursor);
   }
-  offset_30.Encode(cursor);  // +30-31
   const std::size_t checksum_place = cursor.Position();
   checksum.EncodeChecksum(start, cursor);  // +32
   if (offset_9f.IsPresent()) {

@@ -89,6 +89,8 @@ class C_MPT_CALL_OPTIONS : public C_BLOCK {
  private:
   // Every item in member order.
   std::array<C_PARAM*, 44> Items();
+  // The items of bytes 2 to 31 in image order, high bits first where items share a byte.
+  std::array<C_PARAM*, 41> ImageItems();
   // The items of NPD_TU to MPT_MAP27_BAUDRATE, tested only from version 4.
   bool FromVersion4(const C_PARAM* item) const;
 };

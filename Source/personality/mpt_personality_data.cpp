@@ -485,14 +485,7 @@ int C_MPT_PERSONALITY_DATA::Validate(bool flag, C_ERROR_LIST* list) {
   valid &= ValidateItems({&mpt_data_reserved_bit, &telephone_ring_tone, &emergency_call_button_delay,
                           &emergency_call_button_no, &call_button_delay, &call_button_no},
                          list);
-  const struct {
-    C_IMAGE_OFFSET_PARAM& offset;
-    C_BLOCK& record;
-  } subs[] = {{offset_a4, dedicated_call_key},
-              {offset_91, call_options},
-              {offset_86, text_related_status},
-              {offset_9d, address_book}};
-  for (const auto& sub : subs) {
+  for (const SUB_RECORD& sub : SubRecords()) {
     valid &= ValidateItems({&sub.offset}, list);
     if (sub.offset.IsPresent()) valid &= sub.record.Validate(flag, list);
   }
@@ -531,14 +524,7 @@ int C_MPT_PERSONALITY_DATA::Check(bool flag) {
   CheckItems({&mpt_data_reserved_bit, &telephone_ring_tone, &emergency_call_button_delay, &emergency_call_button_no,
               &call_button_delay, &call_button_no},
              tally);
-  const struct {
-    C_IMAGE_OFFSET_PARAM& offset;
-    C_BLOCK& record;
-  } subs[] = {{offset_a4, dedicated_call_key},
-              {offset_91, call_options},
-              {offset_86, text_related_status},
-              {offset_9d, address_book}};
-  for (const auto& sub : subs) {
+  for (const SUB_RECORD& sub : SubRecords()) {
     CheckItems({&sub.offset}, tally);
     if (sub.offset.IsPresent()) tally.Record(sub.record.Check(flag));
   }
@@ -546,15 +532,16 @@ int C_MPT_PERSONALITY_DATA::Check(bool flag) {
   return tally.Answer();
 }
 
+std::array<C_MPT_PERSONALITY_DATA::SUB_RECORD, 4> C_MPT_PERSONALITY_DATA::SubRecords() {
+  return {SUB_RECORD{offset_a4, dedicated_call_key}, SUB_RECORD{offset_91, call_options},
+          SUB_RECORD{offset_86, text_related_status}, SUB_RECORD{offset_9d, address_book}};
+}
+
 void C_MPT_PERSONALITY_DATA::RemoveOptional() {
-  dedicated_call_key.RemoveOptional();
-  offset_a4.SetValue(0);
-  call_options.RemoveOptional();
-  offset_91.SetValue(0);
-  text_related_status.RemoveOptional();
-  offset_86.SetValue(0);
-  address_book.RemoveOptional();
-  offset_9d.SetValue(0);
+  for (const SUB_RECORD& sub : SubRecords()) {
+    sub.record.RemoveOptional();
+    sub.offset.SetValue(0);
+  }
 }
 
 void C_MPT_PERSONALITY_DATA::AddOptional() {

@@ -153,4 +153,10 @@ class C_MPT_PERSONALITY_DATA : public C_BLOCK {
   bool ViewsTested() const;
   // Builds the dedicated call list from the numbers of the older inline layout.
   void ConvertCallKeys();
+  // The four sub-records with their offsets, in the order of the offsets.
+  struct SUB_RECORD {
+    C_IMAGE_OFFSET_PARAM& offset;
+    C_BLOCK& record;
+  };
+  std::array<SUB_RECORD, 4> SubRecords();
 };

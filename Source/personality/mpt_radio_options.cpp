@@ -108,16 +108,41 @@ C_PARAM* C_MPT_RADIO_OPTIONS::FindItem(int field) {
   return find_field_among(Items(), field);
 }
 
+std::array<C_PARAM*, 27> C_MPT_RADIO_OPTIONS::ImageItems() {
+  return {&radio_options_reserved_a,       // +2 bits 7-2
+          &alt_tones_vol_escalating,       // +2 bit 1
+          &alt_tones_vol_tone_set,         // +2 bit 0
+          &alt_tones_vol_e_step_size,      // +3
+          &alt_tones_vol_fixed_vol,        // +4
+          &alt_tones_vol_e_max_vol,        // +5
+          &radio_options_reserved_bit,     // +6 bit 7
+          &car_radio_mute,                 // +6 bit 6
+          &range_alert_enable,             // +6 bit 5
+          &option_board_enable,            // +6 bit 4
+          &voice_storage_warn_enable_bit,  // +6 bit 3
+          &voice_storage_full_enable_bit,  // +6 bit 2
+          &voice_storage_rec_enable_bit,   // +6 bit 1
+          &voice_storage_enable,           // +6 bit 0
+          &option_board_index,             // +7
+          &external_alarm_timer,           // +8
+          &radio_options_reserved_b,       // +9 bits 7-2
+          &low_level_expansion_enable,     // +9 bit 1
+          &companding_enable,              // +9 bit 0
+          &radio_options_reserved_byte_a,  // +10
+          &radio_options_reserved_byte_b,  // +11
+          &radio_options_reserved_c,       // +12 bits 7-2
+          &user_editable_contact_list,     // +12 bit 1
+          &tgs_option_enable,              // +12 bit 0
+          &radio_options_reserved_d,       // +13 bits 7-1
+          &network_operator_dial_enab,     // +13 bit 0
+          &idle_free_text_message};        // +14..27
+}
+
 void C_MPT_RADIO_OPTIONS::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
   const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0, +1
-  radio_options_reserved_a.Decode(cursor);         // +2 bits 7-2
-  alt_tones_vol_escalating.Decode(cursor);         // +2 bit 1
-  alt_tones_vol_tone_set.Decode(cursor);           // +2 bit 0
-  alt_tones_vol_e_step_size.Decode(cursor);        // +3
-  alt_tones_vol_fixed_vol.Decode(cursor);          // +4
-  alt_tones_vol_e_max_vol.Decode(cursor);          // +5
+  if (!DecodeFrame(cursor, length, type)) return;             // +0, +1
+  for (C_PARAM* item : ImageItems()) item->Decode(cursor);   // +2..27
   if (alt_tones_vol_e_step_size.GetValue() == 0) alt_tones_vol_e_step_size.SetValue(DEFAULT_STEP_SIZE);
   if (document_version(owner_) == 12) {
     // version-12 radios leave the volume scheme undefined
@@ -125,28 +150,7 @@ void C_MPT_RADIO_OPTIONS::Decode(C_CURSOR& cursor) {
     alt_tones_vol_fixed_vol.SetValue(VERSION_12_VOLUME);
     alt_tones_vol_e_max_vol.SetValue(VERSION_12_VOLUME);
   }
-  radio_options_reserved_bit.Decode(cursor);     // +6 bit 7
-  car_radio_mute.Decode(cursor);                 // +6 bit 6
-  range_alert_enable.Decode(cursor);             // +6 bit 5
-  option_board_enable.Decode(cursor);            // +6 bit 4
-  voice_storage_warn_enable_bit.Decode(cursor);  // +6 bit 3
-  voice_storage_full_enable_bit.Decode(cursor);  // +6 bit 2
-  voice_storage_rec_enable_bit.Decode(cursor);   // +6 bit 1
-  voice_storage_enable.Decode(cursor);           // +6 bit 0
-  option_board_index.Decode(cursor);             // +7
-  external_alarm_timer.Decode(cursor);           // +8
-  radio_options_reserved_b.Decode(cursor);       // +9 bits 7-2
-  low_level_expansion_enable.Decode(cursor);     // +9 bit 1
-  companding_enable.Decode(cursor);              // +9 bit 0
-  radio_options_reserved_byte_a.Decode(cursor);  // +10
-  radio_options_reserved_byte_b.Decode(cursor);  // +11
-  radio_options_reserved_c.Decode(cursor);       // +12 bits 7-2
-  user_editable_contact_list.Decode(cursor);     // +12 bit 1
-  tgs_option_enable.Decode(cursor);              // +12 bit 0
-  radio_options_reserved_d.Decode(cursor);       // +13 bits 7-1
-  network_operator_dial_enab.Decode(cursor);     // +13 bit 0
-  idle_free_text_message.Decode(cursor);         // +14..27
-  checksum.DecodeChecksum(start, cursor);        // +28
+  checksum.DecodeChecksum(start, cursor);  // +28
 }
 
 void C_MPT_RADIO_OPTIONS::Encode(C_CURSOR& cursor) {
@@ -159,36 +163,10 @@ void C_MPT_RADIO_OPTIONS::Encode(C_CURSOR& cursor) {
     voice_storage_full_enable_bit.SetValue(tones_->Level(FIELD::VOICE_STORAGE_FULL_ALRT_ENA) > 0 ? 1 : 0);
     voice_storage_rec_enable_bit.SetValue(tones_->Level(FIELD::VOICE_STORAGE_REC_ALERT_ENA) > 0 ? 1 : 0);
   }
-  length.Encode(cursor);                         // +0
-  type.Encode(cursor);                           // +1
-  radio_options_reserved_a.Encode(cursor);       // +2 bits 7-2
-  alt_tones_vol_escalating.Encode(cursor);       // +2 bit 1
-  alt_tones_vol_tone_set.Encode(cursor);         // +2 bit 0
-  alt_tones_vol_e_step_size.Encode(cursor);      // +3
-  alt_tones_vol_fixed_vol.Encode(cursor);        // +4
-  alt_tones_vol_e_max_vol.Encode(cursor);        // +5
-  radio_options_reserved_bit.Encode(cursor);     // +6 bit 7
-  car_radio_mute.Encode(cursor);                 // +6 bit 6
-  range_alert_enable.Encode(cursor);             // +6 bit 5
-  option_board_enable.Encode(cursor);            // +6 bit 4
-  voice_storage_warn_enable_bit.Encode(cursor);  // +6 bit 3
-  voice_storage_full_enable_bit.Encode(cursor);  // +6 bit 2
-  voice_storage_rec_enable_bit.Encode(cursor);   // +6 bit 1
-  voice_storage_enable.Encode(cursor);           // +6 bit 0
-  option_board_index.Encode(cursor);             // +7
-  external_alarm_timer.Encode(cursor);           // +8
-  radio_options_reserved_b.Encode(cursor);       // +9 bits 7-2
-  low_level_expansion_enable.Encode(cursor);     // +9 bit 1
-  companding_enable.Encode(cursor);              // +9 bit 0
-  radio_options_reserved_byte_a.Encode(cursor);  // +10
-  radio_options_reserved_byte_b.Encode(cursor);  // +11
-  radio_options_reserved_c.Encode(cursor);       // +12 bits 7-2
-  user_editable_contact_list.Encode(cursor);     // +12 bit 1
-  tgs_option_enable.Encode(cursor);              // +12 bit 0
-  radio_options_reserved_d.Encode(cursor);       // +13 bits 7-1
-  network_operator_dial_enab.Encode(cursor);     // +13 bit 0
-  idle_free_text_message.Encode(cursor);         // +14..27
-  checksum.EncodeChecksum(start, cursor);        // +28
+  length.Encode(cursor);                                     // +0
+  type.Encode(cursor);                                       // +1
+  for (C_PARAM* item : ImageItems()) item->Encode(cursor);   // +2..27
+  checksum.EncodeChecksum(start, cursor);                    // +28
 }
 
 int C_MPT_RADIO_OPTIONS::Size(bool with_headers) { return ITEMS_SIZE + (with_headers ? 2 : 0); }

@@ -70,5 +70,7 @@ class C_MPT_RADIO_OPTIONS : public C_BLOCK {
  private:
   // Every item in member order.
   std::array<C_PARAM*, 30> Items();
+  // The items of bytes 2 to 27 in image order, high bits first where items share a byte.
+  std::array<C_PARAM*, 27> ImageItems();
   const C_ALERT_TONES* tones_;
 };

@@ -20,9 +20,7 @@ C_OWN_GROUP_NUMBERS::C_OWN_GROUP_NUMBERS(CODEPLUG_CONTEXT* owner)
       checksum(owner),
       offset_a6(owner),
       table(owner, &row_count, FIELD::OWN_GROUP_NUMBERS),
-      alias_length(owner, NO_FIELD, 0, 0xFFFF, 1, 0xFFFF, START_AT_MIN),
-      alias_type(owner, ALIAS_TYPE),
-      alias_checksum(owner) {}
+      alias(owner, ALIAS_TYPE) {}
 
 C_OWN_GROUP_NUMBERS& C_OWN_GROUP_NUMBERS::operator=(const C_OWN_GROUP_NUMBERS& other) {
   if (this == &other) return *this;
@@ -81,25 +79,6 @@ void C_OWN_GROUP_NUMBERS::Decode(C_CURSOR& cursor) {
   }
 }
 
-void C_OWN_GROUP_NUMBERS::DecodeAlias(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
-  const std::size_t start = cursor.Position();
-  alias_length.Decode(cursor);  // +0-1
-  // A wrong alias type ends only the name decode: the rows keep empty names.
-  if (decode_aborted() || !cursor.Need(1) || cursor.Peek() != ALIAS_TYPE) return;
-  alias_type.Decode(cursor);           // +2
-  table.alias_size.Decode(cursor);     // +3
-  if (decode_aborted()) return;
-  const int size = table.alias_size.GetValue();
-  if (size > C_OWN_GROUP_NUMBERS_TABLE::MAX_ALIAS_SIZE) {
-    set_decode_abort("own group names longer than a name can be");
-    return;
-  }
-  table.ApplyAliasLength(size);
-  table.DecodeColumns(C_OWN_GROUP_NUMBERS_TABLE::NAME, C_OWN_GROUP_NUMBERS_TABLE::NAME, cursor, 0);
-  alias_checksum.DecodeChecksum(start, cursor);
-}
-
 void C_OWN_GROUP_NUMBERS::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x85 encoded without an encode version"); }
 int C_OWN_GROUP_NUMBERS::Size(bool) { KPV_UNREACHABLE("record 0x85 sized without an encode version"); }
 
@@ -122,17 +101,6 @@ void C_OWN_GROUP_NUMBERS::EncodeForVersion(C_CURSOR& cursor, int version) {
   EncodeAlias(cursor);
 }
 
-void C_OWN_GROUP_NUMBERS::EncodeAlias(C_CURSOR& cursor) {
-  const std::size_t start = cursor.Position();
-  alias_length.SetValue(AliasSize(false));
-  alias_checksum.Begin();
-  alias_length.Encode(cursor);      // +0-1
-  alias_type.Encode(cursor);        // +2
-  table.alias_size.Encode(cursor);  // +3
-  table.EncodeColumns(C_OWN_GROUP_NUMBERS_TABLE::NAME, C_OWN_GROUP_NUMBERS_TABLE::NAME, cursor);
-  alias_checksum.EncodeChecksum(start, cursor);
-}
-
 int C_OWN_GROUP_NUMBERS::SizeForVersion(int version, bool with_headers) {
   int size = 1 + (version > 11 ? 2 : 0) + 1 + ROW_SIZE * table.GetRowCount();
   if (with_headers) {
@@ -140,10 +108,6 @@ int C_OWN_GROUP_NUMBERS::SizeForVersion(int version, bool with_headers) {
     if (version >= 12) size += AliasSize(true);
   }
   return size;
-}
-
-int C_OWN_GROUP_NUMBERS::AliasSize(bool with_headers) {
-  return 1 + 1 + table.AliasSize() * table.GetRowCount() + (with_headers ? 4 : 0);
 }
 
 int C_OWN_GROUP_NUMBERS::Validate(bool, C_ERROR_LIST* list) {

@@ -7,6 +7,7 @@
 #include "params/numeric_param.h"
 #include "params/own_group_numbers_table.h"
 #include "params/record_items.h"
+#include "personality/alias_record.h"
 #include "records/block.h"
 
 // Set to 1 by every decode of record 0x85 (the decoder has applied the decoded alias size itself);
@@ -37,9 +38,9 @@ class C_OWN_GROUP_NUMBERS : public C_BLOCK {
   C_PARAM* FindItem(int field);
 
   // The alias record 0xA6.
-  void DecodeAlias(C_CURSOR& cursor);
-  void EncodeAlias(C_CURSOR& cursor);
-  int AliasSize(bool with_headers);
+  void DecodeAlias(C_CURSOR& cursor) { alias.Decode(cursor, table); }
+  void EncodeAlias(C_CURSOR& cursor) { alias.Encode(cursor, table); }
+  int AliasSize(bool with_headers) const { return alias.Size(table, with_headers); }
 
   C_BYTE_PARAM length;                 // 0x85 +0
   C_CONSTANT_BYTE_PARAM type;          // 0x85 +1
@@ -47,7 +48,5 @@ class C_OWN_GROUP_NUMBERS : public C_BLOCK {
   C_CHECKSUM8_PARAM checksum;          // 0x85 last
   C_IMAGE_OFFSET_PARAM offset_a6;      // 0x85 +2 (from version 13)
   C_OWN_GROUP_NUMBERS_TABLE table;     // columns 1..6 in 0x85, the names in 0xA6
-  C_WORD_PARAM alias_length;           // 0xA6 +0
-  C_CONSTANT_BYTE_PARAM alias_type;    // 0xA6 +2
-  C_CHECKSUM16_PARAM alias_checksum;   // 0xA6 last
+  C_ALIAS_RECORD<C_WORD_PARAM, C_CHECKSUM16_PARAM> alias;  // 0xA6: length, type, checksum
 };

@@ -95,7 +95,7 @@ TEST_F(OwnGroupNumbers, AWrongNameRecordTypeEndsOnlyTheNames) {
   decode_record(back, image, 0, 18);
   EXPECT_EQ(back.table.GetRowCount(), 3);
   EXPECT_EQ(back.table.GetCellText(0, 0), "");
-  EXPECT_EQ(back.alias_type.GetValue(), 0xA6);
+  EXPECT_EQ(back.alias.type.GetValue(), 0xA6);
 }
 
 TEST_F(OwnGroupNumbers, UntrustedCountsAndSizesAbandonTheDecode) {
