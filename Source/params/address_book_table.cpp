@@ -23,8 +23,7 @@ int clamp_length(int length) { return std::clamp(length, 0, C_ADDRESS_BOOK_TABLE
 
 C_ADDRESS_BOOK_TABLE::C_ADDRESS_BOOK_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
     : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) CreateRow(r);
+  CreateUsedRows();
 }
 
 int C_ADDRESS_BOOK_TABLE::RowLimit() const { return radio_family == 1 ? FAMILY_1_ROWS : MAX_ROWS; }

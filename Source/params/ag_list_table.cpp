@@ -19,8 +19,7 @@ constexpr int W_ANNOUNCE_GRP_NUMBER_PHASE2 = 20032;
 
 C_AG_LIST_TABLE::C_AG_LIST_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
     : C_ALIASED_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS, FIELD::AGL_ALIAS_SIZE) {
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) CreateRow(r);
+  CreateUsedRows();
 }
 
 int C_AG_LIST_TABLE::GetField() const {

@@ -26,8 +26,7 @@ bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 C_OWN_GROUP_NUMBERS_TABLE::C_OWN_GROUP_NUMBERS_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
     : C_ALIASED_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS, FIELD::OWN_GROUP_ALIAS_SIZE) {
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) CreateRow(r);
+  CreateUsedRows();
 }
 
 int C_OWN_GROUP_NUMBERS_TABLE::Plan() const { return plan(owner_); }

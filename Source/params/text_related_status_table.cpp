@@ -7,8 +7,7 @@
 
 C_TEXT_RELATED_STATUS_TABLE::C_TEXT_RELATED_STATUS_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
     : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) CreateRow(r);
+  CreateUsedRows();
 }
 
 void C_TEXT_RELATED_STATUS_TABLE::CreateRow(int row) {
