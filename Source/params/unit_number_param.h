@@ -124,6 +124,10 @@ class C_CALLABLE_GROUP_27_PARAM : public C_WORD_PARAM {
   int position_;  // 0..7 for L1_27, H1_27, ... H4_27
 };
 
+// The names the personality records use for two of these classes.
+using C_HIGHEST_UNIT_PARAM = C_HIGHEST_UNIT_IN_FLEET_PARAM;
+using C_CALLABLE_GROUP_PARAM = C_CALLABLE_GROUP_LIMIT_PARAM;
+
 // The chain of the callable group limits, in order.
 extern const int CALLABLE_GROUP_FIELDS[8];
 extern const int CALLABLE_GROUP_27_FIELDS[8];

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "params/converted_param.h"
+#include "params/dialling_plan_param.h"
 #include "params/network_rules.h"
 #include "params/network_tables.h"
 #include "params/numeric_param.h"
@@ -111,7 +112,7 @@ class C_NETWORK_PARAMS : public C_BLOCK {
   C_BYTE_PARAM ts;                                 // +35
   C_BYTE_PARAM tt;                                 // +36
   C_BYTE_PARAM tw;                                 // +37
-  C_BYTE_PARAM network_dialling_plan;              // +38
+  C_DIALLING_PLAN_PARAM network_dialling_plan;     // +38
   C_FREQUENCY_PARAM rx_base_freq;                  // +39
   C_FREQUENCY_PARAM tx_base_freq;                  // +43
   C_WORD_PARAM channel_no_offset;                  // +47

@@ -128,6 +128,29 @@ TEST_F(NumberingRules, UnitLimitsKeepTheirChain) {
   }
 }
 
+// The number ranges of the MPT 1343 numbering scheme under dialling plan 1: individuals 20..89 or
+// 200..899 within a fleet, groups 90..99 or 900..998, fleets 2001..6050.
+TEST_F(NumberingRules, StandardNumberingRanges) {
+  bench.plan.SetValue(1);
+  const struct {
+    int digits, unit_lo, unit_hi, group_lo, group_hi;
+  } modes[] = {{0, 20, 89, 90, 99}, {1, 200, 899, 900, 998}};
+  for (const auto& mode : modes) {
+    indiv.SetValue(mode.digits);
+    group.SetValue(mode.digits);
+    for (int v : {mode.unit_lo, mode.unit_hi}) EXPECT_EQ(own_unit.TestValue(v, false), STATUS_VALID) << v;
+    for (int v : {mode.unit_lo - 1, mode.unit_hi + 1}) EXPECT_NE(own_unit.TestValue(v, false), STATUS_VALID) << v;
+    Limit(0).SetValue(mode.group_lo);
+    Limit(1).SetValue(mode.group_hi);
+    for (int i = 2; i < 8; ++i) Limit(i).SetValue(mode.group_hi);
+    highest_group.SetValue(mode.group_hi);
+    EXPECT_EQ(highest_group.TestValue(mode.group_hi, false), STATUS_VALID);
+    EXPECT_NE(highest_group.TestValue(mode.group_hi + 1, false), STATUS_VALID);
+  }
+  EXPECT_EQ(own_fleet.TestValue(2001, false), STATUS_VALID);
+  EXPECT_EQ(own_fleet.TestValue(6050, false), STATUS_VALID);
+}
+
 // --- fleet numbers ------------------------------------------------------------------------------
 
 struct FleetCase {

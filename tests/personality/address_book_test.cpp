@@ -58,6 +58,14 @@ TEST_F(TextRelatedStatus, ListsAndChecks) {
   EXPECT_EQ(copy.Size(true), 6);
 }
 
+TEST_F(TextRelatedStatus, MoreThan32RowsAbandonTheDecode) {
+  const BYTES image = long_record(0x86, C_IMAGE_BUILDER().u8(33).zeros(33 * 28).data());
+  C_CURSOR cursor(image.data(), image.size());
+  record.Decode(cursor);
+  EXPECT_TRUE(decode_aborted());
+  EXPECT_EQ(record.table.GetRowCount(), 0);
+}
+
 TEST_F(TextRelatedStatus, DamagedImagesDecodeOrFailCleanly) {
   const BYTES golden = long_record(0x86, C_IMAGE_BUILDER().u8(3).bytes(status_rows()).data());
   const int aborted = decode_damaged(golden, 0, {0, 1, 2, 3}, [&](C_CURSOR& cursor) {

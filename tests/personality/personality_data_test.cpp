@@ -265,6 +265,20 @@ TEST_F(PersonalityData, FindsTheItemsOfItsFieldsAndAliases) {
   EXPECT_EQ(record.FindItem(NO_FIELD), nullptr);
 }
 
+TEST_F(PersonalityData, DedicatedCallListHoldsSixRows) {
+  const BYTES six = short_record(0xA4, C_IMAGE_BUILDER().u8(6).zeros(6 * 15).data());
+  C_DEDICATED_CALL_KEY key(o);
+  decode_record(key, six);
+  EXPECT_EQ(key.table.GetRowCount(), 6);
+  EXPECT_EQ(key.Size(true), static_cast<int>(six.size()));
+  EXPECT_EQ(hex(encode_record(key)), hex(six));
+  const BYTES seven = short_record(0xA4, C_IMAGE_BUILDER().u8(7).zeros(7 * 15).data());
+  C_DEDICATED_CALL_KEY damaged(o);
+  C_CURSOR cursor(seven.data(), seven.size());
+  damaged.Decode(cursor);
+  EXPECT_TRUE(decode_aborted());
+}
+
 TEST_F(PersonalityData, DamagedImagesDecodeOrFailCleanly) {
   ASSERT_EQ(record.text_related_status.table.InsertRow(-1), 1);
   record.address_book.max_number_of_entries.SetValue(1);

@@ -150,6 +150,24 @@ TEST_F(TrunkingOptions, AnnouncementGroupsWithTheirNames) {
   EXPECT_EQ(old.table.alias_size.GetValue(), 14);
 }
 
+// Three personalities whose alias sizes differ: each writes and sizes its names at its own size,
+// whichever one is being edited.
+TEST_F(TrunkingOptions, EachListWritesItsOwnAliasSize) {
+  for (int size : {14, 6, 0}) {
+    C_ANNOUNCE_GRP_NUMBER groups(o);
+    ASSERT_EQ(groups.table.InsertRow(-1), 1);
+    groups.table.SetCellText("ANNOUNCE", 0, 0);
+    ASSERT_EQ(groups.table.InsertRow(-1), 1);
+    groups.table.alias_size.SetValue(size);
+    const BYTES bytes = encode_record(groups);
+    EXPECT_EQ(bytes.size(), 14u + 4u + 2u * static_cast<std::size_t>(size)) << size;
+    C_ANNOUNCE_GRP_NUMBER back(o);
+    decode_record(back, bytes, 0, 14);
+    EXPECT_EQ(back.table.alias_size.GetValue(), size);
+    EXPECT_EQ(back.table.GetCellText(1, 0), std::string("ANNOUNCE").substr(0, static_cast<std::size_t>(size)));
+  }
+}
+
 TEST_F(TrunkingOptions, UntrustedListsAbandonTheDecode) {
   struct {
     const char* what;
