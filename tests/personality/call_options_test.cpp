@@ -293,6 +293,17 @@ TEST_F(CallOptions, ItemsAndTheirRanges) {
   EXPECT_EQ(list.Entries()[0].Field(), FIELD::TGI);
 }
 
+TEST_F(CallOptions, TheDataInterfaceIsValidatedFromVersion4) {
+  record.npd_tu.SetValue(45);
+  bench.doc.header.SetVersion(3);
+  EXPECT_EQ(record.Validate(false, nullptr), 1);
+  bench.doc.header.SetVersion(4);
+  C_ERROR_LIST list;
+  EXPECT_EQ(record.Validate(false, &list), 0);
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.Entries()[0].Field(), FIELD::NPD_TU);
+}
+
 TEST_F(CallOptions, CopiesTheRecordWithItsSubRecords) {
   record.tgg.SetValue(20);
   record.radio_options.car_radio_mute.SetValue(1);

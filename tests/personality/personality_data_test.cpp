@@ -7,6 +7,7 @@
 #include "forms/field_info.h"
 #include "params/status.h"
 #include "personality/mpt_personality_data.h"
+#include "personality/own_group_numbers.h"
 #include "records/radio_family.h"
 #include "support/codeplug_state.h"
 #include "support/damage.h"
@@ -150,6 +151,34 @@ TEST_F(PersonalityData, Version7CallKeysBecomeTheDedicatedCallList) {
   EXPECT_EQ(bytes[48] * 256 + bytes[49], 69 + 651);
   EXPECT_EQ(bytes[70], 0xA4);
   EXPECT_EQ(bytes[71], 2);
+}
+
+TEST_F(PersonalityData, TheOldestLayoutsHoldTheOwnGroupsInPlaceOfTheCallOptions) {
+  bench.doc.header.SetVersion(1);
+  const BYTES image =
+      C_IMAGE_BUILDER()
+          .bytes(short_record(0x84, C_IMAGE_BUILDER()
+                                        .bytes(numbers_and_flags())
+                                        .text("", 14)
+                                        .u16(69)  // below version 8 offsets are image offsets
+                                        .u16(0)
+                                        .u16(0)
+                                        .data()))
+          .bytes(short_record(0x85, {1, 0x85, 0x88, 0x34, 0x05}))  // one group, no names
+          .data();
+  decode_record(record, image, 0, 69);
+  C_OWN_GROUP_NUMBERS& groups = record.call_options.own_group_numbers;
+  ASSERT_EQ(groups.table.GetRowCount(), 1);
+  EXPECT_EQ(groups.table.GetCellValue(0, 5), 2100);
+  EXPECT_EQ(record.dedicated_call_key.table.GetRowCount(), 2);
+
+  // written back, the own groups stand where the call options would
+  record.AddOptional();
+  record.offset_a4.SetValue(0);
+  const BYTES bytes = encode_record_for(record, 13);
+  const std::size_t at = static_cast<std::size_t>((bytes[62] << 8 | bytes[63]) - 651);
+  EXPECT_EQ(at, 69u);
+  EXPECT_EQ(bytes[at + 1], 0x85);
 }
 
 TEST_F(PersonalityData, ExternalAlarmJoinsTwoBits) {
