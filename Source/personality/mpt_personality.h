@@ -9,6 +9,7 @@
 // records 0x82, 0x84 and the rest of 0xC0.
 
 #include "params/numeric_param.h"
+#include "params/old_record.h"
 #include "params/record_items.h"
 #include "personality/personality.h"
 #include "records/hunt_options.h"
@@ -35,6 +36,13 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
 
   // The item or table of a dictionary field in any of the personality's records; null when none.
   C_PARAM* FindItem(int field);
+
+  // Fill the personality from the network or personality record of a file of the older format
+  // 512 or 768 (old_format_import.cpp): values stored unchecked, the document validates afterwards.
+  void ImportOldNetwork512(OLD_RECORD record);
+  void ImportOldNetwork768(OLD_RECORD record);
+  void ImportOldPersonality512(OLD_RECORD record);
+  void ImportOldPersonality768(OLD_RECORD record);
 
   // Brings the dealer programmer rows in line with the network programmer rows, whose control
   // channel codes the image carries in the dealer rows.

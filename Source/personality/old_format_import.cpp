@@ -9,6 +9,7 @@
 #include "params/param.h"
 #include "params/table_param.h"
 #include "personality/conv_personality.h"
+#include "personality/mpt_personality.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void import_old_network(OLD_RECORD record, int format, const OLD_IMPORT_LOOKUP& 
   import_list<C_CONTROL_CHANNEL_LIST_TABLE>(item, FIELD::CONTROL_CHANNEL_LIST,
                                             old_record_value(record, CONTROL_CHANNEL_COUNT_AT),
                                             [&](C_CONTROL_CHANNEL_LIST_TABLE& t) { t.ImportOld(record); });
-  import_list<C_ACCESS_AUTHORISATION_TABLE>(item, FIELD::ACCESS_AUTHORISATION, old_record_value(record, ACCESS_COUNT_AT),
+  import_list<C_ACCESS_AUTHORISATION_TABLE>(item, FIELD::ACCESS_AUTHORISATION,
+                                            old_record_value(record, ACCESS_COUNT_AT),
                                             [&](C_ACCESS_AUTHORISATION_TABLE& t) { t.ImportOld(record); });
   // The channel plan: a single plan of three values, or a list of plan entries.
   const int plan = old_record_value(record, CHANNEL_PLAN_AT);
@@ -151,7 +153,8 @@ void import_old_mpt_personality(OLD_RECORD record, int format, const OLD_IMPORT_
     set_all(record, item, {{FIELD::ALERT_TONES_IN_NPD_CALLS, 1800}, {FIELD::MAINT_TELEGRAMS_NPD_CALLS, 1804}});
   }
   // The status texts need at least one row.
-  if (C_TABLE_PARAM* texts = table_of<C_TABLE_PARAM>(item, FIELD::TEXT_RELATED_STATUS); texts && texts->GetRowCount() == 0) {
+  C_TABLE_PARAM* texts = table_of<C_TABLE_PARAM>(item, FIELD::TEXT_RELATED_STATUS);
+  if (texts && texts->GetRowCount() == 0) {
     texts->CreateRow(0);
     texts->SetRowCount(1);
   }
@@ -185,4 +188,22 @@ void C_CONV_PERSONALITY::ImportOldPersonality512(OLD_RECORD record) {
 
 void C_CONV_PERSONALITY::ImportOldPersonality768(OLD_RECORD record) {
   import_old_conventional(*this, record, CONV_CHANNELS_768_AT, true);
+}
+
+// --- trunked personality ---------------------------------------------------------------------------
+
+void C_MPT_PERSONALITY::ImportOldNetwork512(OLD_RECORD record) {
+  import_old_network(record, OLD_FORMAT::FORMAT_512, [this](int field) { return FindItem(field); });
+}
+
+void C_MPT_PERSONALITY::ImportOldNetwork768(OLD_RECORD record) {
+  import_old_network(record, OLD_FORMAT::FORMAT_768, [this](int field) { return FindItem(field); });
+}
+
+void C_MPT_PERSONALITY::ImportOldPersonality512(OLD_RECORD record) {
+  import_old_mpt_personality(record, OLD_FORMAT::FORMAT_512, [this](int field) { return FindItem(field); });
+}
+
+void C_MPT_PERSONALITY::ImportOldPersonality768(OLD_RECORD record) {
+  import_old_mpt_personality(record, OLD_FORMAT::FORMAT_768, [this](int field) { return FindItem(field); });
 }

@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/config.h"
 #include "app/error_status.h"
+#include "app/messages.h"
+#include "params/cursor.h"
+#include "records/codeplug.h"
+#include "records/menu_options.h"
 
 using namespace CODEPLUG_FILE;
 
@@ -26,6 +31,17 @@ int read_head(C_FILE_STREAM& stream, std::vector<std::uint8_t>& head, long& leng
   return static_cast<int>(stream.Read(head.data(), static_cast<long>(head.size())));
 }
 
+constexpr int MSG_FILE_NOT_FOUND = 16;
+
+// The version stated in the header of a file written now from edit_codeplug's target version and
+// its own version.
+int header_version_now() {
+  return file_header_version(edit_codeplug.context.EncodeVersion(), edit_codeplug.header.Version());
+}
+
+// The oldest version a body written now can be decoded by.
+constexpr int OLDEST_BODY_VERSION = 13;
+
 // A name beside the target that no file has yet.
 std::string temporary_name(const std::string& path) {
   std::error_code ec;
@@ -41,7 +57,9 @@ int read_codeplug_file_contents(C_FILE_STREAM& stream, int type, int newest_vers
   const long length = stream.Length();
   if (length < 0) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_READ);
   if (length <= static_cast<long>(HEADER_SIZE)) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_READ);
-  if (length - static_cast<long>(HEADER_SIZE) > MAX_BODY_SIZE) return fail(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
+  if (length - static_cast<long>(HEADER_SIZE) > MAX_BODY_SIZE) {
+    return fail(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
+  }
   if (const long rc = stream.Seek(0)) return static_cast<int>(rc);
   if (const long rc = stream.Read(contents.header.data(), static_cast<long>(HEADER_SIZE))) return static_cast<int>(rc);
   // Only a file that is what the reader expects is decoded.
@@ -51,7 +69,7 @@ int read_codeplug_file_contents(C_FILE_STREAM& stream, int type, int newest_vers
   }
   std::memcpy(contents.version_text, &contents.header[KIND_AT], 6);
   contents.version_text[6] = '\0';
-  contents.version = version_text_value(contents.version_text);
+  contents.version = version_text_value(std::string(contents.version_text, 6));
   contents.kind = contents.header[KIND_AT];
   if (contents.version <= 0) return fail(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
   if (contents.version > newest_version) return fail(ERROR_CATEGORY::FILE, FILE_ERROR::NEWER_VERSION);
@@ -67,7 +85,7 @@ int read_option_board_contents(C_FILE_STREAM& stream, std::vector<std::uint8_t>&
   if (const long rc = stream.Seek(OPTION_BOARD_SKIP)) return static_cast<int>(rc);
   if (const long rc = stream.Read(counts, 2)) return static_cast<int>(rc);
   const long table = static_cast<long>(counts[0]) * counts[1];
-  if (length != OPTION_BOARD_SKIP + 2 + table || table > OPTION_BOARD_MAX_TABLE) {
+  if (length != OPTION_BOARD_SKIP + 2 + table || table > C_OPTION_BOARD_DATA::ENTRIES) {
     return fail(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
   }
   bytes.assign(static_cast<std::size_t>(2 + table), 0);
@@ -109,7 +127,7 @@ int codeplug_file_version_text(C_FILE_STREAM& stream, char text[7]) {
 }
 
 int file_header_version(int target_version, int document_version) {
-  return target_version >= 15 ? target_version : document_version;
+  return target_version >= 15 ? target_version : std::max(document_version, OLDEST_BODY_VERSION);
 }
 
 int write_codeplug_file(C_STREAM& stream, CODEPLUG_FILE_HEADER header, std::size_t body_size,
@@ -146,4 +164,158 @@ int replace_file(const std::string& path, const std::function<int(C_FILE_STREAM&
   }
   std::filesystem::remove(temporary, ec);
   return rc;
+}
+
+// --- the file classes ------------------------------------------------------------------------------
+
+int C_CODEPLUG_FILE::WriteNetwork(C_CODEPLUG* document, const std::string& description) {
+  if (document->current_kind != C_PERSONALITY::KIND_TRUNKED) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
+  document->BeforeWrite();
+  const int size = document->ImageSize(true);
+  const CODEPLUG_FILE_HEADER header{FILE_TYPE::NETWORK, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, 0,
+                                    header_version_now()};
+  return write_codeplug_file(*file_, header, static_cast<std::size_t>(size), [&](std::span<std::uint8_t> body) {
+    return document->EncodeNetworkBody(body.data(), body.size());
+  });
+}
+
+int C_CODEPLUG_FILE::WritePersonality(C_CODEPLUG* document, const std::string& description) {
+  document->BeforeWrite();
+  const int size = document->ImageSize(true);
+  const int kind = document->current_kind == C_PERSONALITY::KIND_CONVENTIONAL ? 1 : 0;
+  const CODEPLUG_FILE_HEADER header{FILE_TYPE::PERSONALITY, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, kind,
+                                    header_version_now()};
+  return write_codeplug_file(*file_, header, static_cast<std::size_t>(size), [&](std::span<std::uint8_t> body) {
+    return document->EncodePersonalityBody(body.data(), body.size());
+  });
+}
+
+int C_CODEPLUG_FILE::WriteComplete(C_CODEPLUG* document, const std::string& description) {
+  const int target = edit_codeplug.context.EncodeVersion();
+  const int version = target >= 15 ? target : 13;
+  document->BeforeWrite();
+  if (document->SelectedNumber() < 1) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
+  // The body holds the whole image, zero-filled to at least its usual size; a larger image is
+  // stored whole and read back by its length.
+  const long image = C_RADIO_HEADER::LONG_SIZE + document->PersonalityAreaSize(version, true);
+  const long size = std::max(static_cast<long>(COMPLETE_BODY_SIZE), image);
+  if (size > MAX_BODY_SIZE) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
+  const CODEPLUG_FILE_HEADER header{FILE_TYPE::COMPLETE, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, 0,
+                                    header_version_now()};
+  return write_codeplug_file(*file_, header, static_cast<std::size_t>(size), [&](std::span<std::uint8_t> body) {
+    if (!document->EncodeImage(body.data(), body.size(), version)) return false;
+    RestateImageVersion(document, body, version);
+    return true;
+  });
+}
+
+// A radio keeps its own header, so an image for a radio may carry any version in its header; a
+// file keeps the image's header, and its reader decodes the body by it. The header in the file
+// therefore states the version the body was encoded at: the target below 15, else the data's own
+// version when it is later (with the data's minor version either way).
+void C_CODEPLUG_FILE::RestateImageVersion(C_CODEPLUG* document, std::span<std::uint8_t> image, int version) {
+  C_RADIO_HEADER& header = document->header;
+  const int held = header.Version();
+  header.SetVersion(version < 15 ? version : std::max(held, version));
+  C_CURSOR cursor(image.data(), image.size());
+  header.Encode(cursor);
+  header.SetVersion(held);
+}
+
+int C_NETWORK_FILE::Read(C_CODEPLUG* document) { return ReadUpTo(document, edit_codeplug.header.Version()); }
+
+int C_NETWORK_FILE::ReadUpTo(C_CODEPLUG* document, int newest_version) {
+  CODEPLUG_FILE_CONTENTS contents;
+  if (const int rc = read_codeplug_file_contents(*file_, FILE_TYPE::NETWORK, newest_version, contents)) return rc;
+  document->DecodeNetworkBody(contents.body.data(), contents.body.size(), std::string(contents.version_text, 6));
+  return 0;
+}
+
+int C_PERSONALITY_FILE::Read(C_CODEPLUG* document) {
+  CODEPLUG_FILE_CONTENTS contents;
+  if (const int rc =
+          read_codeplug_file_contents(*file_, FILE_TYPE::PERSONALITY, edit_codeplug.header.Version(), contents)) {
+    return rc;
+  }
+  const std::string version_text(contents.version_text, 6);
+  if (contents.version >= 7 && contents.kind == 1) {
+    document->DecodeConvPersonalityBody(contents.body.data(), contents.body.size(), version_text);
+  } else {
+    document->DecodeMptPersonalityBody(contents.body.data(), contents.body.size(), version_text);
+  }
+  return 0;
+}
+
+int C_COMPLETE_FILE::Read(C_CODEPLUG* document) {
+  CODEPLUG_FILE_CONTENTS contents;
+  if (const int rc = read_codeplug_file_contents(*file_, FILE_TYPE::COMPLETE, NEWEST_VERSION, contents)) return rc;
+  // The oldest complete files are read over a complete image already loaded.
+  if (contents.version < 8 && !(edit_codeplug.context.CompleteLoaded() && edit_codeplug.context.CompleteValid())) {
+    return 2;
+  }
+  document->header.SetVersion(contents.version);
+  edit_codeplug.header.SetVersion(contents.version);  // the current version follows the file
+  clear_decode_abort();
+  clear_personality_overflow();
+  document->DecodeImage(contents.body.data(), contents.body.size());
+  if (contents.version < 13) document->header.SetVersion(13);
+  return 0;
+}
+
+int C_OPTION_BOARD_FILE::Read(C_CODEPLUG* document) {
+  std::vector<std::uint8_t> bytes;
+  if (const int rc = read_option_board_contents(*file_, bytes)) return rc;
+  document->LoadOptionBoard(bytes.data(), bytes.size());
+  return 0;
+}
+
+int load_network_list(C_CODEPLUG* document) {
+  const std::string path = (std::filesystem::path(program_directory) / NETWORK_LIST_FILE_NAME).string();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    message_box_format(MSG_FILE_NOT_FOUND, 0);
+    return 0;
+  }
+  C_FILE_STREAM stream(path, false);
+  if (stream.Status() != 0) return 0;
+  // A read that fails or is abandoned leaves the document as it was.
+  const C_LOAD_STATE state = C_LOAD_STATE::Save();
+  C_CODEPLUG backup;
+  backup = *document;
+  int rc = 1;
+  if (codeplug_file_type(stream) != FILE_TYPE::NETWORK) {
+    error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
+  } else {
+    clear_decode_abort();
+    C_NETWORK_FILE file(&stream);
+    rc = file.ReadUpTo(document, NEWEST_VERSION);
+    if (rc == 0 && decode_aborted()) {
+      rc = 1;
+      clear_decode_abort();
+      error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
+    }
+  }
+  if (rc != 0) {
+    *document = backup;
+    state.Restore();
+    error_status.Show();
+    return 0;
+  }
+  return 1;
+}
+
+int save_codeplug_file(const std::string& path, int type, C_CODEPLUG* document, const std::string& description) {
+  return replace_file(path, [&](C_FILE_STREAM& stream) {
+    C_CODEPLUG_FILE file(&stream);
+    switch (type) {
+      case FILE_TYPE::NETWORK:
+        return file.WriteNetwork(document, description);
+      case FILE_TYPE::PERSONALITY:
+        return file.WritePersonality(document, description);
+      case FILE_TYPE::COMPLETE:
+        return file.WriteComplete(document, description);
+      default:
+        return fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
+    }
+  });
 }

@@ -19,11 +19,10 @@
 #include "radio/stream.h"
 
 namespace CODEPLUG_FILE {
-// No body is larger than the largest image with the longest radio header.
-constexpr long MAX_BODY_SIZE = 72 + 0x4000;
+// No codeplug body comes near this size (an image holds at most 0x4000 bytes behind its header,
+// with the reserve of the newest versions); a longer file is no codeplug file.
+constexpr long MAX_BODY_SIZE = 2 * 0x4000;
 constexpr long OPTION_BOARD_SKIP = 800;
-// The option-board record holds at most this many table bytes.
-constexpr long OPTION_BOARD_MAX_TABLE = 251;
 // The newest codeplug version this program writes into a file header.
 constexpr int NEWEST_VERSION = 15;
 }  // namespace CODEPLUG_FILE
@@ -44,8 +43,10 @@ struct CODEPLUG_FILE_CONTENTS {
 // is longer than any codeplug file, (1, 39) for a file of a newer codeplug version.
 int read_codeplug_file_contents(C_FILE_STREAM& stream, int type, int newest_version, CODEPLUG_FILE_CONTENTS& contents);
 
-// The codeplug version a file header states: the target version when it is 15 or more, else the
-// document's own version.
+// The codeplug version a file header states, by which its body is decoded again: the target
+// version when it is 15 or more; below, the document's own version, but at least 13: bodies
+// written for a target below 15 hold their sub-record offsets in the form of version 13 (and
+// records in a layout that version 13 reads), which an older version would misread.
 int file_header_version(int target_version, int document_version);
 
 // Fills a zero-filled body; false when the part did not fit.
@@ -60,7 +61,7 @@ int write_codeplug_file(C_STREAM& stream, CODEPLUG_FILE_HEADER header, std::size
 
 // Reads an option-board file: the bytes from offset 800 on (the row count, the column count and
 // the table). 0 success; 1 when the file's length is not 802 + rows x columns or the table is
-// larger than the record holds (both (1, 6)), or a read fails.
+// larger than the option-board record holds (both (1, 6)), or a read fails.
 int read_option_board_contents(C_FILE_STREAM& stream, std::vector<std::uint8_t>& bytes);
 
 // The kind and format of an open file (FILE_TYPE); 5 with its error recorded when it is not
@@ -76,6 +77,80 @@ int codeplug_file_version_text(C_FILE_STREAM& stream, char text[7]);
 // Writes a header and a body at the start of a stream: 0, or the stream's failure code.
 int write_codeplug_file_contents(C_STREAM& stream, std::span<const std::uint8_t> header,
                                  std::span<const std::uint8_t> body);
+
+class C_CODEPLUG;
+
+// A codeplug file over an open file stream: the three writers of this format. The reader classes
+// below replace Read with the reader of their kind. The documents passed are edit_codeplug in the
+// program; the target version and the current version are always taken from edit_codeplug.
+class C_CODEPLUG_FILE : public C_CODEPLUG_IO {
+ public:
+  explicit C_CODEPLUG_FILE(C_FILE_STREAM* stream) : C_CODEPLUG_IO(stream), file_(stream) {}
+
+  // The network part of the current trunked personality, the current personality, or the whole
+  // image, each encoded before anything is written. 0 success; else the failure code with the
+  // error status set ((1, 4) when the part cannot be encoded: a network part while the current
+  // personality is conventional, or a part that does not fit).
+  int WriteNetwork(C_CODEPLUG* document, const std::string& description);
+  int WritePersonality(C_CODEPLUG* document, const std::string& description);
+  int WriteComplete(C_CODEPLUG* document, const std::string& description);
+
+ protected:
+  C_FILE_STREAM* file_;
+
+ private:
+  static void RestateImageVersion(C_CODEPLUG* document, std::span<std::uint8_t> image, int version);
+};
+
+// Reads a network file into the trunked working copy: 0 success (check decode_abort afterwards),
+// 1 failure with the error status set; a file of a newer codeplug version than the loaded data is
+// refused with (1, 39).
+class C_NETWORK_FILE : public C_CODEPLUG_FILE {
+ public:
+  using C_CODEPLUG_FILE::C_CODEPLUG_FILE;
+  int Read(C_CODEPLUG* document) override;
+  // The same, refusing only files newer than `newest_version`.
+  int ReadUpTo(C_CODEPLUG* document, int newest_version);
+};
+
+// Reads a personality file into the current personality: conventional when the file is of
+// version 7 or later and marks a conventional personality, else trunked.
+class C_PERSONALITY_FILE : public C_CODEPLUG_FILE {
+ public:
+  using C_CODEPLUG_FILE::C_CODEPLUG_FILE;
+  int Read(C_CODEPLUG* document) override;
+};
+
+// Reads a complete file: 0 success (check decode_abort and personality_overflow afterwards);
+// 2 for a file older than version 8 while no complete image is loaded and valid (nothing read);
+// 1 failure. A file of a version newer than this program writes is refused with (1, 39).
+class C_COMPLETE_FILE : public C_CODEPLUG_FILE {
+ public:
+  using C_CODEPLUG_FILE::C_CODEPLUG_FILE;
+  int Read(C_CODEPLUG* document) override;
+};
+
+// Reads an option-board file into the option-board record.
+class C_OPTION_BOARD_FILE : public C_CODEPLUG_FILE {
+ public:
+  using C_CODEPLUG_FILE::C_CODEPLUG_FILE;
+  int Read(C_CODEPLUG* document) override;
+};
+
+// The network list "lvc.net" in the program's directory.
+constexpr const char* NETWORK_LIST_FILE_NAME = "lvc.net";
+
+// Reads the network list into the document: 1 when it was read. A missing file shows message 16;
+// a file that is not a network file records (1, 6); a failed or abandoned read shows the error
+// status and leaves the document (and the current version and radio family) as they were. The
+// list is the program's own and may be loaded with no data loaded at all, so it is refused for
+// its version only when it is newer than any version this program writes.
+int load_network_list(C_CODEPLUG* document);
+
+// Saves a part of the document (FILE_TYPE::NETWORK, PERSONALITY or COMPLETE) into a file through a
+// temporary file (replace_file), so that a save that fails leaves an existing file unchanged.
+// 0 success; else the failure code with the error status set.
+int save_codeplug_file(const std::string& path, int type, C_CODEPLUG* document, const std::string& description);
 
 // Writes a file safely: `write` fills a temporary file in the target's directory, which then
 // replaces the target in one step. When `write` fails, the temporary file cannot be made or

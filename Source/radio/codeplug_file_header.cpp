@@ -81,12 +81,6 @@ std::array<char, VERSION_SIZE> codeplug_version_text(int version) {
   return text;
 }
 
-int version_text_value(const char* text) {
-  int value = 0;
-  for (int i = 4; i < 7 && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
-  return value;
-}
-
 int file_word(std::span<const std::uint8_t> bytes, std::size_t at) {
   if (at > bytes.size() || bytes.size() - at < 2) return 0;
   return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));

@@ -100,10 +100,6 @@ std::uint8_t codeplug_header_checksum(const std::uint8_t* header);
 // The three bytes of a codeplug version at 223: "15l", "7l" and a zero.
 std::array<char, CODEPLUG_FILE::VERSION_SIZE> codeplug_version_text(int version);
 
-// The decimal number that starts at the fifth character of a header's version text (the text of
-// header bytes 219 to 224); 0 when no digit stands there. At most three digits are taken.
-int version_text_value(const char* text);
-
 // The little-endian 16-bit word at an offset, taken as a signed value.
 int file_word(std::span<const std::uint8_t> bytes, std::size_t at);
 

@@ -1,6 +1,8 @@
 #include "radio/codeplug_file_old.h"
 
 #include "app/error_status.h"
+#include "params/cursor.h"
+#include "records/codeplug.h"
 
 using namespace CODEPLUG_FILE;
 
@@ -86,5 +88,80 @@ int read_old_file_contents(C_FILE_STREAM& stream, int kind, int format, const OL
     contents.network_size = contents.personality_at - OLD_HEADER_SIZE;
     contents.personality_size = end - contents.personality_at;
   }
+  return 0;
+}
+
+// --- importing into a document ----------------------------------------------------------------------
+
+void import_old_network_record(C_CODEPLUG& document, int format, std::span<const std::uint8_t> record) {
+  C_MPT_PERSONALITY& copy = document.mpt_working_copy;
+  copy.RemoveOptional();
+  if (format == OLD_FORMAT_768) {
+    copy.ImportOldNetwork768(record);
+  } else {
+    copy.ImportOldNetwork512(record);
+  }
+  document.StoreImportedNetwork();
+}
+
+namespace {
+
+// Empties a working copy of its optional parts and imports a personality record into it.
+template <class PERSONALITY>
+void import_personality(PERSONALITY& copy, int format, std::span<const std::uint8_t> record) {
+  copy.RemoveOptional();
+  if (format == OLD_FORMAT_768) {
+    copy.ImportOldPersonality768(record);
+  } else {
+    copy.ImportOldPersonality512(record);
+  }
+}
+
+}  // namespace
+
+void import_old_personality_record(C_CODEPLUG& document, int format, std::span<const std::uint8_t> record) {
+  if (document.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
+    import_personality(document.conv_working_copy, format, record);
+    document.StoreConvWorkingCopy();
+  } else {
+    import_personality(document.mpt_working_copy, format, record);
+    document.StoreMptWorkingCopy();
+  }
+}
+
+// --- the readers --------------------------------------------------------------------------------------
+
+int C_OLD_NETWORK_FILE::ReadOld(C_CODEPLUG* document, int format) {
+  OLD_FILE_CONTENTS contents;
+  const OLD_FORMAT_KEYS keys = old_format_keys();
+  if (const int rc = read_old_file_contents(*file_, FILE_TYPE::NETWORK, format, keys, contents)) return rc;
+  import_old_network_record(*document, format, contents.NetworkRecord());
+  return 0;
+}
+
+int C_OLD_PERSONALITY_FILE::ReadOld(C_CODEPLUG* document, int format) {
+  OLD_FILE_CONTENTS contents;
+  const OLD_FORMAT_KEYS keys = old_format_keys();
+  if (const int rc = read_old_file_contents(*file_, FILE_TYPE::PERSONALITY, format, keys, contents)) return rc;
+  import_old_personality_record(*document, format, contents.PersonalityRecord());
+  return 0;
+}
+
+int C_OLD_COMPLETE_FILE::ReadOld(C_CODEPLUG* document, int format) {
+  OLD_FILE_CONTENTS contents;
+  const OLD_FORMAT_KEYS keys = old_format_keys();
+  if (const int rc = read_old_file_contents(*file_, FILE_TYPE::COMPLETE, format, keys, contents)) return rc;
+  if (!(edit_codeplug.context.CompleteLoaded() && edit_codeplug.context.CompleteValid())) return 2;
+  // Only the personality list is replaced: the radio header and the radio-wide data stay.
+  document->directory.Clear();
+  document->directory.SetSelectedNumber(0);
+  clear_decode_abort();
+  document->AddMptPersonality(0);
+  document->AddConvPersonality(0);
+  document->SelectPersonality(2);
+  import_old_personality_record(*document, format, contents.PersonalityRecord());
+  document->SelectPersonality(1);
+  import_old_network_record(*document, format, contents.NetworkRecord());
+  import_old_personality_record(*document, format, contents.PersonalityRecord());
   return 0;
 }

@@ -220,7 +220,8 @@ TEST_F(OldNetworkImportTest, ValuesOutsideAShortRecordReadAsZero) {
 // A table of the tests' own: two byte columns.
 class C_PAIR_TABLE : public C_CELL_TABLE_PARAM {
  public:
-  C_PAIR_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* count) : C_CELL_TABLE_PARAM(owner, count, FIELD::TEXT_RELATED_STATUS, 4, 2) {}
+  C_PAIR_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* count)
+      : C_CELL_TABLE_PARAM(owner, count, FIELD::TEXT_RELATED_STATUS, 4, 2) {}
   void CreateRow(int row) override {
     SetRow(row, {NewCell<C_BYTE_PARAM>(Owner(), NO_FIELD, 0, 255, 1, 0xFF, 7),
                  NewCell<C_BYTE_PARAM>(Owner(), NO_FIELD, 0, 255, 1, 0xFF, 9)});

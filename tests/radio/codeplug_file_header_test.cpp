@@ -13,6 +13,7 @@
 #include "app/error_status.h"
 #include "radio/codeplug_file_header.h"
 #include "radio/file_builder.h"
+#include "records/codeplug.h"
 #include "support/codeplug_state.h"
 
 namespace {
@@ -62,24 +63,11 @@ TEST(CodeplugFileHeader, ChecksumLeavesTheKindByteOut) {
   EXPECT_NE(codeplug_header_checksum(changed.data()), trunked[226]);
 }
 
-TEST(CodeplugFileHeader, VersionTextValue) {
-  struct CASE {
-    const char text[8];
-    int value;
-  };
-  const CASE cases[] = {
-      {{1, 0, 0, 0, '1', '5', 0, 0}, 15},   {{0, 0, 0, 0, '1', '3', 0, 0}, 13}, {{0, 0, 0, 0, '7', 'l', 0, 0}, 7},
-      {{0, 0, 0, 0, 'l', '5', 0, 0}, 0},    {{0, 0, 0, 0, 0, 0, 0, 0}, 0},      {{0, 0, 0, 0, '9', '9', '9', '9'}, 999},
-  };
-  for (const CASE& c : cases) EXPECT_EQ(version_text_value(c.text), c.value) << "expected " << c.value;
-}
-
 TEST(CodeplugFileHeader, VersionWrittenReadsBack) {
   for (int version : {7, 13, 15, 42}) {
     const BYTES h = packed({0, "", 258, 284, 0, 0, version});
-    char text[7] = {};
-    std::copy(h.begin() + 219, h.begin() + 225, text);
-    EXPECT_EQ(version_text_value(text), version);
+    // The version text is header bytes 219 to 224; the number starts at its fifth character.
+    EXPECT_EQ(version_text_value(std::string(h.begin() + 219, h.begin() + 225)), version);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/error_status.h"
 #include "radio/codeplug_file.h"
 #include "radio/file_builder.h"
+#include "records/codeplug.h"
 #include "support/codeplug_state.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST_F(CodeplugFileTest, RefusesFilesThatAreNotWhatTheReaderExpects) {
       {"bad signature", 0, bad_signature, 1, 6},
       {"no version", 0, file_of(hand_header(0, "n", std::string("\0\0\0", 3)), 300), 1, 6},
       {"version 0", 0, file_of(hand_header(0, "n", "0l"), 300), 1, 6},
-      {"body longer than any image", 2, file_of(hand_header(2, "c", "15l"), 72 + 0x4000 + 1), 1, 6},
+      {"body longer than any image", 2, file_of(hand_header(2, "c", "15l"), 2 * 0x4000 + 1), 1, 6},
       {"older format", 1, old_file(512, 1, 1945), 1, 6},
   };
   for (const CASE& c : cases) {
@@ -171,14 +172,16 @@ TEST_F(CodeplugFileTest, APartThatDoesNotFitWritesNothing) {
   const std::string path = Write("fleet.net", BYTES{9, 9});
   {
     C_FILE_STREAM stream(path, false);  // any write would fail and be recorded as (1, 4) too
-    EXPECT_EQ(write_codeplug_file(stream, CODEPLUG_FILE_HEADER{}, 100, [](std::span<std::uint8_t>) { return false; }), 1);
+    const BODY_ENCODER does_not_fit = [](std::span<std::uint8_t>) { return false; };
+    EXPECT_EQ(write_codeplug_file(stream, CODEPLUG_FILE_HEADER{}, 100, does_not_fit), 1);
   }
   ExpectError(1, 4);
   EXPECT_EQ(read_file(path), (BYTES{9, 9}));
 }
 
-TEST(CodeplugFileVersion, HeaderVersionFollowsTheTargetFrom15) {
-  const int cases[][3] = {{15, 13, 15}, {15, 16, 15}, {13, 13, 13}, {13, 14, 14}, {13, 11, 11}};
+TEST(CodeplugFileVersion, HeaderVersionFollowsTheTargetFrom15AndIsAtLeast13) {
+  // target, data version -> stated version
+  const int cases[][3] = {{15, 13, 15}, {15, 16, 15}, {13, 13, 13}, {13, 14, 14}, {13, 12, 13}, {13, 11, 13}};
   for (const auto& c : cases) EXPECT_EQ(file_header_version(c[0], c[1]), c[2]) << c[0] << " " << c[1];
 }
 
@@ -254,7 +257,7 @@ TEST_F(CodeplugFileTest, VersionTextOfAFile) {
   ASSERT_EQ(codeplug_file_version_text(stream, text), 1);
   const char expected[7] = {1, 0, 0, 0, '1', '3', 0};
   EXPECT_EQ(std::string(text, 7), std::string(expected, 7));
-  EXPECT_EQ(version_text_value(text), 13);
+  EXPECT_EQ(version_text_value(std::string(text, 6)), 13);
   C_FILE_STREAM other(Write("g", BYTES(400, 0)), false);
   EXPECT_EQ(codeplug_file_version_text(other, text), 0);
   EXPECT_EQ(std::string(text, 7), std::string(7, '\0'));
@@ -273,8 +276,8 @@ TEST_F(CodeplugFileTest, ReplacementIsAllOrNothing) {
   EXPECT_EQ(read_file(target), (BYTES{1, 2, 3}));
   EXPECT_EQ(Names(), std::vector<std::string>{"fleet.rad"});
   // A complete write replaces it.
-  ASSERT_EQ(replace_file(target, [&](C_FILE_STREAM& stream) { return write_codeplug_file_contents(stream, header, body); }),
-            0);
+  const auto whole = [&](C_FILE_STREAM& stream) { return write_codeplug_file_contents(stream, header, body); };
+  ASSERT_EQ(replace_file(target, whole), 0);
   BYTES expected = header;
   expected.insert(expected.end(), body.begin(), body.end());
   EXPECT_EQ(read_file(target), expected);

@@ -1,0 +1,462 @@
+// Codeplug files of real documents: network, personality and complete files written at codeplug
+// versions 13 and 15 and read back, option-board files, the network list, failed saves, and the
+// readers of the older formats importing into a document.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/config.h"
+#include "app/error_status.h"
+#include "params/cursor.h"
+#include "radio/codeplug_file.h"
+#include "radio/codeplug_file_old.h"
+#include "radio/file_builder.h"
+#include "radio/model_table.h"
+#include "records/codeplug.h"
+#include "records/menu_options.h"
+#include "records/radio_family.h"
+#include "support/codeplug_state.h"
+#include "support/scripted_presenter.h"
+
+namespace {
+
+std::string model_of_family(int family) {
+  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
+    if (model_info_at(i).family == family) return model_info_at(i).model_number;
+  }
+  return "";
+}
+
+class FileRoundTripTest : public CodeplugStateTest {
+ protected:
+  void SetUp() override {
+    error_status.Clear();
+    radio_family = 4;
+    edit_codeplug.header.model_number.SetText(model_of_family(4));
+    edit_codeplug.header.SetVersion(13);
+    target_ = edit_codeplug.context.EncodeVersion();
+    complete_loaded_ = edit_codeplug.context.CompleteLoaded();
+    complete_valid_ = edit_codeplug.context.CompleteValid();
+    keys_ = set_old_format_keys_override(test_keys());
+  }
+  void TearDown() override {
+    edit_codeplug.context.SetEncodeVersion(target_);
+    edit_codeplug.context.SetCompleteLoaded(complete_loaded_);
+    edit_codeplug.context.SetCompleteValid(complete_valid_);
+    set_old_format_keys_override(keys_);
+    error_status.Clear();
+  }
+
+  // A document of the data version with trunked and conventional personalities.
+  std::unique_ptr<C_CODEPLUG> Document(int version, int trunked, int conventional) {
+    auto doc = std::make_unique<C_CODEPLUG>();
+    doc->header.model_number.SetText(model_of_family(4));
+    doc->header.SetVersion(version);
+    doc->directory.offsets.RefreshCapacity();
+    doc->directory.count.SetMax(max_personalities(4));
+    for (int i = 0; i < trunked; ++i) doc->AddMptPersonality(0);
+    for (int i = 0; i < conventional; ++i) doc->AddConvPersonality(0);
+    doc->SelectPersonality(1);
+    return doc;
+  }
+
+  // Saves as the save dialog does: the current version follows the data, the target is chosen.
+  int Save(const std::string& name, int type, C_CODEPLUG& doc, int target) {
+    edit_codeplug.header.SetVersion(doc.header.Version());
+    edit_codeplug.context.SetEncodeVersion(target);
+    return save_codeplug_file(Path(name), type, &doc, "round trip");
+  }
+
+  template <class FILE_CLASS>
+  int Read(const std::string& name, C_CODEPLUG& doc) {
+    C_FILE_STREAM stream(Path(name), false);
+    FILE_CLASS file(&stream);
+    clear_decode_abort();
+    clear_personality_overflow();
+    return file.Read(&doc);
+  }
+
+  std::string Path(const std::string& name) const { return directory_.String() + "/" + name; }
+
+  C_TEMP_DIRECTORY directory_;
+  int target_ = 13, complete_loaded_ = 0, complete_valid_ = 0;
+  std::optional<OLD_FORMAT_KEYS> keys_;
+};
+
+TEST_F(FileRoundTripTest, NetworkFilesAtVersions13And15) {
+  for (int target : {13, 15}) {
+    SCOPED_TRACE(target);
+    auto doc = Document(target, 2, 0);
+    doc->mpt_working_copy.network_params.nw.SetValue(7);
+    doc->mpt_working_copy.network_params.nc2_time_shared.SetValue(4);
+    ASSERT_EQ(Save("fleet.net", FILE_TYPE::NETWORK, *doc, target), 0);
+    const BYTES file = read_file(Path("fleet.net"));
+    ASSERT_GT(file.size(), 227u);
+    EXPECT_EQ(file[9], 0);
+    EXPECT_EQ(std::string(file.begin() + 223, file.begin() + 226), std::to_string(target) + "l");
+
+    auto back = Document(target, 1, 0);
+    ASSERT_EQ(Read<C_NETWORK_FILE>("fleet.net", *back), 0);
+    ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+    EXPECT_EQ(back->mpt_working_copy.network_params.nw.GetValue(), 7);
+    EXPECT_EQ(back->mpt_working_copy.network_params.nc2_time_shared.GetValue(), 4);
+    EXPECT_EQ(back->header.Version(), target) << "the version of the data stays";
+  }
+}
+
+TEST_F(FileRoundTripTest, DataBelowVersion13IsWrittenAsVersion13) {
+  // Data of version 12 (as an older network file leaves it) or 11 (a new document).
+  for (int version : {11, 12}) {
+    SCOPED_TRACE(version);
+    auto doc = Document(version, 1, 0);
+    doc->mpt_working_copy.network_params.nw.SetValue(7);
+    ASSERT_EQ(Save("low.net", FILE_TYPE::NETWORK, *doc, 13), 0);
+    const BYTES file = read_file(Path("low.net"));
+    EXPECT_EQ(std::string(file.begin() + 223, file.begin() + 226), "13l");
+    edit_codeplug.header.SetVersion(13);
+    auto back = Document(13, 1, 0);
+    ASSERT_EQ(Read<C_NETWORK_FILE>("low.net", *back), 0);
+    ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+    EXPECT_EQ(back->mpt_working_copy.network_params.nw.GetValue(), 7);
+  }
+}
+
+TEST_F(FileRoundTripTest, PersonalityFilesOfBothKinds) {
+  for (int target : {13, 15}) {
+    SCOPED_TRACE(target);
+    auto doc = Document(target, 1, 1);
+    doc->SelectPersonality(2);
+    doc->conv_working_copy.conv_display_backlight_mode.SetValue(2);
+    ASSERT_EQ(Save("conv.per", FILE_TYPE::PERSONALITY, *doc, target), 0);
+    EXPECT_EQ(read_file(Path("conv.per"))[219], 1);
+    doc->SelectPersonality(1);
+    doc->mpt_working_copy.network_params.nw.SetValue(9);
+    ASSERT_EQ(Save("mpt.per", FILE_TYPE::PERSONALITY, *doc, target), 0);
+    EXPECT_EQ(read_file(Path("mpt.per"))[219], 0);
+
+    auto back = Document(target, 1, 0);
+    ASSERT_EQ(Read<C_PERSONALITY_FILE>("conv.per", *back), 0);
+    ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+    EXPECT_EQ(back->current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+    EXPECT_EQ(back->directory.Entry(0)->kind, C_PERSONALITY::KIND_CONVENTIONAL);
+    EXPECT_EQ(back->conv_working_copy.conv_display_backlight_mode.GetValue(), 2);
+    ASSERT_EQ(Read<C_PERSONALITY_FILE>("mpt.per", *back), 0);
+    ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+    EXPECT_EQ(back->current_kind, C_PERSONALITY::KIND_TRUNKED);
+  }
+}
+
+TEST_F(FileRoundTripTest, AConventionalFileOfVersion6ReadsAsTrunked) {
+  auto doc = Document(13, 0, 1);
+  ASSERT_EQ(Save("conv.per", FILE_TYPE::PERSONALITY, *doc, 13), 0);
+  BYTES file = read_file(Path("conv.per"));
+  ASSERT_EQ(file[219], 1);
+  file[223] = '6';
+  file[224] = 'l';
+  write_file(Path("six.per"), file);
+  auto back = Document(13, 1, 0);
+  ASSERT_EQ(Read<C_PERSONALITY_FILE>("six.per", *back), 0);
+  EXPECT_EQ(back->current_kind, C_PERSONALITY::KIND_TRUNKED);
+}
+
+TEST_F(FileRoundTripTest, CompleteFilesAtVersions13And15) {
+  for (int target : {13, 15}) {
+    SCOPED_TRACE(target);
+    auto doc = Document(target, 2, 1);
+    doc->SelectPersonality(2);
+    doc->mpt_working_copy.network_params.nw.SetValue(6);
+    ASSERT_EQ(Save("radio.rad", FILE_TYPE::COMPLETE, *doc, target), 0);
+    const BYTES file = read_file(Path("radio.rad"));
+    EXPECT_EQ(file.size(), 227u + 4000u);
+    EXPECT_EQ(std::string(file.begin() + 223, file.begin() + 226), std::to_string(target) + "l");
+
+    auto back = std::make_unique<C_CODEPLUG>();
+    ASSERT_EQ(Read<C_COMPLETE_FILE>("radio.rad", *back), 0);
+    ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+    ASSERT_EQ(back->PersonalityCount(), 3);
+    EXPECT_EQ(back->directory.Entry(2)->kind, C_PERSONALITY::KIND_CONVENTIONAL);
+    EXPECT_EQ(back->SelectedNumber(), 2);
+    EXPECT_EQ(back->mpt_working_copy.network_params.nw.GetValue(), 6);
+    EXPECT_EQ(back->header.Version(), target);
+  }
+}
+
+TEST_F(FileRoundTripTest, FilesOfANewerVersionAreRefusedAndLeaveTheDocument) {
+  auto doc = Document(15, 1, 0);
+  doc->mpt_working_copy.network_params.nw.SetValue(3);
+  ASSERT_EQ(Save("v15.net", FILE_TYPE::NETWORK, *doc, 15), 0);
+  ASSERT_EQ(Save("v15.rad", FILE_TYPE::COMPLETE, *doc, 15), 0);
+  BYTES newer = read_file(Path("v15.rad"));
+  newer[224] = '6';  // "16l"
+  write_file(Path("v16.rad"), newer);
+
+  // Data of version 13 loaded: the network file of version 15 is refused.
+  edit_codeplug.header.SetVersion(13);
+  auto back = Document(13, 1, 0);
+  back->mpt_working_copy.network_params.nw.SetValue(1);
+  EXPECT_EQ(Read<C_NETWORK_FILE>("v15.net", *back), 1);
+  EXPECT_EQ(error_status.category, 1);
+  EXPECT_EQ(error_status.code, 39);
+  EXPECT_EQ(back->mpt_working_copy.network_params.nw.GetValue(), 1);
+  // A complete file is read whatever the loaded data, up to the newest version written.
+  error_status.Clear();
+  EXPECT_EQ(Read<C_COMPLETE_FILE>("v16.rad", *back), 1);
+  EXPECT_EQ(error_status.code, 39);
+  EXPECT_EQ(back->PersonalityCount(), 1);
+  EXPECT_EQ(Read<C_COMPLETE_FILE>("v15.rad", *back), 0);
+  EXPECT_EQ(back->mpt_working_copy.network_params.nw.GetValue(), 3);
+}
+
+TEST_F(FileRoundTripTest, OldCompleteFilesNeedALoadedImage) {
+  auto doc = Document(13, 1, 0);
+  ASSERT_EQ(Save("radio.rad", FILE_TYPE::COMPLETE, *doc, 13), 0);
+  BYTES file = read_file(Path("radio.rad"));
+  file[223] = '7';
+  file[224] = 'l';
+  write_file(Path("seven.rad"), file);
+  edit_codeplug.context.SetCompleteLoaded(1);
+  edit_codeplug.context.SetCompleteValid(0);
+  auto back = Document(13, 2, 0);
+  EXPECT_EQ(Read<C_COMPLETE_FILE>("seven.rad", *back), 2);
+  EXPECT_EQ(back->PersonalityCount(), 2);
+}
+
+TEST_F(FileRoundTripTest, DamagedCompleteFilesFailCleanly) {
+  auto doc = Document(15, 1, 1);
+  ASSERT_EQ(Save("radio.rad", FILE_TYPE::COMPLETE, *doc, 15), 0);
+  const BYTES file = read_file(Path("radio.rad"));
+  // Every cut through the header and the first records, and cuts further on, either is refused
+  // or abandons the decode; nothing is read past the end (the sanitizers watch).
+  const std::size_t image_end = 227 + 72 + static_cast<std::size_t>(doc->PersonalityAreaSize(15, true));
+  auto back = std::make_unique<C_CODEPLUG>();
+  for (std::size_t n = 0; n < image_end; n += (n < 330 ? 1 : 17)) {
+    write_file(Path("cut.rad"), BYTES(file.begin(), file.begin() + static_cast<long>(n)));
+    error_status.Clear();
+    const int rc = Read<C_COMPLETE_FILE>("cut.rad", *back);
+    if (rc == 0 && !decode_aborted()) {
+      EXPECT_GE(back->PersonalityCount(), 1) << "cut at " << n;
+    }
+    if (rc != 0) {
+      EXPECT_EQ(error_status.category, 1) << "cut at " << n;
+    }
+  }
+  // Single bytes changed in the radio header, the directory and the first records.
+  for (std::size_t at = 227; at < 227 + 120; ++at) {
+    for (int v : {0x00, 0xFF}) {
+      BYTES damaged = file;
+      damaged[at] = static_cast<std::uint8_t>(v);
+      write_file(Path("bad.rad"), damaged);
+      EXPECT_EQ(Read<C_COMPLETE_FILE>("bad.rad", *back), 0) << at;
+    }
+  }
+}
+
+TEST_F(FileRoundTripTest, AFailedSaveLeavesTheExistingFile) {
+  const BYTES existing = {'k', 'e', 'e', 'p'};
+  write_file(Path("fleet.net"), existing);
+  write_file(Path("fleet.rad"), existing);
+  // No network part while a conventional personality is current.
+  auto conv = Document(13, 0, 1);
+  ASSERT_EQ(conv->current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  EXPECT_NE(Save("fleet.net", FILE_TYPE::NETWORK, *conv, 13), 0);
+  EXPECT_EQ(error_status.category, 1);
+  EXPECT_EQ(error_status.code, 4);
+  // No image without personalities.
+  auto empty = std::make_unique<C_CODEPLUG>();
+  empty->header.model_number.SetText(model_of_family(4));
+  empty->header.SetVersion(13);
+  EXPECT_NE(Save("fleet.rad", FILE_TYPE::COMPLETE, *empty, 13), 0);
+  EXPECT_EQ(read_file(Path("fleet.net")), existing);
+  EXPECT_EQ(read_file(Path("fleet.rad")), existing);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory_.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"fleet.net", "fleet.rad"}));
+}
+
+TEST_F(FileRoundTripTest, OptionBoardFileFillsTheOptionBoardRecord) {
+  BYTES file(800, 0xAA);
+  file.insert(file.end(), {3, 4});
+  for (int i = 0; i < 12; ++i) file.push_back(static_cast<std::uint8_t>(i + 1));
+  write_file(Path("board.obd"), file);
+  auto doc = Document(13, 1, 0);
+  ASSERT_EQ(Read<C_OPTION_BOARD_FILE>("board.obd", *doc), 0);
+  const C_OPTION_BOARD_DATA& board = doc->directory.radio_wide.mobile_parameters.menu_options.option_board_data;
+  EXPECT_EQ(board.rows.GetValue(), 3);
+  EXPECT_EQ(board.columns.GetValue(), 4);
+  EXPECT_EQ(board.entries.GetCellValue(11, 0), 12);
+  file.push_back(0);
+  write_file(Path("long.obd"), file);
+  EXPECT_EQ(Read<C_OPTION_BOARD_FILE>("long.obd", *doc), 1);
+}
+
+class NetworkListTest : public FileRoundTripTest {
+ protected:
+  void SetUp() override {
+    FileRoundTripTest::SetUp();
+    program_directory = directory_.String();
+  }
+  C_SCRIPTED_PRESENTER presenter_;
+};
+
+TEST_F(NetworkListTest, MissingListShowsMessage16) {
+  auto doc = Document(13, 1, 0);
+  EXPECT_EQ(load_network_list(doc.get()), 0);
+  ASSERT_EQ(presenter_.shown.size(), 1u);
+  EXPECT_EQ(presenter_.shown[0].text, "M16");
+}
+
+TEST_F(NetworkListTest, ListIsReadAsANetworkFile) {
+  auto source = Document(13, 1, 0);
+  source->mpt_working_copy.network_params.nw.SetValue(8);
+  ASSERT_EQ(Save("lvc.net", FILE_TYPE::NETWORK, *source, 13), 0);
+  auto doc = Document(13, 1, 0);
+  EXPECT_EQ(load_network_list(doc.get()), 1);
+  EXPECT_TRUE(presenter_.shown.empty());
+  EXPECT_EQ(doc->mpt_working_copy.network_params.nw.GetValue(), 8);
+}
+
+TEST_F(NetworkListTest, AListThatIsNoNetworkFileIsRefused) {
+  auto source = Document(13, 1, 0);
+  ASSERT_EQ(Save("lvc.net", FILE_TYPE::PERSONALITY, *source, 13), 0);
+  auto doc = Document(13, 1, 0);
+  EXPECT_EQ(load_network_list(doc.get()), 0);
+  EXPECT_EQ(error_status.category, 1);
+  EXPECT_EQ(error_status.code, 6);
+  ASSERT_EQ(presenter_.shown.size(), 1u);
+  EXPECT_EQ(presenter_.shown[0].text, "M56");
+}
+
+TEST_F(NetworkListTest, ACorruptListLeavesTheDocument) {
+  auto source = Document(13, 1, 0);
+  ASSERT_EQ(Save("lvc.net", FILE_TYPE::NETWORK, *source, 13), 0);
+  BYTES file = read_file(Path("lvc.net"));
+  file[228] ^= 0xFF;  // the trunked root's type
+  write_file(Path("lvc.net"), file);
+  auto doc = Document(13, 1, 0);
+  doc->mpt_working_copy.network_params.nw.SetValue(5);
+  radio_family = 4;
+  EXPECT_EQ(load_network_list(doc.get()), 0);
+  EXPECT_FALSE(decode_aborted());
+  EXPECT_EQ(doc->mpt_working_copy.network_params.nw.GetValue(), 5);
+  EXPECT_EQ(edit_codeplug.header.Version(), 13);
+  EXPECT_EQ(radio_family, 4);
+  ASSERT_EQ(presenter_.shown.size(), 1u);
+}
+
+TEST_F(NetworkListTest, TheDefaultListBesideTheProgramLoadsIntoANewDocument) {
+  program_directory = KPV_LANGUAGE_DIR;
+  C_CODEPLUG fresh;
+  edit_codeplug.header.SetVersion(fresh.header.Version());
+  radio_family = 1;
+  fresh.AddMptPersonality(0);
+  fresh.SelectPersonality(1);
+  fresh.mpt_working_copy.network_params.nw.SetValue(fresh.mpt_working_copy.network_params.nw.GetValue() + 1);
+  ASSERT_EQ(load_network_list(&fresh), 1);
+  EXPECT_TRUE(presenter_.shown.empty());
+  const C_MPT_PERSONALITY made(&fresh.context);
+  EXPECT_EQ(fresh.mpt_working_copy.network_params.nw.GetValue(), made.network_params.nw.GetValue());
+  EXPECT_EQ(fresh.mpt_working_copy.network_params.network_dialling_plan.GetValue(),
+            made.network_params.network_dialling_plan.GetValue());
+}
+
+// --- older formats into a document ------------------------------------------------------------------
+
+BYTES old_network_file(int format) {
+  BYTES f = old_file(format, 0, format == 512 ? 1189 : 1213);
+  put_le32(f, 220 + 16, 9);       // NC1_CONTINUOUS
+  put_le32(f, 220 + 88, 6);       // NW
+  return f;
+}
+
+BYTES old_personality_file(int format) {
+  BYTES f = old_file(format, 1, format == 512 ? 1945 : 2033);
+  put_le32(f, 220 + 771, 2);  // the conventional backlight mode
+  return f;
+}
+
+TEST_F(FileRoundTripTest, OldNetworkFileImportsIntoTheCurrentTrunkedPersonality) {
+  for (int format : {512, 768}) {
+    SCOPED_TRACE(format);
+    BYTES f = old_network_file(format);
+    scramble_old_file(f, OLD_STORAGE::NETWORK_KEY);
+    write_file(Path("old.net"), f);
+    auto doc = Document(13, 2, 0);
+    doc->SelectPersonality(2);
+    C_FILE_STREAM stream(Path("old.net"), false);
+    C_OLD_NETWORK_FILE file(&stream);
+    ASSERT_EQ(file.ReadOld(doc.get(), format), 0);
+    EXPECT_EQ(doc->mpt_working_copy.network_params.nc1_continuous.GetValue(), 9);
+    EXPECT_EQ(doc->mpt_working_copy.network_params.nw.GetValue(), 6);
+    EXPECT_EQ(doc->SelectedNumber(), 2);
+    doc->SelectPersonality(1);
+    doc->SelectPersonality(2);
+    EXPECT_EQ(doc->mpt_working_copy.network_params.nw.GetValue(), 6) << "stored into the list entry";
+  }
+}
+
+TEST_F(FileRoundTripTest, OldPersonalityFileImportsIntoTheCurrentKind) {
+  write_file(Path("old.per"), old_personality_file(768));
+  auto doc = Document(13, 1, 1);
+  doc->SelectPersonality(2);
+  C_FILE_STREAM stream(Path("old.per"), false);
+  C_OLD_PERSONALITY_FILE file(&stream);
+  ASSERT_EQ(file.ReadOld(doc.get(), 768), 0);
+  EXPECT_EQ(doc->current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  EXPECT_EQ(doc->conv_working_copy.conv_display_backlight_mode.GetValue(), 2);
+  doc->SelectPersonality(1);
+  doc->SelectPersonality(2);
+  EXPECT_EQ(doc->conv_working_copy.conv_display_backlight_mode.GetValue(), 2);
+}
+
+TEST_F(FileRoundTripTest, OldCompleteFileLeavesATrunkedAndAConventionalPersonality) {
+  BYTES f = old_file(512, 2, 2913);
+  put_le32(f, 220 + 88, 6);            // NW in the network record
+  put_le32(f, 1188 + 771, 2);          // the backlight mode in the personality record
+  scramble_old_file(f, OLD_STORAGE::COMPLETE_HEADER_NETWORK_KEY);
+  write_file(Path("old.rad"), f);
+  auto doc = Document(13, 3, 0);
+  doc->directory.radio_wide.talk_around.SetValue(1);
+  auto read = [&] {
+    C_FILE_STREAM stream(Path("old.rad"), false);
+    C_OLD_COMPLETE_FILE file(&stream);
+    return file.ReadOld(doc.get(), 512);
+  };
+  // Without a loaded and valid complete image nothing is read.
+  EXPECT_EQ(read(), 2);
+  EXPECT_EQ(doc->PersonalityCount(), 3);
+  edit_codeplug.context.SetCompleteLoaded(1);
+  edit_codeplug.context.SetCompleteValid(1);
+  ASSERT_EQ(read(), 0);
+  ASSERT_EQ(doc->PersonalityCount(), 2);
+  EXPECT_EQ(doc->directory.Entry(0)->kind, C_PERSONALITY::KIND_TRUNKED);
+  EXPECT_EQ(doc->directory.Entry(1)->kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  EXPECT_EQ(doc->SelectedNumber(), 1);
+  EXPECT_EQ(doc->mpt_working_copy.network_params.nw.GetValue(), 6);
+  EXPECT_EQ(doc->directory.radio_wide.talk_around.GetValue(), 1) << "the radio-wide data stay";
+  doc->SelectPersonality(2);
+  EXPECT_EQ(doc->conv_working_copy.conv_display_backlight_mode.GetValue(), 2);
+}
+
+TEST_F(FileRoundTripTest, OldScrambledFilesWithoutKeysAreRefused) {
+  BYTES f = old_network_file(512);
+  scramble_old_file(f, OLD_STORAGE::NETWORK_KEY);
+  write_file(Path("old.net"), f);
+  set_old_format_keys_override(OLD_FORMAT_KEYS{});
+  auto doc = Document(13, 1, 0);
+  doc->mpt_working_copy.network_params.nw.SetValue(1);
+  C_FILE_STREAM stream(Path("old.net"), false);
+  C_OLD_NETWORK_FILE file(&stream);
+  EXPECT_EQ(file.ReadOld(doc.get(), 512), 1);
+  EXPECT_EQ(error_status.category, 1);
+  EXPECT_EQ(error_status.code, 40);
+  EXPECT_EQ(doc->mpt_working_copy.network_params.nw.GetValue(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// kpv_netlist: makes the default network list "lvc.net" that a fresh installation finds beside the
+// program. The list is a network file written by the program's own file writer from the network
+// part of a new trunked personality in a new document, so that it always reads back as the
+// program reads any network file.
+//
+//   kpv_netlist <output directory>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/error_status.h"
+#include "radio/codeplug_file.h"
+#include "records/codeplug.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: kpv_netlist <output directory>\n");
+    return 2;
+  }
+  C_CODEPLUG& document = edit_codeplug;
+  document.AddMptPersonality(0);
+  document.SelectPersonality(1);
+  const std::string path = (std::filesystem::path(argv[1]) / NETWORK_LIST_FILE_NAME).string();
+  if (save_codeplug_file(path, FILE_TYPE::NETWORK, &document, "Default network list") != 0) {
+    std::fprintf(stderr, "kpv_netlist: %s cannot be written (error %d, %d)\n", path.c_str(),
+                 static_cast<int>(error_status.category), static_cast<int>(error_status.code));
+    return 1;
+  }
+  return 0;
+}
