@@ -1,11 +1,16 @@
 #include "personality/old_format_import.h"
 
+#include <cstring>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
+#include "params/address_book_table.h"
 #include "params/control_channel_list_table.h"
+#include "params/dedicated_call_number_table.h"
 #include "params/field_numbers.h"
 #include "params/network_tables.h"
+#include "params/own_group_numbers_table.h"
 #include "params/param.h"
 #include "params/table_param.h"
 #include "personality/conv_personality.h"
@@ -53,6 +58,16 @@ constexpr std::size_t RELINQUISH_DELAY_AT = 256;
 
 // Personality record positions.
 constexpr std::size_t LOW_POWER_AT = 711;
+constexpr std::size_t OWN_GROUP_COUNT_AT = 735;
+constexpr std::size_t KEY_DELAY_AT = 791;
+constexpr std::size_t OWN_GROUPS_AT = 811;
+constexpr std::size_t NAMES_512_AT = 1103;
+constexpr std::size_t NAMES_768_AT = 1179;
+// The 33-byte records there: record 0 holds the dedicated call number, the others the address
+// book's entries, of which the older format has 17.
+constexpr std::size_t NAME_RECORD_SIZE = 33;
+constexpr std::size_t DEDICATED_NUMBER_LENGTH = 14;
+constexpr int OLD_ADDRESS_BOOK_ENTRIES = 17;
 constexpr std::size_t CONV_CHANNEL_COUNT_AT = 775;
 constexpr std::size_t CONV_CHANNELS_512_AT = 991;
 constexpr std::size_t CONV_CHANNELS_768_AT = 1051;
@@ -149,6 +164,28 @@ void import_old_mpt_personality(OLD_RECORD record, int format, const OLD_IMPORT_
           {{FIELD::MINIMUM_DTMF_TONE_DURATION, 747}, {FIELD::MIN_DTMF_INTERTONE_DURATION, 751},
            {FIELD::KEYPAD_LOCK, 759}, {FIELD::ACOUSTIC_FEEDBACK, 763}, {FIELD::DISPLAY_BACKLIGHT_MODE, 771},
            {FIELD::ALERT_TONE_VOLUME_OFFSET, 783}});
+  // The key delay goes only to a dedicated call row that is there already.
+  auto* dedicated = table_of<C_DEDICATED_CALL_NUMBER_TABLE>(item, FIELD::DEDICATED_CALL_NUMBER_TABLE);
+  if (dedicated && dedicated->GetRowCount() > 0) dedicated->ImportOldKeyDelay(old_record_value(record, KEY_DELAY_AT));
+  const OLD_RECORD own_groups = record.size() > OWN_GROUPS_AT ? record.subspan(OWN_GROUPS_AT) : OLD_RECORD();
+  import_list<C_OWN_GROUP_NUMBERS_TABLE>(item, FIELD::OWN_GROUP_NUMBERS, old_record_value(record, OWN_GROUP_COUNT_AT),
+                                         [&](C_OWN_GROUP_NUMBERS_TABLE& t) {
+                                           if (format == OLD_FORMAT::FORMAT_768) {
+                                             t.ImportOld768(own_groups);
+                                           } else {
+                                             t.ImportOld512(own_groups);
+                                           }
+                                         });
+  // Record 0 of the 33-byte records: the dedicated call number; the others: the address book.
+  const std::size_t names_at = format == OLD_FORMAT::FORMAT_768 ? NAMES_768_AT : NAMES_512_AT;
+  const OLD_RECORD names = record.size() > names_at ? record.subspan(names_at) : OLD_RECORD();
+  if (dedicated && old_record_holds(names, 0, NAME_RECORD_SIZE)) {
+    const char* text = reinterpret_cast<const char*>(names.data());
+    dedicated->ImportOldNumber(std::string(text, strnlen(text, DEDICATED_NUMBER_LENGTH)));
+  }
+  set(item, FIELD::MAX_NUMBER_OF_ENTRIES, OLD_ADDRESS_BOOK_ENTRIES);
+  import_list<C_ADDRESS_BOOK_TABLE>(item, FIELD::ADDRESS_BOOK, OLD_ADDRESS_BOOK_ENTRIES,
+                                    [&](C_ADDRESS_BOOK_TABLE& t) { t.ImportOldNames(names); });
   if (format == OLD_FORMAT::FORMAT_768) {
     set_all(record, item, {{FIELD::ALERT_TONES_IN_NPD_CALLS, 1800}, {FIELD::MAINT_TELEGRAMS_NPD_CALLS, 1804}});
   }

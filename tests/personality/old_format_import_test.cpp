@@ -14,6 +14,7 @@
 #include "params/numeric_param.h"
 #include "params/table_param.h"
 #include "personality/conv_personality.h"
+#include "personality/mpt_personality_data.h"
 #include "personality/old_format_import.h"
 #include "params/control_channel_list_table.h"
 #include "records/hunt_options.h"
@@ -300,6 +301,79 @@ TEST_F(OldPersonalityImportTest, Format768ValuesAndTheFirstStatusText) {
   import_old_mpt_personality(record, 768, Lookup());
   EXPECT_EQ(texts_.GetRowCount(), 2);
   EXPECT_EQ(texts_.GetCellValue(1, 0), 3);
+}
+
+// The personality record into the trunked personality's records themselves.
+class OldTrunkedRecordsImportTest : public OldImportTest {
+ protected:
+  void SetUp() override {
+    OldImportTest::SetUp();
+    data_.RemoveOptional();
+  }
+  OLD_IMPORT_LOOKUP Lookup() {
+    return [this](int field) { return data_.FindItem(field); };
+  }
+  C_MPT_PERSONALITY_DATA data_{&doc_.context};
+};
+
+void put_text(BYTES& record, std::size_t at, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) record.at(at + i) = static_cast<std::uint8_t>(text[i]);
+}
+
+TEST_F(OldTrunkedRecordsImportTest, ListsNumbersAndNames) {
+  for (int format : {512, 768}) {
+    SCOPED_TRACE(format);
+    data_.RemoveOptional();
+    BYTES record(format == 512 ? PERSONALITY_512 : PERSONALITY_768, 0);
+    put(record, 615, 205);  // OWN_PREFIX
+    put(record, 711, 0);    // high power off: low power on
+    put(record, 735, 2);    // two own groups, 12 or 16 bytes each at 811
+    const std::size_t group = format == 512 ? 12 : 16;
+    put(record, 811, 201);
+    put(record, 815, 2100);
+    put(record, 819, 91);
+    put(record, 811 + group, 202);
+    const std::size_t names = format == 512 ? 1103 : 1179;
+    put_text(record, names, "0123456789ABCDEF");  // the dedicated call number keeps 14 characters
+    put_text(record, names + 33, "201");
+    put_text(record, names + 66, "");             // an empty entry is skipped
+    put_text(record, names + 99, "3004");
+    import_old_mpt_personality(record, format, Lookup());
+
+    EXPECT_EQ(data_.own_prefix.GetValue(), 205);
+    EXPECT_EQ(data_.low_power_dispatcher.GetValue(), 1);
+    const C_OWN_GROUP_NUMBERS_TABLE& groups = data_.call_options.own_group_numbers.table;
+    ASSERT_EQ(groups.GetRowCount(), 2);
+    EXPECT_EQ(groups.GetCellValue(1, C_OWN_GROUP_NUMBERS_TABLE::PREFIX), 202);
+    const C_DEDICATED_CALL_NUMBER_TABLE& dedicated = data_.dedicated_call_key.table;
+    ASSERT_EQ(dedicated.GetRowCount(), 1);
+    EXPECT_EQ(dedicated.GetCellText(0, 1), "0123456789ABCD");
+    const C_ADDRESS_BOOK_TABLE& book = data_.address_book.table;
+    ASSERT_EQ(book.GetRowCount(), 2);
+    EXPECT_EQ(book.GetCellText(0, C_ADDRESS_BOOK_TABLE::NUMBER), "201");
+    EXPECT_EQ(book.GetCellText(1, C_ADDRESS_BOOK_TABLE::NUMBER), "3004");
+    EXPECT_EQ(data_.address_book.max_number_of_entries.GetValue(), 17);
+    EXPECT_EQ(data_.text_related_status.table.GetRowCount(), 1);
+  }
+}
+
+TEST_F(OldTrunkedRecordsImportTest, TheKeyDelayGoesOnlyToARowThatIsThere) {
+  BYTES record(PERSONALITY_512, 0);
+  put(record, 791, 9);
+  import_old_mpt_personality(record, 512, Lookup());
+  ASSERT_EQ(data_.dedicated_call_key.table.GetRowCount(), 1);  // made for the number
+  EXPECT_NE(data_.dedicated_call_key.table.GetCellValue(0, 0), 9);
+  import_old_mpt_personality(record, 512, Lookup());
+  EXPECT_EQ(data_.dedicated_call_key.table.GetCellValue(0, 0), 9);
+}
+
+TEST_F(OldTrunkedRecordsImportTest, AShortRecordFillsNoList) {
+  BYTES record(800, 0);
+  put(record, 735, 20);
+  import_old_mpt_personality(record, 512, Lookup());
+  EXPECT_EQ(data_.call_options.own_group_numbers.table.GetRowCount(), 0);
+  EXPECT_EQ(data_.dedicated_call_key.table.GetRowCount(), 0);
+  EXPECT_EQ(data_.address_book.table.GetRowCount(), 0);
 }
 
 // --- conventional personality record --------------------------------------------------------------
