@@ -1,0 +1,147 @@
+// Decode, full validation and encode of a maximal image: a radio family that holds 60
+// personalities, every personality's lists filled to their capacity.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/messages.h"
+#include "forms/field_info.h"
+#include "params/error_list.h"
+#include "params/table_param.h"
+#include "radio/model_table.h"
+#include "records/codeplug.h"
+#include "records/radio_family.h"
+
+namespace {
+
+class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
+ public:
+  bool Present(const std::string&, const std::string&, bool) override { return true; }
+};
+
+std::string model_of_family(int family) {
+  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
+    if (model_info_at(i).family == family) return model_info_at(i).model_number;
+  }
+  return "";
+}
+
+// Fills every list of the working copy of the current kind to its capacity.
+template <class PERSONALITY>
+void fill_lists(PERSONALITY& personality) {
+  for (int field = 0; field < NO_FIELD; ++field) {
+    if (find_field_by_number(field).kind != FIELD_KIND::TABLE) continue;
+    auto* table = dynamic_cast<C_TABLE_PARAM*>(personality.FindItem(field));
+    if (!table) continue;
+    while (table->GetRowCount() < table->MaxRows()) {
+      if (table->InsertRow(-1) == 0) break;
+    }
+  }
+}
+
+struct MAXIMAL_IMAGE {
+  std::vector<std::uint8_t> bytes;
+  int target = 15;
+};
+
+constexpr int FAMILY = 4;
+constexpr int PERSONALITIES = 60;
+constexpr int CONVENTIONAL = 10;
+
+std::unique_ptr<C_CODEPLUG> maximal_document() {
+  radio_family = FAMILY;
+  auto doc = std::make_unique<C_CODEPLUG>();
+  doc->header.model_number.SetText(model_of_family(FAMILY));
+  doc->header.SetVersion(15);
+  edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
+  edit_codeplug.header.SetVersion(15);
+  doc->directory.offsets.RefreshCapacity();
+  doc->directory.count.SetMax(max_personalities(FAMILY));
+  for (int i = 0; i < PERSONALITIES; ++i) {
+    if (i < PERSONALITIES - CONVENTIONAL) {
+      doc->AddMptPersonality(0);
+    } else {
+      doc->AddConvPersonality(0);
+    }
+  }
+  doc->directory.SetSelectedNumber(1);
+  for (int i = 1; i <= PERSONALITIES; ++i) {
+    doc->SelectPersonality(i);
+    if (doc->current_kind == C_PERSONALITY::KIND_TRUNKED) {
+      fill_lists(doc->mpt_working_copy);
+    } else {
+      fill_lists(doc->conv_working_copy);
+    }
+  }
+  doc->SelectPersonality(1);
+  doc->context.SetEncodeVersion(15);
+  return doc;
+}
+
+const MAXIMAL_IMAGE& maximal_image() {
+  static MAXIMAL_IMAGE image = [] {
+    MAXIMAL_IMAGE m;
+    auto doc = maximal_document();
+    const int size = C_RADIO_HEADER::LONG_SIZE + doc->PersonalityAreaSize(m.target, true);
+    m.bytes.assign(static_cast<std::size_t>(size), 0);
+    doc->EncodeImage(m.bytes.data(), m.bytes.size(), m.target);
+    m.bytes[30] = static_cast<std::uint8_t>(m.target - 11);  // the radio's own header says its version
+    m.bytes[31] = 0;
+    return m;
+  }();
+  return image;
+}
+
+C_SILENT_PRESENTER silent;
+
+void BM_DecodeMaximalImage(benchmark::State& state) {
+  set_message_presenter(&silent);
+  const MAXIMAL_IMAGE& image = maximal_image();
+  auto doc = std::make_unique<C_CODEPLUG>();
+  for (auto _ : state) {
+    clear_decode_abort();
+    clear_personality_overflow();
+    edit_codeplug.header.SetVersion(image.target);
+    doc->DecodeImage(image.bytes.data(), image.bytes.size());
+    if (decode_aborted()) state.SkipWithError(decode_abort_reason().c_str());
+  }
+  state.counters["image_bytes"] = static_cast<double>(image.bytes.size());
+  state.counters["personalities"] = doc->PersonalityCount();
+}
+
+void BM_ValidateMaximalImage(benchmark::State& state) {
+  set_message_presenter(&silent);
+  const MAXIMAL_IMAGE& image = maximal_image();
+  auto doc = std::make_unique<C_CODEPLUG>();
+  clear_decode_abort();
+  doc->DecodeImage(image.bytes.data(), image.bytes.size());
+  C_ERROR_LIST list;
+  for (auto _ : state) {
+    list.Clear();
+    benchmark::DoNotOptimize(doc->Validate(&list));
+  }
+  state.counters["invalid_fields"] = list.Count();
+}
+
+void BM_EncodeMaximalImage(benchmark::State& state) {
+  set_message_presenter(&silent);
+  const MAXIMAL_IMAGE& image = maximal_image();
+  auto doc = std::make_unique<C_CODEPLUG>();
+  clear_decode_abort();
+  doc->DecodeImage(image.bytes.data(), image.bytes.size());
+  doc->context.SetEncodeVersion(image.target);
+  std::vector<std::uint8_t> out(image.bytes.size());
+  for (auto _ : state) {
+    std::fill(out.begin(), out.end(), 0);
+    if (!doc->EncodeImage(out.data(), out.size(), image.target)) state.SkipWithError("buffer too small");
+  }
+}
+
+BENCHMARK(BM_DecodeMaximalImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ValidateMaximalImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeMaximalImage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
