@@ -1,5 +1,6 @@
 // Decode, full validation and encode of a maximal image: a radio family that holds 60
-// personalities, every personality's lists filled to their capacity.
+// personalities, with their lists filled as far as a radio's 0x4000-byte image allows, and with
+// every list filled to its capacity (an image larger than any radio holds).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -27,14 +28,14 @@ std::string model_of_family(int family) {
   return "";
 }
 
-// Fills every list of the working copy of the current kind to its capacity.
+// Fills every list of a personality up to a number of rows (or its capacity).
 template <class PERSONALITY>
-void fill_lists(PERSONALITY& personality) {
+void fill_lists(PERSONALITY& personality, int rows) {
   for (int field = 0; field < NO_FIELD; ++field) {
     if (find_field_by_number(field).kind != FIELD_KIND::TABLE) continue;
     auto* table = dynamic_cast<C_TABLE_PARAM*>(personality.FindItem(field));
     if (!table) continue;
-    while (table->GetRowCount() < table->MaxRows()) {
+    while (table->GetRowCount() < table->MaxRows() && table->GetRowCount() < rows) {
       if (table->InsertRow(-1) == 0) break;
     }
   }
@@ -43,13 +44,16 @@ void fill_lists(PERSONALITY& personality) {
 struct MAXIMAL_IMAGE {
   std::vector<std::uint8_t> bytes;
   int target = 15;
+  int rows_per_list = 0;
 };
+
+constexpr int ALL_ROWS = 1000;
 
 constexpr int FAMILY = 4;
 constexpr int PERSONALITIES = 60;
 constexpr int CONVENTIONAL = 10;
 
-std::unique_ptr<C_CODEPLUG> maximal_document() {
+std::unique_ptr<C_CODEPLUG> maximal_document(int rows_per_list) {
   radio_family = FAMILY;
   auto doc = std::make_unique<C_CODEPLUG>();
   doc->header.model_number.SetText(model_of_family(FAMILY));
@@ -69,9 +73,9 @@ std::unique_ptr<C_CODEPLUG> maximal_document() {
   for (int i = 1; i <= PERSONALITIES; ++i) {
     doc->SelectPersonality(i);
     if (doc->current_kind == C_PERSONALITY::KIND_TRUNKED) {
-      fill_lists(doc->mpt_working_copy);
+      fill_lists(doc->mpt_working_copy, rows_per_list);
     } else {
-      fill_lists(doc->conv_working_copy);
+      fill_lists(doc->conv_working_copy, rows_per_list);
     }
   }
   doc->SelectPersonality(1);
@@ -79,25 +83,55 @@ std::unique_ptr<C_CODEPLUG> maximal_document() {
   return doc;
 }
 
-const MAXIMAL_IMAGE& maximal_image() {
+MAXIMAL_IMAGE encode(C_CODEPLUG& doc, int rows_per_list) {
+  MAXIMAL_IMAGE m;
+  m.rows_per_list = rows_per_list;
+  const int size = C_RADIO_HEADER::LONG_SIZE + doc.PersonalityAreaSize(m.target, true);
+  m.bytes.assign(static_cast<std::size_t>(size), 0);
+  doc.EncodeImage(m.bytes.data(), m.bytes.size(), m.target);
+  m.bytes[30] = static_cast<std::uint8_t>(m.target - 11);  // the radio's own header says its version
+  m.bytes[31] = 0;
+  return m;
+}
+
+// Every list of every personality filled to its capacity: more than a radio holds.
+const MAXIMAL_IMAGE& full_lists_image() {
   static MAXIMAL_IMAGE image = [] {
-    MAXIMAL_IMAGE m;
-    auto doc = maximal_document();
-    const int size = C_RADIO_HEADER::LONG_SIZE + doc->PersonalityAreaSize(m.target, true);
-    m.bytes.assign(static_cast<std::size_t>(size), 0);
-    doc->EncodeImage(m.bytes.data(), m.bytes.size(), m.target);
-    m.bytes[30] = static_cast<std::uint8_t>(m.target - 11);  // the radio's own header says its version
-    m.bytes[31] = 0;
-    return m;
+    auto doc = maximal_document(ALL_ROWS);
+    return encode(*doc, ALL_ROWS);
   }();
   return image;
+}
+
+// The largest image a radio holds (0x4000 bytes behind the header): every list of every
+// personality filled to the same number of rows, as many as fit.
+const MAXIMAL_IMAGE& radio_sized_image() {
+  static MAXIMAL_IMAGE image = [] {
+    int lo = 0, hi = 40;
+    while (lo < hi) {
+      const int mid = (lo + hi + 1) / 2;
+      auto doc = maximal_document(mid);
+      if (doc->PersonalityAreaSize(15, true) <= static_cast<int>(C_CODEPLUG::MAX_IMAGE)) {
+        lo = mid;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    auto doc = maximal_document(lo);
+    return encode(*doc, lo);
+  }();
+  return image;
+}
+
+const MAXIMAL_IMAGE& maximal_image(const benchmark::State& state) {
+  return state.range(0) == 0 ? radio_sized_image() : full_lists_image();
 }
 
 C_SILENT_PRESENTER silent;
 
 void BM_DecodeMaximalImage(benchmark::State& state) {
   set_message_presenter(&silent);
-  const MAXIMAL_IMAGE& image = maximal_image();
+  const MAXIMAL_IMAGE& image = maximal_image(state);
   auto doc = std::make_unique<C_CODEPLUG>();
   for (auto _ : state) {
     clear_decode_abort();
@@ -108,11 +142,12 @@ void BM_DecodeMaximalImage(benchmark::State& state) {
   }
   state.counters["image_bytes"] = static_cast<double>(image.bytes.size());
   state.counters["personalities"] = doc->PersonalityCount();
+  state.counters["rows_per_list"] = image.rows_per_list;
 }
 
 void BM_ValidateMaximalImage(benchmark::State& state) {
   set_message_presenter(&silent);
-  const MAXIMAL_IMAGE& image = maximal_image();
+  const MAXIMAL_IMAGE& image = maximal_image(state);
   auto doc = std::make_unique<C_CODEPLUG>();
   clear_decode_abort();
   doc->DecodeImage(image.bytes.data(), image.bytes.size());
@@ -126,7 +161,7 @@ void BM_ValidateMaximalImage(benchmark::State& state) {
 
 void BM_EncodeMaximalImage(benchmark::State& state) {
   set_message_presenter(&silent);
-  const MAXIMAL_IMAGE& image = maximal_image();
+  const MAXIMAL_IMAGE& image = maximal_image(state);
   auto doc = std::make_unique<C_CODEPLUG>();
   clear_decode_abort();
   doc->DecodeImage(image.bytes.data(), image.bytes.size());
@@ -138,9 +173,10 @@ void BM_EncodeMaximalImage(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_DecodeMaximalImage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ValidateMaximalImage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EncodeMaximalImage)->Unit(benchmark::kMicrosecond);
+// Argument 0: the largest image a radio holds; 1: every list full.
+BENCHMARK(BM_DecodeMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ValidateMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // destroyed when its row goes; the blocks are reused once the table is emptied.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
@@ -25,13 +26,23 @@ class C_CELL_ARENA {
   void Reset();
 
  private:
-  void* Allocate(std::size_t size, std::size_t align);
+  void* Allocate(std::size_t size, std::size_t align) {
+    const std::uintptr_t at = (next_ + align - 1) & ~static_cast<std::uintptr_t>(align - 1);
+    if (next_ != 0 && at + size <= end_) {
+      next_ = at + size;
+      return reinterpret_cast<void*>(at);
+    }
+    return AllocateInNewBlock(size, align);
+  }
+  void* AllocateInNewBlock(std::size_t size, std::size_t align);
+  void UseBlock(std::size_t index);
 
   struct BLOCK {
     std::unique_ptr<std::byte[]> bytes;
     std::size_t size;
   };
   std::vector<BLOCK> blocks_;
-  std::size_t block_ = 0;  // the block being filled
-  std::size_t used_ = 0;   // bytes used in it
+  std::size_t block_ = 0;     // the block being filled
+  std::uintptr_t next_ = 0;   // its first free byte
+  std::uintptr_t end_ = 0;    // its end
 };

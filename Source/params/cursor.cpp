@@ -1,45 +1,32 @@
 #include "params/cursor.h"
 
 namespace {
-bool decode_abort = false;
 bool personality_overflow = false;
-bool encode_overflow = false;
 int image_radio_base = 651;
 std::string abort_reason;
 }  // namespace
 
 void set_decode_abort() { set_decode_abort("record type or structure not recognised"); }
 void set_decode_abort(const std::string& reason) {
-  if (!decode_abort) abort_reason = reason;  // keep the first reason: it is the cause
-  decode_abort = true;
+  if (!decode_state::decode_abort) abort_reason = reason;  // keep the first reason: it is the cause
+  decode_state::decode_abort = true;
 }
 void clear_decode_abort() {
-  decode_abort = false;
+  decode_state::decode_abort = false;
   abort_reason.clear();
 }
-bool decode_aborted() { return decode_abort; }
 const std::string& decode_abort_reason() { return abort_reason; }
 
 void set_personality_overflow() { personality_overflow = true; }
 void clear_personality_overflow() { personality_overflow = false; }
 bool personality_overflow_set() { return personality_overflow; }
 
-void set_encode_overflow() { encode_overflow = true; }
-void clear_encode_overflow() { encode_overflow = false; }
-bool encode_overflowed() { return encode_overflow; }
 
 void set_image_radio_base(int base) { image_radio_base = base; }
 int get_image_radio_base() { return image_radio_base; }
 
-bool C_CURSOR::Need(std::size_t n) {
-  if (image_ != nullptr && position_ <= length_ && n <= length_ - position_) return true;
+bool C_CURSOR::Missing() {
   set_decode_abort("data runs past the end of the image");
-  return false;
-}
-
-bool C_CURSOR::Room(std::size_t n) {
-  if (writable_ && image_ != nullptr && position_ <= length_ && n <= length_ - position_) return true;
-  set_encode_overflow();
   return false;
 }
 

@@ -13,10 +13,16 @@
 
 // --- decode state -------------------------------------------------------------------------
 
+namespace decode_state {
+// Read on every item decode, so kept where the compiler can see them.
+inline bool decode_abort = false;
+inline bool encode_overflow = false;
+}  // namespace decode_state
+
 // Set when a decode met data that cannot be decoded; while it is set every decode returns at once.
 void set_decode_abort();
 void clear_decode_abort();
-bool decode_aborted();
+inline bool decode_aborted() { return decode_state::decode_abort; }
 
 // Why the current decode was abandoned (for diagnostics and tests); empty while not aborted.
 void set_decode_abort(const std::string& reason);
@@ -28,9 +34,9 @@ void clear_personality_overflow();
 bool personality_overflow_set();
 
 // Set when an encode ran out of buffer; the bytes that did not fit were not written.
-void set_encode_overflow();
-void clear_encode_overflow();
-bool encode_overflowed();
+inline void set_encode_overflow() { decode_state::encode_overflow = true; }
+inline void clear_encode_overflow() { decode_state::encode_overflow = false; }
+inline bool encode_overflowed() { return decode_state::encode_overflow; }
 
 // The radio memory address of image byte 0: 523 (memory base 512) or 651 (base 640).
 void set_image_radio_base(int base);
@@ -62,13 +68,20 @@ class C_CURSOR {
 
   // Decoding: answers whether n bytes can be read here; when they cannot, the decode is
   // abandoned (decode_abort is set).
-  bool Need(std::size_t n);
+  bool Need(std::size_t n) {
+    if (image_ != nullptr && position_ <= length_ && n <= length_ - position_) return true;
+    return Missing();
+  }
   // The byte k places ahead of the position; only after Need covered it.
   std::uint8_t Peek(std::size_t k = 0) const { return image_[position_ + k]; }
 
   // Encoding: answers whether n bytes can be written here; when they cannot, the encode is
   // marked overflowed.
-  bool Room(std::size_t n);
+  bool Room(std::size_t n) {
+    if (writable_ && image_ != nullptr && position_ <= length_ && n <= length_ - position_) return true;
+    set_encode_overflow();
+    return false;
+  }
   void Poke(std::size_t k, std::uint8_t value) { image_[position_ + k] = value; }
   // Writes at an absolute image offset (patching an offset or a checksum written earlier).
   void PokeAt(std::size_t offset, std::uint8_t value);
@@ -79,6 +92,7 @@ class C_CURSOR {
   unsigned long Sum(std::size_t from, std::size_t to) const;
 
  private:
+  bool Missing();  // abandons the decode: the bytes are not there
   std::uint8_t* image_ = nullptr;
   std::size_t length_ = 0;
   std::size_t position_ = 0;

@@ -1,19 +1,14 @@
 #include "params/numeric_param.h"
 
+#include <bit>
+
 #include "params/consistency.h"
 #include "params/status.h"
 #include "params/working_copy.h"
 
 namespace {
 
-int trailing_zeros(unsigned mask) {
-  int n = 0;
-  while ((mask & 1u) == 0 && n < 32) {
-    mask >>= 1;
-    ++n;
-  }
-  return n;
-}
+int trailing_zeros(unsigned mask) { return std::countr_zero(mask); }
 
 }  // namespace
 
@@ -67,7 +62,7 @@ void C_NUMERIC_PARAM::SetDefault() {
 }
 
 void C_NUMERIC_PARAM::CopyFrom(const C_PARAM& other) {
-  value_ = same_class<C_NUMERIC_PARAM>(other).value_;
+  value_ = same_class<C_NUMERIC_PARAM>(*this, other).value_;
 }
 
 int C_NUMERIC_PARAM::GetImageSize(bool) const { KPV_UNREACHABLE("image size of a numeric item without a codec"); }
@@ -142,7 +137,7 @@ void C_BYTE_ARRAY_PARAM::Encode(C_CURSOR& cursor) {
 }
 
 void C_BYTE_ARRAY_PARAM::CopyFrom(const C_PARAM& other) {
-  const C_BYTE_ARRAY_PARAM& o = same_class<C_BYTE_ARRAY_PARAM>(other);
+  const C_BYTE_ARRAY_PARAM& o = same_class<C_BYTE_ARRAY_PARAM>(*this, other);
   KPV_CHECK(o.count_ == count_, "byte arrays of different counts");
   for (int i = 0; i < count_; ++i) elements_[i].CopyFrom(o.elements_[i]);
 }

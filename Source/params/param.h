@@ -5,6 +5,7 @@
 // defaulted, cleared and copied. Items never test on set: callers test first.
 
 #include <string>
+#include <typeinfo>
 
 #include "params/cursor.h"
 #include "params/field_numbers.h"
@@ -55,6 +56,8 @@ class C_PARAM {
 
   // Whether the item holds a text (tables test such cells with TestCellText).
   virtual bool IsText() const { return false; }
+  // The item as a table, or null (cheaper than a dynamic cast on paths that rules take often).
+  virtual class C_TABLE_PARAM* AsTable() { return nullptr; }
 
   CODEPLUG_CONTEXT* Owner() const { return owner_; }
   void SetOwner(CODEPLUG_CONTEXT* owner) { owner_ = owner; }
@@ -66,10 +69,9 @@ class C_PARAM {
 
 [[noreturn]] void param_class_mismatch();
 
-// The other item of a copy, checked to be of the receiver's class.
+// The other item of a copy, checked to be of the receiver's own class.
 template <class T>
-const T& same_class(const C_PARAM& other) {
-  const T* p = dynamic_cast<const T*>(&other);
-  if (p == nullptr) param_class_mismatch();
-  return *p;
+const T& same_class(const C_PARAM& self, const C_PARAM& other) {
+  if (typeid(self) != typeid(other)) param_class_mismatch();
+  return static_cast<const T&>(other);
 }

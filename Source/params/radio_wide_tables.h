@@ -31,7 +31,7 @@ class C_FIXED_ROWS_TABLE : public BASE {
 
   // Cell by cell; rows are neither destroyed nor created.
   void CopyFrom(const C_PARAM& other) override {
-    const auto& o = same_class<C_FIXED_ROWS_TABLE>(other);
+    const auto& o = same_class<C_FIXED_ROWS_TABLE>(*this, other);
     for (int r = 0; r < this->max_rows_; ++r) {
       for (int c = 0; c < this->columns_; ++c) this->UsedCell(r, c).CopyFrom(o.UsedCell(r, c));
     }

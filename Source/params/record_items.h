@@ -68,7 +68,7 @@ class C_CHECKSUM_ITEM : public BASE {
     return this->Reported(value == this->value_ ? 1 : 0, report);
   }
   void CopyFrom(const C_PARAM& other) override {
-    const auto& o = same_class<C_CHECKSUM_ITEM>(other);
+    const auto& o = same_class<C_CHECKSUM_ITEM>(*this, other);
     this->value_ = o.value_;
     stored_ = o.stored_;
   }

@@ -15,7 +15,8 @@ int trunked_value(const CODEPLUG_CONTEXT* owner, int key, int fallback) {
 }
 
 C_TABLE_PARAM* trunked_table(const CODEPLUG_CONTEXT* owner, int key) {
-  return dynamic_cast<C_TABLE_PARAM*>(trunked_item(owner, key));
+  C_PARAM* item = trunked_item(owner, key);
+  return item ? item->AsTable() : nullptr;
 }
 
 int trunked_rows(const CODEPLUG_CONTEXT* owner, int key) {

@@ -78,7 +78,7 @@ int C_STRING_PARAM::TestText(const std::string& text, bool report) {
 }
 
 void C_STRING_PARAM::CopyFrom(const C_PARAM& other) {
-  const C_STRING_PARAM& o = same_class<C_STRING_PARAM>(other);
+  const C_STRING_PARAM& o = same_class<C_STRING_PARAM>(*this, other);
   // Takes the other's width and its text up to the terminator; a buffer is always kept.
   max_length_ = o.max_length_;
   buffer_.assign(static_cast<std::size_t>(max_length_) + 1, '\0');

@@ -30,14 +30,18 @@ C_TABLE_PARAM::C_TABLE_PARAM(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int fi
 }
 
 C_TABLE_PARAM::~C_TABLE_PARAM() {
-  for (int r = 0; r * columns_ < static_cast<int>(grid_.size()); ++r) {
-    for (int c = 0; c < columns_; ++c) DestroyCell(r, c);
+  for (C_PARAM* cell : grid_) {
+    if (cell) cell->~C_PARAM();
   }
 }
 
 C_PARAM*& C_TABLE_PARAM::Slot(int row, int column) {
   const std::size_t index = static_cast<std::size_t>(row) * columns_ + column;
-  if (index >= grid_.size()) grid_.resize((static_cast<std::size_t>(row) + 1) * columns_, nullptr);
+  if (index >= grid_.size()) {
+    // Room for the whole capacity is reserved once; slots are opened up to the row used.
+    if (grid_.capacity() == 0) grid_.reserve(static_cast<std::size_t>(max_rows_ > row ? max_rows_ : row + 1) * columns_);
+    grid_.resize((static_cast<std::size_t>(row) + 1) * columns_, nullptr);
+  }
   return grid_[index];
 }
 
@@ -67,8 +71,12 @@ void C_TABLE_PARAM::SetCell(int row, int column, C_PARAM* item) {
 
 void C_TABLE_PARAM::SetRow(int row, std::initializer_list<C_PARAM*> cells) {
   KPV_CHECK(static_cast<int>(cells.size()) == columns_, "table row with the wrong number of cells");
-  int c = 0;
-  for (C_PARAM* cell : cells) SetCell(row, c++, cell);
+  KPV_CHECK(row >= 0 && row < max_rows_, "table row outside the grid");
+  C_PARAM** slot = &Slot(row, 0);
+  for (C_PARAM* cell : cells) {
+    if (*slot) (*slot)->~C_PARAM();
+    *slot++ = cell;
+  }
 }
 
 void C_TABLE_PARAM::SetMaxRows(int max_rows) { max_rows_ = max_rows; }
@@ -104,8 +112,8 @@ void C_TABLE_PARAM::DestroyRow(int row) {
 }
 
 void C_TABLE_PARAM::DeleteAllRows() {
-  for (int r = 0; r * columns_ < static_cast<int>(grid_.size()); ++r) {
-    for (int c = 0; c < columns_; ++c) DestroyCell(r, c);
+  for (C_PARAM* cell : grid_) {
+    if (cell) cell->~C_PARAM();
   }
   grid_.clear();
   arena_.Reset();
@@ -352,7 +360,7 @@ int C_TABLE_PARAM::GetColumnsSizeFrom(int first_column, bool flag) const {
 int C_TABLE_PARAM::GetImageSize(bool flag) const { return GetColumnsSize(0, columns_ - 1, flag); }
 
 void C_TABLE_PARAM::CopyFrom(const C_PARAM& other) {
-  const C_TABLE_PARAM& o = same_class<C_TABLE_PARAM>(other);
+  const C_TABLE_PARAM& o = same_class<C_TABLE_PARAM>(*this, other);
   KPV_CHECK(typeid(*this) == typeid(o), "table copied from a table of another class");
   DeleteAllRows();
   const int n = o.GetRowCount();

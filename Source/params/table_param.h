@@ -31,6 +31,7 @@ class C_TABLE_PARAM : public C_PARAM {
   int GetImageSize(bool flag) const override;
   bool ValidateItem(C_ERROR_LIST* list) override;
   int CheckItem(bool report = true) override;
+  C_TABLE_PARAM* AsTable() override { return this; }
 
   // --- table operations ---------------------------------------------------------------------
   virtual void DecodeColumnsFromRow(int first_column, C_CURSOR& cursor, int first_row);

@@ -135,6 +135,15 @@ C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
 }
 
 C_PARAM* C_MPT_PERSONALITY::FindItem(int field) {
+  if (field < 0 || field >= FIELD_COUNT) return FindItemInRecords(field);
+  if (!looked_up_[static_cast<std::size_t>(field)]) {
+    found_[static_cast<std::size_t>(field)] = FindItemInRecords(field);
+    looked_up_.set(static_cast<std::size_t>(field));
+  }
+  return found_[static_cast<std::size_t>(field)];
+}
+
+C_PARAM* C_MPT_PERSONALITY::FindItemInRecords(int field) {
   if (C_PARAM* item = network_params.FindItem(field)) return item;
   return hunt_options.FindItem(field);
 }

@@ -8,6 +8,9 @@
 // The network part is records 0x83 and 0x88 (with the block sizes of 0xC0); the personality part
 // records 0x82, 0x84 and the rest of 0xC0.
 
+#include <array>
+#include <bitset>
+
 #include "params/numeric_param.h"
 #include "params/old_record.h"
 #include "params/record_items.h"
@@ -35,6 +38,8 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   void AddOptional() override;
 
   // The item or table of a dictionary field in any of the personality's records; null when none.
+  // Rules ask for the same few fields over and over, so each answer is kept once found: the
+  // records are members, their items never move.
   C_PARAM* FindItem(int field);
 
   // Fill the personality from the network or personality record of a file of the older format
@@ -77,4 +82,9 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   C_IMAGE_OFFSET_PARAM offset_84;
   C_IMAGE_OFFSET_PARAM offset_c0;
   C_CHECKSUM8_PARAM checksum;
+
+ private:
+  C_PARAM* FindItemInRecords(int field);
+  std::array<C_PARAM*, FIELD_COUNT> found_{};
+  std::bitset<FIELD_COUNT> looked_up_;
 };

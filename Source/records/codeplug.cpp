@@ -229,13 +229,13 @@ void C_CODEPLUG::SelectPersonality(int n) {
   if (entry->kind == C_PERSONALITY::KIND_TRUNKED) context.SetNetworkLoaded(entry->network_loaded);
   context.SetPersonalityLoaded(entry->personality_loaded);
   if (entry->kind == C_PERSONALITY::KIND_TRUNKED && entry->network_loaded) {
+    // The same validation answers for both parts: it runs once.
     const int valid = entry->Validate(false, nullptr);
     context.SetNetworkValid(valid);
     if (valid) context.SetNetworkLoaded(1);
     if (entry->personality_loaded) {
-      const int again = entry->Validate(false, nullptr);
-      context.SetPersonalityValid(again);
-      if (again) context.SetPersonalityLoaded(1);
+      context.SetPersonalityValid(valid);
+      if (valid) context.SetPersonalityLoaded(1);
     }
   }
 }

@@ -48,6 +48,8 @@ class C_CODEPLUG {
   void AddConvPersonality(int no_row);
   void DeletePersonality(int n);
   void Reset();
+  // Stores the working copy of the current kind into the selected entry.
+  void StoreCurrentIntoEntry();
 
   // --- validity -------------------------------------------------------------------------------
   int Validate(C_ERROR_LIST* list);
@@ -101,8 +103,6 @@ class C_CODEPLUG {
   // Steps shared by the copy and store operations: make sure a personality is selected, and that
   // the selected entry is of the wanted kind. Answers the selected entry.
   C_PERSONALITY& SelectedEntryOfKind(int kind);
-  // Stores the working copy of the current kind into the selected entry.
-  void StoreCurrentIntoEntry();
   void LoadEntry(int n);
 };
 

@@ -231,12 +231,14 @@ int C_PERSONALITY_DIRECTORY::Validate(bool flag, C_ERROR_LIST* list) {
   }
   valid &= ValidateItems({&flag_value_high, &flag_value_low, &flag_bit1, &personalities_present, &count, &checksum},
                          list);
+  // Each personality is validated as the selected one: the working copy holds the selected
+  // personality's edits, so they go to its entry first, and every entry is then validated with
+  // the working-copy pointer of its kind at it (what selecting it would copy into the working
+  // copy). The personality that was selected is selected again at the end.
   C_CODEPLUG* document = owner_->codeplug;
-  for (int i = 0; i < Count(); ++i) {
-    if (document) document->SelectPersonality(i + 1);
-    valid &= Entry(i)->Validate(flag, list);
-  }
   const int selected = SelectedNumber();
+  if (document && selected >= 1 && selected <= Count()) document->StoreCurrentIntoEntry();
+  ForEachAsWorkingCopy([&](C_PERSONALITY& p) { valid &= p.Validate(flag, list); });
   if (document && selected >= 1 && selected <= Count()) document->SelectPersonality(selected);
   return valid;
 }
