@@ -4,8 +4,11 @@
 
 C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner)
     : C_PERSONALITY(owner, KIND_TRUNKED),
+      unnamed_data(owner),
       network_params(owner),
       hunt_options(owner),
+      trunking_options(owner),
+      personality_data(owner),
       length(owner, NO_FIELD, 9, 11, 2, 0xFF, 11),
       type(owner, TYPE),
       offset_82(owner),
@@ -13,12 +16,7 @@ C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner)
       offset_88(owner),
       offset_84(owner),
       offset_c0(owner),
-      checksum(owner) {
-  // Records not held by the root are absent.
-  offset_82.SetValue(0);
-  offset_84.SetValue(0);
-  offset_c0.SetValue(0);
-}
+      checksum(owner) {}
 
 C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor) : C_MPT_PERSONALITY(owner) {
   Decode(cursor);
@@ -34,14 +32,19 @@ void C_MPT_PERSONALITY::Decode(C_CURSOR& cursor) {
     offset_84.Decode(cursor);  // +8
     offset_c0.Decode(cursor);  // +10
     checksum.DecodeChecksum(start, cursor);  // +12
+    // The length byte locates nothing: the sub-records stand where their offsets say.
+    DecodeSubRecord(cursor, offset_82, unnamed_data);
     DecodeSubRecord(cursor, offset_83, network_params);
     DecodeSubRecord(cursor, offset_88, hunt_options);
+    DecodeSubRecord(cursor, offset_84, personality_data);
+    DecodeSubRecord(cursor, offset_c0, trunking_options);
   }
-  if (owner_->Version() >= 6 && network_params.offset_94.IsPresent() &&
-      hunt_options.block_96.offset_97.IsPresent()) {
-    MatchDealerRows();
+  if (decode_aborted()) return;
+  // The image carries each network row's control-channel code in the dealer programmer rows.
+  if (owner_->Version() >= 6) {
+    if (network_params.offset_94.IsPresent() && hunt_options.block_96.offset_97.IsPresent()) MatchDealerRows();
+    CopyCcToNetworkList();
   }
-  if (owner_->Version() >= 6) CopyCcToNetworkList();
 }
 
 void C_MPT_PERSONALITY::EncodeForVersion(C_CURSOR& cursor, int version) {
@@ -52,69 +55,108 @@ void C_MPT_PERSONALITY::EncodeForVersion(C_CURSOR& cursor, int version) {
   length.Encode(cursor);  // +0
   type.Encode(cursor);    // +1
   const std::size_t place_82 = cursor.Position();
-  offset_82.Encode(cursor);
+  offset_82.Encode(cursor);  // +2
   const std::size_t place_83 = cursor.Position();
-  offset_83.Encode(cursor);
+  offset_83.Encode(cursor);  // +4
   const std::size_t place_88 = cursor.Position();
-  offset_88.Encode(cursor);
-  offset_84.Encode(cursor);
-  offset_c0.Encode(cursor);
+  offset_88.Encode(cursor);  // +6
+  const std::size_t place_84 = cursor.Position();
+  offset_84.Encode(cursor);  // +8
+  const std::size_t place_c0 = cursor.Position();
+  offset_c0.Encode(cursor);  // +10
   const std::size_t checksum_place = cursor.Position();
-  checksum.EncodeChecksum(start, cursor);
-  (void)place_82;
+  checksum.EncodeChecksum(start, cursor);  // +12
+  if (offset_82.IsPresent()) {
+    PlaceSubRecord(cursor, place_82, offset_82);
+    unnamed_data.EncodeForVersion(cursor, version);
+  }
   if (offset_83.IsPresent()) {
     PlaceSubRecord(cursor, place_83, offset_83);
-    network_params.Encode(cursor);
+    network_params.Encode(cursor);  // in the layout of the document's own version
   }
   if (offset_88.IsPresent()) {
     PlaceSubRecord(cursor, place_88, offset_88);
     hunt_options.EncodeForVersion(cursor, version);
   }
+  if (offset_84.IsPresent()) {
+    PlaceSubRecord(cursor, place_84, offset_84);
+    personality_data.EncodeForVersion(cursor, version);
+  }
+  if (offset_c0.IsPresent()) {
+    PlaceSubRecord(cursor, place_c0, offset_c0);
+    trunking_options.Encode(cursor);
+  }
   checksum.RewriteChecksum(start, checksum_place, cursor);
 }
 
 int C_MPT_PERSONALITY::SizeForVersion(int version, bool with_headers) {
-  // The dealer programmer rows written are those rebuilt from the network programmer rows.
-  if (with_headers) RebuildDealerProgrammer();
   int size = SizeItems({&type, &offset_82, &offset_83, &offset_88, &offset_84, &offset_c0});
   if (!with_headers) return size;
+  // The dealer programmer rows written are those rebuilt from the network programmer rows.
+  RebuildDealerProgrammer();
   size += SizeItems({&length, &checksum});
+  if (offset_82.IsPresent()) size += unnamed_data.SizeForVersion(version, true);
   if (offset_83.IsPresent()) size += network_params.Size(true);
   if (offset_88.IsPresent()) size += hunt_options.SizeForVersion(version, true);
+  if (offset_84.IsPresent()) size += personality_data.SizeForVersion(version, true);
+  if (offset_c0.IsPresent()) size += trunking_options.Size(true);
   return size;
 }
 
 int C_MPT_PERSONALITY::Validate(bool flag, C_ERROR_LIST* list) {
-  int valid = ValidateItems({&length, &type, &offset_82, &offset_83}, list);
+  int valid = ValidateItems({&length, &type, &offset_82}, list);
+  if (offset_82.IsPresent()) valid &= unnamed_data.Validate(flag, list);
+  valid &= ValidateItems({&offset_83}, list);
   if (offset_83.IsPresent()) valid &= network_params.Validate(flag, list);
   valid &= ValidateItems({&offset_88}, list);
   if (offset_88.IsPresent()) valid &= hunt_options.Validate(flag, list);
-  valid &= ValidateItems({&offset_84, &checksum}, list);
+  valid &= ValidateItems({&offset_84}, list);
+  if (offset_84.IsPresent()) valid &= personality_data.Validate(flag, list);
+  if (offset_c0.IsPresent()) valid &= trunking_options.Validate(flag, list);
+  valid &= ValidateItems({&checksum}, list);
   return valid;
 }
 
 int C_MPT_PERSONALITY::Check(bool flag) {
   CHECK_TALLY tally;
-  CheckItems({&length, &type, &offset_82, &offset_83}, tally);
+  CheckItems({&length, &type, &offset_82}, tally);
+  if (offset_82.IsPresent()) tally.Record(unnamed_data.Check(flag));
+  CheckItems({&offset_83}, tally);
   if (offset_83.IsPresent()) tally.Record(network_params.Check(flag));
   CheckItems({&offset_88}, tally);
   if (offset_88.IsPresent()) tally.Record(hunt_options.Check(flag));
-  CheckItems({&offset_84, &offset_c0, &checksum}, tally);
+  CheckItems({&offset_84}, tally);
+  if (offset_84.IsPresent()) tally.Record(personality_data.Check(flag));
+  CheckItems({&offset_c0}, tally);
+  if (offset_c0.IsPresent()) tally.Record(trunking_options.Check(flag));
+  CheckItems({&checksum}, tally);
   return tally.Answer();
 }
 
 void C_MPT_PERSONALITY::RemoveOptional() {
+  unnamed_data.RemoveOptional();
+  offset_82.SetValue(0);
   network_params.RemoveOptional();
   offset_83.SetValue(0);
   hunt_options.RemoveOptional();
   offset_88.SetValue(0);
+  personality_data.RemoveOptional();
+  offset_84.SetValue(0);
+  trunking_options.RemoveOptional();
+  offset_c0.SetValue(0);
 }
 
 void C_MPT_PERSONALITY::AddOptional() {
+  unnamed_data.AddOptional();
   network_params.AddOptional();
   hunt_options.AddOptional();
+  personality_data.AddOptional();
+  offset_82.SetValue(1);
   offset_83.SetValue(1);
   offset_88.SetValue(1);
+  offset_84.SetValue(1);
+  trunking_options.AddOptional();
+  offset_c0.SetValue(1);
 }
 
 C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
@@ -127,8 +169,11 @@ C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
   offset_84.SetHeld(o.offset_84.Held());
   offset_c0.SetHeld(o.offset_c0.Held());
   checksum.CopyFrom(o.checksum);
+  unnamed_data = o.unnamed_data;
   network_params = o.network_params;
   hunt_options = o.hunt_options;
+  personality_data = o.personality_data;
+  trunking_options = o.trunking_options;
   network_loaded = o.network_loaded;
   personality_loaded = o.personality_loaded;
   return *this;
@@ -144,8 +189,11 @@ C_PARAM* C_MPT_PERSONALITY::FindItem(int field) {
 }
 
 C_PARAM* C_MPT_PERSONALITY::FindItemInRecords(int field) {
+  if (C_PARAM* item = unnamed_data.FindItem(field)) return item;
   if (C_PARAM* item = network_params.FindItem(field)) return item;
-  return hunt_options.FindItem(field);
+  if (C_PARAM* item = hunt_options.FindItem(field)) return item;
+  if (C_PARAM* item = personality_data.FindItem(field)) return item;
+  return trunking_options.FindItem(field);
 }
 
 void C_MPT_PERSONALITY::CopyCcToNetworkList() {
@@ -181,11 +229,29 @@ void C_MPT_PERSONALITY::TakeNetworkPart(const C_MPT_PERSONALITY& from) {
   hunt_options = from.hunt_options;
 }
 
-void C_MPT_PERSONALITY::TakePersonalityPart(const C_MPT_PERSONALITY&) {}
+void C_MPT_PERSONALITY::TakePersonalityPart(const C_MPT_PERSONALITY& from) {
+  unnamed_data = from.unnamed_data;
+  personality_data = from.personality_data;
+  TakeDealerProgrammer(from);
+}
 
-void C_MPT_PERSONALITY::TakeBlockSizes(const C_MPT_PERSONALITY&) {}
+namespace {
 
-void C_MPT_PERSONALITY::TakeTrunkingOptions(const C_MPT_PERSONALITY&) {}
+// A block size moves with its whole state (value and current limit).
+void take_block_size(C_BLOCK_SIZE_PARAM& to, const C_BLOCK_SIZE_PARAM& from) {
+  to.SetMax(from.GetMax());
+  to.SetValue(from.GetValue());
+}
+
+}  // namespace
+
+void C_MPT_PERSONALITY::TakeBlockSizes(const C_MPT_PERSONALITY& from) {
+  take_block_size(trunking_options.block_l_size, from.trunking_options.block_l_size);
+  take_block_size(trunking_options.block_m_size, from.trunking_options.block_m_size);
+  take_block_size(trunking_options.block_s_size, from.trunking_options.block_s_size);
+}
+
+void C_MPT_PERSONALITY::TakeTrunkingOptions(const C_MPT_PERSONALITY& from) { trunking_options = from.trunking_options; }
 
 void C_MPT_PERSONALITY::TakeDealerProgrammer(const C_MPT_PERSONALITY& from) {
   hunt_options.block_96.dealer_programmer = from.hunt_options.block_96.dealer_programmer;
@@ -218,11 +284,14 @@ void C_MPT_PERSONALITY::MergeNetworkFrom(const C_MPT_PERSONALITY& other) {
 int C_MPT_PERSONALITY::ValidateNetworkPart(bool flag, C_ERROR_LIST* list) {
   int valid = network_params.Validate(flag, list);
   valid &= hunt_options.Validate(flag, list);
+  valid &= trunking_options.ValidateNetworkPart(flag, list);
   return valid;
 }
 
 int C_MPT_PERSONALITY::ValidatePersonalityPart(bool flag, C_ERROR_LIST* list, bool with_hunt_options) {
-  int valid = 1;
+  int valid = unnamed_data.Validate(flag, list);
+  valid &= personality_data.Validate(flag, list);
   if (with_hunt_options) valid &= hunt_options.Validate(flag, list);
+  valid &= trunking_options.ValidatePersonalityPart(flag, list);
   return valid;
 }

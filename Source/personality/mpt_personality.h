@@ -15,6 +15,9 @@
 #include "params/old_record.h"
 #include "params/record_items.h"
 #include "personality/personality.h"
+#include "personality/mpt_personality_data.h"
+#include "personality/mpt_unnamed_data.h"
+#include "personality/trunking_options.h"
 #include "records/hunt_options.h"
 #include "records/network_params.h"
 
@@ -72,8 +75,11 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   int ValidateNetworkPart(bool flag, C_ERROR_LIST* list);
   int ValidatePersonalityPart(bool flag, C_ERROR_LIST* list, bool with_hunt_options);
 
-  C_NETWORK_PARAMS network_params;  // record 0x83
-  C_HUNT_OPTIONS hunt_options;      // record 0x88
+  C_MPT_UNNAMED_DATA unnamed_data;          // record 0x82
+  C_NETWORK_PARAMS network_params;          // record 0x83
+  C_HUNT_OPTIONS hunt_options;              // record 0x88
+  C_TRUNKING_OPTIONS trunking_options;      // record 0xC0
+  C_MPT_PERSONALITY_DATA personality_data;  // record 0x84
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;
   C_IMAGE_OFFSET_PARAM offset_82;

@@ -80,12 +80,17 @@ TEST_F(MptPersonalityTest, EncodedOffsetsPointAtTheSubRecordsBehindTheRoot) {
   EXPECT_EQ(cursor.Position(), static_cast<std::size_t>(size));
   EXPECT_EQ(image[0], 11);
   EXPECT_EQ(image[1], 0x80);
-  // 0x83 directly behind the 13-byte root; its offset held as image offset + 651.
-  EXPECT_EQ((image[4] << 8) | image[5], 13 + 651);
-  EXPECT_EQ(image[13 + 1], 0x83);
-  const int at_88 = ((image[6] << 8) | image[7]) - 651;
-  ASSERT_GT(at_88, 13);
-  EXPECT_EQ(image[static_cast<std::size_t>(at_88) + 1], 0x88);
+  // The five sub-records follow the root in the order of their offsets, each directly behind the
+  // previous one; every offset is held as image offset + 651.
+  const int types[] = {0x82, 0x83, 0x88, 0x84, 0xC0};
+  int expected_at = 13;
+  for (int i = 0; i < 5; ++i) {
+    const int at = ((image[2 + 2 * i] << 8) | image[3 + 2 * i]) - 651;
+    ASSERT_GE(at, expected_at) << "sub-record " << i;
+    EXPECT_EQ(image[static_cast<std::size_t>(at) + 1], types[i]) << "sub-record " << i;
+    expected_at = at + 1;
+  }
+  EXPECT_EQ(((image[2] << 8) | image[3]) - 651, 13);
   EXPECT_EQ(image[12], ck8(BYTES(image.begin(), image.begin() + 12)));
   // And it reads back.
   auto back = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
