@@ -2,16 +2,19 @@
 // transfer against the simulated radio, with the simulator's faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/error_status.h"
 #include "radio/radio_image.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
+#include "radio/simulated_radio.h"
 #include "sim/radio_simulator.h"
 #include "sim/sim_image.h"
 #include "support/scripted_presenter.h"
@@ -23,22 +26,8 @@ using BYTES = std::vector<std::uint8_t>;
 constexpr const char* LAYOUT0_MODEL = "QRL0000N00";  // a model of memory layout 0
 constexpr const char* LAYOUT1_MODEL = "QRVA043N19";  // a model of memory layout 1
 
-class RadioLink : public ::testing::Test {
+class RadioLink : public C_ON_SIMULATED_RADIO<::testing::Test> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(sim.Ok());
-    ::setenv("KPV_COM1", sim.DevicePath().c_str(), 1);
-    sim.Start();
-    link = std::make_unique<C_SERIAL_LINK>(0, 9600);
-    ASSERT_EQ(link->TakeStatus(), 0);
-    protocol.SetLink(link.get());
-    error_status.Clear();
-  }
-  void TearDown() override {
-    protocol.SetLink(nullptr);
-    link.reset();
-    sim.Stop();
-  }
   // Lays an image of the layout with a body of n bytes and the length word into the radio.
   BYTES LoadImage(int layout, std::size_t n, std::uint16_t length_word) {
     const BYTES body = sim_image_body(n);
@@ -50,9 +39,6 @@ class RadioLink : public ::testing::Test {
   }
 
   C_SCRIPTED_PRESENTER presenter;
-  C_RADIO_SIMULATOR sim;
-  std::unique_ptr<C_SERIAL_LINK> link;
-  C_RADIO_PROTOCOL protocol;
 };
 
 TEST_F(RadioLink, AsksStatusModelAndVersions) {
@@ -135,26 +121,59 @@ struct LENGTH_CASE {
   long body;
 };
 
-TEST_F(RadioLink, LengthWordsZeroAndMaximumReadTheWholeBodyAndAboveIsRefused) {
-  const LENGTH_CASE cases[] = {{0, 0, 0x4000}, {0x4000, 0, 0x4000}, {0x4001, 1, 0}, {0xFFFF, 1, 0}, {1, 0, 1}};
-  for (const LENGTH_CASE& c : cases) {
-    LoadImage(1, 0x4000, c.word);
-    sim.ClearFrames();
-    error_status.Clear();
-    C_RADIO_IMAGE image(&protocol);
-    EXPECT_EQ(image.ReadImage(), c.answer) << c.word;
-    EXPECT_EQ(image.BodyLength(), c.body) << c.word;
-    if (c.answer != 0) {
-      EXPECT_EQ(error_status.category, 9);
-      EXPECT_EQ(error_status.code, RADIO_DATA_TOO_LONG);
-      // Nothing past the length word was asked for.
-      const std::vector<SIM_FRAME> frames = sim.Frames();
-      ASSERT_FALSE(frames.empty());
-      const SIM_FRAME& last = frames.back();
-      EXPECT_EQ(last.opcode, 17);
-      EXPECT_EQ(last.payload, (BYTES{2, 0x00, 0x02, 0x85}));
+// One radio for each case, so that nothing of one case's exchanges reaches the next.
+class LengthWord : public RadioLink, public ::testing::WithParamInterface<LENGTH_CASE> {};
+
+TEST_P(LengthWord, ZeroAndTheMaximumReadTheWholeBodyAndAboveIsRefused) {
+  const LENGTH_CASE& c = GetParam();
+  const BYTES body = LoadImage(1, 0x4000, c.word);
+  C_RADIO_IMAGE image(&protocol);
+  EXPECT_EQ(image.ReadImage(), c.answer);
+  EXPECT_EQ(image.BodyLength(), c.body);
+  if (c.answer == 0) {
+    EXPECT_EQ(BYTES(image.Buffer() + 72, image.Buffer() + 72 + c.body), BYTES(body.begin(), body.begin() + c.body));
+    return;
+  }
+  EXPECT_EQ(error_status.category, 9);
+  EXPECT_EQ(error_status.code, RADIO_DATA_TOO_LONG);
+  // Nothing was asked for after the length word (a repeated request for it aside).
+  const std::vector<SIM_FRAME> frames = sim.Frames();
+  const BYTES length_word{2, 0x00, 0x02, 0x85};
+  const auto first = std::find_if(frames.begin(), frames.end(),
+                                  [&](const SIM_FRAME& f) { return f.opcode == 17 && f.payload == length_word; });
+  ASSERT_NE(first, frames.end());
+  for (auto f = first; f != frames.end(); ++f) {
+    if (f->opcode == 17) {
+      EXPECT_EQ(f->payload, length_word);
     }
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LengthWord,
+                         ::testing::Values(LENGTH_CASE{0, 0, 0x4000}, LENGTH_CASE{0x4000, 0, 0x4000},
+                                           LENGTH_CASE{0x4001, 1, 0}, LENGTH_CASE{0xFFFF, 1, 0},
+                                           LENGTH_CASE{1, 0, 1}),
+                         [](const auto& info) { return "word" + std::to_string(info.param.word); });
+
+TEST_F(RadioLink, AFrameHeldUpBetweenItsBytesIsStillAnswered) {
+  // A busy machine may hold the program up between two bytes of a request for a while; within
+  // the pause that the protocol allows between bytes the radio still takes the frame whole.
+  const BYTES request = C_RADIO_SIMULATOR::BuildFrame(35, {16});
+  link->PutByte(request[0]);
+  link->PutByte(request[1]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  for (std::size_t i = 2; i < request.size(); ++i) link->PutByte(request[i]);
+  std::uint8_t opcode = 0;
+  std::uint8_t payload[C_RADIO_PROTOCOL_BASE::REPLY_PAYLOAD_SIZE];
+  int length = 0;
+  ASSERT_EQ(protocol.ReceiveFrame(&opcode, payload, &length, 5000), FRAME_OK);
+  EXPECT_EQ(opcode, 35);  // the echo
+  ASSERT_EQ(protocol.ReceiveFrame(&opcode, payload, &length, 5000), FRAME_OK);
+  EXPECT_EQ(opcode, RADIO_REPLY::ACK);
+  ASSERT_EQ(protocol.ReceiveFrame(&opcode, payload, &length, 5000), FRAME_OK);
+  EXPECT_EQ(opcode, RADIO_REPLY::TEXT);
+  ASSERT_EQ(length, 2);
+  EXPECT_EQ(payload[1], 4);
 }
 
 TEST_F(RadioLink, WriteOfABodyLargerThanTheImageWritesNothing) {

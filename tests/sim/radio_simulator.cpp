@@ -33,7 +33,10 @@ std::uint8_t checksum(const std::uint8_t* bytes, std::size_t n) {
 
 enum { HEADER, OPCODE, LENGTH_HIGH, LENGTH_LOW, BODY };
 
-constexpr std::int64_t FRAME_GAP_US = 300000;  // a pause this long inside a frame starts a new one
+// A pause this long inside a frame starts a new one. It is the pause that the program's own
+// receiver allows between the bytes of a frame: a sender held up for less, as a busy machine may
+// hold up the program between two bytes, still completes its frame.
+constexpr std::int64_t FRAME_GAP_US = 1000000;
 
 }  // namespace
 
@@ -329,7 +332,11 @@ void C_RADIO_SIMULATOR::Answer(const std::vector<std::uint8_t>& raw, std::uint8_
     return;
   }
   out.push_back(0x50);
-  std::vector<std::uint8_t> reply = Reply(opcode, payload);
+  // A command whose answer is a refusal or no proper answer at all is not carried out: a refused
+  // write leaves the memory as it was.
+  const bool not_done = faulty && (fault == SIM_FAULT_KIND::WRITE_REFUSED || fault == SIM_FAULT_KIND::REFUSED ||
+                                   fault == SIM_FAULT_KIND::EMPTY_FRAME || fault == SIM_FAULT_KIND::OVERLONG);
+  std::vector<std::uint8_t> reply = not_done ? std::vector<std::uint8_t>{} : Reply(opcode, payload);
   if (faulty) {
     switch (fault) {
       case SIM_FAULT_KIND::WRITE_REFUSED: reply = BuildFrame(0x85, {}); break;

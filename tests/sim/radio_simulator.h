@@ -19,14 +19,14 @@ enum class SIM_FAULT_KIND {
   CORRUPT_ECHO,    // the frame comes back with its checksum spoiled
   NO_ACK,          // the frame comes back, then nothing
   NAK,             // the frame comes back, then a refusal (6)
-  WRITE_REFUSED,   // acknowledge, then reply 0x85
-  REFUSED,         // acknowledge, then reply 0x86
+  WRITE_REFUSED,   // acknowledge, then reply 0x85; the command is not carried out
+  REFUSED,         // acknowledge, then reply 0x86; the command is not carried out
   WRONG_LENGTH,    // acknowledge, then the reply one payload byte short
   BAD_CHECKSUM,    // acknowledge, then the reply with its checksum spoiled
   STALL,           // acknowledge, then half the reply and a pause of 1.2 s; the rest never comes
   SILENT,          // nothing at all, not even the echo
-  OVERLONG,        // acknowledge, then a frame longer than the receive buffer
-  EMPTY_FRAME,     // acknowledge, then a frame with length field 0 and a valid checksum
+  OVERLONG,        // acknowledge, then a frame longer than the receive buffer (not carried out)
+  EMPTY_FRAME,     // acknowledge, then a frame with length field 0 and a valid checksum (not carried out)
 };
 
 struct SIM_FAULT {
