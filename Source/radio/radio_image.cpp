@@ -3,15 +3,29 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/error_status.h"
+#include "app/messages.h"
 #include "params/cursor.h"
 #include "radio/model_table.h"
+#include "records/codeplug.h"
+#include "records/version_gates.h"
 
 char radio_software_version[10] = {};
 char radio_codeplug_version[10] = {};
 
 namespace {
+
+// Messages of the transfer.
+constexpr int MSG_CAPABILITY_DIFFERS = 45;
+constexpr int MSG_IMAGE_TOO_LARGE = 156;
+constexpr int MSG_DECODE_ABANDONED = 157;
+constexpr int MSG_CONVENTIONAL_NO_NETWORK = 159;
+constexpr int MSG_TOO_MANY_PERSONALITIES = 169;
+
+// An image is written in whole blocks of this many bytes.
+constexpr long WRITE_BUFFER_GRANULE = 32;
 
 // The model number text of a radio header: up to 16 characters, ending at the first zero.
 std::string header_model_number(const std::uint8_t* header) {
@@ -89,5 +103,140 @@ int C_RADIO_IMAGE::WriteImage(int layout, const std::uint8_t* body, long size) {
   const std::uint8_t word[2] = {static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(size)};
   if (!WriteAt(l.base + RADIO_LENGTH_WORD_OFFSET, word, 2)) return 1;
   if (!WriteAt(l.base + RADIO_HEADER_OFFSET + l.header_length, body, size)) return 1;
+  return 0;
+}
+
+// --- the documents --------------------------------------------------------------------------------
+
+int C_RADIO_IMAGE::ReadFromRadio(int mode) {
+  if (mode < RADIO_READ_MODE::ALL || mode > RADIO_READ_MODE::NETWORK_AND_PERSONALITY) return RADIO_READ::FAILED;
+  if (ReadImage() != 0) return RADIO_READ::FAILED;
+
+  // What edit_codeplug's header and the family say now: every header decode changes them.
+  const C_LOAD_STATE before = C_LOAD_STATE::Save();
+  clear_decode_abort();
+  clear_personality_overflow();
+  set_image_radio_base(static_cast<int>(RADIO_LAYOUTS[layout_].base + RADIO_HEADER_OFFSET));
+  reference_codeplug.DecodeImage(buffer_, static_cast<std::size_t>(HeaderLength() + body_length_));
+  if (reference_codeplug.header.Version() < 13) reference_codeplug.header.SetVersion(13);
+
+  if (decode_aborted()) {
+    // Back to the last accepted data, with the version and family that belong to them.
+    reference_codeplug = edit_codeplug;
+    before.Restore();
+    message_box_format(personality_overflow_set() ? MSG_TOO_MANY_PERSONALITIES : MSG_DECODE_ABANDONED, 1);
+    return RADIO_READ::REFUSED;
+  }
+
+  switch (mode) {
+    case RADIO_READ_MODE::ALL:
+      // The radio's header comes with it: the version is the image's, the family that of its model.
+      edit_codeplug = reference_codeplug;
+      return RADIO_READ::DONE;
+    case RADIO_READ_MODE::NETWORK:
+    case RADIO_READ_MODE::NETWORK_AND_PERSONALITY:
+      // Only a trunked personality has a network part, in the radio and in the loaded data.
+      if (reference_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL ||
+          edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
+        before.Restore();
+        message_box_format(MSG_CONVENTIONAL_NO_NETWORK, 1);
+        return RADIO_READ::REFUSED;
+      }
+      // The personality first: a trunked one is copied without its network part, which then
+      // follows into the working copy.
+      if (mode == RADIO_READ_MODE::NETWORK_AND_PERSONALITY) edit_codeplug.CopyPersonality(reference_codeplug);
+      edit_codeplug.CopyNetwork(reference_codeplug);
+      break;
+    default:  // the current personality
+      edit_codeplug.CopyPersonality(reference_codeplug);
+      break;
+  }
+  // edit_codeplug keeps its own header: its version and the family of its model stay.
+  before.Restore();
+  return RADIO_READ::DONE;
+}
+
+namespace {
+
+// The items of records 0x93 and 0x99 that every write sets back to their defaults, kept so that
+// they can be put back when the write fails.
+class C_KEPT_RADIO_ITEMS {
+ public:
+  explicit C_KEPT_RADIO_ITEMS(C_CODEPLUG& document)
+      : record_(document.directory.radio_wide.block_92.block_93), kept_(&document.context) {
+    kept_ = record_;
+  }
+  void PutBack() { record_ = kept_; }
+
+ private:
+  C_BLOCK_93& record_;
+  C_BLOCK_93 kept_;  // 0x93 with 0x99 inside it
+};
+
+// Sets back what the radio keeps for itself: in record 0x93 its two bytes behind the type and
+// columns 1 to 5 of every row (column 0 stays); from level 12 in record 0x99 its two bytes and
+// every text.
+void reset_radio_items(C_CODEPLUG& document, int level) {
+  C_BLOCK_92& block_92 = document.directory.radio_wide.block_92;
+  if (!block_92.offset_93.IsPresent()) return;
+  C_BLOCK_93& block_93 = block_92.block_93;
+  block_93.byte1.SetDefault();
+  block_93.byte2.SetDefault();
+  for (int row = 0; row < block_93.table.GetRowCount(); ++row) {
+    for (int column = 1; column <= 5; ++column) block_93.table.DefaultCell(row, column);
+  }
+  if (level < 12 || !block_93.offset_99.IsPresent()) return;
+  C_BLOCK_99& block_99 = block_93.block_99;
+  block_99.byte1.SetDefault();
+  block_99.byte2.SetDefault();
+  for (int row = 0; row < block_99.table.GetRowCount(); ++row) block_99.table.DefaultCell(row, 0);
+}
+
+}  // namespace
+
+int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
+  const MODEL_INFO& model = model_info_find(document.header.ModelNumber());
+  const int layout = level < 12 ? 0 : (model.layout == 1 ? 1 : 0);
+  const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];
+  set_image_radio_base(static_cast<int>(l.base + RADIO_HEADER_OFFSET));
+
+  // The encoder puts the body behind the header of the layout it chooses for the level; a body
+  // placed behind another header would reach the radio shifted.
+  if (document.EncodeDirectoryOffset(level) != l.header_length) {
+    error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_VERSION_MISMATCH);
+    return 1;
+  }
+
+  if (codeplug_version_ge_15_2()) {
+    // Texts of two-byte characters are written only to a radio that shows them as the data say.
+    std::uint8_t header[72];
+    if (ReadHeader(layout, header) != 0) return 1;
+    if (header[RADIO_HEADER_TEXT_CAPABILITY_OFFSET] != (document.header.text_capability.GetValue() & 0xFF)) {
+      message_box_format(MSG_CAPABILITY_DIFFERS, 0);
+      return 1;
+    }
+  }
+
+  const long size = document.PersonalityAreaSize(level, true);
+  if (size < 0 || size > RADIO_IMAGE_MAX_BODY) {
+    message_box_format(MSG_IMAGE_TOO_LARGE, 0);
+    return 1;
+  }
+  long length = l.header_length + size;
+  length = (length + WRITE_BUFFER_GRANULE - 1) / WRITE_BUFFER_GRANULE * WRITE_BUFFER_GRANULE;
+  std::vector<std::uint8_t> buffer(static_cast<std::size_t>(length), 0);
+
+  C_KEPT_RADIO_ITEMS kept(document);
+  reset_radio_items(document, level);
+  if (!document.EncodeImage(buffer.data(), buffer.size(), level)) {
+    // The records took more room than they were sized for: nothing is written.
+    kept.PutBack();
+    message_box_format(MSG_IMAGE_TOO_LARGE, 0);
+    return 1;
+  }
+  if (WriteImage(layout, buffer.data() + l.header_length, size) != 0) {
+    kept.PutBack();
+    return 1;
+  }
   return 0;
 }

@@ -6,6 +6,9 @@
 // the radio header (image byte 0; its bytes 14 to 29 hold the model number text, byte 32 the
 // double-byte text capability), right behind it the body. Reading finds the layout by the model
 // number (512 first, then 640); writing writes the length word and the body, never the header.
+//
+// ReadFromRadio decodes the image read into reference_codeplug and copies the part asked for
+// into edit_codeplug; WriteToRadio encodes edit_codeplug and writes it.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +29,33 @@ constexpr int RADIO_HEADER_MODEL_OFFSET = 14;
 constexpr int RADIO_HEADER_MODEL_LENGTH = 16;
 constexpr int RADIO_HEADER_TEXT_CAPABILITY_OFFSET = 32;
 
-// Error code (category 9, radio data) of an image whose length word is more than it can hold.
+// Error codes (category 9, radio data): an image whose length word is more than it can hold; an
+// image that cannot be laid out for the radio at the codeplug version asked for.
 constexpr int RADIO_DATA_TOO_LONG = 20;
+constexpr int RADIO_DATA_VERSION_MISMATCH = 37;
+
+// What ReadFromRadio copies into edit_codeplug.
+namespace RADIO_READ_MODE {
+constexpr int ALL = 1;                      // the whole document
+constexpr int NETWORK = 2;                  // the network part of the current trunked personality
+constexpr int PERSONALITY = 3;              // the current personality
+constexpr int NETWORK_AND_PERSONALITY = 4;  // both
+}  // namespace RADIO_READ_MODE
+
+// Answers of ReadFromRadio.
+namespace RADIO_READ {
+// edit_codeplug holds what was asked for.
+constexpr int DONE = 0;
+// Nothing was loaded. The reason is in the error status (a radio whose header holds no known model
+// number records none); a version text that could not be read has been shown already.
+constexpr int FAILED = 1;
+// Nothing was loaded, and the user has been told why: the image could not be decoded (message
+// 157, or 169 when it lists more personalities than the radio family allows), or a network part
+// was asked of a conventional personality (message 159). There is nothing more to show.
+constexpr int REFUSED = 2;
+}  // namespace RADIO_READ
+
+class C_CODEPLUG;
 
 // The radio's software and codeplug version texts as read at the start of the last radio read;
 // empty until then.
@@ -41,6 +69,23 @@ class C_RADIO_IMAGE : public C_CODEPLUG_IO {
   // On the radio stream (radio_protocol), whose Read and Write answer byte counts and whose
   // Seek answers the address reached.
   explicit C_RADIO_IMAGE(C_RADIO_PROTOCOL_BASE* radio) : C_CODEPLUG_IO(radio), radio_(radio) {}
+
+  // Reads the radio's image and loads it: decoded into reference_codeplug, then the part that the
+  // mode asks for copied into edit_codeplug (RADIO_READ_MODE). An image that cannot be decoded
+  // leaves reference_codeplug a copy of edit_codeplug again; whenever nothing is loaded into
+  // edit_codeplug, the current codeplug version and the radio family are what they were. A read
+  // of a part keeps edit_codeplug's own header, and so its version and the family of its model.
+  // Answers RADIO_READ.
+  int ReadFromRadio(int mode);
+
+  // Writes the document (edit_codeplug) encoded at the target codeplug version `level`: the body
+  // length and the body behind the radio header of the layout of the document's model (layout 0
+  // below level 12). Before encoding, the items of records 0x93 and 0x99 that the radio keeps for
+  // itself are set back to their defaults in the document; when the write then fails they are
+  // put back as they were, so that a failed write changes nothing. 0 success, 1 failure: a data
+  // version above 15.1 whose double-byte text capability differs from the radio's (message 45),
+  // an image too large for the radio (message 156), or the reason in the error status.
+  int WriteToRadio(C_CODEPLUG& document, int level);
 
   // Reads the two version texts (a failure is shown at once), finds the layout, reads the
   // length word and then header and body into the buffer. 0 success, 1 failure (the reason is
