@@ -1,6 +1,6 @@
 // Decode, full validation and encode of a maximal image: a radio family that holds 60
-// personalities, with their lists filled as far as a radio's 0x4000-byte image allows, and with
-// every list filled to its capacity (an image larger than any radio holds).
+// personalities, filled as far as a radio's 0x4000-byte image allows, and filled as far as the
+// image's 16-bit offsets reach (an image larger than any radio holds).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -45,15 +45,15 @@ struct MAXIMAL_IMAGE {
   std::vector<std::uint8_t> bytes;
   int target = 15;
   int rows_per_list = 0;
+  int trunked = 0;
 };
-
-constexpr int ALL_ROWS = 1000;
 
 constexpr int FAMILY = 4;
 constexpr int PERSONALITIES = 60;
-constexpr int CONVENTIONAL = 10;
 
-std::unique_ptr<C_CODEPLUG> maximal_document(int rows_per_list) {
+// 60 personalities, the first `trunked` of them trunked, every list filled to `rows_per_list`
+// rows or its capacity.
+std::unique_ptr<C_CODEPLUG> maximal_document(int trunked, int rows_per_list) {
   radio_family = FAMILY;
   auto doc = std::make_unique<C_CODEPLUG>();
   doc->header.model_number.SetText(model_of_family(FAMILY));
@@ -63,7 +63,7 @@ std::unique_ptr<C_CODEPLUG> maximal_document(int rows_per_list) {
   doc->directory.offsets.RefreshCapacity();
   doc->directory.count.SetMax(max_personalities(FAMILY));
   for (int i = 0; i < PERSONALITIES; ++i) {
-    if (i < PERSONALITIES - CONVENTIONAL) {
+    if (i < trunked) {
       doc->AddMptPersonality(0);
     } else {
       doc->AddConvPersonality(0);
@@ -83,9 +83,10 @@ std::unique_ptr<C_CODEPLUG> maximal_document(int rows_per_list) {
   return doc;
 }
 
-MAXIMAL_IMAGE encode(C_CODEPLUG& doc, int rows_per_list) {
+MAXIMAL_IMAGE encode(C_CODEPLUG& doc, int trunked, int rows_per_list) {
   MAXIMAL_IMAGE m;
   m.rows_per_list = rows_per_list;
+  m.trunked = trunked;
   const int size = C_RADIO_HEADER::LONG_SIZE + doc.PersonalityAreaSize(m.target, true);
   m.bytes.assign(static_cast<std::size_t>(size), 0);
   doc.EncodeImage(m.bytes.data(), m.bytes.size(), m.target);
@@ -94,32 +95,42 @@ MAXIMAL_IMAGE encode(C_CODEPLUG& doc, int rows_per_list) {
   return m;
 }
 
-// Every list of every personality filled to its capacity: more than a radio holds.
-const MAXIMAL_IMAGE& full_lists_image() {
-  static MAXIMAL_IMAGE image = [] {
-    auto doc = maximal_document(ALL_ROWS);
-    return encode(*doc, ALL_ROWS);
-  }();
+// The largest number in [lo, hi] for which `fits` holds (fits(lo) is assumed).
+template <class FITS>
+int largest_fitting(int lo, int hi, FITS fits) {
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (fits(mid)) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
+}
+
+// The largest image within `limit` bytes behind the header: as many trunked personalities as fit
+// (the others conventional), then every list filled to the same number of rows, as many as fit.
+MAXIMAL_IMAGE largest_image(int limit) {
+  auto fits = [limit](int trunked, int rows) {
+    auto doc = maximal_document(trunked, rows);
+    return doc->PersonalityAreaSize(15, true) <= limit;
+  };
+  const int trunked = largest_fitting(0, PERSONALITIES, [&](int t) { return fits(t, 0); });
+  const int rows = largest_fitting(0, 1000, [&](int r) { return fits(trunked, r); });
+  auto doc = maximal_document(trunked, rows);
+  return encode(*doc, trunked, rows);
+}
+
+// The largest image a radio holds (0x4000 bytes behind the header).
+const MAXIMAL_IMAGE& radio_sized_image() {
+  static MAXIMAL_IMAGE image = largest_image(static_cast<int>(C_CODEPLUG::MAX_IMAGE));
   return image;
 }
 
-// The largest image a radio holds (0x4000 bytes behind the header): every list of every
-// personality filled to the same number of rows, as many as fit.
-const MAXIMAL_IMAGE& radio_sized_image() {
-  static MAXIMAL_IMAGE image = [] {
-    int lo = 0, hi = 40;
-    while (lo < hi) {
-      const int mid = (lo + hi + 1) / 2;
-      auto doc = maximal_document(mid);
-      if (doc->PersonalityAreaSize(15, true) <= static_cast<int>(C_CODEPLUG::MAX_IMAGE)) {
-        lo = mid;
-      } else {
-        hi = mid - 1;
-      }
-    }
-    auto doc = maximal_document(lo);
-    return encode(*doc, lo);
-  }();
+// The largest image the 16-bit sub-record offsets reach: more than a radio holds.
+const MAXIMAL_IMAGE& full_lists_image() {
+  static MAXIMAL_IMAGE image = largest_image(0xFFFF - C_RADIO_HEADER::LONG_SIZE);
   return image;
 }
 
@@ -143,6 +154,7 @@ void BM_DecodeMaximalImage(benchmark::State& state) {
   state.counters["image_bytes"] = static_cast<double>(image.bytes.size());
   state.counters["personalities"] = doc->PersonalityCount();
   state.counters["rows_per_list"] = image.rows_per_list;
+  state.counters["trunked"] = image.trunked;
 }
 
 void BM_ValidateMaximalImage(benchmark::State& state) {
@@ -173,7 +185,7 @@ void BM_EncodeMaximalImage(benchmark::State& state) {
   }
 }
 
-// Argument 0: the largest image a radio holds; 1: every list full.
+// Argument 0: the largest image a radio holds; 1: the largest the offsets reach.
 BENCHMARK(BM_DecodeMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ValidateMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
 #include "forms/field_info.h"
 
 #include <array>
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -31,11 +32,15 @@ C_FIELD_INFO& find_field_by_number(int number) {
 }
 
 C_FIELD_INFO& find_field_by_name(const std::string& object_name) {
+  // Records look fields up by name while decoding, so the names are indexed once.
+  static const std::unordered_map<std::string_view, int> by_name = [] {
+    std::unordered_map<std::string_view, int> index;
+    for (int i = 0; i < NO_FIELD; ++i) index.emplace(field_info_table[i].name, i);
+    return index;
+  }();
   if (object_name.rfind("WFI_", 0) == 0) {
-    const char* name = object_name.c_str() + 4;
-    for (int i = 0; i < NO_FIELD; ++i) {
-      if (std::strcmp(field_info_table[i].name, name) == 0) return field_info_table[i];
-    }
+    const auto found = by_name.find(std::string_view(object_name).substr(4));
+    if (found != by_name.end()) return field_info_table[static_cast<std::size_t>(found->second)];
   }
   no_field_info = C_FIELD_INFO{};
   return no_field_info;

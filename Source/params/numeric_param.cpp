@@ -6,31 +6,12 @@
 #include "params/status.h"
 #include "params/working_copy.h"
 
-namespace {
-
-int trailing_zeros(unsigned mask) { return std::countr_zero(mask); }
-
-}  // namespace
-
 bool on_step(int value, int low, int step) {
   if (step == 0) return value == low;
   return (static_cast<long long>(value) - low) % step == 0;
 }
 
 // --- C_NUMERIC_PARAM ------------------------------------------------------------------------
-
-C_NUMERIC_PARAM::C_NUMERIC_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask,
-                                 int initial)
-    : C_PARAM(owner, field),
-      value_(initial == START_AT_MIN ? min : initial),
-      min_(min),
-      max_(max),
-      step_(step),
-      mask_(mask),
-      shift_(0) {
-  KPV_CHECK(mask != 0, "numeric item with a zero mask");
-  shift_ = trailing_zeros(mask);
-}
 
 int C_NUMERIC_PARAM::Reported(int status, bool report) {
   if (report) report_field_status(status, GetField());

@@ -5,9 +5,11 @@
 // the cursor one byte for mask bit 8 and one for mask bit 0, so that items sharing bytes are
 // coded high bits first and the item holding bit 0 moves on.
 
+#include <bit>
 #include <memory>
 #include <vector>
 
+#include "params/consistency.h"
 #include "params/param.h"
 
 // An initial value that means "start at the minimum".
@@ -15,7 +17,17 @@ constexpr int START_AT_MIN = 0x8001;
 
 class C_NUMERIC_PARAM : public C_PARAM {
  public:
-  C_NUMERIC_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask, int initial);
+  // Built inline: a personality holds several hundred of these, and decoding builds them anew.
+  C_NUMERIC_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask, int initial)
+      : C_PARAM(owner, field),
+        value_(initial == START_AT_MIN ? min : initial),
+        min_(min),
+        max_(max),
+        step_(step),
+        mask_(mask),
+        shift_(std::countr_zero(mask)) {
+    KPV_CHECK(mask != 0, "numeric item with a zero mask");
+  }
 
   int GetValue() const override { return value_; }
   void SetValue(int value) override { value_ = value; }

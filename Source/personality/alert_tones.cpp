@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "params/consistency.h"
+
 namespace {
 
 struct TONE {
@@ -49,21 +51,49 @@ C_ALERT_TONES::C_ALERT_TONES(CODEPLUG_CONTEXT* owner)
   }
 }
 
-std::vector<C_BYTE_PARAM*> C_ALERT_TONES::ByteItems(int byte) {
-  std::vector<C_BYTE_PARAM*> items;
-  for (int t = 0; t < TONES; ++t) {
-    if (TONE_TABLE[t].byte != byte) continue;
-    items.push_back(&choice[static_cast<std::size_t>(t)]);
-    items.push_back(&enable[static_cast<std::size_t>(t)]);
+C_BYTE_PARAM& C_ALERT_TONES::BitItem(int slot) {
+  if (slot < 2 * TONES) {
+    const std::size_t t = static_cast<std::size_t>(slot / 2);
+    return slot % 2 == 0 ? choice[t] : enable[t];
   }
-  if (byte == 7) {
-    items.push_back(&second_flag);
-    items.push_back(&first_flag);
-  }
-  if (byte == 8) items.push_back(&two_bit_value);
-  // high bits first: the item holding bit 0 moves the cursor on and so comes last
-  std::sort(items.begin(), items.end(), [](const C_BYTE_PARAM* a, const C_BYTE_PARAM* b) { return a->Mask() > b->Mask(); });
-  return items;
+  if (slot == 2 * TONES) return second_flag;
+  if (slot == 2 * TONES + 1) return first_flag;
+  return two_bit_value;
+}
+
+C_ALERT_TONES::BYTE_ITEMS C_ALERT_TONES::ByteItems(int byte) {
+  // Which bit items each data byte holds, high bits first: the item holding bit 0 moves the
+  // cursor on and so comes last. The masks are the same in every record, so the order is worked
+  // out once.
+  struct BYTE_SLOTS {
+    std::array<int, 8> slots{};
+    std::size_t count = 0;
+  };
+  static const std::array<BYTE_SLOTS, 9> order = [this] {
+    std::array<BYTE_SLOTS, 9> by_byte{};
+    auto add = [&](int b, int slot) {
+      BYTE_SLOTS& bs = by_byte[static_cast<std::size_t>(b)];
+      KPV_CHECK(bs.count < bs.slots.size(), "more bit items than bits in a byte");
+      bs.slots[bs.count++] = slot;
+    };
+    for (int t = 0; t < TONES; ++t) {
+      add(TONE_TABLE[t].byte, 2 * t);
+      add(TONE_TABLE[t].byte, 2 * t + 1);
+    }
+    add(7, 2 * TONES);
+    add(7, 2 * TONES + 1);
+    add(8, 2 * TONES + 2);
+    for (BYTE_SLOTS& bs : by_byte) {
+      std::sort(bs.slots.begin(), bs.slots.begin() + static_cast<long>(bs.count),
+                [this](int a, int b) { return BitItem(a).Mask() > BitItem(b).Mask(); });
+    }
+    return by_byte;
+  }();
+  BYTE_ITEMS found;
+  const BYTE_SLOTS& bs = order[static_cast<std::size_t>(byte)];
+  for (std::size_t i = 0; i < bs.count; ++i) found.items[i] = &BitItem(bs.slots[i]);
+  found.count = bs.count;
+  return found;
 }
 
 std::vector<C_PARAM*> C_ALERT_TONES::Items() {

@@ -4,6 +4,7 @@
 // dictionary fields name the level items. The three voice-storage tones keep their enable bits
 // in the radio options record 0x9F, whose holder joins the two on decode.
 
+#include <array>
 #include <vector>
 
 #include "params/numeric_param.h"
@@ -48,8 +49,17 @@ class C_ALERT_TONES : public C_BLOCK {
   C_CHECKSUM8_PARAM checksum;        // +9
 
  private:
-  // The bit items of one data byte, high bits first.
-  std::vector<C_BYTE_PARAM*> ByteItems(int byte);
+  // The bit items of one data byte, high bits first (a byte holds at most eight of them).
+  struct BYTE_ITEMS {
+    std::array<C_BYTE_PARAM*, 8> items{};
+    std::size_t count = 0;
+    C_BYTE_PARAM* const* begin() const { return items.data(); }
+    C_BYTE_PARAM* const* end() const { return items.data() + count; }
+  };
+  BYTE_ITEMS ByteItems(int byte);
+  // A bit item by its slot: 2t the choice and 2t+1 the enable bit of tone t, then the two flags
+  // of byte 7 and the two-bit value of byte 8.
+  C_BYTE_PARAM& BitItem(int slot);
   // Every item in member order.
   std::vector<C_PARAM*> Items();
 };

@@ -261,7 +261,7 @@ void C_PERSONALITY_DIRECTORY::RemoveOptional() {
   radio_wide.block_81.RemoveOptional();
   radio_wide.RemoveOptional();
   offset_radio_wide.SetValue(0);
-  ForEachAsWorkingCopy([](C_PERSONALITY& p) { p.RemoveOptional(); });
+  // The personalities go with the list: clearing their optional records first would change nothing.
   DeleteList();
   offsets.DeleteAllRows();
 }
