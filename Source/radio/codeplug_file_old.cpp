@@ -94,38 +94,18 @@ int read_old_file_contents(C_FILE_STREAM& stream, int kind, int format, const OL
 // --- importing into a document ----------------------------------------------------------------------
 
 void import_old_network_record(C_CODEPLUG& document, int format, std::span<const std::uint8_t> record) {
-  C_MPT_PERSONALITY& copy = document.mpt_working_copy;
-  copy.RemoveOptional();
   if (format == OLD_FORMAT_768) {
-    copy.ImportOldNetwork768(record);
+    document.ImportOldNetwork768(record);
   } else {
-    copy.ImportOldNetwork512(record);
-  }
-  document.StoreImportedNetwork();
-}
-
-namespace {
-
-// Empties a working copy of its optional parts and imports a personality record into it.
-template <class PERSONALITY>
-void import_personality(PERSONALITY& copy, int format, std::span<const std::uint8_t> record) {
-  copy.RemoveOptional();
-  if (format == OLD_FORMAT_768) {
-    copy.ImportOldPersonality768(record);
-  } else {
-    copy.ImportOldPersonality512(record);
+    document.ImportOldNetwork512(record);
   }
 }
-
-}  // namespace
 
 void import_old_personality_record(C_CODEPLUG& document, int format, std::span<const std::uint8_t> record) {
-  if (document.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
-    import_personality(document.conv_working_copy, format, record);
-    document.StoreConvWorkingCopy();
+  if (format == OLD_FORMAT_768) {
+    document.ImportOldPersonality768(record);
   } else {
-    import_personality(document.mpt_working_copy, format, record);
-    document.StoreMptWorkingCopy();
+    document.ImportOldPersonality512(record);
   }
 }
 

@@ -72,7 +72,6 @@ class C_OLD_COMPLETE_FILE : public C_CODEPLUG_FILE {
   int ReadOld(C_CODEPLUG* document, int format);
 };
 
-// The document's side of an import: the working copy that receives the record is emptied of its
-// optional parts, filled by its importer and stored into the current list entry.
+// Hands an old record to the document's importer of the file's format.
 void import_old_network_record(C_CODEPLUG& document, int format, std::span<const std::uint8_t> record);
 void import_old_personality_record(C_CODEPLUG& document, int format, std::span<const std::uint8_t> record);

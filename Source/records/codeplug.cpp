@@ -479,6 +479,58 @@ void C_CODEPLUG::DecodeConvPersonalityBody(const std::uint8_t* body, std::size_t
   if (!decode_aborted()) StoreConvWorkingCopy();
 }
 
+void C_CODEPLUG::ImportOldNetwork512(OLD_RECORD record) {
+  mpt_working_copy.RemoveOptional();
+  mpt_working_copy.ImportOldNetwork512(record);
+  StoreImportedNetwork();
+}
+
+void C_CODEPLUG::ImportOldNetwork768(OLD_RECORD record) {
+  mpt_working_copy.RemoveOptional();
+  mpt_working_copy.ImportOldNetwork768(record);
+  StoreImportedNetwork();
+}
+
+void C_CODEPLUG::ImportOldMptPersonality512(OLD_RECORD record) {
+  mpt_working_copy.RemoveOptional();
+  mpt_working_copy.ImportOldPersonality512(record);
+  StoreMptWorkingCopy();
+}
+
+void C_CODEPLUG::ImportOldMptPersonality768(OLD_RECORD record) {
+  mpt_working_copy.RemoveOptional();
+  mpt_working_copy.ImportOldPersonality768(record);
+  StoreMptWorkingCopy();
+}
+
+void C_CODEPLUG::ImportOldConvPersonality512(OLD_RECORD record) {
+  conv_working_copy.RemoveOptional();
+  conv_working_copy.ImportOldPersonality512(record);
+  StoreConvWorkingCopy();
+}
+
+void C_CODEPLUG::ImportOldConvPersonality768(OLD_RECORD record) {
+  conv_working_copy.RemoveOptional();
+  conv_working_copy.ImportOldPersonality768(record);
+  StoreConvWorkingCopy();
+}
+
+void C_CODEPLUG::ImportOldPersonality512(OLD_RECORD record) {
+  if (current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
+    ImportOldConvPersonality512(record);
+  } else {
+    ImportOldMptPersonality512(record);
+  }
+}
+
+void C_CODEPLUG::ImportOldPersonality768(OLD_RECORD record) {
+  if (current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
+    ImportOldConvPersonality768(record);
+  } else {
+    ImportOldMptPersonality768(record);
+  }
+}
+
 void C_CODEPLUG::StoreImportedNetwork() {
   header.SetVersion(12);
   auto& entry = static_cast<C_MPT_PERSONALITY&>(SelectedEntryOfKind(C_PERSONALITY::KIND_TRUNKED));
