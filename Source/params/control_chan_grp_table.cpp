@@ -26,7 +26,7 @@ C_CONTROL_CHAN_GRP_TABLE::C_CONTROL_CHAN_GRP_TABLE(CODEPLUG_CONTEXT* owner, C_PA
 void C_CONTROL_CHAN_GRP_TABLE::CreateRow(int row) {
   SetRow(row, {NewCell<C_BYTE_PARAM>(owner_, FIELD::CCG_ID, 0, 15, 1, 0x0Fu, START_AT_MIN),
                NewCell<C_FIXED_STRING_PARAM>(owner_, FIELD::CCG_ALIAS, NAME_LENGTH, CHAR_CLASS::DOUBLE_BYTE),
-               NewCell<C_CCG_CURRENT_PARAM>(owner_, FIELD::CCG_CURRENT, 0, 1, 1, 0x01u, START_AT_MIN, row)});
+               NewCell<C_BYTE_PARAM>(owner_, FIELD::CCG_CURRENT, 0, 1, 1, 0x01u, START_AT_MIN)});
 }
 
 void C_CONTROL_CHAN_GRP_TABLE::ResetRow(int row) {
@@ -102,7 +102,12 @@ int C_CONTROL_CHAN_GRP_TABLE::TestCellText(const std::string& text, int row, int
 int C_CONTROL_CHAN_GRP_TABLE::TestCellValue(int value, int row, int column, bool report) {
   KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "group cell outside the grid");
   int status = STATUS_VALID;
-  if (row < GetRowCount()) status = UsedCell(row, column).TestValue(value, false);
+  if (row < GetRowCount()) {
+    status = UsedCell(row, column).TestValue(value, false);
+    // A current mark makes its row the current group of this list. The row is the one the mark
+    // stands in now: rows move when others are inserted or deleted.
+    if (column == 2 && value == 1) SetCurrent(row);
+  }
   if (report) report_field_status(status, GetField());
   return status;
 }
@@ -141,7 +146,9 @@ int C_CONTROL_CHAN_GRP_TABLE::DeleteRow(int row) {
   for (int r = 0; r < channel_rows; ++r) {
     for (int g = 3; g <= 5; ++g) indexes.push_back(channels->GetCellValue(r, g));
   }
+  const int current = GetCurrent();
   const bool deleted = C_CELL_TABLE_PARAM::DeleteRow(row) == 1;
+  if (!deleted) SetCurrent(current);  // the trial check saw the rows moved
   for (int r = 0, i = 0; r < channel_rows; ++r) {
     for (int g = 3; g <= 5; ++g, ++i) {
       int group = indexes[static_cast<std::size_t>(i)];
@@ -157,6 +164,13 @@ int C_CONTROL_CHAN_GRP_TABLE::DeleteRow(int row) {
     if (GetCellValue(r, 2) == 1) SetCurrent(r);
   }
   return 1;
+}
+
+int C_CONTROL_CHAN_GRP_TABLE::InsertRow(int position) {
+  const int current = GetCurrent();
+  if (C_CELL_TABLE_PARAM::InsertRow(position) == 1) return 1;
+  SetCurrent(current);
+  return 0;
 }
 
 int C_CONTROL_CHAN_GRP_TABLE::AppendRow() { return AppendDefaultRow(); }

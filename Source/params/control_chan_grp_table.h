@@ -29,12 +29,17 @@ class C_CONTROL_CHAN_GRP_TABLE : public C_CELL_TABLE_PARAM {
   int GetImageSize(bool flag) const override;
 
   int TestCellText(const std::string& text, int row, int column, bool report) override;
+  // Testing the current mark (column 2) with 1 makes the row the current group.
   int TestCellValue(int value, int row, int column, bool report) override;
   bool Check(bool report) override;
   // Row 0 stays. After a deletion the rows are numbered again, the current group follows its row,
   // and the working copy's control channels that named a moved group follow it (those that named
   // the deleted group fall back to "ALL").
   int DeleteRow(int row) override;
+  // The trial check of an insertion makes the marked rows current, the row on trial among them (a
+  // copy of the current group's row is a second current group): a refused insertion keeps the
+  // current group it found.
+  int InsertRow(int position) override;
 
   // The current group's row: 0 when it names no row the table can hold, or without the item.
   int GetCurrent() const;

@@ -184,12 +184,3 @@ int C_CONTROL_GROUP_INDEX_PARAM::TestValue(int value, bool report) {
   return C_BYTE_PARAM::TestValue(value, report);
 }
 
-C_CCG_CURRENT_PARAM::C_CCG_CURRENT_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,
-                                         unsigned mask, int initial, int row)
-    : C_BYTE_PARAM(owner, field, min, max, step, mask, initial), row_(row) {}
-
-int C_CCG_CURRENT_PARAM::TestValue(int value, bool report) {
-  const int status = NumericStatus(value, report);
-  if (value == 1) set_current_control_group(owner_, row_);
-  return Reported(status, report);
-}

@@ -144,15 +144,3 @@ class C_CONTROL_GROUP_INDEX_PARAM : public C_BYTE_PARAM {
   int TestValue(int value, bool report) override;
 };
 
-// The CCG_CURRENT cell of the control-channel group table; setting it to 1 makes its row the
-// current group.
-class C_CCG_CURRENT_PARAM : public C_BYTE_PARAM {
- public:
-  C_CCG_CURRENT_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask, int initial,
-                      int row);
-  int TestValue(int value, bool report) override;
-  int Row() const { return row_; }
-
- private:
-  int row_;
-};

@@ -16,13 +16,8 @@ constexpr int CCG_COUNT = -1;  // the count item of the control-channel group re
 // keys above); null when there is none (no owner, or no such member).
 C_PARAM* trunked_item(const CODEPLUG_CONTEXT* owner, int key);
 
-// Makes a row the current control-channel group of the trunked working copy (through the working
-// copy's CONTROL_CHAN_GRP_TBL when trunked_item answers it).
-void set_current_control_group(const CODEPLUG_CONTEXT* owner, int row);
-
 // The lookups of the document itself, answered by the trunked personality.
 C_PARAM* document_trunked_item(const CODEPLUG_CONTEXT* owner, int key);
-void document_set_current_control_group(const CODEPLUG_CONTEXT* owner, int row);
 
 // Replaces the lookup of trunked_item (tests that exercise rule items on records of their own);
 // an empty function restores the document's lookup. Answers the previous replacement.

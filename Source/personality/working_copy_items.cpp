@@ -8,8 +8,3 @@ C_PARAM* document_trunked_item(const CODEPLUG_CONTEXT* owner, int key) {
   if (!owner || !owner->mpt_working_copy) return nullptr;
   return owner->mpt_working_copy->FindItem(key);
 }
-
-void document_set_current_control_group(const CODEPLUG_CONTEXT* owner, int row) {
-  if (!owner || !owner->mpt_working_copy) return;
-  owner->mpt_working_copy->hunt_options.control_channel_data.groups.table.SetCurrent(row);
-}

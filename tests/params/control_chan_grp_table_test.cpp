@@ -96,6 +96,34 @@ TEST_F(ControlChanGrpTable, CurrentGroupStaysWithinTheTable) {
   EXPECT_EQ(current.GetValue(), 2) << "testing 1 in a row makes it the current group";
 }
 
+TEST_F(ControlChanGrpTable, CurrentGroupStaysWithItsRowThroughMovesAndLaterChecks) {
+  doc.header.SetVersion(15);
+  Groups({"", "A", "B", "C"}, 3);
+  ASSERT_EQ(groups.DeleteRow(1), 1);
+  EXPECT_EQ(current.GetValue(), 2);
+  EXPECT_TRUE(groups.Check(false));
+  EXPECT_EQ(current.GetValue(), 2) << "a check after the move keeps the group's new row";
+  // An inserted copy of the current row would be a second current group: refused, and the
+  // current group stays what it was.
+  EXPECT_EQ(groups.InsertRow(-1), 0);
+  EXPECT_EQ(groups.GetRowCount(), 3);
+  EXPECT_EQ(current.GetValue(), 2);
+  // A copy of a row that is not current goes in; the current group follows its row down.
+  ASSERT_EQ(groups.InsertRow(1), 1);
+  EXPECT_EQ(groups.GetCellValue(3, 2), 1);
+  EXPECT_EQ(current.GetValue(), 3);
+}
+
+TEST_F(ControlChanGrpTable, CheckingAnotherListLeavesThisListsCurrentGroup) {
+  Groups({"", "A", "B"}, 1);
+  C_BYTE_PARAM other_count{owner, NO_FIELD, 1, 16, 1, 0x1F, 3};
+  C_BYTE_PARAM other_current{owner, NO_FIELD, 0, 16, 1, 0xF0, 2};
+  C_CONTROL_CHAN_GRP_TABLE other{owner, &other_count, FIELD::CONTROL_CHAN_GRP_TBL, &other_current};
+  EXPECT_TRUE(other.Check(false));
+  EXPECT_EQ(other_current.GetValue(), 2);
+  EXPECT_EQ(current.GetValue(), 1);
+}
+
 TEST_F(ControlChanGrpTable, ExactlyOneGroupIsCurrent) {
   Groups({"", "A", "B"}, 1);
   EXPECT_TRUE(groups.Check(true));

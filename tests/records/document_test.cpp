@@ -4,22 +4,14 @@
 
 #include <memory>
 
-#include "radio/model_table.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
 #include "support/codeplug_state.h"
+#include "support/document_builder.h"
 #include "support/image_builder.h"
 #include "support/scripted_presenter.h"
 
 namespace {
-
-// The first model of a family in the model table.
-std::string model_of_family(int family) {
-  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
-    if (model_info_at(i).family == family) return model_info_at(i).model_number;
-  }
-  return "";
-}
 
 // A 72-byte header (codeplug version 13 and later) laid out by hand.
 BYTES header_bytes(const std::string& model, int version, int minor = 0) {
@@ -163,35 +155,6 @@ TEST_F(DocumentTest, EveryTruncationAndByteChangeDecodesOrFailsCleanly) {
       }
     }
   }
-}
-
-// A document with personalities of both kinds, built through the list operations.
-std::unique_ptr<C_CODEPLUG> mixed_document(int trunked, int conventional) {
-  auto doc = std::make_unique<C_CODEPLUG>();
-  doc->header.model_number.SetText(model_of_family(4));
-  doc->header.SetVersion(13);
-  doc->directory.offsets.RefreshCapacity();
-  doc->directory.count.SetMax(max_personalities(4));
-  for (int i = 0; i < trunked; ++i) doc->AddMptPersonality(0);
-  for (int i = 0; i < conventional; ++i) doc->AddConvPersonality(0);
-  doc->directory.SetSelectedNumber(1);
-  doc->SelectPersonality(1);
-  return doc;
-}
-
-// Encodes a document at a target version. The header is never written to a radio: the radio
-// keeps its own, which says the version of the data it holds, so the image gets that one.
-BYTES encode_as_radio_holds(C_CODEPLUG& doc, int target, int held_version) {
-  doc.context.SetEncodeVersion(target);
-  // The sizes must be exact: the image fits a buffer of the header and the personality area
-  // without its reserve.
-  const int reserve = target < 15 ? 200 : 500;
-  const int size = C_RADIO_HEADER::LONG_SIZE + doc.PersonalityAreaSize(target, true) - reserve;
-  BYTES image(static_cast<std::size_t>(size), 0);
-  EXPECT_TRUE(doc.EncodeImage(image.data(), image.size(), target)) << "target " << target;
-  image[30] = static_cast<std::uint8_t>(held_version - 11);
-  image[31] = 0;
-  return image;
 }
 
 TEST_F(DocumentTest, ImagesRoundTripAtVersions13And15) {

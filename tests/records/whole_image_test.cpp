@@ -1,0 +1,245 @@
+// Whole images whose personalities hold every record: documents with trunked and conventional
+// personalities whose lists hold rows and whose items hold values of their own, written as a
+// radio holds them at codeplug versions 13 and 15 and read back; the largest document a family
+// holds; and damaged copies of a full image.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "params/error_list.h"
+#include "params/status.h"
+#include "records/codeplug.h"
+#include "records/radio_family.h"
+#include "support/codeplug_state.h"
+#include "support/document_builder.h"
+#include "support/image_builder.h"
+#include "support/scripted_presenter.h"
+
+namespace {
+
+constexpr int FAMILY = 4;
+constexpr int BAND_BASE_UNITS = 8060;  // 403 MHz, in 50 kHz units
+
+// The values of every item and list cell a record holder answers through the dictionary, a field
+// a line.
+template <class HOLDER>
+std::string contents(HOLDER& holder) {
+  std::ostringstream out;
+  for (int field = 0; field < NO_FIELD; ++field) {
+    C_PARAM* item = holder.FindItem(field);
+    if (!item) continue;
+    out << field << ":";
+    if (C_TABLE_PARAM* table = item->AsTable()) {
+      for (int r = 0; r < table->GetRowCount(); ++r) {
+        for (int c = 0; c < table->Columns(); ++c) {
+          const C_PARAM* cell = table->Cell(r, c);
+          if (cell) out << (cell->IsText() ? cell->GetText() : std::to_string(cell->GetValue())) << ",";
+        }
+        out << ";";
+      }
+    } else {
+      out << (item->IsText() ? item->GetText() : std::to_string(item->GetValue()));
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+// The contents of every personality of a document in list order, then of its radio-wide data.
+// The document is validated first, as a load does, so that the lists show their derived columns.
+std::vector<std::string> document_contents(C_CODEPLUG& doc) {
+  std::vector<std::string> all;
+  C_ERROR_LIST list;
+  doc.Validate(&list);
+  for (int n = 1; n <= doc.PersonalityCount(); ++n) {
+    doc.SelectPersonality(n);
+    all.push_back(doc.current_kind == C_PERSONALITY::KIND_TRUNKED ? contents(doc.mpt_working_copy)
+                                                                  : contents(doc.conv_working_copy));
+  }
+  all.push_back(contents(doc.directory.radio_wide));
+  doc.SelectPersonality(1);
+  return all;
+}
+
+// A value a test gives an item or a list cell: personality 0 is the radio-wide data.
+struct VALUE {
+  int personality;
+  int field;
+  int row;  // -1 for an item
+  int column;
+  const char* text;  // null for a number
+  int number;
+  int since;  // the first codeplug version that holds it
+};
+
+// Items of different records in different personalities, texts, numbers and list cells.
+const VALUE distinctive_values[] = {
+    {1, FIELD::NW, -1, 0, nullptr, 6, 13},
+    {1, FIELD::IDLE_FREE_TEXT_MESSAGE, -1, 0, "ON DUTY", 0, 13},
+    {1, FIELD::TEXT_RELATED_STATUS, 1, 1, "AT BASE", 0, 13},
+    {1, FIELD::FIVE_DIGIT_LOOKUP, 1, 2, nullptr, 2345, 13},
+    {2, FIELD::INITIAL_TEXT_STRING, -1, 0, "DEPOT", 0, 13},
+    {2, FIELD::DEDICATED_CALL_NUMBER_TABLE, 1, 0, nullptr, 7, 13},
+    {2, FIELD::OWN_GROUP_NUMBERS, 0, 0, "NORTH", 0, 13},
+    {3, FIELD::CONV_ACOUSTIC_FEEDBACK, -1, 0, nullptr, 1, 13},
+    {3, FIELD::CONVENTIONAL_PERSONALITIES, 1, 0, nullptr, 42, 13},
+    {0, FIELD::RSSI_L0_LEVEL_4B, -1, 0, nullptr, -100, 13},
+    {0, FIELD::TALK_AROUND, -1, 0, nullptr, 1, 13},
+};
+
+class WholeImageTest : public CodeplugStateTest {
+ protected:
+  void SetUp() override {
+    clear_decode_abort();
+    clear_personality_overflow();
+    radio_family = FAMILY;
+    edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
+    edit_codeplug.header.SetVersion(13);
+  }
+  void TearDown() override {
+    clear_decode_abort();
+    clear_personality_overflow();
+  }
+
+  // A document whose personalities hold every record, with `rows` rows in each list that takes
+  // them (the address book reserves its entries for them).
+  std::unique_ptr<C_CODEPLUG> RichDocument(int trunked, int conventional, int rows, int version) {
+    edit_codeplug.header.SetVersion(version);
+    auto doc = mixed_document(trunked, conventional, version);
+    doc->header.band_base.SetValue(BAND_BASE_UNITS);
+    for (int n = 1; n <= doc->PersonalityCount(); ++n) {
+      doc->SelectPersonality(n);
+      if (doc->current_kind == C_PERSONALITY::KIND_TRUNKED) {
+        C_ADDRESS_BOOK& book = doc->mpt_working_copy.personality_data.address_book;
+        book.table.SetReservedEntries(rows);
+        book.max_number_of_entries.SetValue(rows);
+        fill_lists(doc->mpt_working_copy, rows);
+      } else {
+        fill_lists(doc->conv_working_copy, rows);
+      }
+    }
+    doc->SelectPersonality(1);
+    return doc;
+  }
+
+  // The item or list of a value's field in its personality (which is selected).
+  static C_PARAM& Item(C_CODEPLUG& doc, const VALUE& v) {
+    C_PARAM* item = nullptr;
+    if (v.personality == 0) {
+      item = doc.directory.radio_wide.FindItem(v.field);
+    } else {
+      doc.SelectPersonality(v.personality);
+      item = doc.current_kind == C_PERSONALITY::KIND_TRUNKED ? doc.mpt_working_copy.FindItem(v.field)
+                                                             : doc.conv_working_copy.FindItem(v.field);
+    }
+    EXPECT_NE(item, nullptr) << "field " << v.field;
+    return *item;
+  }
+
+  static void Give(C_CODEPLUG& doc, const VALUE& v) {
+    C_PARAM& item = Item(doc, v);
+    if (v.row < 0 && v.text) {
+      ASSERT_EQ(item.TestText(v.text, false), STATUS_VALID) << v.field;
+      item.SetText(v.text);
+    } else if (v.row < 0) {
+      ASSERT_EQ(item.TestValue(v.number, false), STATUS_VALID) << v.field;
+      item.SetValue(v.number);
+    } else if (v.text) {
+      ASSERT_EQ(item.TestCellText(v.text, v.row, v.column, false), STATUS_VALID) << v.field;
+      item.SetCellText(v.text, v.row, v.column);
+    } else {
+      ASSERT_EQ(item.TestCellValue(v.number, v.row, v.column, false), STATUS_VALID) << v.field;
+      item.SetCellValue(v.number, v.row, v.column);
+    }
+  }
+
+  static void ExpectHeld(C_CODEPLUG& doc, const VALUE& v, int target) {
+    if (target < v.since) return;
+    C_PARAM& item = Item(doc, v);
+    if (v.row < 0 && v.text) {
+      EXPECT_EQ(item.GetText(), v.text) << "field " << v.field << " at " << target;
+    } else if (v.row < 0) {
+      EXPECT_EQ(item.GetValue(), v.number) << "field " << v.field << " at " << target;
+    } else if (v.text) {
+      EXPECT_EQ(item.GetCellText(v.row, v.column), v.text) << "field " << v.field << " at " << target;
+    } else {
+      EXPECT_EQ(item.GetCellValue(v.row, v.column), v.number) << "field " << v.field << " at " << target;
+    }
+  }
+
+  C_SCRIPTED_PRESENTER presenter_;
+};
+
+struct ROUND_TRIP_CASE {
+  int version;  // of the data
+  int target;
+};
+
+class WholeImageRoundTrip : public WholeImageTest, public ::testing::WithParamInterface<ROUND_TRIP_CASE> {};
+
+TEST_P(WholeImageRoundTrip, KeepsTheDataAndEncodesToStableBytes) {
+  const ROUND_TRIP_CASE& c = GetParam();
+  auto doc = RichDocument(2, 1, 3, c.version);
+  for (const VALUE& v : distinctive_values) Give(*doc, v);
+  const std::vector<std::string> written = document_contents(*doc);
+
+  const BYTES first = encode_as_radio_holds(*doc, c.target, c.target);
+  auto back = decode_document(first);
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  ASSERT_EQ(back->PersonalityCount(), 3);
+  for (const VALUE& v : distinctive_values) ExpectHeld(*back, v, c.target);
+  // Data of the version written keep every value.
+  if (c.version == c.target) {
+    const std::vector<std::string> read = document_contents(*back);
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i], written[i]) << "part " << i;
+  }
+
+  const BYTES second = encode_as_radio_holds(*back, c.target, c.target);
+  auto again = decode_document(second);
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  const BYTES third = encode_as_radio_holds(*again, c.target, c.target);
+  EXPECT_EQ(hex(third), hex(second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, WholeImageRoundTrip,
+                         ::testing::Values(ROUND_TRIP_CASE{13, 13}, ROUND_TRIP_CASE{15, 15}, ROUND_TRIP_CASE{15, 13}),
+                         [](const auto& info) {
+                           return "Data" + std::to_string(info.param.version) + "At" +
+                                  std::to_string(info.param.target);
+                         });
+
+// The fields a document's validation lists, in order.
+std::vector<int> invalid_fields(C_CODEPLUG& doc) {
+  C_ERROR_LIST list;
+  doc.Validate(&list);
+  std::vector<int> fields;
+  for (const C_ERROR_ENTRY& e : list.Entries()) fields.push_back(e.Field());
+  return fields;
+}
+
+TEST_F(WholeImageTest, TheLargestListOfTheFamilyDecodesValidatesAndEncodesAgain) {
+  const int most = max_personalities(FAMILY);
+  ASSERT_EQ(most, 60);
+  auto doc = RichDocument(most - 10, 10, 1, 15);
+  ASSERT_EQ(doc->PersonalityCount(), most);
+  const std::vector<int> written_invalid = invalid_fields(*doc);
+  const BYTES image = encode_as_radio_holds(*doc, 15, 15);
+  auto back = decode_document(image);
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  ASSERT_EQ(back->PersonalityCount(), most);
+  EXPECT_EQ(back->directory.Entry(most - 1)->kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  // A new plan row receives and transmits on the same frequency, which the plan refuses: the data
+  // read back are exactly as valid as the data written.
+  EXPECT_EQ(invalid_fields(*back), written_invalid);
+  const BYTES again = encode_as_radio_holds(*back, 15, 15);
+  auto third = decode_document(again);
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  EXPECT_EQ(hex(encode_as_radio_holds(*third, 15, 15)), hex(again));
+}
+
+}  // namespace

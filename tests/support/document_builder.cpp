@@ -1,0 +1,47 @@
+#include "support/document_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "radio/model_table.h"
+#include "records/radio_family.h"
+
+std::string model_of_family(int family) {
+  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
+    if (model_info_at(i).family == family) return model_info_at(i).model_number;
+  }
+  return "";
+}
+
+std::unique_ptr<C_CODEPLUG> mixed_document(int trunked, int conventional, int version) {
+  auto doc = std::make_unique<C_CODEPLUG>();
+  doc->header.model_number.SetText(model_of_family(4));
+  doc->header.SetVersion(version);
+  doc->directory.offsets.RefreshCapacity();
+  doc->directory.count.SetMax(max_personalities(4));
+  for (int i = 0; i < trunked; ++i) doc->AddMptPersonality(0);
+  for (int i = 0; i < conventional; ++i) doc->AddConvPersonality(0);
+  doc->directory.SetSelectedNumber(1);
+  doc->SelectPersonality(1);
+  return doc;
+}
+
+BYTES encode_as_radio_holds(C_CODEPLUG& doc, int target, int held_version) {
+  doc.context.SetEncodeVersion(target);
+  // The sizes must be exact: the image fits a buffer of the header and the personality area
+  // without its reserve.
+  const int reserve = target < 15 ? 200 : 500;
+  const int size = C_RADIO_HEADER::LONG_SIZE + doc.PersonalityAreaSize(target, true) - reserve;
+  BYTES image(static_cast<std::size_t>(size), 0);
+  EXPECT_TRUE(doc.EncodeImage(image.data(), image.size(), target)) << "target " << target;
+  image[30] = static_cast<std::uint8_t>(held_version - 11);
+  image[31] = 0;
+  return image;
+}
+
+std::unique_ptr<C_CODEPLUG> decode_document(const BYTES& image) {
+  auto doc = std::make_unique<C_CODEPLUG>();
+  clear_decode_abort();
+  clear_personality_overflow();
+  doc->DecodeImage(image.data(), image.size());
+  return doc;
+}

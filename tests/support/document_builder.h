@@ -1,0 +1,43 @@
+#pragma once
+// Documents for whole-image tests: the model of a radio family, documents with personalities of
+// both kinds, lists filled with rows, and the image a radio holds after a write.
+
+#include <memory>
+#include <string>
+
+#include "forms/field_info.h"
+#include "params/param.h"
+#include "params/table_param.h"
+#include "records/codeplug.h"
+#include "support/image_builder.h"
+
+// The first model of a family in the model table ("" when none).
+std::string model_of_family(int family);
+
+// A document of a family-4 model holding `trunked` trunked and then `conventional` conventional
+// personalities, built through the list operations; personality 1 is selected.
+std::unique_ptr<C_CODEPLUG> mixed_document(int trunked, int conventional, int version = 13);
+
+// Encodes a document at a target version into a buffer of exactly the image's size. The header is
+// never written to a radio: the radio keeps its own, which says the version of the data it holds,
+// so the image gets that one.
+BYTES encode_as_radio_holds(C_CODEPLUG& doc, int target, int held_version);
+
+// Decodes an image into a fresh document, as a load does (the decode flags cleared first).
+std::unique_ptr<C_CODEPLUG> decode_document(const BYTES& image);
+
+// Adds rows to every list that a record holder (a personality, the radio-wide data) answers
+// through its dictionary fields, up to `rows` rows or the list's capacity, as the list's insert
+// command does; a list that refuses a row stays as it is.
+template <class HOLDER>
+void fill_lists(HOLDER& holder, int rows) {
+  for (int field = 0; field < NO_FIELD; ++field) {
+    if (find_field_by_number(field).kind != FIELD_KIND::TABLE) continue;
+    C_PARAM* item = holder.FindItem(field);
+    C_TABLE_PARAM* table = item ? item->AsTable() : nullptr;
+    if (!table) continue;
+    while (table->GetRowCount() < table->MaxRows() && table->GetRowCount() < rows) {
+      if (table->InsertRow(-1) == 0) break;
+    }
+  }
+}
