@@ -335,19 +335,30 @@ TEST_F(NetworkListTest, AListThatIsNoNetworkFileIsRefused) {
 
 TEST_F(NetworkListTest, ACorruptListLeavesTheDocument) {
   auto source = Document(13, 1, 0);
+  source->mpt_working_copy.network_params.nw.SetValue(9);
   ASSERT_EQ(Save("lvc.net", FILE_TYPE::NETWORK, *source, 13), 0);
-  BYTES file = read_file(Path("lvc.net"));
-  file[228] ^= 0xFF;  // the trunked root's type
-  write_file(Path("lvc.net"), file);
-  auto doc = Document(13, 1, 0);
-  doc->mpt_working_copy.network_params.nw.SetValue(5);
-  radio_family = 4;
-  EXPECT_EQ(load_network_list(doc.get()), 0);
-  EXPECT_FALSE(decode_aborted());
-  EXPECT_EQ(doc->mpt_working_copy.network_params.nw.GetValue(), 5);
-  EXPECT_EQ(edit_codeplug.header.Version(), 13);
-  EXPECT_EQ(radio_family, 4);
-  ASSERT_EQ(presenter_.shown.size(), 1u);
+  const BYTES file = read_file(Path("lvc.net"));
+  // The trunked root's type, and the type of its record 0xC0, which is read last: by then the
+  // list's network parameters have been read into the document.
+  constexpr std::size_t ROOT = 227;
+  const std::size_t at_c0 = ROOT + static_cast<std::size_t>((file[ROOT + 10] << 8 | file[ROOT + 11]) - 651);
+  ASSERT_EQ(file[at_c0 + 1], 0xC0);
+  for (std::size_t type_at : {ROOT + 1, at_c0 + 1}) {
+    SCOPED_TRACE(type_at);
+    BYTES damaged = file;
+    damaged[type_at] ^= 0xFF;
+    write_file(Path("lvc.net"), damaged);
+    auto doc = Document(13, 1, 0);
+    doc->mpt_working_copy.network_params.nw.SetValue(5);
+    radio_family = 4;
+    presenter_.shown.clear();
+    EXPECT_EQ(load_network_list(doc.get()), 0);
+    EXPECT_FALSE(decode_aborted());
+    EXPECT_EQ(doc->mpt_working_copy.network_params.nw.GetValue(), 5);
+    EXPECT_EQ(edit_codeplug.header.Version(), 13);
+    EXPECT_EQ(radio_family, 4);
+    EXPECT_EQ(presenter_.shown.size(), 1u);
+  }
 }
 
 TEST_F(NetworkListTest, TheDefaultListBesideTheProgramLoadsIntoANewDocument) {

@@ -258,11 +258,15 @@ struct RESET_RECORDS {
   std::size_t at_99;
 };
 
+// The memory address of the record whose stored offset is the word at `at`, in an image that
+// starts at `image`.
+std::size_t followed_offset(const BYTES& memory, std::size_t image, std::size_t at, int version) {
+  const int stored = (memory.at(at) << 8) | memory.at(at + 1);
+  return image + static_cast<std::size_t>(stored - (version >= 13 ? 651 : 523));
+}
+
 RESET_RECORDS find_reset_records(const BYTES& memory, std::size_t image, std::size_t directory, int version) {
-  auto follow = [&](std::size_t at) {
-    const int stored = (memory.at(at) << 8) | memory.at(at + 1);
-    return image + static_cast<std::size_t>(stored - (version >= 13 ? 651 : 523));
-  };
+  auto follow = [&](std::size_t at) { return followed_offset(memory, image, at, version); };
   const std::size_t wide = follow(image + directory + 2);
   EXPECT_EQ(memory.at(wide + 1), 0x8D);
   const std::size_t at_92 = follow(wide + 8);
@@ -433,6 +437,7 @@ enum class HOLDS {
   LENGTH_TOO_LARGE,    // the same with a length word above 0x4000
   NO_MODEL,            // no known model number in either header
   DAMAGED_RECORD,      // record 0x93, deep in the radio-wide data, with a wrong type byte
+  DAMAGED_PERSONALITY, // record 0xC0 of the second personality, decoded last, with a wrong type byte
   TOO_MANY,            // three personalities under the header of a model that takes two
 };
 
@@ -466,6 +471,14 @@ TEST_P(FailedRead, EndsInItsErrorWithBothDocumentsAsTheyWere) {
   if (c.holds == HOLDS::DAMAGED_RECORD) {
     const RESET_RECORDS at = find_reset_records(sim.Memory(), 651, 72, 15);
     sim.SetMemory(at.at_93 + 1, {0x00});
+  }
+  if (c.holds == HOLDS::DAMAGED_PERSONALITY) {
+    // The second personality's offset in the directory at +8, its root's offset of 0xC0 at +10.
+    const std::size_t root = followed_offset(sim.Memory(), 651, 651 + 72 + 8, 15);
+    ASSERT_EQ(sim.Memory().at(root + 1), 0x80);
+    const std::size_t at_c0 = followed_offset(sim.Memory(), 651, root + 10, 15);
+    ASSERT_EQ(sim.Memory().at(at_c0 + 1), 0xC0);
+    sim.SetMemory(at_c0 + 1, {0x00});
   }
   if (c.injected) sim.AddFault(c.fault);
   const DOCUMENTS_SEEN before = documents_seen();
@@ -506,6 +519,7 @@ const READ_FAULT_CASE read_fault_cases[] = {
     {"noKnownModel", HOLDS::NO_MODEL, false, {}, RADIO_READ::FAILED, 0, 0, 0},
     // Decodes abandoned: reference_codeplug is a copy of edit_codeplug again.
     {"damagedRecord", HOLDS::DAMAGED_RECORD, false, {}, RADIO_READ::REFUSED, 0, 0, 157},
+    {"damagedPersonality", HOLDS::DAMAGED_PERSONALITY, false, {}, RADIO_READ::REFUSED, 0, 0, 157},
     {"tooManyPersonalities", HOLDS::TOO_MANY, false, {}, RADIO_READ::REFUSED, 0, 0, 169},
 };
 

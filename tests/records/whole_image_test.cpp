@@ -242,4 +242,139 @@ TEST_F(WholeImageTest, TheLargestListOfTheFamilyDecodesValidatesAndEncodesAgain)
   EXPECT_EQ(hex(encode_as_radio_holds(*third, 15, 15)), hex(again));
 }
 
+// --- damaged images ---------------------------------------------------------------------------
+
+// A record found in an image: where it starts and how many bytes it takes.
+struct RECORD_AT {
+  std::size_t at;
+  std::size_t size;
+  int type;
+};
+
+// Records in the long form: a length word before the type byte and a 16-bit checksum. Record
+// 0x89 takes the long form from version 15.
+bool long_form(int type, int version) {
+  switch (type) {
+    case 0x81: case 0x86: case 0x90: case 0x9D: case 0xA6: case 0xA9: return true;
+    case 0x89: return version >= 15;
+    default: return false;
+  }
+}
+
+// The records of a document with every record present (an option board loaded, no self-defined
+// characters) written at a version: 0xC4 and 0xC5 from version 15.
+std::set<int> written_types(int version) {
+  std::set<int> types = {0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x88, 0x89, 0x8A, 0x8B, 0x8D, 0x8E, 0x8F,
+                         0x90, 0x91, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9C, 0x9D, 0x9E, 0x9F,
+                         0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xC0, 0xC1, 0xC2, 0xC3};
+  if (version >= 15) types.insert({0xC4, 0xC5});
+  return types;
+}
+
+bool record_type(int type, int version) { return type == 0xA9 || written_types(version).count(type) != 0; }
+
+// Splits the bytes from `at` to the end into records: the encoder writes every record followed by
+// its sub-records, with no gap. Where a length byte could also be read as a type byte, both
+// readings are tried; answers false when no reading ends exactly at the image's end.
+bool split_records(const BYTES& image, std::size_t at, int version, std::vector<RECORD_AT>& records) {
+  if (at == image.size()) return true;
+  for (bool long_reading : {false, true}) {
+    const std::size_t type_at = at + (long_reading ? 2 : 1);
+    if (type_at >= image.size()) continue;
+    const int type = image[type_at];
+    if (!record_type(type, version) || long_form(type, version) != long_reading) continue;
+    const std::size_t length = long_reading ? (std::size_t{image[at]} << 8 | image[at + 1]) : image[at];
+    const std::size_t size = long_reading ? 2 + length + 2 : 1 + length + 1;
+    if (at + size > image.size()) continue;
+    records.push_back({at, size, type});
+    if (split_records(image, at + size, version, records)) return true;
+    records.pop_back();
+  }
+  return false;
+}
+
+// The places where damage matters: the first bytes of every record (length, type, and the offsets,
+// counts and text lengths that follow them: the conventional root's channel count is its tenth
+// byte) and every word that holds the stored offset of a record.
+std::vector<std::size_t> damage_places(const BYTES& image, const std::vector<RECORD_AT>& records, int version) {
+  constexpr std::size_t HEAD = 10;
+  std::set<int> stored;
+  for (const RECORD_AT& r : records) stored.insert(stored_offset(static_cast<int>(r.at), version));
+  std::set<std::size_t> places;
+  for (const RECORD_AT& r : records) {
+    for (std::size_t i = 0; i < HEAD && i < r.size; ++i) places.insert(r.at + i);
+    for (std::size_t i = r.at; i + 1 < r.at + r.size; ++i) {
+      if (stored.count(image[i] << 8 | image[i + 1])) {
+        places.insert(i);
+        places.insert(i + 1);
+      }
+    }
+  }
+  return {places.begin(), places.end()};
+}
+
+struct DAMAGE_CASE {
+  int version;
+  bool cuts;  // every cut, else the single-byte changes
+};
+
+class DamagedWholeImage : public WholeImageTest, public ::testing::WithParamInterface<DAMAGE_CASE> {
+ protected:
+  // Decodes a damaged image into the document that read the earlier ones, as a radio read does
+  // into the reference document; a document that decodes must encode again within the size it
+  // states. Answers whether the decode was abandoned.
+  bool Load(const BYTES& image, int target, const std::string& what) {
+    clear_decode_abort();
+    clear_personality_overflow();
+    loaded_.DecodeImage(image.data(), image.size());
+    if (decode_aborted()) return true;
+    EXPECT_GE(loaded_.PersonalityCount(), 1) << what;
+    if (loaded_.PersonalityCount() >= 1) {
+      const BYTES again = encode_as_radio_holds(loaded_, target, target);
+      EXPECT_FALSE(again.empty()) << what;
+    }
+    return false;
+  }
+  C_CODEPLUG loaded_;
+};
+
+TEST_P(DamagedWholeImage, DecodesOrFailsCleanly) {
+  const DAMAGE_CASE& c = GetParam();
+  auto doc = RichDocument(1, 1, 1, c.version);
+  const BYTES option_board = {2, 3, 1, 2, 3, 4, 5, 6};  // two rows of three bytes
+  doc->LoadOptionBoard(option_board.data(), option_board.size());
+  const BYTES image = encode_as_radio_holds(*doc, c.version, c.version);
+  std::vector<RECORD_AT> records;
+  ASSERT_TRUE(split_records(image, C_RADIO_HEADER::LONG_SIZE, c.version, records));
+  // Every record a document of this version writes is in the image.
+  std::set<int> types;
+  for (const RECORD_AT& r : records) types.insert(r.type);
+  EXPECT_EQ(types, written_types(c.version));
+
+  if (c.cuts) {
+    for (std::size_t n = 0; n < image.size(); ++n) {
+      EXPECT_TRUE(Load(BYTES(image.begin(), image.begin() + static_cast<long>(n)), c.version, "")) << "cut at " << n;
+    }
+    return;
+  }
+  int abandoned = 0;
+  for (std::size_t at : damage_places(image, records, c.version)) {
+    const int held = image[at];
+    for (int value : {0x00, 0x01, 0x7F, 0x80, 0xFF, (held + 1) & 0xFF, (held - 1) & 0xFF}) {
+      if (value == held) continue;
+      BYTES damaged = image;
+      damaged[at] = static_cast<std::uint8_t>(value);
+      abandoned += Load(damaged, c.version, "byte " + std::to_string(at) + " = " + std::to_string(value)) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(abandoned, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DamagedWholeImage,
+                         ::testing::Values(DAMAGE_CASE{13, true}, DAMAGE_CASE{13, false}, DAMAGE_CASE{15, true},
+                                           DAMAGE_CASE{15, false}),
+                         [](const auto& info) {
+                           return "Version" + std::to_string(info.param.version) + (info.param.cuts ? "Cuts" : "Changes");
+                         });
+
 }  // namespace
