@@ -50,15 +50,18 @@ std::string contents(HOLDER& holder) {
 }
 
 // The contents of every personality of a document in list order, then of its radio-wide data.
-// The document is validated first, as a load does, so that the lists show their derived columns.
+// The control channel list shows the names of its channels' groups, as the list's check fills
+// them in for the personality being edited.
 std::vector<std::string> document_contents(C_CODEPLUG& doc) {
   std::vector<std::string> all;
-  C_ERROR_LIST list;
-  doc.Validate(&list);
   for (int n = 1; n <= doc.PersonalityCount(); ++n) {
     doc.SelectPersonality(n);
-    all.push_back(doc.current_kind == C_PERSONALITY::KIND_TRUNKED ? contents(doc.mpt_working_copy)
-                                                                  : contents(doc.conv_working_copy));
+    if (doc.current_kind == C_PERSONALITY::KIND_TRUNKED) {
+      doc.mpt_working_copy.hunt_options.control_channel_data.channel_list.table.FillGroupNames();
+      all.push_back(contents(doc.mpt_working_copy));
+    } else {
+      all.push_back(contents(doc.conv_working_copy));
+    }
   }
   all.push_back(contents(doc.directory.radio_wide));
   doc.SelectPersonality(1);
@@ -73,7 +76,7 @@ struct VALUE {
   int column;
   const char* text;  // null for a number
   int number;
-  int since;  // the first codeplug version that holds it
+  int since;  // the first codeplug version whose data hold it
 };
 
 // Items of different records in different personalities, texts, numbers and list cells.
@@ -87,6 +90,9 @@ const VALUE distinctive_values[] = {
     {2, FIELD::OWN_GROUP_NUMBERS, 0, 0, "NORTH", 0, 13},
     {3, FIELD::CONV_ACOUSTIC_FEEDBACK, -1, 0, nullptr, 1, 13},
     {3, FIELD::CONVENTIONAL_PERSONALITIES, 1, 0, nullptr, 42, 13},
+    {3, FIELD::CONVENTIONAL_PERSONALITIES, 1, 16, "RIVER", 0, 15},
+    {1, FIELD::CONTROL_CHAN_GRP_TBL, 1, 1, "EAST", 0, 15},
+    {1, FIELD::CONTROL_CHANNEL_LIST, 1, 4, nullptr, 1, 15},
     {0, FIELD::RSSI_L0_LEVEL_4B, -1, 0, nullptr, -100, 13},
     {0, FIELD::TALK_AROUND, -1, 0, nullptr, 1, 13},
 };
@@ -118,6 +124,8 @@ class WholeImageTest : public CodeplugStateTest {
         book.table.SetReservedEntries(rows);
         book.max_number_of_entries.SetValue(rows);
         fill_lists(doc->mpt_working_copy, rows);
+        // A second control-channel group (the groups are written from version 15).
+        if (version >= 15) doc->mpt_working_copy.hunt_options.control_channel_data.groups.table.AppendRow();
       } else {
         fill_lists(doc->conv_working_copy, rows);
       }
@@ -184,7 +192,9 @@ class WholeImageRoundTrip : public WholeImageTest, public ::testing::WithParamIn
 TEST_P(WholeImageRoundTrip, KeepsTheDataAndEncodesToStableBytes) {
   const ROUND_TRIP_CASE& c = GetParam();
   auto doc = RichDocument(2, 1, 3, c.version);
-  for (const VALUE& v : distinctive_values) Give(*doc, v);
+  for (const VALUE& v : distinctive_values) {
+    if (c.version >= v.since) Give(*doc, v);
+  }
   const std::vector<std::string> written = document_contents(*doc);
 
   const BYTES first = encode_as_radio_holds(*doc, c.target, c.target);
