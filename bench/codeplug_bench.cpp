@@ -49,6 +49,7 @@ struct MAXIMAL_IMAGE {
 };
 
 constexpr int FAMILY = 4;
+constexpr int BAND_BASE_UNITS = 8060;  // 403 MHz, in 50 kHz units
 constexpr int PERSONALITIES = 60;
 
 // 60 personalities, the first `trunked` of them trunked, every list filled to `rows_per_list`
@@ -58,6 +59,7 @@ std::unique_ptr<C_CODEPLUG> maximal_document(int trunked, int rows_per_list) {
   auto doc = std::make_unique<C_CODEPLUG>();
   doc->header.model_number.SetText(model_of_family(FAMILY));
   doc->header.SetVersion(15);
+  doc->header.band_base.SetValue(BAND_BASE_UNITS);  // conventional channels count from it
   edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
   edit_codeplug.header.SetVersion(15);
   doc->directory.offsets.RefreshCapacity();
@@ -73,6 +75,10 @@ std::unique_ptr<C_CODEPLUG> maximal_document(int trunked, int rows_per_list) {
   for (int i = 1; i <= PERSONALITIES; ++i) {
     doc->SelectPersonality(i);
     if (doc->current_kind == C_PERSONALITY::KIND_TRUNKED) {
+      // The address book holds as many entries as it reserves.
+      C_ADDRESS_BOOK& book = doc->mpt_working_copy.personality_data.address_book;
+      book.table.SetReservedEntries(rows_per_list);
+      book.max_number_of_entries.SetValue(rows_per_list);
       fill_lists(doc->mpt_working_copy, rows_per_list);
     } else {
       fill_lists(doc->conv_working_copy, rows_per_list);
