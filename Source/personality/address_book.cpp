@@ -34,6 +34,7 @@ C_ADDRESS_BOOK& C_ADDRESS_BOOK::operator=(const C_ADDRESS_BOOK& other) {
   table.CopyWithReserved(other.table);
   row_count.SetMax(other.row_count.GetMax());
   row_count.CopyFrom(other.row_count);
+  max_number_of_entries.SetMax(other.max_number_of_entries.GetMax());  // the family's limit
   max_number_of_entries.CopyFrom(other.max_number_of_entries);
   checksum.CopyFrom(other.checksum);
   return *this;

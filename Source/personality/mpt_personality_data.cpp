@@ -375,11 +375,15 @@ void C_MPT_PERSONALITY_DATA::Decode(C_CURSOR& cursor) {
   DecodeSubRecord(cursor, offset_86, text_related_status);
   DecodeSubRecord(cursor, offset_9d, address_book);
 
-  // The address book holds as many entries as the radio family allows.
+  // The address book holds as many entries as the radio family allows. The form's item follows
+  // only when it belongs to the document decoded: a radio read decodes into the reference
+  // document first and may still be abandoned; when it is taken, the copy carries the limit.
   const int limit = radio_family == 1 ? FAMILY_1_ENTRIES : ENTRIES;
   address_book.max_number_of_entries.SetMax(limit);
   C_FIELD_INFO& entry = find_field_by_name("WFI_MAX_NUMBER_OF_ENTRIES");
-  if (entry.field_number != 0 && entry.edit_item) entry.edit_item->SetMax(limit);
+  if (entry.field_number != 0 && entry.edit_item && entry.edit_item->Owner() == owner_) {
+    entry.edit_item->SetMax(limit);
+  }
 }
 
 void C_MPT_PERSONALITY_DATA::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x84 encoded without a target version"); }

@@ -268,6 +268,25 @@ TEST_F(PersonalityData, DecodeSetsTheAddressBookLimitByFamily) {
   }
 }
 
+// A radio read decodes into the reference document and may still be abandoned: the edited
+// document's item keeps its limit until the read is taken, and the copy then carries it.
+TEST_F(PersonalityData, DecodeOfAnotherDocumentLeavesTheEditedLimit) {
+  C_FIELD_INFO_GUARD entry(FIELD::MAX_NUMBER_OF_ENTRIES);
+  C_CODEPLUG edited_document;
+  C_MPT_PERSONALITY_DATA edited(&edited_document.context);
+  entry->edit_item = &edited.address_book.max_number_of_entries;
+  const int before = edited.address_book.max_number_of_entries.GetMax();
+  ASSERT_NE(before, 16);
+  const BYTES bytes = encode_record_for(record, 13);
+  C_RADIO_FAMILY::Set(1);
+  C_MPT_PERSONALITY_DATA read(o);
+  decode_record(read, bytes, 0, 69);
+  EXPECT_EQ(read.address_book.max_number_of_entries.GetMax(), 16);
+  EXPECT_EQ(edited.address_book.max_number_of_entries.GetMax(), before);
+  edited = read;
+  EXPECT_EQ(edited.address_book.max_number_of_entries.GetMax(), 16);
+}
+
 TEST_F(PersonalityData, CopyLeavesTheViewsAndTakesTheSubRecords) {
   record.own_unit_number.SetValue(77);
   record.call_options.tgi.SetValue(9);
