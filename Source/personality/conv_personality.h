@@ -80,7 +80,9 @@ class C_CONV_PERSONALITY : public C_PERSONALITY {
   C_CHECKSUM8_PARAM alias_checksum;
 
  private:
-  // Whether a version's root carries the alias record offset.
+  // Whether a version's root carries the alias record offset. A decode goes by the version of the
+  // document it decodes into (which the loaders set to the image's), never by another document's,
+  // so that the root is read in the layout it was written in.
   static bool HasAliasOffset(int version) { return version >= 15; }
   void DecodeAliasRecord(const C_CURSOR& image);
   void EncodeAliasRecord(C_CURSOR& cursor);

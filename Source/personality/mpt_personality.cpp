@@ -1,5 +1,6 @@
 #include "personality/mpt_personality.h"
 
+#include "params/consistency.h"
 #include "records/codeplug_context.h"
 
 C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner)
@@ -39,8 +40,9 @@ void C_MPT_PERSONALITY::Decode(C_CURSOR& cursor) {
     DecodeSubRecord(cursor, offset_84, personality_data);
     DecodeSubRecord(cursor, offset_c0, trunking_options);
   }
-  if (decode_aborted()) return;
   // The image carries each network row's control-channel code in the dealer programmer rows.
+  // This runs on the rows held also when the root or a sub-record was refused above: the tables
+  // stay whole through an abandoned decode, and the loaders restore the document afterwards.
   if (owner_->Version() >= 6) {
     if (network_params.offset_94.IsPresent() && hunt_options.block_96.offset_97.IsPresent()) MatchDealerRows();
     CopyCcToNetworkList();
@@ -88,6 +90,8 @@ void C_MPT_PERSONALITY::EncodeForVersion(C_CURSOR& cursor, int version) {
   }
   checksum.RewriteChecksum(start, checksum_place, cursor);
 }
+
+int C_MPT_PERSONALITY::Size(bool) { KPV_UNREACHABLE("trunked personality sized without a target version"); }
 
 int C_MPT_PERSONALITY::SizeForVersion(int version, bool with_headers) {
   int size = SizeItems({&type, &offset_82, &offset_83, &offset_88, &offset_84, &offset_c0});

@@ -35,6 +35,9 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   void Decode(C_CURSOR& cursor) override;
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
   int SizeForVersion(int version, bool with_headers) override;
+  // A personality is sized for a target version only (the layout of its records depends on it):
+  // the version-less size is a programming error that stops the program.
+  int Size(bool with_headers) override;
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
   void RemoveOptional() override;

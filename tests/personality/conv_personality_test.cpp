@@ -627,6 +627,29 @@ TEST_F(ConvPersonalityTest, DamagedBytesDecodeOrFailCleanly) {
   }
 }
 
+// A refused root type abandons the decode after the list was emptied: no channel of an earlier
+// decode survives into the abandoned one. A refused alias record leaves the channels decoded from
+// the root, without names.
+TEST_F(ConvPersonalityTest, RefusedRecordTypesLeaveWhatWasReadBefore) {
+  C_CONV_PERSONALITY p(&doc_.context);
+  Decode(p, sample_v15());
+  ASSERT_FALSE(decode_aborted());
+  ASSERT_EQ(p.conventional_personalities.GetRowCount(), 2);
+  BYTES image = sample_v15();
+  image[1] = 0x80;
+  Decode(p, image);
+  EXPECT_TRUE(decode_aborted());
+  EXPECT_EQ(p.conventional_personalities.GetRowCount(), 0);
+
+  clear_decode_abort();
+  image = sample_v15();
+  image[32] = 0x9C;
+  Decode(p, image);
+  EXPECT_TRUE(decode_aborted());
+  ExpectSample(p, false);
+  EXPECT_EQ(p.conventional_personalities.GetCellText(0, TABLE::ALIAS), "");
+}
+
 TEST_F(ConvPersonalityTest, FamilyCapacityIsEnforcedOnDecode) {
   C_RADIO_FAMILY::Set(8);
   C_IMAGE_BUILDER b;

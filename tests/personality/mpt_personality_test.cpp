@@ -7,8 +7,16 @@
 #include "personality/mpt_personality.h"
 #include "support/codeplug_state.h"
 #include "support/image_builder.h"
+#include "support/scripted_presenter.h"
 
 namespace {
+
+// A root whose five sub-records are all absent: length, type 0x80, five zero offsets, checksum.
+BYTES empty_root(int length) {
+  C_IMAGE_BUILDER b;
+  b.u8(length).u8(0x80).zeros(10).ck8_from(0);
+  return b.data();
+}
 
 class MptPersonalityTest : public CodeplugStateTest {
  protected:
@@ -140,6 +148,157 @@ TEST_F(MptPersonalityTest, EveryTruncationFailsCleanly) {
     back->Decode(read);
     EXPECT_TRUE(decode_aborted()) << "truncated to " << n;
   }
+}
+
+// The root has one layout at every version: after RemoveOptional it writes 13 bytes with five zero
+// offsets, and its length byte is 11 also when the image it came from said 9.
+TEST_F(MptPersonalityTest, RootWithoutSubRecordsWritesTheSameBytesAtEveryTarget) {
+  for (int target : {11, 12, 13, 15}) {
+    C_TEST_DOCUMENT doc(13, target);
+    auto p = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+    const BYTES nine = empty_root(9);
+    C_CURSOR cursor(nine.data(), nine.size());
+    p->Decode(cursor);
+    ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+    p->RemoveOptional();
+    ASSERT_EQ(p->SizeForVersion(target, true), 13);
+    BYTES image(13, 0xEE);
+    C_CURSOR out(image.data(), image.size());
+    p->EncodeForVersion(out, target);
+    EXPECT_FALSE(encode_overflowed());
+    EXPECT_EQ(out.Position(), 13u);
+    EXPECT_EQ(hex(image), hex(empty_root(11))) << "target " << target;
+  }
+}
+
+// The decode brings the dealer programmer rows, which carry each network row's control-channel
+// code in the image, in line with the network programmer rows from version 6 on; a refused root
+// type leaves that step to run on the rows held.
+TEST_F(MptPersonalityTest, DecodeMatchesTheProgrammerRowsByVersion) {
+  struct CASE {
+    int version;
+    bool dealer_record;  // record 0x97 present
+    bool wrong_type;
+    int dealer_rows;
+    int codes[3];
+  };
+  const CASE cases[] = {
+      {5, true, false, 5, {0, 0, 0}},   // before version 6 nothing is touched
+      {6, true, false, 3, {1, 2, 3}},   // surplus dealer rows go, the codes come over
+      {13, false, false, 5, {1, 2, 3}}, // without record 0x97 the counts stay, the codes come over
+      {13, true, true, 3, {1, 2, 3}},
+  };
+  for (const CASE& c : cases) {
+    clear_decode_abort();
+    C_TEST_DOCUMENT doc(c.version);
+    auto p = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+    C_TABLE_PARAM& network = p->network_params.programmer_data.table;
+    C_DEALER_PROGRAMMER& dealer = p->hunt_options.block_96.dealer_programmer;
+    network.DeleteAllRows();
+    dealer.table.DeleteAllRows();
+    for (int r = 0; r < 3; ++r) ASSERT_EQ(network.InsertRow(-1), 1);
+    for (int r = 0; r < 5; ++r) ASSERT_EQ(dealer.table.InsertRow(-1), 1);
+    for (int r = 0; r < 3; ++r) {
+      p->network_params.programmer_data.SetRowCc(r, 0);
+      dealer.SetRowValue(r, r + 1);
+    }
+    p->hunt_options.block_96.offset_97.SetPresent(c.dealer_record);
+    BYTES image = empty_root(11);
+    if (c.wrong_type) image[1] = 0x8E;
+    C_CURSOR cursor(image.data(), image.size());
+    p->Decode(cursor);
+    EXPECT_EQ(decode_aborted(), c.wrong_type) << "version " << c.version;
+    EXPECT_EQ(dealer.table.GetRowCount(), c.dealer_rows) << "version " << c.version;
+    ASSERT_EQ(network.GetRowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+      EXPECT_EQ(p->network_params.programmer_data.GetRowCc(r), c.codes[r]) << "version " << c.version << " row " << r;
+  }
+}
+
+// Validate tests the root's items and lists none of them (they have no field); the offset of
+// record 0xC0 is tested by Check only.
+TEST_F(MptPersonalityTest, ValidateAndCheckOfTheRootItems) {
+  struct CASE {
+    const char* what;
+    int length;
+    bool bad_checksum;
+    C_IMAGE_OFFSET_PARAM C_MPT_PERSONALITY::*offset;  // made to fail its own test, or null
+    int valid;
+    int check;
+  };
+  const CASE cases[] = {
+      {"sound root", 11, false, nullptr, 1, 1},
+      {"length 10", 10, false, nullptr, 0, 0},
+      {"checksum", 11, true, nullptr, 0, 0},
+      {"offset 0x82", 11, false, &C_MPT_PERSONALITY::offset_82, 0, 0},
+      {"offset 0xC0", 11, false, &C_MPT_PERSONALITY::offset_c0, 1, 0},
+  };
+  for (const CASE& c : cases) {
+    C_SCRIPTED_PRESENTER presenter;
+    C_TEST_DOCUMENT doc(13);
+    auto p = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+    BYTES image = empty_root(c.length);
+    if (c.bad_checksum) image[12] ^= 1;
+    C_CURSOR cursor(image.data(), image.size());
+    p->Decode(cursor);
+    ASSERT_FALSE(decode_aborted()) << c.what;
+    // A held offset below the image base is no position at all; the record behind it counts as
+    // present with its defaults.
+    if (c.offset) (p.get()->*c.offset).SetHeld(1);
+    C_ERROR_LIST list;
+    EXPECT_EQ(p->Validate(false, &list), c.valid) << c.what;
+    EXPECT_EQ(list.Count(), 0) << c.what;
+    EXPECT_EQ(p->Check(false), c.check) << c.what;
+  }
+}
+
+TEST_F(MptPersonalityTest, CopyTakesTheRootTheRecordsAndTheLoadedWords) {
+  C_TEST_DOCUMENT doc(13);
+  auto source = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+  BYTES image = empty_root(9);
+  image[12] ^= 1;  // a stored checksum that does not match travels with the copy
+  C_CURSOR cursor(image.data(), image.size());
+  source->Decode(cursor);
+  ASSERT_FALSE(decode_aborted());
+  source->offset_84.SetValue(1);
+  source->unnamed_data.u82_byte_a.SetValue(7);
+  source->network_params.item9.SetValue(3);
+  source->hunt_options.home_zone.SetValue(12);
+  source->personality_data.radio_prompt_language.SetValue(2);
+  source->trunking_options.byte_6.SetValue(9);
+  source->network_loaded = 1;
+  source->personality_loaded = 1;
+
+  auto copy = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+  copy->kind = 7;  // the kind word is the document's business
+  *copy = *source;
+  EXPECT_EQ(copy->kind, 7);
+  EXPECT_EQ(copy->length.GetValue(), 9);
+  EXPECT_FALSE(copy->offset_82.IsPresent());
+  EXPECT_FALSE(copy->offset_83.IsPresent());
+  EXPECT_FALSE(copy->offset_88.IsPresent());
+  EXPECT_TRUE(copy->offset_84.IsPresent());
+  EXPECT_FALSE(copy->offset_c0.IsPresent());
+  EXPECT_EQ(copy->checksum.Check(false), 0);
+  EXPECT_EQ(copy->unnamed_data.u82_byte_a.GetValue(), 7);
+  EXPECT_EQ(copy->network_params.item9.GetValue(), 3);
+  EXPECT_EQ(copy->hunt_options.home_zone.GetValue(), 12);
+  EXPECT_EQ(copy->personality_data.radio_prompt_language.GetValue(), 2);
+  EXPECT_EQ(copy->trunking_options.byte_6.GetValue(), 9);
+  EXPECT_EQ(copy->network_loaded, 1);
+  EXPECT_EQ(copy->personality_loaded, 1);
+}
+
+using MptPersonalityDeathTest = MptPersonalityTest;
+
+// The document encodes and sizes personalities for a target version only.
+TEST_F(MptPersonalityDeathTest, VersionlessEncodeAndSizeStopTheProgram) {
+  C_TEST_DOCUMENT doc(13);
+  auto p = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+  BYTES image(64, 0);
+  C_CURSOR cursor(image.data(), image.size());
+  EXPECT_DEATH(p->Encode(cursor), "target version");
+  EXPECT_DEATH(p->Size(true), "target version");
 }
 
 }  // namespace
