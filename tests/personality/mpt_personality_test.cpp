@@ -289,6 +289,53 @@ TEST_F(MptPersonalityTest, CopyTakesTheRootTheRecordsAndTheLoadedWords) {
   EXPECT_EQ(copy->personality_loaded, 1);
 }
 
+// Merging another network part takes its record 0x83 with the network list, but keeps this
+// part's voting record, its 0x94 and 0x95 offsets and the two bytes behind the 0x94 offset; row 0
+// of the network list (made when the list taken is empty) carries the other's network identity.
+TEST_F(MptPersonalityTest, MergeNetworkKeepsTheVotingRecordAndFillsTheFirstNetworkRow) {
+  for (int other_rows : {0, 2}) {
+    C_TEST_DOCUMENT doc(13);
+    auto own = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+    auto other = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+    C_NETWORK_PARAMS& w = own->network_params;
+    C_NETWORK_PARAMS& o = other->network_params;
+    w.voting.fpp.SetValue(3);
+    w.offset_94.SetHeld(0);
+    w.offset_95.SetHeld(0x1234);
+    w.item9.SetValue(9);
+    w.item10.SetValue(10);
+    w.nz1.SetValue(1);
+    o.voting.fpp.SetValue(5);
+    o.item9.SetValue(90);
+    o.item10.SetValue(100);
+    o.nz1.SetValue(7);
+    o.network_type.SetValue(1);
+    o.network_operator_id_h.SetValue(4);
+    o.length_of_area.SetValue(2);
+    o.length_of_zone.SetValue(3);
+    o.programmer_data.table.DeleteAllRows();
+    for (int r = 0; r < other_rows; ++r) ASSERT_EQ(o.programmer_data.table.InsertRow(-1), 1);
+    other->hunt_options.suppress_comprehensive_hunt.SetValue(1);
+    other->hunt_options.home_zone.SetValue(12);
+
+    own->MergeNetworkFrom(*other);
+    EXPECT_EQ(w.voting.fpp.GetValue(), 3);
+    EXPECT_EQ(w.offset_94.Held(), 0);
+    EXPECT_EQ(w.offset_95.Held(), 0x1234);
+    EXPECT_EQ(w.item9.GetValue(), 9);
+    EXPECT_EQ(w.item10.GetValue(), 10);
+    EXPECT_EQ(w.nz1.GetValue(), 7);
+    C_TABLE_PARAM& rows = w.programmer_data.table;
+    EXPECT_EQ(rows.GetRowCount(), other_rows == 0 ? 1 : other_rows);
+    EXPECT_EQ(rows.GetCellValue(0, 0), 1);
+    EXPECT_EQ(rows.GetCellValue(0, 1), 4);
+    EXPECT_EQ(rows.GetCellValue(0, 2), 2);
+    EXPECT_EQ(rows.GetCellValue(0, 3), 3);
+    EXPECT_EQ(own->hunt_options.suppress_comprehensive_hunt.GetValue(), 1);
+    EXPECT_EQ(own->hunt_options.home_zone.GetValue(), 12);
+  }
+}
+
 using MptPersonalityDeathTest = MptPersonalityTest;
 
 // The document encodes and sizes personalities for a target version only.
