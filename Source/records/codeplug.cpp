@@ -23,6 +23,8 @@ C_CODEPLUG::C_CODEPLUG()
   directory.SetSelectedNumber(0);
 }
 
+C_CODEPLUG::C_CODEPLUG(const std::uint8_t* image, std::size_t length) : C_CODEPLUG() { DecodeImage(image, length); }
+
 // The two documents, built in this order at program start.
 C_CODEPLUG edit_codeplug;
 C_CODEPLUG reference_codeplug;
@@ -202,6 +204,14 @@ void C_CODEPLUG::StoreCurrentIntoEntry() {
   }
 }
 
+void C_CODEPLUG::StoreSelectedEntry() {
+  StoreCurrentIntoEntry();
+  C_PERSONALITY* stored = directory.Entry(SelectedNumber() - 1);
+  if (!stored) return;
+  if (stored->kind == C_PERSONALITY::KIND_TRUNKED) stored->network_loaded = context.NetworkLoaded();
+  stored->personality_loaded = context.PersonalityLoaded();
+}
+
 void C_CODEPLUG::LoadEntry(int n) {
   C_PERSONALITY* entry = directory.Entry(n - 1);
   KPV_CHECK(entry != nullptr, "loading a personality that is not in the list");
@@ -217,12 +227,7 @@ void C_CODEPLUG::SelectPersonality(int n) {
   if (n < 1 || n > PersonalityCount()) return;
   AddOptionalAll();
   const int s = SelectedNumber();
-  if (s >= 1 && s <= PersonalityCount()) {
-    StoreCurrentIntoEntry();
-    C_PERSONALITY* stored = directory.Entry(s - 1);
-    if (stored->kind == C_PERSONALITY::KIND_TRUNKED) stored->network_loaded = context.NetworkLoaded();
-    stored->personality_loaded = context.PersonalityLoaded();
-  }
+  if (s >= 1 && s <= PersonalityCount()) StoreSelectedEntry();
   LoadEntry(n);
   directory.SetSelectedNumber(n);
   C_PERSONALITY* entry = directory.Entry(n - 1);
@@ -271,8 +276,9 @@ void C_CODEPLUG::DeletePersonality(int n) {
   KPV_CHECK(n >= 1, "deleting personality number 0");
   int s = SelectedNumber();
   KPV_CHECK(s != 0, "deleting a personality while none is selected");
-  // Keep the edits of the selected personality: they belong to its entry, wherever it moves.
-  if (s != n) StoreCurrentIntoEntry();
+  // Keep the edits and the loaded words of the selected personality: they belong to its entry,
+  // wherever it moves.
+  if (s != n) StoreSelectedEntry();
   directory.Remove(n - 1);
   if (PersonalityCount() == 0) directory.personalities_present.SetValue(0);
   if (s > PersonalityCount()) s = PersonalityCount();

@@ -26,6 +26,8 @@ class C_CODEPLUG {
   static constexpr std::size_t MAX_IMAGE = 0x4000;  // bytes an image may hold behind the header
 
   C_CODEPLUG();
+  // A document holding what an image holds (the caller clears and checks the decode flags).
+  C_CODEPLUG(const std::uint8_t* image, std::size_t length);
   virtual ~C_CODEPLUG() = default;
   C_CODEPLUG(const C_CODEPLUG&) = delete;
   // Copies the other document whole (header, directory with its personalities, the working copy
@@ -115,6 +117,8 @@ class C_CODEPLUG {
   // Steps shared by the copy and store operations: make sure a personality is selected, and that
   // the selected entry is of the wanted kind. Answers the selected entry.
   C_PERSONALITY& SelectedEntryOfKind(int kind);
+  // Stores the working copy and context words 7 and 8 (the loaded words) into the selected entry.
+  void StoreSelectedEntry();
   void LoadEntry(int n);
 };
 

@@ -211,6 +211,8 @@ int C_PERSONALITY_DIRECTORY::SizeForVersion(int version, bool with_headers) {
   int size = SizeItems({&type, &offset_radio_wide, &personalities_present, &count}) + offsets.GetImageSize(false);
   if (!with_headers) return size;
   size += length.GetImageSize(false) + checksum.GetImageSize(false);
+  // The radio-wide record counts only when it is written, so that a buffer of this size holds
+  // exactly what the encoder writes.
   if (offset_radio_wide.IsPresent()) {
     size += version < 2 ? radio_wide.block_81.SizeForVersion(version, true) : radio_wide.SizeForVersion(version, true);
   }

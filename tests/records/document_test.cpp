@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "records/codeplug.h"
 #include "records/radio_family.h"
+#include "records/version_gates.h"
 #include "support/codeplug_state.h"
 #include "support/document_builder.h"
 #include "support/image_builder.h"
@@ -238,6 +240,203 @@ TEST_F(DocumentTest, LoadStateRestoresVersionAndFamily) {
   saved.Restore();
   EXPECT_EQ(edit_codeplug.header.Version(), 15);
   EXPECT_EQ(radio_family, 4);
+}
+
+// --- images of the older layouts: no header, the directory where a word of the image says -------
+
+// A trunked root whose sub-records are all absent (the same at every version).
+BYTES trunked_root() {
+  C_IMAGE_BUILDER b;
+  b.u8(11).u8(0x80).zeros(10).ck8_from(0);
+  return b.data();
+}
+
+// A conventional root of versions below 13 without channels: flags, two words or the settings
+// offset, the two DTMF durations, the row count.
+BYTES conventional_root() {
+  C_IMAGE_BUILDER b;
+  b.u8(7).u8(0x8E).u8(0x01).u16(0).u8(9).u8(11).u8(0).ck8_from(0);
+  return b.data();
+}
+
+// A directory at `at` without radio-wide record, listing roots laid out behind it.
+BYTES old_directory(int at, const std::vector<BYTES>& roots, int wide_offset = 0) {
+  C_IMAGE_BUILDER b;
+  const int n = static_cast<int>(roots.size());
+  int root_at = at + 7 + 2 * n;
+  b.u8(5 + 2 * n).u8(0x8B).u16(wide_offset).u8(0x01).u8(n);
+  for (const BYTES& r : roots) {
+    b.u16(root_at);
+    root_at += static_cast<int>(r.size());
+  }
+  b.ck8_from(0);
+  for (const BYTES& r : roots) b.bytes(r);
+  return b.data();
+}
+
+class OlderLayoutTest : public DocumentTest {
+ protected:
+  std::unique_ptr<C_CODEPLUG> DecodeAt(int version, const BYTES& image) {
+    edit_codeplug.header.SetVersion(version);
+    auto doc = std::make_unique<C_CODEPLUG>();
+    doc->header.SetVersion(version);
+    clear_decode_abort();
+    clear_personality_overflow();
+    doc->DecodeImage(image.data(), image.size());
+    return doc;
+  }
+};
+
+TEST_F(OlderLayoutTest, Version7FindsTheDirectoryAndTheLevelsThroughTheirWords) {
+  radio_family = 4;
+  C_IMAGE_BUILDER b;
+  b.zeros(64).u16(100).zeros(100 - 66).zeros(2).u8(70).u8(80).u8(90).zeros(701 - 105).u16(703);
+  b.bytes(old_directory(703, {trunked_root(), conventional_root()}));
+  auto doc = DecodeAt(7, b.data());
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  EXPECT_EQ(doc->directory.radio_wide.rssi_l0_level_4b.GetValue(), -70);
+  EXPECT_EQ(doc->directory.radio_wide.rssi_l1_level_4b.GetValue(), -80);
+  EXPECT_EQ(doc->directory.radio_wide.rssi_l2_level_4b.GetValue(), -90);
+  ASSERT_EQ(doc->PersonalityCount(), 2);
+  EXPECT_EQ(doc->directory.Entry(0)->kind, C_PERSONALITY::KIND_TRUNKED);
+  EXPECT_EQ(doc->directory.Entry(1)->kind, C_PERSONALITY::KIND_CONVENTIONAL);  // by its type byte
+  EXPECT_EQ(doc->SelectedNumber(), 1);
+  EXPECT_EQ(doc->header.Version(), 7);  // no header in these images
+  EXPECT_EQ(edit_codeplug.header.Version(), 7);
+}
+
+TEST_F(OlderLayoutTest, Version6ReadsEveryListedPersonalityAsTrunked) {
+  radio_family = 4;
+  C_IMAGE_BUILDER b;
+  b.zeros(573).u16(600).zeros(600 - 575);
+  BYTES image = b.data();
+  const BYTES two_trunked = old_directory(600, {trunked_root(), trunked_root()});
+  BYTES good = image;
+  good.insert(good.end(), two_trunked.begin(), two_trunked.end());
+  auto doc = DecodeAt(6, good);
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  ASSERT_EQ(doc->PersonalityCount(), 2);
+  EXPECT_EQ(doc->directory.Entry(1)->kind, C_PERSONALITY::KIND_TRUNKED);
+  // A conventional root in the list is read as a trunked one, whose type test fails.
+  const BYTES mixed = old_directory(600, {trunked_root(), conventional_root()});
+  image.insert(image.end(), mixed.begin(), mixed.end());
+  doc = DecodeAt(6, image);
+  EXPECT_TRUE(decode_aborted());
+}
+
+// Version 5: the radio-wide record locates one more, conventional, personality.
+BYTES version5_image(int count) {
+  const int dir_at = 600;
+  const int wide_at = dir_at + 7 + 2 * count;
+  const int conv_at = wide_at + 15;
+  std::vector<BYTES> roots(static_cast<std::size_t>(count), trunked_root());
+  C_IMAGE_BUILDER b;
+  b.zeros(573).u16(dir_at).zeros(dir_at - 575);
+  C_IMAGE_BUILDER d;
+  d.u8(5 + 2 * count).u8(0x8B).u16(wide_at).u8(0x01).u8(count);
+  for (int i = 0; i < count; ++i) d.u16(conv_at + 9 + 13 * i);
+  d.ck8_from(0);
+  b.bytes(d.data());
+  b.u8(13).u8(0x8D).u8(100).u8(0x02).u16(conv_at).u16(0).u16(0).u8(0xAA).u8(0xBB).u8(70).u8(90).u8(0);
+  b.bytes(conventional_root());
+  for (const BYTES& r : roots) b.bytes(r);
+  return b.data();
+}
+
+TEST_F(OlderLayoutTest, Version5AppendsTheConventionalPersonalityWithinTheFamilysLimit) {
+  radio_family = 1;
+  auto doc = DecodeAt(5, version5_image(1));
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  ASSERT_EQ(doc->PersonalityCount(), 2);
+  EXPECT_EQ(doc->directory.count.GetValue(), 2);
+  EXPECT_EQ(doc->directory.Entry(0)->kind, C_PERSONALITY::KIND_TRUNKED);
+  EXPECT_EQ(doc->directory.Entry(1)->kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  EXPECT_EQ(static_cast<C_CONV_PERSONALITY*>(doc->directory.Entry(1))->options.pip_min_dtmf_tone_duration.GetValue(),
+            9);
+  // Two listed ones leave no room for the appended one.
+  doc = DecodeAt(5, version5_image(2));
+  EXPECT_TRUE(decode_aborted());
+  EXPECT_TRUE(personality_overflow_set());
+  EXPECT_EQ(doc->directory.count.GetValue(), 0);
+}
+
+// --- the directory written and read again -------------------------------------------------------
+
+TEST_F(DocumentTest, TheWrittenDirectoryPointsAtEveryRootInListOrder) {
+  radio_family = 4;
+  edit_codeplug.header.model_number.SetText(model_of_family(4));
+  auto doc = mixed_document(2, 1);
+  const BYTES image = encode_as_radio_holds(*doc, 13, 13);
+  ASSERT_GT(image.size(), 90u);
+  EXPECT_EQ(image[72], 5 + 2 * 3);
+  EXPECT_EQ(image[73], 0x8B);
+  const int wide_at = (image[74] << 8 | image[75]) - 651;
+  EXPECT_EQ(image[static_cast<std::size_t>(wide_at) + 1], 0x8D);
+  int previous = wide_at;
+  const int kinds[] = {0x80, 0x80, 0x8E};
+  for (int i = 0; i < 3; ++i) {
+    const int at = (image[78 + 2 * i] << 8 | image[79 + 2 * i]) - 651;
+    ASSERT_GT(at, previous) << i;
+    ASSERT_LT(static_cast<std::size_t>(at) + 1, image.size());
+    EXPECT_EQ(image[static_cast<std::size_t>(at) + 1], kinds[i]) << i;
+    previous = at;
+  }
+  // Clearing the optional records leaves no personality; the image brings them back.
+  auto back = Decode(image);
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  back->directory.RemoveOptional();
+  EXPECT_EQ(back->PersonalityCount(), 0);
+  EXPECT_EQ(back->directory.count.GetValue(), 0);
+  clear_decode_abort();
+  back->DecodeImage(image.data(), image.size());
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  EXPECT_EQ(back->PersonalityCount(), 3);
+}
+
+TEST_F(DocumentTest, ADocumentBuiltWithAnImageDecodesIt) {
+  const BYTES image = minimal_image(model_of_family(4), 13, 2);
+  C_CODEPLUG doc(image.data(), image.size());
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  EXPECT_EQ(doc.PersonalityCount(), 2);
+  EXPECT_EQ(doc.SelectedNumber(), 1);
+}
+
+struct RESERVE_CASE {
+  int version;
+  int minor;
+  int sdef_chars;
+  int reserve;
+};
+
+TEST_F(DocumentTest, ThePersonalityAreaKeepsAReserveByVersion) {
+  radio_family = 4;
+  const RESERVE_CASE cases[] = {{13, 0, 1, 200}, {14, 0, 0, 200}, {15, 1, 0, 500}, {15, 1, 1, 1400}, {15, 2, 0, 1400}};
+  auto doc = mixed_document(1, 1);
+  for (const RESERVE_CASE& c : cases) {
+    set_edit_version(c.version, c.minor);
+    write_sdef_chars = c.sdef_chars;
+    const int area = doc->PersonalityAreaSize(c.version, true);
+    EXPECT_EQ(area - doc->directory.SizeForVersion(c.version, true), c.reserve)
+        << c.version << "." << c.minor << " sdef " << c.sdef_chars;
+  }
+}
+
+TEST_F(DocumentTest, FileBodiesCarryTheAliasOffsetOnlyFromTarget15) {
+  radio_family = 4;
+  auto doc = mixed_document(1, 1);
+  doc->SelectPersonality(2);
+  const int saved = edit_codeplug.context.EncodeVersion();
+  // The root of a conventional personality holds the alias offset from version 15 only.
+  int root_length[16] = {};
+  for (int target : {13, 15}) {
+    edit_codeplug.context.SetEncodeVersion(target);
+    BYTES body(static_cast<std::size_t>(doc->ImageSize(true)), 0);
+    ASSERT_TRUE(doc->EncodePersonalityBody(body.data(), body.size())) << target;
+    EXPECT_EQ(body[1], 0x8E) << target;
+    root_length[target] = body[0];
+  }
+  edit_codeplug.context.SetEncodeVersion(saved);
+  EXPECT_EQ(root_length[15], root_length[13] + 2);
 }
 
 TEST(VersionText, ReadsTheNumberFromTheFifthCharacter) {
