@@ -303,6 +303,12 @@ TEST_F(OlderLayoutTest, Version7FindsTheDirectoryAndTheLevelsThroughTheirWords) 
   EXPECT_EQ(doc->SelectedNumber(), 1);
   EXPECT_EQ(doc->header.Version(), 7);  // no header in these images
   EXPECT_EQ(edit_codeplug.header.Version(), 7);
+  // An image too short for the word or the directory it locates is abandoned.
+  for (std::size_t cut : {std::size_t{60}, std::size_t{702}, std::size_t{710}}) {
+    const BYTES short_image(b.data().begin(), b.data().begin() + static_cast<long>(cut));
+    DecodeAt(7, short_image);
+    EXPECT_TRUE(decode_aborted()) << cut;
+  }
 }
 
 TEST_F(OlderLayoutTest, Version6ReadsEveryListedPersonalityAsTrunked) {
@@ -437,6 +443,25 @@ TEST_F(DocumentTest, FileBodiesCarryTheAliasOffsetOnlyFromTarget15) {
   }
   edit_codeplug.context.SetEncodeVersion(saved);
   EXPECT_EQ(root_length[15], root_length[13] + 2);
+}
+
+TEST_F(DocumentTest, APersonalityFitsWhileTheAreaHoldsOneMoreOfTheChosenKind) {
+  radio_family = 4;
+  auto doc = mixed_document(1, 0);
+  for (int type : {0, 1}) {
+    doc->personality_type.SetValue(type);
+    EXPECT_TRUE(doc->PersonalityFits()) << type;
+  }
+  // Trunked personalities with full lists until the next one would not fit.
+  doc->personality_type.SetValue(0);
+  while (doc->PersonalityCount() < max_personalities(4) && doc->PersonalityFits()) {
+    doc->AddMptPersonality(0);
+    ASSERT_LE(doc->PersonalityAreaSize(12, true), static_cast<int>(C_CODEPLUG::MAX_IMAGE));
+    fill_lists(*static_cast<C_MPT_PERSONALITY*>(doc->directory.Entry(doc->PersonalityCount() - 1)), 100);
+  }
+  ASSERT_LT(doc->PersonalityCount(), max_personalities(4));
+  doc->AddMptPersonality(0);  // one more after all
+  EXPECT_GT(doc->PersonalityAreaSize(12, true), static_cast<int>(C_CODEPLUG::MAX_IMAGE));
 }
 
 TEST(VersionText, ReadsTheNumberFromTheFifthCharacter) {

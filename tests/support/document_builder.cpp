@@ -20,7 +20,8 @@ std::unique_ptr<C_CODEPLUG> mixed_document(int trunked, int conventional, int ve
   doc->directory.count.SetMax(max_personalities(4));
   for (int i = 0; i < trunked; ++i) doc->AddMptPersonality(0);
   for (int i = 0; i < conventional; ++i) doc->AddConvPersonality(0);
-  doc->directory.SetSelectedNumber(1);
+  // Nothing is selected yet, so the first selection stores no working copy into an entry.
+  doc->directory.SetSelectedNumber(0);
   doc->SelectPersonality(1);
   return doc;
 }
