@@ -23,26 +23,9 @@ C_FIVE_DIGIT_LOOKUP& C_FIVE_DIGIT_LOOKUP::operator=(const C_FIVE_DIGIT_LOOKUP& o
 
 C_PARAM* C_FIVE_DIGIT_LOOKUP::FindItem(int field) { return field == FIELD::FIVE_DIGIT_LOOKUP ? &table : nullptr; }
 
-void C_FIVE_DIGIT_LOOKUP::Decode(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
-  table.DeleteAllRows();
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0, +1
-  row_count.Decode(cursor);                        // +2
-  table.Decode(cursor);                            // +3, one 32-bit word a row
-  checksum.DecodeChecksum(start, cursor);
-}
+void C_FIVE_DIGIT_LOOKUP::Decode(C_CURSOR& cursor) { DecodeList(cursor, length, type, row_count, table, checksum); }
 
-void C_FIVE_DIGIT_LOOKUP::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  checksum.Begin();
-  const std::size_t start = cursor.Position();
-  length.Encode(cursor);     // +0
-  type.Encode(cursor);       // +1
-  row_count.Encode(cursor);  // +2
-  table.Encode(cursor);      // +3
-  checksum.EncodeChecksum(start, cursor);
-}
+void C_FIVE_DIGIT_LOOKUP::Encode(C_CURSOR& cursor) { EncodeList(cursor, length, type, row_count, table, checksum); }
 
 int C_FIVE_DIGIT_LOOKUP::Size(bool with_headers) {
   return 1 + 1 + ROW_SIZE * table.GetRowCount() + (with_headers ? 2 : 0);

@@ -20,26 +20,9 @@ C_TEXT_RELATED_STATUS& C_TEXT_RELATED_STATUS::operator=(const C_TEXT_RELATED_STA
 
 C_PARAM* C_TEXT_RELATED_STATUS::FindItem(int field) { return field == FIELD::TEXT_RELATED_STATUS ? &table : nullptr; }
 
-void C_TEXT_RELATED_STATUS::Decode(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
-  table.DeleteAllRows();
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0-1, +2
-  row_count.Decode(cursor);                        // +3
-  table.Decode(cursor);                            // +4
-  checksum.DecodeChecksum(start, cursor);
-}
+void C_TEXT_RELATED_STATUS::Decode(C_CURSOR& cursor) { DecodeList(cursor, length, type, row_count, table, checksum); }
 
-void C_TEXT_RELATED_STATUS::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  checksum.Begin();
-  const std::size_t start = cursor.Position();
-  length.Encode(cursor);     // +0-1
-  type.Encode(cursor);       // +2
-  row_count.Encode(cursor);  // +3
-  table.Encode(cursor);      // +4
-  checksum.EncodeChecksum(start, cursor);
-}
+void C_TEXT_RELATED_STATUS::Encode(C_CURSOR& cursor) { EncodeList(cursor, length, type, row_count, table, checksum); }
 
 int C_TEXT_RELATED_STATUS::Size(bool with_headers) {
   return 1 + 1 + ROW_SIZE * table.GetRowCount() + (with_headers ? 4 : 0);

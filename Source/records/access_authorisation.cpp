@@ -17,25 +17,9 @@ C_ACCESS_AUTHORISATION& C_ACCESS_AUTHORISATION::operator=(const C_ACCESS_AUTHORI
   return *this;
 }
 
-void C_ACCESS_AUTHORISATION::Decode(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
-  table.DeleteAllRows();
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0, +1
-  row_count.Decode(cursor);                        // +2
-  table.Decode(cursor);                            // +3
-  checksum.DecodeChecksum(start, cursor);
-}
+void C_ACCESS_AUTHORISATION::Decode(C_CURSOR& cursor) { DecodeList(cursor, length, type, row_count, table, checksum); }
 
-void C_ACCESS_AUTHORISATION::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  const std::size_t start = cursor.Position();
-  length.Encode(cursor);
-  type.Encode(cursor);
-  row_count.Encode(cursor);
-  table.Encode(cursor);
-  checksum.EncodeChecksum(start, cursor);
-}
+void C_ACCESS_AUTHORISATION::Encode(C_CURSOR& cursor) { EncodeList(cursor, length, type, row_count, table, checksum); }
 
 int C_ACCESS_AUTHORISATION::Size(bool with_headers) { return 2 + table.GetImageSize(false) + (with_headers ? 2 : 0); }
 

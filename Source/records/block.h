@@ -65,6 +65,32 @@ class C_BLOCK {
   // decode must stop (the decode was abandoned, or the type is not this record's).
   static bool DecodeFrame(C_CURSOR& cursor, C_PARAM& length, C_CONSTANT_BYTE_PARAM& type);
 
+  // A list record: its length, type byte, row count, the rows and its checksum. The decode
+  // empties the table first, so that a refused record leaves no rows of an earlier one; the
+  // encode writes the length the record's Size answers.
+  template <class CHECKSUM>
+  static void DecodeList(C_CURSOR& cursor, C_PARAM& length, C_CONSTANT_BYTE_PARAM& type, C_PARAM& row_count,
+                         C_TABLE_PARAM& table, CHECKSUM& checksum) {
+    if (decode_aborted()) return;
+    table.DeleteAllRows();
+    const std::size_t start = cursor.Position();
+    if (!DecodeFrame(cursor, length, type)) return;
+    row_count.Decode(cursor);
+    table.Decode(cursor);
+    checksum.DecodeChecksum(start, cursor);
+  }
+  template <class CHECKSUM>
+  void EncodeList(C_CURSOR& cursor, C_PARAM& length, C_PARAM& type, C_PARAM& row_count, C_TABLE_PARAM& table,
+                  CHECKSUM& checksum) {
+    length.SetValue(Size(false));
+    const std::size_t start = cursor.Position();
+    length.Encode(cursor);
+    type.Encode(cursor);
+    row_count.Encode(cursor);
+    table.Encode(cursor);
+    checksum.EncodeChecksum(start, cursor);
+  }
+
   // A cursor at a present sub-record's image offset. Answers false, abandoning the decode, when
   // the offset leads outside the image.
   static bool SubRecordCursor(const C_CURSOR& cursor, const C_IMAGE_OFFSET_PARAM& offset, C_CURSOR& sub);

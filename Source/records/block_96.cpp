@@ -21,26 +21,9 @@ C_DEALER_PROGRAMMER& C_DEALER_PROGRAMMER::operator=(const C_DEALER_PROGRAMMER& o
   return *this;
 }
 
-void C_DEALER_PROGRAMMER::Decode(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
-  table.DeleteAllRows();
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0, +1
-  row_count.Decode(cursor);                        // +2
-  table.Decode(cursor);                            // +3
-  checksum.DecodeChecksum(start, cursor);
-}
+void C_DEALER_PROGRAMMER::Decode(C_CURSOR& cursor) { DecodeList(cursor, length, type, row_count, table, checksum); }
 
-void C_DEALER_PROGRAMMER::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  const std::size_t start = cursor.Position();
-  checksum.Begin();
-  length.Encode(cursor);
-  type.Encode(cursor);
-  row_count.Encode(cursor);
-  table.Encode(cursor);
-  checksum.EncodeChecksum(start, cursor);
-}
+void C_DEALER_PROGRAMMER::Encode(C_CURSOR& cursor) { EncodeList(cursor, length, type, row_count, table, checksum); }
 
 int C_DEALER_PROGRAMMER::Size(bool with_headers) { return 2 + table.GetImageSize(false) + (with_headers ? 2 : 0); }
 
@@ -87,26 +70,9 @@ C_PREFERENTIAL_NDD& C_PREFERENTIAL_NDD::operator=(const C_PREFERENTIAL_NDD& othe
   return *this;
 }
 
-void C_PREFERENTIAL_NDD::Decode(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
-  table.DeleteAllRows();
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0, +1
-  row_count.Decode(cursor);                        // +2
-  table.Decode(cursor);                            // +3
-  checksum.DecodeChecksum(start, cursor);
-}
+void C_PREFERENTIAL_NDD::Decode(C_CURSOR& cursor) { DecodeList(cursor, length, type, row_count, table, checksum); }
 
-void C_PREFERENTIAL_NDD::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  const std::size_t start = cursor.Position();
-  checksum.Begin();
-  length.Encode(cursor);
-  type.Encode(cursor);
-  row_count.Encode(cursor);
-  table.Encode(cursor);
-  checksum.EncodeChecksum(start, cursor);
-}
+void C_PREFERENTIAL_NDD::Encode(C_CURSOR& cursor) { EncodeList(cursor, length, type, row_count, table, checksum); }
 
 int C_PREFERENTIAL_NDD::Size(bool with_headers) { return 2 + table.GetImageSize(false) + (with_headers ? 2 : 0); }
 

@@ -123,25 +123,9 @@ C_CHANNEL_FREQUENCY_PLAN& C_CHANNEL_FREQUENCY_PLAN::operator=(const C_CHANNEL_FR
   return *this;
 }
 
-void C_CHANNEL_FREQUENCY_PLAN::Decode(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
-  table.DeleteAllRows();
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0, +2
-  row_count.Decode(cursor);                        // +3
-  table.Decode(cursor);                            // +4
-  checksum.DecodeChecksum(start, cursor);
-}
+void C_CHANNEL_FREQUENCY_PLAN::Decode(C_CURSOR& cursor) { DecodeList(cursor, length, type, row_count, table, checksum); }
 
-void C_CHANNEL_FREQUENCY_PLAN::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  const std::size_t start = cursor.Position();
-  length.Encode(cursor);
-  type.Encode(cursor);
-  row_count.Encode(cursor);
-  table.Encode(cursor);
-  checksum.EncodeChecksum(start, cursor);
-}
+void C_CHANNEL_FREQUENCY_PLAN::Encode(C_CURSOR& cursor) { EncodeList(cursor, length, type, row_count, table, checksum); }
 
 int C_CHANNEL_FREQUENCY_PLAN::Size(bool with_headers) {
   return 2 + table.GetImageSize(false) + (with_headers ? 4 : 0);

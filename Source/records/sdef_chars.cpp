@@ -13,13 +13,8 @@ C_SDEF_CHARS::C_SDEF_CHARS(CODEPLUG_CONTEXT* owner)
 
 void C_SDEF_CHARS::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
-  table.DeleteAllRows();
   current_character.SetValue(0);
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0 length word, +2 type
-  row_count.Decode(cursor);                        // +3
-  table.Decode(cursor);                            // +4; more rows than 52 abandon the decode
-  checksum.DecodeChecksum(start, cursor);
+  DecodeList(cursor, length, type, row_count, table, checksum);  // more rows than 52 abandon the decode
 }
 
 int C_SDEF_CHARS::Size(bool with_headers) {
@@ -27,16 +22,7 @@ int C_SDEF_CHARS::Size(bool with_headers) {
   return with_headers ? size + 4 : size;
 }
 
-void C_SDEF_CHARS::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  const std::size_t start = cursor.Position();
-  checksum.Begin();
-  length.Encode(cursor);
-  type.Encode(cursor);
-  row_count.Encode(cursor);
-  table.Encode(cursor);
-  checksum.EncodeChecksum(start, cursor);
-}
+void C_SDEF_CHARS::Encode(C_CURSOR& cursor) { EncodeList(cursor, length, type, row_count, table, checksum); }
 
 int C_SDEF_CHARS::Validate(bool, C_ERROR_LIST* list) {
   int valid = ValidateItems({&length, &type, &row_count, &current_character}, list);
