@@ -6,12 +6,12 @@
 
 #include "app/busy.h"
 #include "app/config.h"
+#include "app/kit_messages.h"
 #include "app/language.h"
 #include "app/messages.h"
 #include "app/startup_window.h"
 #include "kit/application.h"
 #include "kit/data_file.h"
-#include "kit/error_system.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
@@ -67,7 +67,7 @@ int run_event_loop() {
 int application_main(UI_APPLICATION& application) {
   application.Start();
   // 1. The error reporter shows every message box from now on.
-  auto reporter = std::make_unique<UI_ERROR_SYSTEM>();
+  auto reporter = std::make_unique<KIT_MESSAGE_PRESENTER>();
   MESSAGE_PRESENTER* previous_presenter = set_message_presenter(reporter.get());
   set_busy_display(show_busy_image);
   // 2. The program's directory.

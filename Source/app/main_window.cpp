@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "app/config.h"
+#include "app/kit_messages.h"
 #include "app/language.h"
 #include "app/messages.h"
 #include "app/startup_window.h"
 #include "app/window_table.h"
 #include "forms/window.h"
 #include "kit/event_manager.h"
-#include "kit/international.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
 
@@ -49,7 +49,7 @@ C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& languag
   remove_menu_item(*this, "WFM_HORIZ_SCROLL");
   remove_menu_item(*this, "WFM_VERT_SCROLL");
   if (ui_window_manager) ui_window_manager->Center(this);
-  messages_ = std::make_unique<UI_MESSAGE_TABLE>(ui_default_storage(), "KPV_MSG_TABLE");
+  messages_ = std::make_unique<KIT_MESSAGE_TABLE>(ui_default_storage(), "KPV_MSG_TABLE");
   InstallMessageTable();
   current_language = language.substr(0, 2);
   hotKey = 255;

@@ -7,7 +7,7 @@
 
 #include "kit/window_object.h"
 
-class UI_MESSAGE_TABLE;
+class KIT_MESSAGE_TABLE;
 
 class C_MAIN_WINDOW : public UIW_WINDOW {
  public:
@@ -40,7 +40,7 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   UI_WINDOW_OBJECT* optionBoardSource = nullptr;
 
  private:
-  std::unique_ptr<UI_MESSAGE_TABLE> messages_;
+  std::unique_ptr<KIT_MESSAGE_TABLE> messages_;
 };
 
 extern C_MAIN_WINDOW* main_window;

@@ -7,16 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "app/messages.h"
-
 class C_DATA_FILE;
 
 // A message table loaded from the directory "~UI_MESSAGE" of a window file.
-class UI_MESSAGE_TABLE : public MESSAGE_TABLE {
+class UI_MESSAGE_TABLE {
  public:
   // Loads the table of that name; Error() is non-zero when it could not be read.
   UI_MESSAGE_TABLE(C_DATA_FILE* storage, const std::string& name);
-  const std::string* Find(int number) const override;
+  // The text of a message number, or null when the table has none.
+  const std::string* Find(int number) const;
   int Error() const { return error_; }
   std::size_t Count() const { return texts_.size(); }
 
