@@ -11,8 +11,11 @@
 //                    CLASS [STRING_ID] key=value ...
 //                  keys: region=left,top,right,bottom value= flags= woflags= advanced= status=
 //                  help= number= classflags= user= compare= extra= text= text.en= text.ch=
-//                  (numbers decimal or 0x hexadecimal, texts in double quotes with \" \\ \n)
-//   messages.txt   "<number> <NAME>" then indented "en: text" and "ch: text" lines
+//                  (numbers decimal or 0x hexadecimal, texts in double quotes with \" \\ \n);
+//                  value= also takes the name of a command, window or event number as the code
+//                  names it (CMD_OK, W_CALL_TIMERS, EVENT_PORT_CHANGED)
+//   messages.txt   "<NAME>" of a message of services/message_numbers.h, then indented "en: text"
+//                  and "ch: text" lines; every message there needs a text in each language built
 //   help.txt, manual.txt
 //                  "topic <NAME> <context number>" then indented "en.title:", "ch.title:",
 //                  "en:" and "ch:" lines (body lines are joined with line breaks)
@@ -33,7 +36,12 @@
 #include "kit/data_file_writer.h"
 #include "kit/international.h"
 #include "kit/object_record.h"
+#include "kit/commands.h"
 #include "kit/window_object.h"
+#include "services/command_numbers.h"
+#include "services/event_numbers.h"
+#include "services/message_numbers.h"
+#include "services/window_numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -131,6 +139,34 @@ bool parse_number(const std::string& text, long& value) {
   return end && *end == '\0';
 }
 
+// The number of a command, window or event named as the program's code names it.
+bool shared_number(const std::string& name, long& value) {
+  static const std::map<std::string, long> numbers = {
+#define KPV_NAMED_COMMAND(name, number) {"CMD_" #name, number},
+#define KPV_NAMED_WINDOW(constant, number, kind, name) {#constant, number},
+#define KPV_NAMED_EVENT(name, number) {"EVENT_" #name, number},
+      UI_KIT_COMMANDS(KPV_NAMED_COMMAND) KPV_COMMANDS(KPV_NAMED_COMMAND) KPV_WINDOWS(KPV_NAMED_WINDOW)
+      KPV_EVENTS(KPV_NAMED_EVENT)
+#undef KPV_NAMED_COMMAND
+#undef KPV_NAMED_WINDOW
+#undef KPV_NAMED_EVENT
+  };
+  const auto found = numbers.find(name);
+  if (found == numbers.end()) return false;
+  value = found->second;
+  return true;
+}
+
+// The messages of the program by name.
+const std::map<std::string, int>& message_numbers() {
+  static const std::map<std::string, int> numbers = {
+#define KPV_NAMED_MESSAGE(name, number) {#name, number},
+      KPV_MESSAGES(KPV_NAMED_MESSAGE)
+#undef KPV_NAMED_MESSAGE
+  };
+  return numbers;
+}
+
 std::string unescape(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -213,7 +249,7 @@ bool parse_object(const std::string& where, const std::vector<std::string>& toke
       r.compare_function = value;
     } else if (key == "extra") {
       r.extra = value;
-    } else if (parse_number(value, n)) {
+    } else if (parse_number(value, n) || (key == "value" && shared_number(value, n))) {
       if (key == "value") r.value = static_cast<std::int32_t>(n);
       else if (key == "flags") r.flags = static_cast<std::uint16_t>(n);
       else if (key == "woflags") r.wo_flags = static_cast<std::uint16_t>(n);
@@ -321,14 +357,18 @@ void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages)
       [&](const std::string& where, const std::string& line) {
         std::stringstream ss(line);
         MESSAGE_SOURCE m;
-        std::string number;
-        ss >> number >> m.name;
-        long n = 0;
-        if (!parse_number(number, n) || n < 0 || n > 0xFFFF || m.name.empty()) {
-          fail(where, "expected \"<number> <NAME>\"");
+        std::string rest;
+        ss >> m.name >> rest;
+        const auto known = message_numbers().find(m.name);
+        if (m.name.empty() || !rest.empty()) {
+          fail(where, "expected \"<NAME>\"");
           return false;
         }
-        m.number = static_cast<int>(n);
+        if (known == message_numbers().end()) {
+          fail(where, "no message " + m.name + " in services/message_numbers.h");
+          return false;
+        }
+        m.number = known->second;
         m.where = where;
         messages.push_back(m);
         return true;
@@ -462,10 +502,19 @@ int main(int argc, char** argv) {
   if (!version) fail(source.string(), "no window W_VERSION");
   std::set<int> numbers;
   for (const MESSAGE_SOURCE& m : messages) {
-    if (!numbers.insert(m.number).second) fail(m.where, "second text for message " + std::to_string(m.number));
+    if (!numbers.insert(m.number).second) fail(m.where, "second entry for message " + m.name);
     const std::string en = conversions(pick(m.texts, "en"));
     for (const auto& [language, text] : m.texts) {
       if (conversions(text) != en) fail(m.where, "the " + language + " text takes other values than the English one");
+    }
+  }
+  // Every message the program shows needs its own text in each language built.
+  for (const auto& [name, number] : message_numbers()) {
+    const auto m = std::find_if(messages.begin(), messages.end(), [&](const MESSAGE_SOURCE& s) { return s.name == name; });
+    for (int i = 3; i < argc; ++i) {
+      if (m == messages.end() || !m->texts.count(argv[i])) {
+        fail((source / "messages.txt").string(), "message " + name + " has no " + argv[i] + " text");
+      }
     }
   }
   if (help.empty() || manual.empty()) fail(source.string(), "help and manual need a topic each");

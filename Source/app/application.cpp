@@ -18,6 +18,7 @@
 #include "params/error_list.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
+#include "services/message_numbers.h"
 
 std::string data_directory;
 
@@ -48,7 +49,7 @@ void show_busy_image(bool busy) {
   if (ui_event_manager) ui_event_manager->DeviceImage(E_MOUSE_DEVICE, busy ? DM_WAIT : DM_VIEW);
 }
 
-int confirm_exit() { return message_box(0, 9, 1) ? L_EXIT : S_CONTINUE; }
+int confirm_exit() { return message_box(MSG_CAPTION, MSG_ASK_EXIT, 1) ? L_EXIT : S_CONTINUE; }
 
 int run_event_loop() {
   int answer = 0;

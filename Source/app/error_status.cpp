@@ -2,6 +2,7 @@
 
 #include "app/busy.h"
 #include "app/messages.h"
+#include "services/message_numbers.h"
 
 C_ERROR_STATUS error_status;
 
@@ -13,14 +14,25 @@ struct KEY_MESSAGE {
 };
 
 constexpr KEY_MESSAGE category_table[] = {
-    {0, 41}, {1, 42}, {2, 43}, {3, 44}, {4, 45}, {5, 46}, {6, 42}, {7, 47}, {8, 48}, {10, 49}, {9, 50}, {-1, 50},
+    {0, MSG_NO_ERROR}, {1, MSG_FILE_ERROR}, {2, MSG_MEMORY_ERROR}, {3, MSG_ERROR_3},
+    {4, MSG_RADIO_MISMATCH}, {5, MSG_LINK_ERROR}, {6, MSG_FILE_ERROR}, {7, MSG_ERROR_7},
+    {8, MSG_ERROR_8}, {10, MSG_ERROR_10}, {9, MSG_ERROR}, {-1, MSG_ERROR},
 };
 
 constexpr KEY_MESSAGE code_table[] = {
-    {0, 41},   {1, 51},   {2, 52},   {3, 53},   {4, 54},   {5, 55},   {6, 56},   {8, 57},   {9, 58},   {10, 59},
-    {11, 60},  {12, 61},  {13, 62},  {14, 22},  {15, 21},  {16, 23},  {17, 63},  {18, 64},  {19, 65},  {20, 66},
-    {21, 67},  {22, 68},  {23, 69},  {25, 70},  {29, 71},  {30, 72},  {31, 129}, {32, 130}, {33, 131}, {24, 73},
-    {26, 74},  {27, 75},  {28, 76},  {34, 42},  {35, 47},  {36, 77},  {37, 127}, {38, 143}, {39, 155}, {40, 192}, {-1, 50},
+    {0, MSG_NO_ERROR}, {1, MSG_OPEN_FAILED}, {2, MSG_NOT_FOUND}, {3, MSG_READ_FAILED},
+    {4, MSG_WRITE_FAILED}, {5, MSG_CLOSE_FAILED}, {6, MSG_BAD_FORMAT}, {8, MSG_OUT_OF_MEMORY},
+    {9, MSG_NO_LINK}, {10, MSG_ERROR_CODE_10}, {11, MSG_ERROR_CODE_11}, {12, MSG_ERROR_CODE_12},
+    {13, MSG_ERROR_CODE_13}, {14, MSG_DATA_INVALID}, {15, MSG_NETWORK_INVALID},
+    {16, MSG_PERSONALITY_INVALID}, {17, MSG_REFUSED}, {18, MSG_NO_REPLY},
+    {19, MSG_INCOMPLETE_REPLY}, {20, MSG_REPLY_TOO_LONG}, {21, MSG_CHECKSUM},
+    {22, MSG_RADIO_REFUSAL}, {23, MSG_ERROR_CODE_23}, {25, MSG_RADIO_REFUSAL_2},
+    {29, MSG_ERROR_CODE_29}, {30, MSG_ERROR_CODE_30}, {31, MSG_ERROR_CODE_31},
+    {32, MSG_ERROR_CODE_32}, {33, MSG_ERROR_CODE_33}, {24, MSG_ERROR_CODE_24},
+    {26, MSG_LINK_MISSING}, {27, MSG_UNEXPECTED_REPLY}, {28, MSG_UNEXPECTED_REPLY_2},
+    {34, MSG_FILE_ERROR}, {35, MSG_ERROR_7}, {36, MSG_ERROR_CODE_36}, {37, MSG_VERSION_MISMATCH},
+    {38, MSG_SEND_FAILED}, {39, MSG_NEWER_VERSION}, {40, MSG_OLD_FORMAT_KEYS_MISSING},
+    {-1, MSG_ERROR},
 };
 
 template <std::size_t N>
@@ -28,7 +40,7 @@ int lookup(const KEY_MESSAGE (&table)[N], int key) {
   for (const KEY_MESSAGE& row : table) {
     if (row.key == key || row.key == -1) return row.message;
   }
-  return 50;
+  return MSG_ERROR;
 }
 
 }  // namespace

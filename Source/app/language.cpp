@@ -10,6 +10,8 @@
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
+#include "services/event_numbers.h"
+#include "services/message_numbers.h"
 
 std::string expected_language_version = PROGRAM_LANGUAGE_VERSION;
 std::string current_language;
@@ -51,7 +53,7 @@ int check_language_file(const std::string& file_name) {
   if (expected_language_version.empty()) return 1;
   C_DATA_FILE file(file_name);
   if (version_matches(file)) return 1;
-  message_box_format(14, 0);
+  message_box_format(MSG_LANGUAGE_FILE_BAD, 0);
   return 0;
 }
 
@@ -72,7 +74,7 @@ int language_start(const char* code) {
     auto file = std::make_unique<C_DATA_FILE>("w_dealer." + language);
     if (file->Error()) {
       if (same_ignoring_case(language, "en")) {
-        message_box_format(14, 0);
+        message_box_format(MSG_LANGUAGE_FILE_BAD, 0);
         return 0;
       }
       fallback = true;
@@ -80,7 +82,7 @@ int language_start(const char* code) {
       continue;
     }
     if (!version_matches(*file)) {
-      message_box_format(14, 0);
+      message_box_format(MSG_LANGUAGE_FILE_BAD, 0);
       return 0;
     }
     // The new window file becomes the default storage; the previous one is kept until the new
@@ -96,7 +98,7 @@ int language_start(const char* code) {
       return 0;
     }
     previous_storage.reset();
-    if (fallback) message_box_format(119, 0);
+    if (fallback) message_box_format(MSG_ENGLISH_FALLBACK, 0);
     if (previous && ui_window_manager) {
       const bool maximized = (previous->woStatus & WOS_MAXIMIZED) != 0;
       ui_window_manager->Subtract(previous);
@@ -105,7 +107,7 @@ int language_start(const char* code) {
       ui_window_manager->Add(window);
       window->TakeOver(*previous);
       // The old window is deleted with the event, once the current event is finished.
-      UI_EVENT handover(30021);
+      UI_EVENT handover(EVENT_DELETE_OLD_MAIN_WINDOW);
       handover.target = window;
       handover.owned = std::shared_ptr<UI_WINDOW_OBJECT>(previous);
       if (ui_event_manager) ui_event_manager->Put(handover);

@@ -8,7 +8,12 @@
 #include "app/messages.h"
 #include "app/startup_window.h"
 #include "app/window_table.h"
+#include "services/command_numbers.h"
+#include "services/event_numbers.h"
+#include "services/message_numbers.h"
+#include "services/window_numbers.h"
 #include "forms/window.h"
+#include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
@@ -16,11 +21,6 @@
 C_MAIN_WINDOW* main_window = nullptr;
 
 namespace {
-
-// Main-window commands and user events.
-constexpr int CMD_EXIT = 20006;
-constexpr int CMD_ABOUT = 20041;
-constexpr int EVENT_DELETE_OLD_MAIN_WINDOW = 30021;
 
 void remove_menu_item(UI_WINDOW_OBJECT& window, const char* name) {
   UI_WINDOW_OBJECT* item = window.FindChild(name);
@@ -34,7 +34,7 @@ void remove_menu_item(UI_WINDOW_OBJECT& window, const char* name) {
 C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& language) : UIW_WINDOW(name) {
   main_window = this;
   if (window_load_failed(*this)) {
-    message_box_format(10, 0);
+    message_box_format(MSG_MAIN_WINDOW_NOT_LOADED, 0);
     failed = 1;
     return;
   }
@@ -99,7 +99,7 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
     case CMD_EXIT:
       if (ui_event_manager) ui_event_manager->Put(UI_EVENT(L_EXIT_FUNCTION));
       return 0;
-    case CMD_ABOUT:
+    case W_STARTUP:  // About
       C_STARTUP_WINDOW::Open();
       return 0;
     case EVENT_DELETE_OLD_MAIN_WINDOW:
@@ -108,7 +108,8 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
       break;
   }
   const int answer = UIW_WINDOW::Event(event);
-  // Window numbers whose windows this program does not have yet open nothing.
-  if (answer == S_UNKNOWN && event.type > 10000) return 0;
+  // Numbers above OK are commands and window numbers; those whose windows this program does not
+  // have yet open nothing.
+  if (answer == S_UNKNOWN && event.type > CMD_OK) return 0;
   return answer;
 }

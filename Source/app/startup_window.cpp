@@ -1,5 +1,6 @@
 #include "app/startup_window.h"
 
+#include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
@@ -30,7 +31,7 @@ int C_STARTUP_WINDOW::Event(const UI_EVENT& event) {
       }
       return answer;
     }
-    case 10000: {
+    case CMD_OK: {
       UI_EVENT close(S_CLOSE);
       close.target = this;
       if (ui_event_manager) ui_event_manager->Put(close);

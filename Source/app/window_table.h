@@ -4,22 +4,22 @@
 
 #include <string>
 
+#include "services/window_numbers.h"
+
 class C_WINDOW;
 
 struct WINDOW_ENTRY {
-  int kind = 0;             // 1 network form, 2 personality form, 3 row details, 4 dialog, 6 data window, 7 print form
+  int kind = 0;             // WINDOW_KIND
   int number = 0;           // 20000 to 30030; 0 for windows found by name only
   const char* name = nullptr;
   std::string title;        // run time: the window's title from the window file
   C_WINDOW* open = nullptr;  // run time: the open instance, not owned
 };
 
-namespace WINDOW_KIND {
-constexpr int NETWORK_FORM = 1, PERSONALITY_FORM = 2, ROW_DETAILS = 3, DIALOG = 4, DATA_WINDOW = 6, PRINT_FORM = 7;
-}
-
 // Rows in table order, then the terminating row (kind 0, number 0, no name).
-constexpr int WINDOW_TABLE_ROWS = 70;
+#define KPV_WINDOW_COUNT(constant, number, kind, name) +1
+constexpr int WINDOW_TABLE_ROWS = 0 KPV_WINDOWS(KPV_WINDOW_COUNT);
+#undef KPV_WINDOW_COUNT
 WINDOW_ENTRY& window_table_row(int index);  // 0 .. WINDOW_TABLE_ROWS (the terminating row)
 
 // The first row of that name (case matters); the terminating row when none matches.

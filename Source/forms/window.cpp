@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "kit/data_file.h"
 #include "kit/kit.h"
+#include "services/message_numbers.h"
 
 bool window_load_failed(const UI_WINDOW_OBJECT& window) {
   const C_DATA_FILE* storage = ui_default_storage();
@@ -26,7 +27,7 @@ void C_WINDOW::FindScrollBars() {
 
 bool C_WINDOW::CheckLoaded() {
   if (!window_load_failed(*this)) return true;
-  message_box_format(11, 0);
+  message_box_format(MSG_WINDOW_NOT_LOADED, 0);
   failed = 1;
   return false;
 }

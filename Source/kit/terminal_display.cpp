@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/window_manager.h"
 
@@ -146,7 +147,7 @@ bool UI_TERMINAL_DISPLAY::Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout
         if (code == KEY_F(10)) {
           event.type = L_MENU;
         } else if (code == KEY_F(1)) {
-          event.type = 10016;  // help
+          event.type = CMD_HELP;
         } else {
           return true;
         }

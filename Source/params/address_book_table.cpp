@@ -11,10 +11,10 @@
 #include "params/status.h"
 #include "params/string_param.h"
 #include "records/radio_family.h"
+#include "services/message_numbers.h"
+#include "services/window_numbers.h"
 
 namespace {
-constexpr int MSG_TABLE_FULL = 114;
-constexpr int W_ADDRESS_BOOK = 20201;
 constexpr int DEFAULT_TEXT_LENGTH = 14;
 constexpr int OLD_KIND_NUMBERS_ONLY = 0x87;
 

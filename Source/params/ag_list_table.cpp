@@ -7,14 +7,12 @@
 #include "params/numbering_support.h"
 #include "params/status.h"
 #include "params/string_param.h"
+#include "services/window_numbers.h"
 
 using namespace NUMBERING;
 
 namespace {
 constexpr int PREFIX = 1, FLEET = 2, GROUP = 3;
-constexpr int W_ANNOUNCE_GRP_NUMBER = 20030;
-constexpr int W_ANNOUNCE_GRP_NUMBER_MPT1327 = 20031;
-constexpr int W_ANNOUNCE_GRP_NUMBER_PHASE2 = 20032;
 }  // namespace
 
 C_AG_LIST_TABLE::C_AG_LIST_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)

@@ -7,10 +7,9 @@
 #include "params/error_list.h"
 #include "params/rule_support.h"
 #include "params/status.h"
+#include "services/message_numbers.h"
 
 namespace {
-constexpr int MSG_NOT_ONE_CURRENT = 187;
-constexpr int MSG_FIRST_GROUP_IS_ALL = 188;
 
 constexpr int GROUP_FIELDS[C_CONTROL_CHAN_GRP_TABLE::COLUMNS] = {FIELD::CCG_ID, FIELD::CCG_ALIAS, FIELD::CCG_CURRENT};
 }  // namespace
@@ -82,7 +81,7 @@ int C_CONTROL_CHAN_GRP_TABLE::TestCellText(const std::string& text, int row, int
   KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "group cell outside the grid");
   if (row == 0) {
     if (text == ALL_GROUPS) return STATUS_VALID;
-    message_box(0, MSG_FIRST_GROUP_IS_ALL, 0);
+    message_box(MSG_CAPTION, MSG_GROUP_ROW_ALL, 0);
     return STATUS_OUT_OF_RANGE;
   }
   int status = STATUS_VALID;
@@ -127,7 +126,7 @@ bool C_CONTROL_CHAN_GRP_TABLE::Check(bool report) {
     if (current_rows == 1) {
       report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, GetField());
     } else {
-      message_box_format(MSG_NOT_ONE_CURRENT, 1);
+      message_box_format(MSG_ONE_CURRENT_GROUP, 1);
     }
   }
   return ok;

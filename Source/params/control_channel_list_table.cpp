@@ -6,11 +6,10 @@
 #include "params/error_list.h"
 #include "params/rule_support.h"
 #include "params/status.h"
+#include "services/message_numbers.h"
 
 namespace {
 
-constexpr int MSG_FIRST_PLAN_ROW = 122;
-constexpr int MSG_DELETE_REFUSED = 115;
 
 constexpr int FIELDS_15[C_CONTROL_CHANNEL_LIST_TABLE::COLUMNS] = {
     FIELD::CONTROL_CHANNEL_SHARED_4, FIELD::CONTROL_CHANNEL_HOME_4, FIELD::CONTROL_CHANNEL_CONTROL_4,
@@ -445,11 +444,11 @@ int C_CHANNEL_FREQUENCY_PLAN_TABLE::CheckColumn(int column, bool report) {
 
 int C_CHANNEL_FREQUENCY_PLAN_TABLE::DeleteRow(int row) {
   if (row == 0) {
-    message_box_format(MSG_FIRST_PLAN_ROW, 0);
+    message_box_format(MSG_CANNOT_DELETE_ROW_0, 0);
     return 0;
   }
   if (GetRowCount() == 1) {
-    message_box_format(MSG_DELETE_REFUSED, 0);
+    message_box_format(MSG_CANNOT_DELETE, 0);
     return 0;
   }
   return C_CELL_TABLE_PARAM::DeleteRow(row);

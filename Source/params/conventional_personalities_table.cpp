@@ -8,9 +8,9 @@
 #include "params/status.h"
 #include "params/string_param.h"
 #include "records/radio_family.h"
+#include "services/message_numbers.h"
 
 namespace {
-constexpr int MSG_TABLE_FULL = 114;
 constexpr int LONGEST_ALIAS_TEXT = 14;  // a text of 15 characters or more is refused
 
 // The 32-bit little-endian signed value at a byte position of an older record.

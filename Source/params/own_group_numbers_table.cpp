@@ -9,14 +9,12 @@
 #include "params/status.h"
 #include "params/string_param.h"
 #include "records/radio_family.h"
+#include "services/message_numbers.h"
+#include "services/window_numbers.h"
 
 using namespace NUMBERING;
 
 namespace {
-constexpr int MSG_TABLE_FULL = 114;
-constexpr int W_OWN_GROUP_NUMBERS = 20010;
-constexpr int W_OWN_GROUP_NUMBERS_MPT1327 = 20024;
-constexpr int W_ANN_OWN_GROUP_NUMBERS = 20118;
 // view columns of the announced numbering (plan 4)
 constexpr int V_TALKGROUP = 1, V_PREFIX = 2, V_FLEET = 3, V_GROUP = 4, V_MINI = 5, V_TYPE = 6;
 

@@ -6,6 +6,7 @@
 #include "records/radio_family.h"
 #include "records/radio_wide_data.h"
 #include "records/radio_wide_links.h"
+#include "services/window_numbers.h"
 
 C_PERSONALITY_OFFSET_TABLE::C_PERSONALITY_OFFSET_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
     : C_CELL_TABLE_PARAM(owner, row_count, field, max_personalities(radio_family), 1) {

@@ -7,10 +7,6 @@
 
 class C_PERSONALITY_OFFSET_TABLE : public C_CELL_TABLE_PARAM {
  public:
-  // Windows refreshed when deleting personalities changes the programmable buttons.
-  static constexpr int W_PROGRAMMABLE_BUTTON_POPULAR = 20303;
-  static constexpr int W_PROGRAMMABLE_BUTTON_PREFERRED = 20304;
-
   C_PERSONALITY_OFFSET_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field);
 
   void CreateRow(int row) override;

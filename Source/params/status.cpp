@@ -4,15 +4,12 @@
 #include "app/messages.h"
 #include "forms/field_info.h"
 #include "params/param.h"
+#include "services/message_numbers.h"
 
 int more_entries_follow = 0;
 short last_report_answer = 0;
 
 namespace {
-
-constexpr int MSG_NOT_ALLOWED = 27, MSG_NOT_ALLOWED_TABLE = 134, MSG_OFF_GRID = 28, MSG_NOTICE = 29,
-              MSG_DUPLICATE = 30, MSG_DEPENDENT = 31, MSG_DEPENDENT_TABLE = 133, MSG_CONFIRM_HEAD = 32,
-              MSG_CONFIRM_TAIL = 33, MSG_FIELD_LIST = 34, MSG_MORE_FOLLOW = 121, MSG_123 = 123, MSG_124 = 124;
 
 // The Chinese twins of the two built-in texts, in the GB2312 code page.
 constexpr const char* BAD_LANGUAGE_EN = "Not supported Language\n";
@@ -41,12 +38,12 @@ int report_field_status(int status, int field) {
   more_entries_follow = 0;
   const C_FIELD_INFO& info = find_field_by_number(field);
   const bool table = info.kind == 10;
-  const std::string more_text = more ? "\n" + message_text(MSG_MORE_FOLLOW) : std::string();
+  const std::string more_text = more ? "\n" + message_text(MSG_SHOW_NEXT) : std::string();
   int result = 1;
   switch (status) {
     case STATUS_OUT_OF_RANGE:
     case STATUS_DUPLICATE: {
-      const int number = status == STATUS_DUPLICATE ? MSG_DUPLICATE : (table ? MSG_NOT_ALLOWED_TABLE : MSG_NOT_ALLOWED);
+      const int number = status == STATUS_DUPLICATE ? MSG_DUPLICATE : (table ? MSG_TABLE_OUT_OF_RANGE : MSG_OUT_OF_RANGE);
       const std::string text = format_message(message_text(number) + more_text, {info.prompt});
       last_report_answer = answer_of(show_message_text(text, more));
       break;
@@ -61,7 +58,7 @@ int report_field_status(int status, int field) {
     }
     case STATUS_DEPENDENT: {
       const std::string lines = error_list ? error_list->Describe() : std::string();
-      const int number = table ? MSG_DEPENDENT_TABLE : MSG_DEPENDENT;
+      const int number = table ? MSG_TABLE_RULE_BROKEN : MSG_RULE_BROKEN;
       const std::string text = format_message(message_text(number) + more_text, {info.prompt, "\n", "\n\n", lines, ""});
       last_report_answer = answer_of(show_message_text(text, more));
       break;
@@ -79,7 +76,7 @@ int report_field_status(int status, int field) {
       const std::string lines = error_list ? error_list->Describe() : std::string();
       const std::string text = format_message(
           "%s\n\n%s%s%s",
-          {message_text(MSG_FIELD_LIST), lines, more ? "\n" : "", more ? message_text(MSG_MORE_FOLLOW) : ""});
+          {message_text(MSG_FIELD_LIST_HEAD), lines, more ? "\n" : "", more ? message_text(MSG_SHOW_NEXT) : ""});
       last_report_answer = answer_of(show_message_text(text, more));
       break;
     }
@@ -90,10 +87,10 @@ int report_field_status(int status, int field) {
       message_box_format(MSG_NOTICE, 0);
       break;
     case STATUS_MESSAGE_123:
-      message_box_format(MSG_123, 0);
+      message_box_format(MSG_STATUS_8, 0);
       break;
     case STATUS_MESSAGE_124:
-      message_box_format(MSG_124, 0);
+      message_box_format(MSG_STATUS_9, 0);
       break;
     default:
       break;
@@ -104,8 +101,8 @@ int report_field_status(int status, int field) {
 
 void report_error_list(int mode, C_ERROR_LIST& list) {
   if (mode == 0) {
-    const std::string head = message_text(MSG_FIELD_LIST);
-    const std::string more_text = message_text(MSG_MORE_FOLLOW);
+    const std::string head = message_text(MSG_FIELD_LIST_HEAD);
+    const std::string more_text = message_text(MSG_SHOW_NEXT);
     const auto& entries = list.Entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const bool more = i + 1 < entries.size();

@@ -8,10 +8,9 @@
 #include "params/consistency.h"
 #include "params/error_list.h"
 #include "params/status.h"
+#include "services/message_numbers.h"
 
 namespace {
-constexpr int MSG_TABLE_FULL = 114;
-constexpr int MSG_DELETE_REFUSED = 115;
 
 // Folds one cell's status into a table's check answer (0 failed, 4 dependent, 1 valid).
 void tally(int status, bool& failed, bool& dependent) {
@@ -243,7 +242,7 @@ int C_TABLE_PARAM::AppendDefaultRow() {
 int C_TABLE_PARAM::DeleteRow(int row) {
   const int count = GetRowCount();
   if (!row_count_ || row_count_->TestValue(count - 1, false) != STATUS_VALID) {
-    message_box_format(MSG_DELETE_REFUSED, 0);
+    message_box_format(MSG_CANNOT_DELETE, 0);
     return 0;
   }
   if (row < 0 || row >= count) return 0;

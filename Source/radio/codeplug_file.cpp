@@ -12,6 +12,7 @@
 #include "params/cursor.h"
 #include "records/codeplug.h"
 #include "records/menu_options.h"
+#include "services/message_numbers.h"
 
 using namespace CODEPLUG_FILE;
 
@@ -31,7 +32,6 @@ int read_head(C_FILE_STREAM& stream, std::vector<std::uint8_t>& head, long& leng
   return static_cast<int>(stream.Read(head.data(), static_cast<long>(head.size())));
 }
 
-constexpr int MSG_FILE_NOT_FOUND = 16;
 
 // The version stated in the header of a file written now from edit_codeplug's target version and
 // its own version.

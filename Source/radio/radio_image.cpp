@@ -11,6 +11,7 @@
 #include "radio/model_table.h"
 #include "records/codeplug.h"
 #include "records/version_gates.h"
+#include "services/message_numbers.h"
 
 char radio_software_version[10] = {};
 char radio_codeplug_version[10] = {};
@@ -18,11 +19,6 @@ char radio_codeplug_version[10] = {};
 namespace {
 
 // Messages of the transfer.
-constexpr int MSG_CAPABILITY_DIFFERS = 45;
-constexpr int MSG_IMAGE_TOO_LARGE = 156;
-constexpr int MSG_DECODE_ABANDONED = 157;
-constexpr int MSG_CONVENTIONAL_NO_NETWORK = 159;
-constexpr int MSG_TOO_MANY_PERSONALITIES = 169;
 
 // An image is written in whole blocks of this many bytes.
 constexpr long WRITE_BUFFER_GRANULE = 32;
@@ -212,7 +208,7 @@ int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
     std::uint8_t header[72];
     if (ReadHeader(layout, header) != 0) return 1;
     if (header[RADIO_HEADER_TEXT_CAPABILITY_OFFSET] != (document.header.text_capability.GetValue() & 0xFF)) {
-      message_box_format(MSG_CAPABILITY_DIFFERS, 0);
+      message_box_format(MSG_RADIO_MISMATCH, 0);
       return 1;
     }
   }

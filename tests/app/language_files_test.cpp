@@ -9,6 +9,7 @@
 #include "kit/data_file.h"
 #include "kit/international.h"
 #include "kit/window_object.h"
+#include "services/message_numbers.h"
 
 namespace {
 
@@ -36,14 +37,10 @@ std::string conversions(const std::string& text) {
 TEST(LanguageFiles, EveryMessageOfTheProgramInBothLanguages) {
   // Every message number that the program and its later windows show.
   const std::set<int> used = {
-      0,   1,   2,   3,   4,   6,   7,   9,   10,  11,  12,  13,  14,  16,  21,  22,  23,  25,  26,  27,  28,
-      29,  30,  31,  32,  33,  34,  36,  37,  38,  39,  41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  51,
-      52,  53,  54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  71,  72,
-      73,  74,  75,  76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  90,  91,  92,  93,  94,  95,
-      96,  97,  98,  99,  102, 104, 110, 112, 113, 114, 115, 116, 117, 119, 120, 121, 122, 123, 124, 125, 126,
-      127, 128, 129, 130, 131, 133, 134, 137, 143, 144, 145, 146, 149, 150, 153, 155, 156, 157, 159, 160, 161,
-      162, 163, 164, 165, 166, 167, 169, 170, 171, 172, 173, 174, 175, 177, 180, 181, 184, 185, 187, 188, 189,
-      191};
+#define KPV_USED_MESSAGE(name, number) number,
+      KPV_MESSAGES(KPV_USED_MESSAGE)
+#undef KPV_USED_MESSAGE
+  };
   C_DATA_FILE en(built("w_dealer.en")), ch(built("w_dealer.ch"));
   ASSERT_EQ(en.Error(), 0);
   ASSERT_EQ(ch.Error(), 0);
@@ -62,7 +59,7 @@ TEST(LanguageFiles, EveryMessageOfTheProgramInBothLanguages) {
     EXPECT_TRUE(ui_utf8_to_cp936(ui_to_utf8(*chinese), back));
     EXPECT_EQ(back, *chinese);
   }
-  EXPECT_EQ(*en_table.Find(9), "Leave the program?");
+  EXPECT_EQ(*en_table.Find(MSG_ASK_EXIT), "Leave the program?");
 }
 
 TEST(LanguageFiles, WindowsAndTopicsOfEveryLanguage) {

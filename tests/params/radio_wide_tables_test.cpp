@@ -297,8 +297,8 @@ std::vector<C_WINDOW*> refreshed;
 void note_refresh(C_WINDOW* window) { refreshed.push_back(window); }
 
 TEST_F(PersonalityOffsetTableTest, DeletingDownToOnePersonalityRefreshesTheOpenButtonForms) {
-  WINDOW_ENTRY& popular = window_table_find_by_number(C_PERSONALITY_OFFSET_TABLE::W_PROGRAMMABLE_BUTTON_POPULAR);
-  WINDOW_ENTRY& preferred = window_table_find_by_number(C_PERSONALITY_OFFSET_TABLE::W_PROGRAMMABLE_BUTTON_PREFERRED);
+  WINDOW_ENTRY& popular = window_table_find_by_number(W_PROGRAMMABLE_BUTTON_POPULAR);
+  WINDOW_ENTRY& preferred = window_table_find_by_number(W_PROGRAMMABLE_BUTTON_PREFERRED);
   ASSERT_EQ(popular.number, 20303);
   ASSERT_EQ(preferred.number, 20304);
   int popular_form = 0, preferred_form = 0;  // stand-ins: the windows are only compared
