@@ -5,27 +5,108 @@
 // For each language L it writes "w_dealer.L" (the windows and the message table
 // "KPV_MSG_TABLE"), "kpvhlp_d.L" (help topics) and "kpvumd.L" (manual topics); every file also
 // holds the window W_VERSION. Texts are written in UTF-8 in the sources and stored in CP936.
+// Every problem found in the sources is reported as "<file>:<line>: error: <what>"; then no file
+// is written and the exit status 1 stops the build.
 //
-// Sources (lines starting with '#' are comments):
-//   windows/*.win  windows, one object per line, nesting by two-space indentation:
-//                    CLASS [STRING_ID] key=value ...
-//                  keys: region=left,top,right,bottom value= flags= woflags= advanced= status=
-//                  help= number= classflags= user= compare= extra= text= text.en= text.ch=
-//                  (numbers decimal or 0x hexadecimal, texts in double quotes with \" \\ \n);
-//                  value= also takes the name of a command, window or event number as the code
-//                  names it (CMD_OK, W_CALL_TIMERS, EVENT_PORT_CHANGED)
+// Writing a window (windows/*.win)
+// ================================
+// One object a line, each child indented two spaces more than its parent; a line starting with
+// '#' is a comment. A file holds one or more windows, each starting at the margin with a WINDOW
+// and its name:
+//
+//   CLASS [STRING_ID] key=value key="text with spaces" ...
+//
+// Numbers are decimal or 0x hexadecimal; texts in double quotes may hold \" \\ and \n.
+// Classes: WINDOW TITLE MENU_BAR PULL_DOWN_ITEM POP_UP_MENU POP_UP_ITEM PROMPT STRING INTEGER REAL
+// BIGNUM TIME CHECK_BOX BUTTON GROUP COMBO_BOX SPIN_CONTROL TABLE TABLE_HEADER TABLE_RECORD TEXT
+// VT_LIST SCROLL_BAR TOOL_BAR ICON BORDER SYSTEM_BUTTON MINIMIZE_BUTTON MAXIMIZE_BUTTON.
+//
+// Keys of every object:
+//   region=left,top,right,bottom
+//                 where the object lies (inclusive), relative to its parent's area: a window's
+//                 inside of its frame and below its menu bar, a group's inside of its frame,
+//                 any other parent's region
+//   text="..."  or  text.en="..." text.ch="..."
+//                 the object's text for every language, or one per language (then every
+//                 language built needs its own)
+//   value=N       what a button or menu item carries, a combo item's value; a command, window
+//                 or event number by the name the code gives it (value=CMD_OK,
+//                 value=W_CALL_TIMERS, value=EVENT_PORT_CHANGED)
+//   length=N      STRING: the longest entry in bytes (a Chinese character takes two)
+//   range="..."   INTEGER, REAL, BIGNUM, TIME: the values an entry may take, as "low..high"
+//                 pairs separated by commas: "0..255", "-10..10,20..30"
+//   user=  compare=  extra=  help=  number=  flags=  woflags=  advanced=  status=  classflags=
+//                 the other members of the stored record, as they are
+//
+// Rows of prompts and fields
+// --------------------------
+// Most of a form is a column of prompts, each with its field beside it. Write such a column as a
+// ROWS block in a window (or in a group that has a region) and let the builder place it:
+//
+//   WINDOW W_CALL_TIMERS region=0,0,55,12
+//     TITLE text.en="Call timers" text.ch="呼叫定时器"
+//     ROWS at=1,1
+//       CHECK_BOX WFI_CLIM_ENABLE user=callback text.en="Call time limit" text.ch="呼叫时间限制"
+//       TIME WFI_CLIM range="0..600" user=callback prompt.en="Time limit:" prompt.ch="时间限制："
+//       COMBO_BOX WFI_CALL_DURATION_TIMER_MODE user=callback prompt.en="Timer mode:" prompt.ch="定时方式："
+//         POP_UP_ITEM WFB_0 text.en="Per call" text.ch="每次呼叫"
+//         POP_UP_ITEM WFB_1 text.en="Per transmission" text.ch="每次发射"
+//     BUTTON BTN_OK region=2,8,9,8 value=CMD_OK text.en="OK" text.ch="确定"
+//
+// ROWS [at=left,top] [gap=N]: every row puts a PROMPT "WFP_<name>" with the row's prompt at
+// column `left` (its id is the field's with "WFI_", or whatever prefix it has, replaced by
+// "WFP_"), and the field at column left + P + 2, where P is the widest prompt of the whole block
+// in any language, a Chinese character counting two cells. Rows follow each other downwards
+// from line `top` with N blank lines between them (none without gap=). A block without at=
+// starts at 1,1 in a window and 1,0 in a group, or in the column of the block before it, on the
+// line after its last row. That line is also where objects placed by region= may follow a
+// block. Above, P is 11 ("Time limit:", "Timer mode:"), so the fields start in column 14 and the
+// lines 1 to 3 are taken.
+//
+// Keys of a row, besides those of its object (region= is not one of them):
+//   prompt="..."  or  prompt.en="..." prompt.ch="..."
+//                 the row's prompt; every row needs one except a CHECK_BOX, which carries its
+//                 own text (and gets no prompt unless it is given one)
+//   width=N       the field's width; without it STRING takes its length + 1 (up to the right
+//                 edge), INTEGER 8, REAL and BIGNUM 12, TIME 9, COMBO_BOX its widest item + 3,
+//                 CHECK_BOX and BUTTON their text + 4, SPIN_CONTROL its field's width + 2, a
+//                 radio GROUP its buttons, anything else the rest of the line
+//   height=N      the field's height (tables, lists, texts); 1 without it
+//   across=1      a radio GROUP's buttons side by side instead of one a line
+// A GROUP in a row is a radio group: it holds BUTTONs "WFB_<value>", one a line inside its frame,
+// so it takes two lines more than it has buttons (three lines with across=1), and its prompt
+// stands beside its first button. The field of a SPIN_CONTROL in a row fills it but for two cells
+// at the right, for the arrows.
+//
+// What the builder refuses, each with its file and line:
+//   - an unknown class or key, a bad number, a key where it does not belong
+//   - a "WFI_" id that is neither a field of the dictionary nor one of the other object ids the
+//     program knows (Source/forms/object_ids.h)
+//   - an id used twice in one window: a WFI_, WFP_, WFD_, BTN_ or WFM_ id names one object of
+//     its window, a WFB_ id one child of its parent
+//   - an object that lies outside its parent's area (see region= above)
+//   - a text wider than its object in any language: for a PROMPT its region, for a BUTTON or
+//     CHECK_BOX its region less 4, for a GROUP's label its width less 5, for a COMBO_BOX item the
+//     box's width less 3, for the TITLE the window's width less 4, for the menu bar its items
+//     with two cells each, the window's width less 3
+//   - a text given for some languages but not for all of them
+//   - a SPIN_CONTROL without exactly one INTEGER, REAL or TIME field
+//   - texts, names and nesting beyond what the window file stores
+//   - a window of the window table that has no source and is not listed in windows/to_come.txt,
+//     and a window listed there that has a source
+//
+// Other sources
+// =============
 //   messages.txt   "<NAME>" of a message of services/message_numbers.h, then indented "en: text"
-//                  and "ch: text" lines; every message there needs a text in each language built
+//                  and "ch: text" lines; every message there needs a text in each language built,
+//                  and its texts take the same printf values
 //   help.txt, manual.txt
 //                  "topic <NAME> <context number>" then indented "en.title:", "ch.title:",
 //                  "en:" and "ch:" lines (body lines are joined with line breaks)
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -33,39 +114,22 @@
 #include <string>
 #include <vector>
 
+#include "forms/field_info.h"
+#include "forms/object_ids.h"
+#include "kit/commands.h"
 #include "kit/data_file_writer.h"
 #include "kit/international.h"
 #include "kit/object_record.h"
-#include "kit/commands.h"
 #include "kit/window_object.h"
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
 #include "services/window_numbers.h"
+#include "window_source.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct SOURCE_ERROR {
-  std::string where;
-  std::string what;
-};
-
-std::vector<SOURCE_ERROR> errors;
-
-void fail(const std::string& where, const std::string& what) { errors.push_back({where, what}); }
-
-// A text in every language it is given in; "" is the text for every language without its own.
-using TEXTS = std::map<std::string, std::string>;
-
-std::string pick(const TEXTS& texts, const std::string& language) {
-  for (const std::string& key : {language, std::string("en"), std::string()}) {
-    auto it = texts.find(key);
-    if (it != texts.end()) return it->second;
-  }
-  return {};
-}
 
 struct MESSAGE_SOURCE {
   int number = 0;
@@ -81,63 +145,6 @@ struct TOPIC_SOURCE {
   std::map<std::string, std::vector<std::string>> body;
   std::string where;
 };
-
-const std::map<std::string, int>& class_numbers() {
-  static const std::map<std::string, int> table = {
-      {"BUTTON", ID::BUTTON}, {"CHECK_BOX", ID::CHECK_BOX}, {"INTEGER", ID::INTEGER}, {"PROMPT", ID::PROMPT},
-      {"REAL", ID::REAL}, {"STRING", ID::STRING}, {"TIME", ID::TIME}, {"GROUP", ID::GROUP}, {"BIGNUM", ID::BIGNUM},
-      {"WINDOW", ID::WINDOW}, {"COMBO_BOX", ID::COMBO_BOX}, {"TOOL_BAR", ID::TOOL_BAR}, {"TABLE", ID::TABLE},
-      {"TABLE_RECORD", ID::TABLE_RECORD}, {"SPIN_CONTROL", ID::SPIN_CONTROL}, {"TEXT", ID::TEXT},
-      {"VT_LIST", ID::VT_LIST}, {"POP_UP_ITEM", ID::POP_UP_ITEM}, {"POP_UP_MENU", ID::POP_UP_MENU},
-      {"MENU_BAR", ID::PULL_DOWN_MENU}, {"PULL_DOWN_ITEM", ID::PULL_DOWN_ITEM}, {"TITLE", ID::TITLE},
-      {"BORDER", ID::BORDER}, {"SYSTEM_BUTTON", ID::SYSTEM_BUTTON}, {"MINIMIZE_BUTTON", ID::MINIMIZE_BUTTON},
-      {"MAXIMIZE_BUTTON", ID::MAXIMIZE_BUTTON}, {"SCROLL_BAR", ID::SCROLL_BAR}, {"ICON", ID::ICON},
-      {"TABLE_HEADER", ID::TABLE_HEADER},
-  };
-  return table;
-}
-
-// Splits "KEY=value KEY2="quoted text"" into tokens; quotes group, backslash escapes.
-bool tokenize(const std::string& line, std::vector<std::string>& tokens, std::string& problem) {
-  tokens.clear();
-  std::string token;
-  bool quoted = false, have = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '\\' && i + 1 < line.size()) {
-        const char e = line[++i];
-        token.push_back(e == 'n' ? '\n' : e);
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        token.push_back(c);
-      }
-    } else if (c == '"') {
-      quoted = have = true;
-    } else if (c == ' ' || c == '\t') {
-      if (have) tokens.push_back(token);
-      token.clear();
-      have = false;
-    } else {
-      token.push_back(c);
-      have = true;
-    }
-  }
-  if (quoted) {
-    problem = "unterminated text";
-    return false;
-  }
-  if (have) tokens.push_back(token);
-  return true;
-}
-
-bool parse_number(const std::string& text, long& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  value = std::strtol(text.c_str(), &end, 0);
-  return end && *end == '\0';
-}
 
 // The number of a command, window or event named as the program's code names it.
 bool shared_number(const std::string& name, long& value) {
@@ -180,159 +187,17 @@ std::string unescape(const std::string& text) {
   return out;
 }
 
-std::vector<std::string> read_lines(const fs::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-int indentation(const std::string& line) {
-  int n = 0;
-  while (n < static_cast<int>(line.size()) && line[static_cast<std::size_t>(n)] == ' ') ++n;
-  return n;
-}
-
-bool blank_or_comment(const std::string& line) {
-  const std::size_t first = line.find_first_not_of(" \t");
-  return first == std::string::npos || line[first] == '#';
-}
-
-// Parses one object line into the record and its texts.
-bool parse_object(const std::string& where, const std::vector<std::string>& tokens, OBJECT_RECORD& r, TEXTS& texts) {
-  auto cls = class_numbers().find(tokens[0]);
-  if (cls == class_numbers().end()) {
-    fail(where, "unknown class " + tokens[0]);
-    return false;
-  }
-  r.class_number = cls->second;
-  std::size_t next = 1;
-  if (tokens.size() > 1 && tokens[1].find('=') == std::string::npos) {
-    r.string_id = tokens[1];
-    next = 2;
-    if (r.string_id.size() > MAX_STRING_ID) fail(where, "string id longer than 32 characters");
-  }
-  for (; next < tokens.size(); ++next) {
-    const std::string& token = tokens[next];
-    const std::size_t eq = token.find('=');
-    if (eq == std::string::npos) {
-      fail(where, "expected key=value: " + token);
-      return false;
-    }
-    const std::string key = token.substr(0, eq), value = token.substr(eq + 1);
-    long n = 0;
-    if (key == "region") {
-      long v[4] = {0, 0, 0, 0};
-      std::stringstream ss(value);
-      std::string part;
-      int k = 0;
-      while (std::getline(ss, part, ',') && k < 4) {
-        if (!parse_number(part, v[k++])) k = 9;
-      }
-      if (k != 4) {
-        fail(where, "region needs four numbers");
-        return false;
-      }
-      r.left = static_cast<std::int16_t>(v[0]);
-      r.top = static_cast<std::int16_t>(v[1]);
-      r.right = static_cast<std::int16_t>(v[2]);
-      r.bottom = static_cast<std::int16_t>(v[3]);
-    } else if (key == "text" || key.rfind("text.", 0) == 0) {
-      texts[key == "text" ? std::string() : key.substr(5)] = value;
-    } else if (key == "user") {
-      r.user_function = value;
-    } else if (key == "compare") {
-      r.compare_function = value;
-    } else if (key == "extra") {
-      r.extra = value;
-    } else if (parse_number(value, n) || (key == "value" && shared_number(value, n))) {
-      if (key == "value") r.value = static_cast<std::int32_t>(n);
-      else if (key == "flags") r.flags = static_cast<std::uint16_t>(n);
-      else if (key == "woflags") r.wo_flags = static_cast<std::uint16_t>(n);
-      else if (key == "advanced") r.wo_advanced_flags = static_cast<std::uint16_t>(n);
-      else if (key == "status") r.status = static_cast<std::uint16_t>(n);
-      else if (key == "help") r.help_context = static_cast<std::int16_t>(n);
-      else if (key == "number") r.number_id = static_cast<std::uint16_t>(n);
-      else if (key == "classflags") r.class_flags = static_cast<std::uint16_t>(n);
-      else {
-        fail(where, "unknown key " + key);
-        return false;
-      }
-    } else {
-      fail(where, "bad number for " + key);
-      return false;
-    }
-  }
-  return true;
-}
-
-// Windows keep their texts apart from the records; pointers into the record tree are taken only
-// once the tree is complete.
-struct PARSED_WINDOW {
-  OBJECT_RECORD record;
-  std::vector<std::pair<std::vector<std::size_t>, TEXTS>> texts;  // child index path -> texts
-  std::string where;
-};
-
-void parse_windows(const fs::path& file, std::vector<PARSED_WINDOW>& windows) {
-  const std::vector<std::string> lines = read_lines(file);
-  std::vector<std::size_t> path;  // child indexes from the window down to the last object
-  PARSED_WINDOW* window = nullptr;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string where = file.filename().string() + ":" + std::to_string(i + 1);
-    if (blank_or_comment(lines[i])) continue;
-    const int indent = indentation(lines[i]);
-    if (indent % 2) {
-      fail(where, "indentation is not a multiple of two");
-      continue;
-    }
-    const std::size_t depth = static_cast<std::size_t>(indent / 2);
-    std::vector<std::string> tokens;
-    std::string problem;
-    if (!tokenize(lines[i].substr(static_cast<std::size_t>(indent)), tokens, problem)) {
-      fail(where, problem);
-      continue;
-    }
-    OBJECT_RECORD record;
-    TEXTS texts;
-    if (!parse_object(where, tokens, record, texts)) continue;
-    if (depth == 0) {
-      if (record.class_number != ID::WINDOW || record.string_id.empty()) {
-        fail(where, "a top line must be a named WINDOW");
-        window = nullptr;
-        continue;
-      }
-      windows.push_back({record, {}, where});
-      window = &windows.back();
-      window->texts.push_back({{}, texts});
-      path.clear();
-      continue;
-    }
-    if (!window || depth > path.size() + 1) {
-      fail(where, "object outside a window or indented too deep");
-      continue;
-    }
-    path.resize(depth - 1);
-    OBJECT_RECORD* parent = &window->record;
-    for (std::size_t index : path) parent = &parent->children[index];
-    parent->children.push_back(record);
-    path.push_back(parent->children.size() - 1);
-    window->texts.push_back({path, texts});
-  }
-}
+std::string where_in(const fs::path& file, std::size_t index) { return file.string() + ":" + std::to_string(index + 1); }
 
 // Walks a file of entries: a head line at the margin, then indented "key: text" lines that
 // belong to it. `head` answers whether the head line was taken.
-void parse_entries(const fs::path& file, const std::function<bool(const std::string& where, const std::string& line)>& head,
+void parse_entries(const fs::path& file, C_SOURCE_ERRORS& errors,
+                   const std::function<bool(const std::string& where, const std::string& line)>& head,
                    const std::function<void(const std::string& key, const std::string& text)>& keyed) {
-  const std::vector<std::string> lines = read_lines(file);
+  const std::vector<std::string> lines = read_source_lines(file);
   bool have_head = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string where = file.filename().string() + ":" + std::to_string(i + 1);
+    const std::string where = where_in(file, i);
     const std::string& line = lines[i];
     if (blank_or_comment(line)) continue;
     const std::size_t indent = static_cast<std::size_t>(indentation(line));
@@ -342,7 +207,7 @@ void parse_entries(const fs::path& file, const std::function<bool(const std::str
     }
     const std::size_t colon = line.find(':');
     if (!have_head || colon == std::string::npos) {
-      fail(where, "expected \"key: text\" under an entry");
+      errors.Fail(where, "expected \"key: text\" under an entry");
       continue;
     }
     std::string text = line.substr(colon + 1);
@@ -351,9 +216,9 @@ void parse_entries(const fs::path& file, const std::function<bool(const std::str
   }
 }
 
-void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages) {
+void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages, C_SOURCE_ERRORS& errors) {
   parse_entries(
-      file,
+      file, errors,
       [&](const std::string& where, const std::string& line) {
         std::stringstream ss(line);
         MESSAGE_SOURCE m;
@@ -361,11 +226,11 @@ void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages)
         ss >> m.name >> rest;
         const auto known = message_numbers().find(m.name);
         if (m.name.empty() || !rest.empty()) {
-          fail(where, "expected \"<NAME>\"");
+          errors.Fail(where, "expected \"<NAME>\"");
           return false;
         }
         if (known == message_numbers().end()) {
-          fail(where, "no message " + m.name + " in services/message_numbers.h");
+          errors.Fail(where, "no message " + m.name + " in services/message_numbers.h");
           return false;
         }
         m.number = known->second;
@@ -376,9 +241,9 @@ void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages)
       [&](const std::string& language, const std::string& text) { messages.back().texts[language] = unescape(text); });
 }
 
-void parse_topics(const fs::path& file, std::vector<TOPIC_SOURCE>& topics) {
+void parse_topics(const fs::path& file, std::vector<TOPIC_SOURCE>& topics, C_SOURCE_ERRORS& errors) {
   parse_entries(
-      file,
+      file, errors,
       [&](const std::string& where, const std::string& line) {
         std::stringstream ss(line);
         std::string word, context;
@@ -386,7 +251,7 @@ void parse_topics(const fs::path& file, std::vector<TOPIC_SOURCE>& topics) {
         ss >> word >> t.name >> context;
         long n = 0;
         if (word != "topic" || t.name.empty() || !parse_number(context, n) || n < 0 || n > 0x7FFF) {
-          fail(where, "expected \"topic <NAME> <context>\"");
+          errors.Fail(where, "expected \"topic <NAME> <context>\"");
           return false;
         }
         t.context = static_cast<int>(n);
@@ -403,10 +268,10 @@ void parse_topics(const fs::path& file, std::vector<TOPIC_SOURCE>& topics) {
       });
 }
 
-std::string stored(const std::string& utf8, const std::string& where) {
+std::string stored(const std::string& utf8, const std::string& where, C_SOURCE_ERRORS& errors) {
   std::string bytes;
   if (!ui_utf8_to_cp936(utf8, bytes)) {
-    fail(where, "text has no CP936 form: " + utf8);
+    errors.Fail(where, "text has no CP936 form: " + utf8);
     return {};
   }
   return bytes;
@@ -429,35 +294,31 @@ std::string conversions(const std::string& text) {
   return out;
 }
 
-std::vector<std::uint8_t> window_bytes(const PARSED_WINDOW& window, const std::string& language) {
-  OBJECT_RECORD record = window.record;
-  for (const auto& [path, texts] : window.texts) {
-    OBJECT_RECORD* r = &record;
-    for (std::size_t index : path) r = &r->children[index];
-    r->text = stored(pick(texts, language), window.where);
-  }
+std::vector<std::uint8_t> window_bytes(const WINDOW_ITEM& window, const std::string& language) {
   C_RECORD_WRITER out;
-  write_window_record(out, {0, 0, 0, 0}, record);
+  write_window_record(out, {0, 0, 0, 0}, window_record(window, language));
   return out.bytes;
 }
 
-std::vector<std::uint8_t> message_table_bytes(const std::vector<MESSAGE_SOURCE>& messages, const std::string& language) {
+std::vector<std::uint8_t> message_table_bytes(const std::vector<MESSAGE_SOURCE>& messages, const std::string& language,
+                                              C_SOURCE_ERRORS& errors) {
   C_RECORD_WRITER out;
   out.S16(static_cast<std::int16_t>(messages.size()));
   for (const MESSAGE_SOURCE& m : messages) {
     out.U16(static_cast<std::uint16_t>(m.number));
     out.Text(m.name.substr(0, 32));
-    out.Text(stored(pick(m.texts, language), m.where));
+    out.Text(stored(pick(m.texts, language), m.where, errors));
   }
   return out.bytes;
 }
 
-void add_topics(C_DATA_FILE_WRITER& file, const std::vector<TOPIC_SOURCE>& topics, const std::string& language) {
+void add_topics(C_DATA_FILE_WRITER& file, const std::vector<TOPIC_SOURCE>& topics, const std::string& language,
+                C_SOURCE_ERRORS& errors) {
   file.AddDirectory("~UI_HELP");
   for (const TOPIC_SOURCE& t : topics) {
     C_RECORD_WRITER out;
-    const std::string title = stored(pick(t.titles, language), t.where);
-    if (title.size() > 256) fail(t.where, "title longer than 256 characters");
+    const std::string title = stored(pick(t.titles, language), t.where, errors);
+    if (title.size() > 256) errors.Fail(t.where, "title longer than 256 characters");
     out.Text(title);
     auto body = t.body.find(language);
     if (body == t.body.end()) body = t.body.find("en");
@@ -465,9 +326,53 @@ void add_topics(C_DATA_FILE_WRITER& file, const std::vector<TOPIC_SOURCE>& topic
     if (body != t.body.end()) {
       for (std::size_t i = 0; i < body->second.size(); ++i) text += (i ? "\n" : "") + body->second[i];
     }
-    out.Text(stored(text, t.where));
+    out.Text(stored(text, t.where, errors));
     file.AddObject("~UI_HELP~" + t.name, static_cast<std::int16_t>(t.context), out.bytes);
   }
+}
+
+// Every row of the window table needs a window, or a line in the list of windows to come; a
+// window on that list must not have been written yet.
+void check_window_table(const fs::path& list, const std::vector<WINDOW_ITEM>& windows, C_SOURCE_ERRORS& errors) {
+  const std::set<std::string> table = {
+#define KPV_WINDOW_NAME(constant, number, kind, name) #name,
+      KPV_WINDOWS(KPV_WINDOW_NAME)
+#undef KPV_WINDOW_NAME
+  };
+  std::map<std::string, std::string> written;  // name -> where
+  for (const WINDOW_ITEM& w : windows) written.emplace(w.record.string_id, w.where);
+  std::map<std::string, std::string> to_come;
+  const std::vector<std::string> lines = read_source_lines(list);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (blank_or_comment(lines[i])) continue;
+    std::stringstream ss(lines[i]);
+    std::string name, more;
+    ss >> name >> more;
+    const std::string where = where_in(list, i);
+    if (!more.empty()) {
+      errors.Fail(where, "expected one window name a line");
+    } else if (!table.count(name)) {
+      errors.Fail(where, name + " is no window of the window table");
+    } else if (written.count(name)) {
+      errors.Fail(where, name + " has been written (" + written[name] + "): take it off this list");
+    } else if (!to_come.emplace(name, where).second) {
+      errors.Fail(where, name + " is listed twice");
+    }
+  }
+  for (const std::string& name : table) {
+    if (!written.count(name) && !to_come.count(name)) {
+      errors.Fail(list.string(), "the window table's " + name + " has no window source; write it or list it here");
+    }
+  }
+}
+
+WINDOW_RULES window_rules(const std::vector<std::string>& languages) {
+  WINDOW_RULES rules;
+  rules.languages = languages;
+  rules.number_of_name = shared_number;
+  for (const FIELD_NAME_KIND& field : field_names_and_kinds) rules.object_ids.insert(std::string("WFI_") + field.name);
+  for (const char* id : NON_FIELD_OBJECT_IDS) rules.object_ids.insert(id);
+  return rules;
 }
 
 }  // namespace
@@ -478,64 +383,74 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path source = argv[1], output = argv[2];
-  std::vector<PARSED_WINDOW> windows;
+  const std::vector<std::string> languages(argv + 3, argv + argc);
+  const WINDOW_RULES rules = window_rules(languages);
+  C_SOURCE_ERRORS errors;
+
+  std::vector<WINDOW_ITEM> windows;
   std::vector<fs::path> window_files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(source / "windows", ec)) {
     if (entry.path().extension() == ".win") window_files.push_back(entry.path());
   }
-  if (ec) fail((source / "windows").string(), ec.message());
+  if (ec) errors.Fail((source / "windows").string(), ec.message());
   std::sort(window_files.begin(), window_files.end());
-  for (const fs::path& file : window_files) parse_windows(file, windows);
-  std::vector<MESSAGE_SOURCE> messages;
-  std::vector<TOPIC_SOURCE> help, manual;
-  parse_messages(source / "messages.txt", messages);
-  parse_topics(source / "help.txt", help);
-  parse_topics(source / "manual.txt", manual);
-
-  std::set<std::string> names;
-  const PARSED_WINDOW* version = nullptr;
-  for (const PARSED_WINDOW& w : windows) {
-    if (!names.insert(w.record.string_id).second) fail(w.where, "second window named " + w.record.string_id);
+  for (const fs::path& file : window_files) read_window_source(file, rules, windows, errors);
+  std::map<std::string, std::string> names;
+  const WINDOW_ITEM* version = nullptr;
+  for (const WINDOW_ITEM& w : windows) {
+    check_window(w, rules, errors);
+    auto [first, added] = names.emplace(w.record.string_id, w.where);
+    if (!added) errors.Fail(w.where, "second window named " + w.record.string_id + " (first at " + first->second + ")");
     if (w.record.string_id == "W_VERSION") version = &w;
   }
-  if (!version) fail(source.string(), "no window W_VERSION");
-  std::set<int> numbers;
+  if (!version) errors.Fail((source / "windows").string(), "no window W_VERSION");
+  check_window_table(source / "windows" / "to_come.txt", windows, errors);
+
+  std::vector<MESSAGE_SOURCE> messages;
+  std::vector<TOPIC_SOURCE> help, manual;
+  parse_messages(source / "messages.txt", messages, errors);
+  parse_topics(source / "help.txt", help, errors);
+  parse_topics(source / "manual.txt", manual, errors);
+  std::map<std::string, const MESSAGE_SOURCE*> entries;
   for (const MESSAGE_SOURCE& m : messages) {
-    if (!numbers.insert(m.number).second) fail(m.where, "second entry for message " + m.name);
+    if (!entries.emplace(m.name, &m).second) errors.Fail(m.where, "second entry for message " + m.name);
     const std::string en = conversions(pick(m.texts, "en"));
     for (const auto& [language, text] : m.texts) {
-      if (conversions(text) != en) fail(m.where, "the " + language + " text takes other values than the English one");
+      if (conversions(text) != en) errors.Fail(m.where, "the " + language + " text takes other values than the English one");
     }
   }
   // Every message the program shows needs its own text in each language built.
   for (const auto& [name, number] : message_numbers()) {
-    const auto m = std::find_if(messages.begin(), messages.end(), [&](const MESSAGE_SOURCE& s) { return s.name == name; });
-    for (int i = 3; i < argc; ++i) {
-      if (m == messages.end() || !m->texts.count(argv[i])) {
-        fail((source / "messages.txt").string(), "message " + name + " has no " + argv[i] + " text");
+    const auto entry = entries.find(name);
+    for (const std::string& language : languages) {
+      if (entry == entries.end()) {
+        errors.Fail((source / "messages.txt").string(), "message " + name + " has no " + language + " text");
+      } else if (!entry->second->texts.count(language)) {
+        errors.Fail(entry->second->where, "message " + name + " has no " + language + " text");
       }
     }
   }
-  if (help.empty() || manual.empty()) fail(source.string(), "help and manual need a topic each");
+  if (help.empty() || manual.empty()) errors.Fail(source.string(), "help and manual need a topic each");
 
-  fs::create_directories(output, ec);
-  for (int i = 3; i < argc && errors.empty(); ++i) {
-    const std::string language = argv[i];
+  if (errors.Empty()) fs::create_directories(output, ec);
+  for (const std::string& language : languages) {
+    if (!errors.Empty()) break;
     C_DATA_FILE_WRITER dealer, help_file, manual_file;
-    for (const PARSED_WINDOW& w : windows) dealer.AddObject("~UIW_WINDOW~" + w.record.string_id, ID::WINDOW, window_bytes(w, language));
-    dealer.AddObject("~UI_MESSAGE~KPV_MSG_TABLE", 4100, message_table_bytes(messages, language));
+    for (const WINDOW_ITEM& w : windows) dealer.AddObject("~UIW_WINDOW~" + w.record.string_id, ID::WINDOW, window_bytes(w, language));
+    dealer.AddObject("~UI_MESSAGE~KPV_MSG_TABLE", 4100, message_table_bytes(messages, language, errors));
     for (C_DATA_FILE_WRITER* file : {&help_file, &manual_file}) {
       if (version) file->AddObject("~UIW_WINDOW~W_VERSION", ID::WINDOW, window_bytes(*version, language));
     }
-    add_topics(help_file, help, language);
-    add_topics(manual_file, manual, language);
+    add_topics(help_file, help, language, errors);
+    add_topics(manual_file, manual, language, errors);
     const std::pair<C_DATA_FILE_WRITER*, std::string> files[] = {
         {&dealer, "w_dealer."}, {&help_file, "kpvhlp_d."}, {&manual_file, "kpvumd."}};
     for (const auto& [file, stem] : files) {
-      if (errors.empty() && !file->WriteFile((output / (stem + language)).string())) fail(stem + language, "could not be written");
+      const fs::path path = output / (stem + language);
+      if (errors.Empty() && !file->WriteFile(path.string())) errors.Fail(path.string(), "could not be written");
     }
   }
-  for (const SOURCE_ERROR& e : errors) std::fprintf(stderr, "kpv_langc: %s: %s\n", e.where.c_str(), e.what.c_str());
-  return errors.empty() ? 0 : 1;
+  for (const SOURCE_ERROR& e : errors.List()) std::fprintf(stderr, "%s: error: %s\n", e.where.c_str(), e.what.c_str());
+  return errors.Empty() ? 0 : 1;
 }

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int MAX_TEXT = 0x7FFF;
-constexpr int MAX_NAME_TEXT = 64;
-
 template <typename T>
 bool get(C_DATA_OBJECT& in, T& value) {
   return in.Read(value) == static_cast<int>(sizeof(T));
@@ -24,8 +21,8 @@ bool get_text(C_DATA_OBJECT& in, std::string& text, int maximum) {
 bool read_header(C_DATA_OBJECT& in, OBJECT_RECORD& r) {
   return get(in, r.number_id) && get_text(in, r.string_id, MAX_STRING_ID) && get(in, r.flags) && get(in, r.wo_flags) &&
          get(in, r.left) && get(in, r.top) && get(in, r.right) && get(in, r.bottom) && get(in, r.help_context) &&
-         get(in, r.wo_advanced_flags) && get(in, r.status) && get_text(in, r.user_function, MAX_NAME_TEXT) &&
-         get_text(in, r.compare_function, MAX_NAME_TEXT);
+         get(in, r.wo_advanced_flags) && get(in, r.status) && get_text(in, r.user_function, MAX_RECORD_NAME) &&
+         get_text(in, r.compare_function, MAX_RECORD_NAME);
 }
 
 bool read_children(C_DATA_OBJECT& in, OBJECT_RECORD& r, int depth, int& objects) {
@@ -39,7 +36,7 @@ bool read_children(C_DATA_OBJECT& in, OBJECT_RECORD& r, int depth, int& objects)
     if (!read_object_record(in, class_number, child, depth + 1, objects)) return false;
     r.children.push_back(std::move(child));
   }
-  return get(in, r.list_flags) && get_text(in, r.list_compare_function, MAX_NAME_TEXT);
+  return get(in, r.list_flags) && get_text(in, r.list_compare_function, MAX_RECORD_NAME);
 }
 
 void write_header(C_RECORD_WRITER& out, const OBJECT_RECORD& r) {
@@ -75,7 +72,7 @@ bool read_object_record(C_DATA_OBJECT& in, int class_number, OBJECT_RECORD& r, i
   r.class_number = class_number;
   if (!read_header(in, r)) return false;
   if (class_number != ID::WINDOW) {
-    if (!get_text(in, r.text, MAX_TEXT) || !get(in, r.value) || !get_text(in, r.extra, MAX_NAME_TEXT) ||
+    if (!get_text(in, r.text, MAX_RECORD_TEXT) || !get(in, r.value) || !get_text(in, r.extra, MAX_RECORD_NAME) ||
         !get(in, r.class_flags)) {
       return false;
     }

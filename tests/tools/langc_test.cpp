@@ -1,0 +1,388 @@
+// The language-file builder run on small sources: where it places the rows of a window, and
+// what it refuses, with the file and line.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/window_table.h"
+#include "kit/data_file.h"
+#include "kit/international.h"
+#include "kit/object_record.h"
+#include "kit/window_object.h"
+#include "support/language_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The smallest complete sources, in a directory of their own, and the builder run on them.
+class C_SOURCES {
+ public:
+  C_SOURCES() {
+    Write("messages.txt", read_file(std::string(KPV_SOURCE_DIR) + "/data/messages.txt"));
+    const std::string topic = "topic HLP_ONE 1\n  en.title: One\n  ch.title: 一\n  en: Body\n";
+    Write("help.txt", topic);
+    Write("manual.txt", topic);
+    Write("windows/version.win", "WINDOW W_VERSION region=0,0,39,4\n  PROMPT WFP_VERSION region=1,1,20,1 text=\"D04.01.00\"\n");
+  }
+
+  void Write(const std::string& name, const std::string& text) const {
+    fs::create_directories(fs::path(dir_.File("src/" + name)).parent_path());
+    std::ofstream(dir_.File("src/" + name)) << text;
+  }
+
+  // Builds English and Chinese: the exit status; the builder's report goes to `said`. Every
+  // window of the window table but those `written` is listed as still to come.
+  int Build(std::string& said, const std::set<std::string>& written = {}) const {
+    if (!fs::exists(dir_.File("src/windows/to_come.txt"))) {
+      std::string list = "# every window of the table\n";
+      for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
+        const std::string name = window_table_row(i).name;
+        if (!written.count(name) && list.find("\n" + name + "\n") == std::string::npos) list += name + "\n";
+      }
+      Write("windows/to_come.txt", list);
+    }
+    const std::string command = std::string(KPV_LANGC) + " " + dir_.File("src") + " " + dir_.File("out") + " en ch 2>" +
+                                dir_.File("said.txt");
+    const int status = std::system(command.c_str());
+    said = read_file(dir_.File("said.txt"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // A window of a built file, as the program reads it.
+  OBJECT_RECORD Window(const std::string& name, const std::string& language) const {
+    C_DATA_FILE file(dir_.File("out/w_dealer." + language));
+    OBJECT_RECORD record;
+    std::array<std::int32_t, 4> metrics{};
+    if (file.Error() || file.ChDir("~UIW_WINDOW") != 0) return record;
+    C_DATA_OBJECT object(file, name);
+    if (object.Error() || !read_window_record(object, metrics, record)) return OBJECT_RECORD{};
+    return record;
+  }
+
+  bool Built() const { return fs::exists(dir_.File("out/w_dealer.en")) || fs::exists(dir_.File("out/w_dealer.ch")); }
+
+ private:
+  C_TEST_DIRECTORY dir_;
+};
+
+const OBJECT_RECORD* find(const OBJECT_RECORD& parent, const std::string& id) {
+  for (const OBJECT_RECORD& child : parent.children) {
+    if (child.string_id == id) return &child;
+    if (const OBJECT_RECORD* found = find(child, id)) return found;
+  }
+  return nullptr;
+}
+
+struct PLACED {
+  const char* id;
+  int left, top, right, bottom;
+};
+
+struct PLACE_CASE {
+  const char* name;
+  const char* window;  // the lines of W_TEST below its WINDOW line
+  std::vector<PLACED> placed;
+};
+
+// Widths worked out by hand: an ASCII character takes one cell, a Chinese character two; the
+// window's client area is 78 columns by 20 lines.
+const PLACE_CASE kPlaceCases[] = {
+    {"EnglishPromptWidest",
+     "  ROWS at=2,1\n"
+     "    INTEGER WFI_TA prompt.en=\"TA:\" prompt.ch=\"甲定时器：\"\n"
+     "    INTEGER WFI_TB prompt.en=\"Timer TB, seconds:\" prompt.ch=\"乙：\"\n",
+     {{"WFP_TA", 2, 1, 19, 1}, {"WFI_TA", 22, 1, 29, 1}, {"WFP_TB", 2, 2, 19, 2}, {"WFI_TB", 22, 2, 29, 2}}},
+    {"ChinesePromptWidest",
+     "  ROWS at=2,1\n"
+     "    INTEGER WFI_TA prompt.en=\"Timer TA, seconds:\" prompt.ch=\"甲定时器的时间（秒）：\"\n"
+     "    INTEGER WFI_TB prompt.en=\"TB:\" prompt.ch=\"乙：\"\n",
+     {{"WFP_TA", 2, 1, 23, 1}, {"WFI_TA", 26, 1, 33, 1}, {"WFP_TB", 2, 2, 23, 2}, {"WFI_TB", 26, 2, 33, 2}}},
+    {"DefaultWidthsByClass",
+     "  ROWS\n"
+     "    STRING WFI_OWN_PREFIX length=10 prompt=\"P:\"\n"
+     "    STRING WFI_OWN_UNIT_NUMBER length=200 prompt=\"P:\"\n"
+     "    INTEGER WFI_TA prompt=\"P:\"\n"
+     "    REAL WFI_TB prompt=\"P:\"\n"
+     "    BIGNUM WFI_TC prompt=\"P:\"\n"
+     "    TIME WFI_TD prompt=\"P:\"\n"
+     "    COMBO_BOX WFI_HOME_NETWORK prompt=\"P:\"\n"
+     "      POP_UP_ITEM WFB_0 text.en=\"None\" text.ch=\"无\"\n"
+     "      POP_UP_ITEM WFB_1 text.en=\"Any\" text.ch=\"任何网络\"\n"
+     "    CHECK_BOX WFI_TALK_AROUND text.en=\"Talk around\" text.ch=\"脱网直通功能\"\n"
+     "    BUTTON BTN_SORT prompt=\"P:\" text=\"Sort\"\n"
+     "    PROMPT WFD_MODEL_NUMBER prompt=\"P:\"\n"
+     "    STRING WFI_FILENAME width=5 prompt=\"P:\"\n",
+     {{"WFP_OWN_PREFIX", 1, 1, 2, 1},
+      {"WFI_OWN_PREFIX", 5, 1, 15, 1},
+      {"WFI_OWN_UNIT_NUMBER", 5, 2, 77, 2},
+      {"WFI_TA", 5, 3, 12, 3},
+      {"WFI_TB", 5, 4, 16, 4},
+      {"WFI_TC", 5, 5, 16, 5},
+      {"WFI_TD", 5, 6, 13, 6},
+      {"WFI_HOME_NETWORK", 5, 7, 15, 7},
+      {"WFI_TALK_AROUND", 5, 8, 20, 8},
+      {"BTN_SORT", 5, 9, 12, 9},
+      {"WFP_SORT", 1, 9, 2, 9},
+      {"WFP_MODEL_NUMBER", 1, 10, 2, 10},
+      {"WFD_MODEL_NUMBER", 5, 10, 77, 10},
+      {"WFI_FILENAME", 5, 11, 9, 11}}},
+    {"GapsHeightsAndTheBlockAfter",
+     "  ROWS at=0,2 gap=1\n"
+     "    TABLE WFI_ADDRESS_BOOK height=5 width=40 prompt=\"Book:\"\n"
+     "    INTEGER WFI_TA prompt=\"TA:\"\n"
+     "  ROWS\n"
+     "    INTEGER WFI_TB prompt=\"A much longer prompt:\"\n",
+     {{"WFP_ADDRESS_BOOK", 0, 2, 4, 2},
+      {"WFI_ADDRESS_BOOK", 7, 2, 46, 6},
+      {"WFI_TA", 7, 8, 14, 8},
+      {"WFP_TB", 0, 9, 20, 9},
+      {"WFI_TB", 23, 9, 30, 9}}},
+    {"RadioGroupStacked",
+     "  ROWS\n"
+     "    GROUP WFI_PERSONALITY_TYPE prompt=\"Kind:\"\n"
+     "      BUTTON WFB_0 text.en=\"Trunked\" text.ch=\"集群\"\n"
+     "      BUTTON WFB_1 text.en=\"Conventional\" text.ch=\"常规\"\n"
+     "    INTEGER WFI_TA prompt=\"TA:\"\n",
+     {{"WFI_PERSONALITY_TYPE", 8, 1, 25, 4},
+      {"WFP_PERSONALITY_TYPE", 1, 2, 5, 2},
+      {"WFB_0", 0, 0, 15, 0},
+      {"WFB_1", 0, 1, 15, 1},
+      {"WFI_TA", 8, 5, 15, 5}}},
+    {"RadioGroupAcross",
+     "  ROWS\n"
+     "    GROUP WFI_NETWORK_TYPE across=1 prompt=\"Type:\"\n"
+     "      BUTTON WFB_0 text.en=\"Trunked\" text.ch=\"集群\"\n"
+     "      BUTTON WFB_1 text.en=\"Conventional\" text.ch=\"常规\"\n",
+     {{"WFI_NETWORK_TYPE", 8, 1, 37, 3}, {"WFP_NETWORK_TYPE", 1, 2, 5, 2}, {"WFB_0", 0, 0, 10, 0}, {"WFB_1", 12, 0, 27, 0}}},
+    {"SpinControlLeavesRoomForItsArrows",
+     "  ROWS\n"
+     "    SPIN_CONTROL WFI_TA prompt=\"TA:\"\n"
+     "      INTEGER WFI_TB range=\"0..99\"\n",
+     {{"WFI_TA", 6, 1, 15, 1}, {"WFI_TB", 0, 0, 7, 0}}},
+    {"RowsInsideAGroup",
+     "  GROUP WFI_FILE_FORMAT region=10,3,50,8\n"
+     "    ROWS\n"
+     "      INTEGER WFI_TA prompt=\"TA:\"\n"
+     "      INTEGER WFI_TB prompt=\"TB:\"\n",
+     {{"WFP_TA", 1, 0, 3, 0}, {"WFI_TA", 6, 0, 13, 0}, {"WFI_TB", 6, 1, 13, 1}}},
+};
+
+void PrintTo(const PLACE_CASE& c, std::ostream* os) { *os << c.name; }
+
+class RowPlacement : public ::testing::TestWithParam<PLACE_CASE> {};
+
+TEST_P(RowPlacement, PlacesPromptsAndFields) {
+  const PLACE_CASE& c = GetParam();
+  C_SOURCES sources;
+  sources.Write("windows/w.win", std::string("WINDOW W_TEST region=0,0,79,21\n") + c.window);
+  std::string said;
+  ASSERT_EQ(sources.Build(said), 0) << said;
+  for (const char* language : {"en", "ch"}) {
+    SCOPED_TRACE(language);
+    const OBJECT_RECORD window = sources.Window("W_TEST", language);
+    for (const PLACED& p : c.placed) {
+      const OBJECT_RECORD* object = find(window, p.id);
+      ASSERT_NE(object, nullptr) << p.id;
+      EXPECT_EQ((std::vector<int>{object->left, object->top, object->right, object->bottom}),
+                (std::vector<int>{p.left, p.top, p.right, p.bottom}))
+          << p.id;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RowPlacement, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RowPlacement, PromptsCarryTheRowsTextsAndComeBeforeTheirFields) {
+  C_SOURCES sources;
+  sources.Write("windows/w.win",
+                "WINDOW W_TEST region=0,0,79,21\n"
+                "  ROWS\n"
+                "    INTEGER WFI_TA value=W_CALL_TIMERS user=callback prompt.en=\"TA:\" prompt.ch=\"甲：\"\n"
+                "    CHECK_BOX WFI_TALK_AROUND text.en=\"Talk around\" text.ch=\"脱网\"\n");
+  std::string said;
+  ASSERT_EQ(sources.Build(said), 0) << said;
+  const OBJECT_RECORD en = sources.Window("W_TEST", "en"), ch = sources.Window("W_TEST", "ch");
+  ASSERT_EQ(en.children.size(), 3u);  // a check box has no prompt of its own
+  EXPECT_EQ(en.children[0].string_id, "WFP_TA");
+  EXPECT_EQ(en.children[0].class_number, ID::PROMPT);
+  EXPECT_EQ(en.children[0].text, "TA:");
+  EXPECT_EQ(ui_to_utf8(ch.children[0].text), "甲：");
+  EXPECT_EQ(en.children[1].string_id, "WFI_TA");
+  EXPECT_EQ(en.children[1].value, 20008);  // the number of the name
+  EXPECT_EQ(en.children[1].user_function, "callback");
+  EXPECT_EQ(ui_to_utf8(ch.children[2].text), "脱网");
+}
+
+// The example of the authoring guide at the top of the builder builds, and lands where the guide
+// says: the fields in column 14, the rows on lines 1 to 3.
+TEST(RowPlacement, TheAuthoringGuidesExample) {
+  std::istringstream guide(read_file(std::string(KPV_SOURCE_DIR) + "/tools/kpv_langc.cpp"));
+  std::string line, example;
+  bool in = false;
+  while (std::getline(guide, line)) {
+    if (line.rfind("//   WINDOW W_CALL_TIMERS", 0) == 0) in = true;
+    if (in && line.size() <= 2) break;
+    if (in) example += line.substr(5) + "\n";
+  }
+  ASSERT_FALSE(example.empty());
+  C_SOURCES sources;
+  sources.Write("windows/w.win", example);
+  std::string said;
+  ASSERT_EQ(sources.Build(said, {"W_CALL_TIMERS"}), 0) << said;
+  const OBJECT_RECORD window = sources.Window("W_CALL_TIMERS", "ch");
+  for (const char* id : {"WFI_CLIM_ENABLE", "WFI_CLIM", "WFI_CALL_DURATION_TIMER_MODE"}) {
+    const OBJECT_RECORD* field = find(window, id);
+    ASSERT_NE(field, nullptr) << id;
+    EXPECT_EQ(field->left, 14) << id;
+  }
+  EXPECT_EQ(find(window, "WFI_CLIM_ENABLE")->top, 1);
+  EXPECT_EQ(find(window, "WFI_CALL_DURATION_TIMER_MODE")->top, 3);
+}
+
+struct REFUSAL_CASE {
+  const char* name;
+  const char* file;  // relative to the source directory
+  const char* text;
+  const char* said;  // the part of the report that names the place and the fault
+};
+
+const char* const kWindow = "WINDOW W_TEST region=0,0,39,9\n";  // client area 38 by 8
+
+const REFUSAL_CASE kRefusals[] = {
+    {"UnknownField", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_NO_SUCH_FIELD region=1,1,8,1\n",
+     "w.win:2: error: WFI_NO_SUCH_FIELD is no field of the dictionary"},
+    {"IdTwiceInAWindow", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_TA region=1,1,8,1\n  ROWS at=1,3\n    INTEGER WFI_TA prompt=\"TA:\"\n",
+     "w.win:4: error: WFP_TA is used twice in W_TEST (first at "},
+    {"IdTwiceInNestedObjects", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  GROUP G region=1,1,20,5\n    BUTTON BTN_OK region=0,0,7,0\n  BUTTON BTN_OK region=1,7,8,7\n",
+     "w.win:4: error: BTN_OK is used twice in W_TEST"},
+    {"ButtonIdTwiceAmongSiblings", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  COMBO_BOX WFI_HOME_NETWORK region=1,1,20,1\n    POP_UP_ITEM WFB_0 text=\"a\"\n"
+     "    POP_UP_ITEM WFB_0 text=\"b\"\n",
+     "w.win:4: error: WFB_0 is used twice in one WFI_HOME_NETWORK"},
+    {"RightOfTheClientArea", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=30,1,38,1\n",
+     "w.win:2: error: WFP_A at 30,1 to 38,1 lies outside the client area of W_TEST (0,0 to 37,7)"},
+    {"BelowTheMenuBar", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  MENU_BAR\n    PULL_DOWN_ITEM WFM_FILE text=\"File\"\n  PROMPT WFP_A region=1,7,8,7\n",
+     "w.win:4: error: WFP_A at 1,7 to 8,7 lies outside the client area of W_TEST (0,0 to 37,6)"},
+    {"InsideAGroupsFrame", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  GROUP G region=1,1,20,5\n    BUTTON WFB_0 region=0,3,7,3 text=\"a\"\n",
+     "w.win:3: error: WFB_0 at 0,3 to 7,3 lies outside its GROUP G (0,0 to 17,2)"},
+    {"RowsBelowTheWindow", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,4\n  ROWS at=1,2\n    INTEGER WFI_TA prompt=\"TA:\"\n    INTEGER WFI_TB prompt=\"TB:\"\n",
+     "w.win:4: error: WFI_TB at 6,3 to 13,3 lies outside the client area of W_TEST (0,0 to 37,2)"},
+    {"InvertedRegion", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=8,1,1,1\n",
+     "w.win:2: error: WFP_A at 8,1 to 1,1 lies outside"},
+    {"ChineseTextWiderThanItsPrompt", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=1,1,6,1 text.en=\"Model\" text.ch=\"型号名称\"\n",
+     "w.win:2: error: the ch text of WFP_A needs 8 cells, its region has 6"},
+    {"ButtonTextAndBrackets", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  BUTTON BTN_OK region=1,1,6,1 text.en=\"OK\" text.ch=\"确定\"\n",
+     "w.win:2: error: the ch text of BTN_OK needs 8 cells, its region has 6"},
+    {"ComboItemWiderThanItsBox", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  COMBO_BOX WFI_HOME_NETWORK region=1,1,8,1\n    POP_UP_ITEM WFB_0 text=\"Everywhere\"\n",
+     "w.win:3: error: the en text of WFB_0 needs 10 cells, the combo box of WFI_HOME_NETWORK has 5"},
+    {"TitleWiderThanTheWindow", "windows/w.win",
+     "WINDOW W_TEST region=0,0,9,9\n  TITLE text.en=\"Timers\" text.ch=\"呼叫定时器\"\n",
+     "w.win:2: error: the ch text of TITLE needs 10 cells, the window's title bar has 6"},
+    {"ChineseMenuBarWiderThanTheWindow", "windows/w.win",
+     "WINDOW W_TEST region=0,0,14,9\n  MENU_BAR\n    PULL_DOWN_ITEM WFM_FILE text.en=\"File\" text.ch=\"文件\"\n"
+     "    PULL_DOWN_ITEM WFM_HELP text.en=\"Help\" text.ch=\"帮助说明\"\n",
+     "w.win:2: error: the ch menu bar needs 16 cells, the window has 12"},
+    {"TextMissingInALanguage", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=1,1,8,1 text.en=\"Model\"\n",
+     "w.win:2: error: no text.ch= (or one text= for every language)"},
+    {"PromptMissingInALanguage", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  ROWS\n    INTEGER WFI_TA prompt.ch=\"甲：\"\n",
+     "w.win:3: error: no prompt.en= (or one prompt= for every language)"},
+    {"RowWithoutPrompt", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  ROWS\n    INTEGER WFI_TA\n",
+     "w.win:3: error: a row needs its prompt"},
+    {"RowWithARegion", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  ROWS\n    INTEGER WFI_TA region=1,1,8,1 prompt=\"TA:\"\n",
+     "w.win:3: error: a row is placed by its ROWS block"},
+    {"RowKeyOutsideRows", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1 width=4\n",
+     "w.win:2: error: width= belongs to a row of a ROWS block"},
+    {"RowsInAnotherObject", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  TABLE WFI_ADDRESS_BOOK region=1,1,30,6\n    ROWS\n      INTEGER WFI_TA prompt=\"TA:\"\n",
+     "w.win:3: error: ROWS lays out the children of a window or a group"},
+    {"RadioGroupOfOtherObjects", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  ROWS\n    GROUP WFI_NETWORK_TYPE prompt=\"T:\"\n      INTEGER WFI_TA\n",
+     "w.win:4: error: a radio group in a row holds BUTTONs only"},
+    {"SpinControlWithTwoFields", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  SPIN_CONTROL WFI_TA region=1,1,9,1\n    INTEGER WFI_TB region=0,0,6,0\n"
+     "    INTEGER WFI_TC region=0,0,6,0\n",
+     "w.win:2: error: a SPIN_CONTROL holds exactly one INTEGER, REAL or TIME field"},
+    {"BadRange", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1 range=\"10..1\"\n",
+     "w.win:2: error: range \"10..1\" is not a list of low..high"},
+    {"LengthOfANumber", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1 length=4\n",
+     "w.win:2: error: length= is for STRING fields"},
+    {"RegionBeyondTheStoredNumbers", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=1,1,40000,1\n",
+     "w.win:2: error: region needs four numbers"},
+    {"NameLongerThanTheFileStores", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1 "
+     "user=a_function_name_much_longer_than_the_sixty_four_bytes_a_window_file_stores\n",
+     "w.win:2: error: user= longer than 64 characters"},
+    {"WrittenWindowStillToCome", "windows/w.win", "WINDOW W_CONFIGURE region=0,0,39,9\n",
+     "to_come.txt:4: error: W_CONFIGURE has been written ("},
+    {"TableWindowNeitherWrittenNorToCome", "windows/to_come.txt", "W_FILE_NEW\n",
+     "to_come.txt: error: the window table's W_CONFIGURE has no window source"},
+    {"ToComeOutsideTheTable", "windows/to_come.txt", "W_NOT_A_TABLE_WINDOW\n",
+     "to_come.txt:1: error: W_NOT_A_TABLE_WINDOW is no window of the window table"},
+    {"MessageWithoutItsChineseText", "messages.txt", "CAPTION\n  en: KPV\n",
+     "messages.txt:1: error: message CAPTION has no ch text"},
+    {"UnknownNumberName", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  BUTTON BTN_OK region=1,1,8,1 value=CMD_NO_SUCH\n",
+     "w.win:2: error: unknown name or bad number for value: CMD_NO_SUCH"},
+};
+
+void PrintTo(const REFUSAL_CASE& c, std::ostream* os) { *os << c.name; }
+
+class Refusal : public ::testing::TestWithParam<REFUSAL_CASE> {};
+
+TEST_P(Refusal, NamesTheFileAndLineAndWritesNothing) {
+  const REFUSAL_CASE& c = GetParam();
+  C_SOURCES sources;
+  sources.Write(c.file, c.text);
+  std::string said;
+  EXPECT_EQ(sources.Build(said), 1);
+  EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  EXPECT_FALSE(sources.Built());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, Refusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What is allowed that looks like what is refused: the same WFB_ id in two combo boxes, a dialog's
+// object id that is no field, an empty id twice, texts that just fit in both languages.
+TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
+  C_SOURCES sources;
+  sources.Write("windows/w.win",
+                std::string(kWindow) +
+                    "  COMBO_BOX WFI_HOME_NETWORK region=1,1,10,1\n"
+                    "    POP_UP_ITEM WFB_0 text.en=\"Nowhere\" text.ch=\"无处\"\n"
+                    "  COMBO_BOX WFI_BACKGROUND_HUNT region=1,2,10,2\n"
+                    "    POP_UP_ITEM WFB_0 text=\"Off\"\n"
+                    "  STRING WFI_FILENAME region=1,3,20,3 length=12\n"
+                    "  PROMPT region=1,4,2,4 text=\"ab\"\n"
+                    "  PROMPT region=3,4,4,4 text.en=\"cd\" text.ch=\"甲\"\n"
+                    "  BUTTON BTN_OK region=28,7,37,7 text.en=\"Cancel\" text.ch=\"取消\"\n");
+  std::string said;
+  EXPECT_EQ(sources.Build(said), 0) << said;
+}
+
+}  // namespace
