@@ -645,8 +645,9 @@ class C_WINDOW_CHECK {
   // A text in every language fits `cells`; the texts of `texts` belong to `item`.
   void Fits(const WINDOW_ITEM& item, const TEXTS& texts, int cells, const std::string& space, int extra = 0) {
     for (const std::string& language : rules_.languages) {
-      const int need = text_cells(pick(texts, language)) + extra;
-      if (need > 0 && need > cells) {
+      const int text = text_cells(pick(texts, language));
+      const int need = text + extra;
+      if (text > 0 && need > cells) {
         errors_.Fail(item.where, "the " + language + " text of " + label(item) + " needs " + std::to_string(need) +
                                      " cells, " + space + " has " + std::to_string(std::max(cells, 0)));
       }

@@ -368,7 +368,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, Refusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What is allowed that looks like what is refused: the same WFB_ id in two combo boxes, a dialog's
-// object id that is no field, an empty id twice, texts that just fit in both languages.
+// object id that is no field, an empty id twice, texts that just fit in both languages, a button
+// without a text in a region too small for brackets.
 TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
   C_SOURCES sources;
   sources.Write("windows/w.win",
@@ -380,7 +381,8 @@ TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
                     "  STRING WFI_FILENAME region=1,3,20,3 length=12\n"
                     "  PROMPT region=1,4,2,4 text=\"ab\"\n"
                     "  PROMPT region=3,4,4,4 text.en=\"cd\" text.ch=\"甲\"\n"
-                    "  BUTTON BTN_OK region=28,7,37,7 text.en=\"Cancel\" text.ch=\"取消\"\n");
+                    "  BUTTON BTN_OK region=28,7,37,7 text.en=\"Cancel\" text.ch=\"取消\"\n"
+                    "  BUTTON WFB_PERSONALITY_NEXT region=20,1,21,1\n");
   std::string said;
   EXPECT_EQ(sources.Build(said), 0) << said;
 }
