@@ -226,8 +226,9 @@ bool is_spin_field(int class_number) {
   return class_number == ID::INTEGER || class_number == ID::REAL || class_number == ID::TIME;
 }
 
-// A range text: "low..high" pairs separated by commas, each low not above its high.
-bool valid_range(const std::string& text) {
+// A range text: "low..high" pairs separated by commas, each low not above its high; bounds that
+// are no numbers (a time of day) only where `numeric` is not asked.
+bool valid_range(const std::string& text, bool numeric) {
   std::stringstream parts(text);
   std::string part;
   int count = 0;
@@ -238,7 +239,8 @@ bool valid_range(const std::string& text) {
     char* low_end = nullptr;
     char* high_end = nullptr;
     const double l = std::strtod(low.c_str(), &low_end), h = std::strtod(high.c_str(), &high_end);
-    if (*low_end == '\0' && *high_end == '\0' && l > h) return false;
+    const bool numbers = *low_end == '\0' && *high_end == '\0';
+    if ((numeric && !numbers) || (numbers && l > h)) return false;
     ++count;
   }
   return count > 0 && text.back() != ',';
@@ -358,7 +360,7 @@ class C_WINDOW_READER {
                    r.class_number != ID::BIGNUM && r.class_number != ID::TIME) {
           Fail(where, "range= is for INTEGER, REAL, BIGNUM and TIME fields");
           ok = false;
-        } else if (key == "range" && !valid_range(value)) {
+        } else if (key == "range" && !valid_range(value, r.class_number != ID::TIME)) {
           Fail(where, "range \"" + value + "\" is not a list of low..high, for example 0..255 or -10..10,20..30");
           ok = false;
         }

@@ -330,6 +330,8 @@ const REFUSAL_CASE kRefusals[] = {
      "w.win:2: error: a SPIN_CONTROL holds exactly one INTEGER, REAL or TIME field"},
     {"BadRange", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1 range=\"10..1\"\n",
      "w.win:2: error: range \"10..1\" is not a list of low..high"},
+    {"RangeOfWords", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  REAL WFI_TA region=1,1,8,1 range=\"0..5,low..high\"\n",
+     "w.win:2: error: range \"0..5,low..high\" is not a list of low..high"},
     {"LengthOfANumber", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1 length=4\n",
      "w.win:2: error: length= is for STRING fields"},
     {"RegionBeyondTheStoredNumbers", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=1,1,40000,1\n",
@@ -368,8 +370,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, Refusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What is allowed that looks like what is refused: the same WFB_ id in two combo boxes, a dialog's
-// object id that is no field, an empty id twice, texts that just fit in both languages, a button
-// without a text in a region too small for brackets.
+// object id that is no field, a range of two pieces, an empty id twice, texts that just fit in
+// both languages, a button without a text in a region too small for brackets.
 TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
   C_SOURCES sources;
   sources.Write("windows/w.win",
@@ -379,6 +381,7 @@ TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
                     "  COMBO_BOX WFI_BACKGROUND_HUNT region=1,2,10,2\n"
                     "    POP_UP_ITEM WFB_0 text=\"Off\"\n"
                     "  STRING WFI_FILENAME region=1,3,20,3 length=12\n"
+                    "  INTEGER WFI_TA region=22,3,29,3 range=\"-10..10,20..30\"\n"
                     "  PROMPT region=1,4,2,4 text=\"ab\"\n"
                     "  PROMPT region=3,4,4,4 text.en=\"cd\" text.ch=\"甲\"\n"
                     "  BUTTON BTN_OK region=28,7,37,7 text.en=\"Cancel\" text.ch=\"取消\"\n"
