@@ -24,7 +24,8 @@
 // Keys of every object:
 //   region=left,top,right,bottom
 //                 where the object lies (inclusive), relative to its parent's area: a window's
-//                 inside of its frame and below its menu bar, a group's inside of its frame,
+//                 inside of its frame and below its menu bar, a group's inside of its frame
+//                 (a group with a text has a frame that shows the text, one without has none),
 //                 any other parent's region
 //   text="..."  or  text.en="..." text.ch="..."
 //                 the object's text for every language, or one per language (then every
@@ -73,10 +74,10 @@
 //                 radio GROUP its buttons, anything else the rest of the line
 //   height=N      the field's height (tables, lists, texts); 1 without it
 //   across=1      a radio GROUP's buttons side by side instead of one a line
-// A GROUP in a row is a radio group: it holds BUTTONs "WFB_<value>", one a line inside its frame,
-// so it takes two lines more than it has buttons (three lines with across=1), and its prompt
-// stands beside its first button. The field of a SPIN_CONTROL in a row fills it but for two cells
-// at the right, for the arrows.
+// A GROUP in a row is a radio group: it holds BUTTONs "WFB_<value>", one a line (all on one line
+// with across=1). Without a text it takes as many lines as it has buttons; with a text it has a
+// frame, takes two lines more, and its prompt stands beside its first button. The field of a
+// SPIN_CONTROL in a row fills it but for two cells at the right, for the arrows.
 //
 // What the builder refuses, each with its file and line:
 //   - an unknown class or key, a bad number, a key where it does not belong
@@ -85,8 +86,8 @@
 //   - an id used twice in one window: a WFI_, WFP_, WFD_, BTN_ or WFM_ id names one object of
 //     its window, a WFB_ id one child of its parent
 //   - an object that lies outside its parent's area (see region= above)
-//   - a text wider than its object in any language: for a PROMPT its region, for a BUTTON or
-//     CHECK_BOX its region less 4, for a GROUP's label its width less 5, for a COMBO_BOX item the
+//   - a text wider than its object in any language: for a PROMPT its region's width (each line
+//     of it), for a BUTTON or CHECK_BOX its region less 4, for a GROUP's text its width less 5, for a COMBO_BOX item the
 //     box's width less 3, for the TITLE the window's width less 4, for the menu bar its items
 //     with two cells each, the window's width less 3
 //   - a text given for some languages but not for all of them

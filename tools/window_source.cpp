@@ -186,8 +186,18 @@ std::vector<LINE_NODE> read_line_tree(const fs::path& file, C_SOURCE_ERRORS& err
   return top;
 }
 
+// A group with a text draws a frame with the text in its top line; one without is a bare area.
+bool framed_group(const WINDOW_ITEM& item) {
+  if (item.record.class_number != ID::GROUP) return false;
+  for (const auto& [language, text] : item.texts) {
+    if (!text.empty()) return true;
+  }
+  return false;
+}
+
 // The area in which the children of an object lie, relative to their parent: a window's inside
-// of its frame and below its menu bar, a group's inside of its frame, any other object's region.
+// of its frame and below its menu bar, a framed group's inside of its frame, any other object's
+// region.
 struct CLIENT {
   bool known = false;
   int columns = 0, lines = 0;
@@ -197,7 +207,7 @@ CLIENT client_area(const WINDOW_ITEM& item, bool menu_bar) {
   const OBJECT_RECORD& r = item.record;
   if (r.class_number == ID::WINDOW) return {true, region_width(r) - 2, region_height(r) - 2 - (menu_bar ? 1 : 0)};
   if (!item.placed) return {};
-  const int frame = r.class_number == ID::GROUP ? 2 : 0;
+  const int frame = framed_group(item) ? 2 : 0;
   return {true, region_width(r) - frame, region_height(r) - frame};
 }
 
@@ -477,13 +487,13 @@ class C_WINDOW_READER {
       }
       case ID::SPIN_CONTROL:  // the field, and two cells for the arrows
         return (field.children.empty() ? 0 : DefaultWidth(field.children.front(), {}, room)) + 2;
-      case ID::GROUP: {  // the buttons, stacked or side by side, inside the group's frame
+      case ID::GROUP: {  // the buttons, stacked or side by side, inside the group's frame if it has one
         int buttons = 0;
         for (const WINDOW_ITEM& button : field.children) {
           const int cells = widest(button.texts, languages) + 4;
           buttons = keys.across ? buttons + cells + (buttons ? 1 : 0) : std::max(buttons, cells);
         }
-        return buttons + 2;
+        return buttons + (framed_group(field) ? 2 : 0);
       }
       default:
         return room;
@@ -509,7 +519,7 @@ class C_WINDOW_READER {
           set_region(button.record, column, 0, column + cells - 1, 0);
           column += cells + 1;
         } else {
-          set_region(button.record, 0, line, region_width(r) - 3, line);
+          set_region(button.record, 0, line, region_width(r) - (framed_group(field) ? 3 : 1), line);
           ++line;
         }
         button.placed = true;
@@ -586,16 +596,17 @@ class C_WINDOW_READER {
     int line = top;
     for (ROW& row : rows) {
       WINDOW_ITEM& field = row.field;
-      const bool group = field.record.class_number == ID::GROUP;
-      const int count = static_cast<int>(field.children.size());
+      const int frame = framed_group(field) ? 2 : 0;
+      const int buttons = row.keys.across ? 1 : static_cast<int>(field.children.size());
+      const int lines = field.record.class_number == ID::GROUP ? buttons + frame : 1;
       const int width = row.keys.width ? row.keys.width : std::max(1, DefaultWidth(field, row.keys, client.columns - field_column));
-      const int height = row.keys.height ? row.keys.height : group ? (row.keys.across ? 3 : count + 2) : 1;
+      const int height = row.keys.height ? row.keys.height : lines;
       set_region(field.record, field_column, line, field_column + width - 1, line + height - 1);
       field.placed = true;
       PlaceInside(field, row.keys);
       if (!row.keys.prompts.empty()) {
-        // A radio group's prompt stands beside its first button, inside the group's frame.
-        const int prompt_line = group && height >= 3 ? line + 1 : line;
+        // The prompt of a framed group stands beside its first button, below the frame's top line.
+        const int prompt_line = frame ? line + 1 : line;
         WINDOW_ITEM prompt;
         prompt.record.class_number = ID::PROMPT;
         prompt.record.string_id = prompt_id(field.record.string_id);

@@ -158,6 +158,17 @@ const PLACE_CASE kPlaceCases[] = {
      "      BUTTON WFB_0 text.en=\"Trunked\" text.ch=\"集群\"\n"
      "      BUTTON WFB_1 text.en=\"Conventional\" text.ch=\"常规\"\n"
      "    INTEGER WFI_TA prompt=\"TA:\"\n",
+     {{"WFI_PERSONALITY_TYPE", 8, 1, 23, 2},
+      {"WFP_PERSONALITY_TYPE", 1, 1, 5, 1},
+      {"WFB_0", 0, 0, 15, 0},
+      {"WFB_1", 0, 1, 15, 1},
+      {"WFI_TA", 8, 3, 15, 3}}},
+    {"RadioGroupFramedByItsText",
+     "  ROWS\n"
+     "    GROUP WFI_PERSONALITY_TYPE text.en=\"Kind\" text.ch=\"类型\" prompt=\"Kind:\"\n"
+     "      BUTTON WFB_0 text.en=\"Trunked\" text.ch=\"集群\"\n"
+     "      BUTTON WFB_1 text.en=\"Conventional\" text.ch=\"常规\"\n"
+     "    INTEGER WFI_TA prompt=\"TA:\"\n",
      {{"WFI_PERSONALITY_TYPE", 8, 1, 25, 4},
       {"WFP_PERSONALITY_TYPE", 1, 2, 5, 2},
       {"WFB_0", 0, 0, 15, 0},
@@ -168,7 +179,7 @@ const PLACE_CASE kPlaceCases[] = {
      "    GROUP WFI_NETWORK_TYPE across=1 prompt=\"Type:\"\n"
      "      BUTTON WFB_0 text.en=\"Trunked\" text.ch=\"集群\"\n"
      "      BUTTON WFB_1 text.en=\"Conventional\" text.ch=\"常规\"\n",
-     {{"WFI_NETWORK_TYPE", 8, 1, 37, 3}, {"WFP_NETWORK_TYPE", 1, 2, 5, 2}, {"WFB_0", 0, 0, 10, 0}, {"WFB_1", 12, 0, 27, 0}}},
+     {{"WFI_NETWORK_TYPE", 8, 1, 35, 1}, {"WFP_NETWORK_TYPE", 1, 1, 5, 1}, {"WFB_0", 0, 0, 10, 0}, {"WFB_1", 12, 0, 27, 0}}},
     {"SpinControlLeavesRoomForItsArrows",
      "  ROWS\n"
      "    SPIN_CONTROL WFI_TA prompt=\"TA:\"\n"
@@ -283,7 +294,7 @@ const REFUSAL_CASE kRefusals[] = {
      "WINDOW W_TEST region=0,0,39,9\n  MENU_BAR\n    PULL_DOWN_ITEM WFM_FILE text=\"File\"\n  PROMPT WFP_A region=1,7,8,7\n",
      "w.win:4: error: WFP_A at 1,7 to 8,7 lies outside the client area of W_TEST (0,0 to 37,6)"},
     {"InsideAGroupsFrame", "windows/w.win",
-     "WINDOW W_TEST region=0,0,39,9\n  GROUP G region=1,1,20,5\n    BUTTON WFB_0 region=0,3,7,3 text=\"a\"\n",
+     "WINDOW W_TEST region=0,0,39,9\n  GROUP G region=1,1,20,5 text=\"Frame\"\n    BUTTON WFB_0 region=0,3,7,3 text=\"a\"\n",
      "w.win:3: error: WFB_0 at 0,3 to 7,3 lies outside its GROUP G (0,0 to 17,2)"},
     {"RowsBelowTheWindow", "windows/w.win",
      "WINDOW W_TEST region=0,0,39,4\n  ROWS at=1,2\n    INTEGER WFI_TA prompt=\"TA:\"\n    INTEGER WFI_TB prompt=\"TB:\"\n",
