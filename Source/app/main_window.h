@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "kit/window_object.h"
+#include "kit/window.h"
 
 class KIT_MESSAGE_TABLE;
 

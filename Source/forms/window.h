@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kit/window_object.h"
+#include "kit/window.h"
 
 class C_WINDOW : public UIW_WINDOW {
  public:

@@ -1,7 +1,9 @@
 #pragma once
-// Displays: what draws the windows and turns input into kit events. The drawing itself goes into
-// a grid of character cells; the terminal display copies the grid to the terminal, the headless
-// display keeps it for tests to read.
+// Displays: what shows the screen grid and turns input into kit events. Views draw themselves
+// into the grid (screen.h); at each refresh the display draws the views that changed (every window
+// when the screen changed as a whole), places the caret of the focused object, and shows the
+// result. The terminal display sends the changed cells to the terminal; the headless display keeps
+// the grid for tests to read, takes its input from a script and answers message boxes from one.
 
 #include <cstdint>
 #include <deque>
@@ -9,49 +11,11 @@
 #include <vector>
 
 #include "kit/event.h"
+#include "kit/screen.h"
 
 class UI_EVENT_MANAGER;
 class UI_WINDOW_MANAGER;
 class UI_WINDOW_OBJECT;
-
-// Cell attributes.
-namespace ATTR {
-constexpr std::uint8_t NORMAL = 0, REVERSE = 1, BOLD = 2, UNDERLINE = 4, DIM = 8;
-}
-
-struct UI_CELL {
-  wchar_t ch = L' ';
-  std::uint8_t attr = ATTR::NORMAL;
-  bool continuation = false;  // the right half of a double-width character
-};
-
-class UI_CELL_GRID {
- public:
-  UI_CELL_GRID(int columns = 80, int lines = 25) { Resize(columns, lines); }
-  void Resize(int columns, int lines);
-  void Clear();
-  int Columns() const { return columns_; }
-  int Lines() const { return lines_; }
-  // Writes text (in the window file's encoding) from a cell, clipped to [column, limit].
-  // Answers the column behind the text.
-  int Put(int column, int line, const std::string& text, std::uint8_t attr, int limit = -1);
-  void PutWide(int column, int line, const std::wstring& text, std::uint8_t attr, int limit = -1);
-  void Fill(const UI_REGION& region, wchar_t ch, std::uint8_t attr);
-  void Box(const UI_REGION& region, std::uint8_t attr);
-  const UI_CELL& At(int column, int line) const { return cells_[static_cast<std::size_t>(line * columns_ + column)]; }
-  // One line as UTF-8 (a double-width character once), for tests and screen dumps.
-  std::string Line(int line) const;
-  std::string Dump() const;
-
- private:
-  int columns_ = 0, lines_ = 0;
-  std::vector<UI_CELL> cells_;
-};
-
-// Where the buttons of a drawn message box lie, for mouse input.
-struct UI_MESSAGE_BOX_LAYOUT {
-  UI_REGION box, ok, cancel;
-};
 
 class UI_DISPLAY {
  public:
@@ -61,40 +25,52 @@ class UI_DISPLAY {
   // Character cells are the unit of every region.
   static constexpr int cellWidth = 1, cellHeight = 1;
 
-  // Draws every window of the window manager (and the busy mark) into the grid and shows it.
+  // Draws what changed and shows it.
   virtual void Refresh();
   // Reads input and puts it on the queue as kit events. With `wait`, blocks up to timeout_ms
   // (-1: until input comes). Answers false when the input has ended.
   virtual bool Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) = 0;
-  // A modal box: answers true for OK.
-  virtual bool MessageBox(const std::string& caption, const std::string& text, bool ok_cancel) = 0;
   virtual void Beep() {}
   // Called when the mouse image changes.
-  virtual void MouseImage(int image) { mouse_image = image; }
+  virtual void MouseImage(int image);
+  // Called before a window runs modally.
+  virtual void ModalStart(UI_WINDOW_OBJECT& window) { (void)window; }
+  // The next refresh draws every window.
+  void RedrawAll() { redraw_all_ = true; }
+  // A new screen size: everything is drawn again.
+  void Resize(int columns, int lines);
 
   UI_CELL_GRID grid;
   UI_WINDOW_MANAGER* windowManager = nullptr;
   int mouse_image = DM_VIEW;
   int refreshes = 0;
+
+ protected:
+  // Brings the grid up to date (drawing only) and places the caret.
+  void Draw();
+
+ private:
+  void DrawAll();
+  // Draws the damaged views; false when that cannot be done without drawing everything.
+  bool DrawDamage();
+  void PlaceCaret();
+
+  bool redraw_all_ = true;
 };
 
-// Draws the windows of the window manager, back to front, into the grid.
-void ui_draw_screen(UI_CELL_GRID& grid, UI_WINDOW_MANAGER& manager, int mouse_image);
-// Draws a message box over the grid; focus 0 is OK, 1 Cancel.
-UI_MESSAGE_BOX_LAYOUT ui_draw_message_box(UI_CELL_GRID& grid, const std::string& caption, const std::string& text,
-                                          bool ok_cancel, int focus);
-
-// The display for tests: input comes from a script of events, message boxes answer from a
-// script (OK when it is empty) and are recorded.
+// The display for tests: input comes from a script of events (one per Poll). Message boxes answer
+// from their own script (OK when it is empty) and are recorded with the screen under them; with
+// `scriptedBoxes` off they take the input script like any window.
 class UI_HEADLESS_DISPLAY : public UI_DISPLAY {
  public:
-  UI_HEADLESS_DISPLAY(int columns = 80, int lines = 25) { grid.Resize(columns, lines); }
+  UI_HEADLESS_DISPLAY(int columns = 80, int lines = 25) { Resize(columns, lines); }
   bool Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) override;
-  bool MessageBox(const std::string& caption, const std::string& text, bool ok_cancel) override;
   void Beep() override { ++beeps; }
+  void ModalStart(UI_WINDOW_OBJECT& window) override;
 
-  std::deque<UI_EVENT> input;  // handed out one per Poll
+  std::deque<UI_EVENT> input;
   std::deque<bool> answers;
+  bool scriptedBoxes = true;
   struct BOX {
     std::string caption, text;
     bool ok_cancel;

@@ -3,15 +3,27 @@
 #include <cstdio>
 
 #include "kit/display.h"
+#include "kit/international.h"
 #include "kit/kit.h"
+#include "kit/message_box.h"
+#include "kit/window_manager.h"
+
+UI_ERROR_SYSTEM::UI_ERROR_SYSTEM() {
+  if (!ui_error_system) ui_error_system = this;
+}
+
+UI_ERROR_SYSTEM::~UI_ERROR_SYSTEM() {
+  if (ui_error_system == this) ui_error_system = nullptr;
+}
 
 bool UI_ERROR_SYSTEM::Present(const std::string& caption, const std::string& text, bool ok_cancel) {
   ++boxes;
-  if (!ui_display) {  // no screen: the text goes to standard error and counts as OK
-    std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
+  if (!ui_window_manager) {
+    std::fprintf(stderr, "%s%s%s\n", ui_to_utf8(caption).c_str(), caption.empty() ? "" : ": ", ui_to_utf8(text).c_str());
     return true;
   }
-  ui_display->Beep();
-  const bool ok = ui_display->MessageBox(caption, text, ok_cancel);
+  ui_beep();
+  UIW_MESSAGE_BOX box(caption, text, ok_cancel);
+  const bool ok = ui_window_manager->Execute(&box) == CMD_OK;
   return ok || !ok_cancel;  // a box with OK alone always answers OK
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "kit/display.h"
 
@@ -48,6 +49,22 @@ UI_EVENT_MANAGER::UI_EVENT_MANAGER(UI_DISPLAY* display) : display_(display) {
 UI_EVENT_MANAGER::~UI_EVENT_MANAGER() = default;
 
 void UI_EVENT_MANAGER::Put(const UI_EVENT& event) { queue_.push_back(event); }
+
+std::deque<UI_EVENT> UI_EVENT_MANAGER::TakeAll() {
+  std::deque<UI_EVENT> taken;
+  taken.swap(queue_);
+  return taken;
+}
+
+void UI_EVENT_MANAGER::PutFront(std::deque<UI_EVENT> events) {
+  events.insert(events.end(), std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+  queue_.swap(events);
+}
+
+void UI_EVENT_MANAGER::Purge(const UI_WINDOW_OBJECT* object) {
+  if (queue_.empty()) return;
+  std::erase_if(queue_, [&](const UI_EVENT& event) { return event.target == object || event.object == object; });
+}
 
 void UI_EVENT_MANAGER::Add(UI_DEVICE* device) {
   if (device && std::find(devices_.begin(), devices_.end(), device) == devices_.end()) devices_.push_back(device);

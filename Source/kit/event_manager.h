@@ -49,6 +49,11 @@ class UI_EVENT_MANAGER {
   int Get(UI_EVENT& event, bool wait);
   void Put(const UI_EVENT& event);
   std::size_t Pending() const { return queue_.size(); }
+  // Takes every waiting event off the queue; puts events back in front of the queue, in order.
+  std::deque<UI_EVENT> TakeAll();
+  void PutFront(std::deque<UI_EVENT> events);
+  // Drops the waiting events that name an object (as target or payload) that is going away.
+  void Purge(const UI_WINDOW_OBJECT* object);
 
   void Add(UI_DEVICE* device);
   void Subtract(UI_DEVICE* device);

@@ -79,30 +79,77 @@ const std::string* UI_MESSAGE_TABLE::Find(int number) const {
   return it == texts_.end() ? nullptr : &it->second;
 }
 
-std::wstring ui_to_wide(const std::string& text) {
-  std::wstring out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      out.push_back(static_cast<wchar_t>(c));
-      ++i;
-      continue;
-    }
-    char32_t converted = 0;
-    if (i + 1 < text.size() && cp936_pair(text[i], text[i + 1], converted)) {
-      out.push_back(static_cast<wchar_t>(converted));
-      i += 2;
-    } else {
-      out.push_back(L'?');
-      ++i;
-    }
+namespace {
+
+bool lead_byte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool trail_byte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+
+}  // namespace
+
+UI_CHAR ui_char_at(std::string_view text, std::size_t at) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c < 0x80) return {c, 1, 1};
+  if (lead_byte(c) && at + 1 < text.size() && trail_byte(static_cast<unsigned char>(text[at + 1]))) {
+    return {static_cast<std::uint16_t>(c << 8 | static_cast<unsigned char>(text[at + 1])), 2, 2};
   }
-  return out;
+  return {'?', 1, 1};
 }
 
-std::string ui_to_utf8(const std::string& text) {
+std::size_t ui_char_start(std::string_view text, std::size_t at) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t next = start + static_cast<std::size_t>(ui_char_at(text, start).bytes);
+    if (next > at) return start;
+    start = next;
+  }
+  return text.size();
+}
+
+int ui_text_width(std::string_view text) {
+  int width = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const UI_CHAR c = ui_char_at(text, i);
+    width += c.width;
+    i += static_cast<std::size_t>(c.bytes);
+  }
+  return width;
+}
+
+void ui_append_code(std::string& text, std::uint16_t code) {
+  if (ui_wide_code(code)) text.push_back(static_cast<char>(code >> 8));
+  text.push_back(static_cast<char>(code & 0xFF));
+}
+
+char32_t ui_code_to_char(std::uint16_t code) {
+  if (!ui_wide_code(code)) return code >= 0x20 && code < 0x7F ? code : U'?';
+  // Each double-byte character is converted once and kept.
+  static std::vector<char32_t> converted(0x10000, 0);
+  char32_t& c = converted[code];
+  if (c == 0 && !cp936_pair(static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), c)) c = U'\uFF1F';
+  return c;
+}
+
+bool ui_char_to_code(char32_t c, std::uint16_t& code) {
+  if (c < 0x80) {
+    code = static_cast<std::uint16_t>(c);
+    return true;
+  }
+  std::string utf8, cp936;
+  ui_append_utf8(utf8, c);
+  if (!ui_utf8_to_cp936(utf8, cp936) || cp936.size() != 2) return false;
+  const UI_CHAR decoded = ui_char_at(cp936, 0);
+  if (decoded.bytes != 2) return false;
+  code = decoded.code;
+  return true;
+}
+
+std::string ui_to_utf8(std::string_view text) {
   std::string out;
-  for (wchar_t c : ui_to_wide(text)) ui_append_utf8(out, static_cast<char32_t>(c));
+  for (std::size_t i = 0; i < text.size();) {
+    const UI_CHAR c = ui_char_at(text, i);
+    ui_append_utf8(out, c.code == '\n' ? U'\n' : ui_code_to_char(c.code));
+    i += static_cast<std::size_t>(c.bytes);
+  }
   return out;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
-// International texts: the message table of the window file by name, and the conversion of the
-// window file's texts for the screen. Texts are single bytes; the bytes of a Chinese character
-// (CP936) have the high bit set.
+// International texts: the message table of the window file by name, and the texts of the window
+// file's encoding (CP936). Inside the kit every text keeps that encoding: an ASCII byte is one
+// character one cell wide; a lead byte 0x81..0xFE followed by a trail byte 0x40..0xFE (not 0x7F)
+// is one double-byte character two cells wide, never split. Any other byte is one cell shown as
+// '?'. So a text's display width is its length in bytes. Conversion to the terminal's characters
+// happens only where cells reach the terminal (and in screen dumps).
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class C_DATA_FILE;
 
@@ -24,11 +30,30 @@ class UI_MESSAGE_TABLE {
   int error_ = 0;
 };
 
-// The text as wide characters: ASCII as it is, CP936 pairs converted, bytes that form no
-// character shown as '?'.
-std::wstring ui_to_wide(const std::string& text);
-// The same as UTF-8.
-std::string ui_to_utf8(const std::string& text);
+// One character of a text: its code (the ASCII byte, or lead << 8 | trail), its bytes and cells.
+struct UI_CHAR {
+  std::uint16_t code = 0;
+  int bytes = 1;
+  int width = 1;
+};
+// The character starting at byte `at` (which must lie inside the text).
+UI_CHAR ui_char_at(std::string_view text, std::size_t at);
+// The byte where the character that holds byte `at` starts (a trail byte belongs to its lead).
+std::size_t ui_char_start(std::string_view text, std::size_t at);
+// Display width in cells.
+int ui_text_width(std::string_view text);
+// Appends a character code to a text.
+void ui_append_code(std::string& text, std::uint16_t code);
+// True for a code of a double-byte character.
+inline bool ui_wide_code(std::uint16_t code) { return code > 0xFF; }
+
+// The character a code shows on the terminal: control bytes and bytes that form no character
+// as '?', double-byte characters that CP936 does not map as U+FF1F.
+char32_t ui_code_to_char(std::uint16_t code);
+// The code of a typed character; false when it has no form in the window file's encoding.
+bool ui_char_to_code(char32_t c, std::uint16_t& code);
+// A text of the window file's encoding as UTF-8, as the terminal shows it.
+std::string ui_to_utf8(std::string_view text);
 // Appends one character as UTF-8.
 void ui_append_utf8(std::string& out, char32_t c);
 // UTF-8 to the window file's bytes (CP936); false when a character has no CP936 form.

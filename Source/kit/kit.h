@@ -1,7 +1,9 @@
 #pragma once
 // The kit's global services: the default storage (the window file), the object table (class
-// number -> constructor from a stored record), the table of user functions (name -> function),
-// the event manager, the window manager and the display in use.
+// number -> New function that builds an object from its stored record), the tables of user and
+// compare functions (name -> function), the event manager, the window manager, the display, the
+// error reporter, and the bookkeeping that ties views to the screen (damage, the object that last
+// lost the focus, objects that go away).
 
 #include <map>
 #include <memory>
@@ -11,11 +13,13 @@
 #include "kit/window_object.h"
 
 class C_DATA_FILE;
+class UI_CELL_GRID;
+class UI_DISPLAY;
+class UI_ERROR_SYSTEM;
 class UI_EVENT_MANAGER;
 class UI_WINDOW_MANAGER;
-class UI_DISPLAY;
 
-// Builds an object of a class from its stored record (children are added by the loader).
+// Builds an object of a class from its stored record, with everything inside it.
 using UI_NEW_FUNCTION = UI_WINDOW_OBJECT* (*)(const OBJECT_RECORD& record);
 
 struct UI_OBJECT_TABLE_ENTRY {
@@ -25,8 +29,11 @@ struct UI_OBJECT_TABLE_ENTRY {
 
 // The object table in use; the program may replace entries (e.g. the table class).
 std::map<int, UI_OBJECT_TABLE_ENTRY>& ui_object_table();
-// The user functions that window records may name.
+// The user functions and the compare functions that window records may name.
 std::map<std::string, UI_USER_FUNCTION>& ui_user_table();
+std::map<std::string, UI_COMPARE_FUNCTION>& ui_compare_table();
+// An object of the record's class through the object table; null when the class is not there.
+UI_WINDOW_OBJECT* ui_new_object_of_class(const OBJECT_RECORD& record);
 
 // The default storage: the open window file, owned by the kit. Installing a new one hands the
 // previous one back to the caller.
@@ -36,14 +43,31 @@ std::unique_ptr<C_DATA_FILE> ui_set_default_storage(std::unique_ptr<C_DATA_FILE>
 extern UI_EVENT_MANAGER* ui_event_manager;
 extern UI_WINDOW_MANAGER* ui_window_manager;
 extern UI_DISPLAY* ui_display;
+// The error reporter that the kit's own checks show their messages with (null: none).
+extern UI_ERROR_SYSTEM* ui_error_system;
 
-// The kit's current language (two letters).
+// The kit's current language (two letters); the kit's own texts follow it.
 void ui_set_language(const std::string& code);
 const std::string& ui_language();
+// One of the kit's own texts, given in English and Chinese (UTF-8), in the window file's
+// encoding for the current language.
+std::string ui_kit_text(const char* english, const char* chinese);
 
-// Fills an object's members from its stored record (header, text, value, flags) and resolves
-// its user function. False when the record names a user function the table does not hold.
-bool ui_apply_record(UI_WINDOW_OBJECT& object, const OBJECT_RECORD& record);
-// Builds the children of a record below the object through the object table. False when a
-// class number is not in the table.
-bool ui_build_children(UI_WINDOW_OBJECT& object, const OBJECT_RECORD& record);
+// The grid that objects are placed on: the display's, or a fixed 80 x 25 one without a display.
+UI_CELL_GRID& ui_screen_grid();
+// A view was marked for redrawing; the display takes the note at its next refresh.
+void ui_note_damage();
+bool ui_take_damage();
+// The screen changed as a whole (windows came, went or moved): everything is drawn again.
+void ui_redraw_all();
+
+// The object that last stopped being current (null when it has gone).
+void ui_note_non_current(UI_WINDOW_OBJECT* object);
+UI_WINDOW_OBJECT* ui_last_non_current();
+// An object is being deleted: nothing of the kit may point at it afterwards.
+void ui_object_gone(UI_WINDOW_OBJECT* object);
+
+// The display's beep.
+void ui_beep();
+// Shows one of the kit's own messages through the error reporter; answers true for OK.
+bool ui_report_error(const std::string& text, bool ok_cancel = false);

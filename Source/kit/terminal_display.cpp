@@ -2,12 +2,14 @@
 
 #include <curses.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cwchar>
 
 #include "kit/commands.h"
 #include "kit/event_manager.h"
-#include "kit/window_manager.h"
+#include "kit/international.h"
 
 namespace {
 
@@ -24,8 +26,21 @@ attr_t curses_attr(std::uint8_t attr) {
   return a;
 }
 
+void put_char(int line, int column, char32_t c, std::uint8_t attr) {
+  wchar_t text[2] = {static_cast<wchar_t>(c), 0};
+  cchar_t cell;
+  setcchar(&cell, text, curses_attr(attr), 0, nullptr);
+  mvadd_wch(line, column, &cell);
+}
+
+long long now_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 constexpr const char* MOTION_ON = "\033[?1003h";
 constexpr const char* MOTION_OFF = "\033[?1003l";
+constexpr int DOUBLE_CLICK_MS = 400;
 
 }  // namespace
 
@@ -40,7 +55,7 @@ UI_TERMINAL_DISPLAY::UI_TERMINAL_DISPLAY() {
   keypad(stdscr, TRUE);
   set_escdelay(25);
   curs_set(0);
-  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | REPORT_MOUSE_POSITION, nullptr);
+  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION, nullptr);
   mouseinterval(0);
   std::fputs(MOTION_ON, stdout);
   std::fflush(stdout);
@@ -48,7 +63,8 @@ UI_TERMINAL_DISPLAY::UI_TERMINAL_DISPLAY() {
   std::signal(SIGHUP, request_stop);
   int lines = 0, columns = 0;
   getmaxyx(stdscr, lines, columns);
-  grid.Resize(columns, lines);
+  Resize(columns, lines);
+  shown_.Resize(columns, lines);
   ok_ = true;
 }
 
@@ -60,16 +76,46 @@ UI_TERMINAL_DISPLAY::~UI_TERMINAL_DISPLAY() {
   delscreen(static_cast<SCREEN*>(screen_));
 }
 
-void UI_TERMINAL_DISPLAY::Show() {
+void UI_TERMINAL_DISPLAY::Flush() {
+  const UI_REGION bounds = shown_.Bounds();
   for (int line = 0; line < grid.Lines(); ++line) {
-    for (int column = 0; column < grid.Columns(); ++column) {
+    if (!grid.Damaged(line)) continue;
+    // A change in the right half of a wide character is written from its left half. Writing over
+    // half of a wide character the terminal shows does not clear its other half there, so that
+    // half is written as well.
+    int right = std::min(grid.DamageRight(line) + 1, grid.Columns() - 1);
+    int forced = -1;
+    for (int column = std::max(grid.DamageLeft(line) - 1, 0); column <= right; ++column) {
       const UI_CELL& cell = grid.At(column, line);
       if (cell.continuation) continue;
-      wchar_t text[2] = {cell.ch, 0};
-      cchar_t cc;
-      setcchar(&cc, text, curses_attr(cell.attr), 0, nullptr);
-      mvadd_wch(line, column, &cc);
+      const bool wide = ui_wide_code(cell.code);
+      const int width = wide ? 2 : 1;
+      const bool same = cell == shown_.At(column, line) &&
+                        (!wide || column + 1 >= grid.Columns() || grid.At(column + 1, line) == shown_.At(column + 1, line));
+      if (same && column != forced) continue;
+      if (column + width < grid.Columns() && shown_.At(column + width, line).continuation) {
+        forced = column + width;
+        right = std::max(right, forced);
+      }
+      const char32_t c = ui_code_to_char(cell.code);
+      const int cells = wcwidth(static_cast<wchar_t>(c));
+      if (!wide || cells == 2) {
+        put_char(line, column, c, cell.attr);
+      } else {
+        // A character the terminal draws one cell wide keeps its two cells with a space.
+        put_char(line, column, cells == 1 ? c : U'?', cell.attr);
+        put_char(line, column + 1, U' ', cell.attr);
+      }
+      shown_.Put(column, line, cell.code, cell.attr, bounds);
     }
+  }
+  grid.ClearDamage();
+  shown_.ClearDamage();
+  if (grid.CaretVisible()) {
+    move(grid.Caret().line, grid.Caret().column);
+    curs_set(1);
+  } else {
+    curs_set(0);
   }
   wnoutrefresh(stdscr);
   doupdate();
@@ -78,7 +124,7 @@ void UI_TERMINAL_DISPLAY::Show() {
 void UI_TERMINAL_DISPLAY::Refresh() {
   if (!ok_) return;
   UI_DISPLAY::Refresh();
-  Show();
+  Flush();
 }
 
 void UI_TERMINAL_DISPLAY::Beep() {
@@ -108,115 +154,122 @@ bool UI_TERMINAL_DISPLAY::ReadInput(int timeout_ms, int& code, bool& function_ke
   }
 }
 
+bool UI_TERMINAL_DISPLAY::MouseEvent(UI_EVENT& event) {
+  MEVENT mouse{};
+  if (getmouse(&mouse) != OK) return false;
+  event.position = {mouse.x, mouse.y};
+  if (mouse.bstate & BUTTON_SHIFT) event.modifiers |= KM_SHIFT;
+  if (mouse.bstate & BUTTON_CTRL) event.modifiers |= KM_CTRL;
+  if (mouse.bstate & BUTTON_ALT) event.modifiers |= KM_ALT;
+  if (mouse.bstate & BUTTON1_PRESSED) {
+    event.type = L_BEGIN_SELECT;
+    const long long now = now_ms();
+    const bool again = now - last_press_ms_ <= DOUBLE_CLICK_MS && last_press_.column == mouse.x && last_press_.line == mouse.y;
+    event.data = again ? 2 : 1;
+    last_press_ms_ = again ? 0 : now;
+    last_press_ = event.position;
+  } else if (mouse.bstate & BUTTON1_RELEASED) {
+    event.type = L_END_SELECT;
+  } else if (mouse.bstate & BUTTON4_PRESSED) {
+    event.type = L_WHEEL;
+    event.data = -1;
+#ifdef BUTTON5_PRESSED
+  } else if (mouse.bstate & BUTTON5_PRESSED) {
+    event.type = L_WHEEL;
+    event.data = 1;
+#endif
+  } else {
+    event.type = E_SYSTEM;
+    event.raw = WM_MOUSEMOVE;
+  }
+  return true;
+}
+
+bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event) {
+  if (function_key) {
+    switch (code) {
+      case KEY_MOUSE: return MouseEvent(event);
+      case KEY_RESIZE: {
+        int lines = 0, columns = 0;
+        getmaxyx(stdscr, lines, columns);
+        Resize(columns, lines);
+        shown_.Resize(columns, lines);
+        clearok(curscr, TRUE);
+        event.type = S_REDISPLAY;
+        return true;
+      }
+      case KEY_BTAB: event.type = L_PREVIOUS; return true;
+      case KEY_ENTER: event.type = L_SELECT; return true;
+      case KEY_UP: event.type = L_UP; return true;
+      case KEY_DOWN: event.type = L_DOWN; return true;
+      case KEY_LEFT: event.type = L_LEFT; return true;
+      case KEY_RIGHT: event.type = L_RIGHT; return true;
+      case KEY_SR: event.type = L_UP; event.modifiers = KM_SHIFT; return true;
+      case KEY_SF: event.type = L_DOWN; event.modifiers = KM_SHIFT; return true;
+      case KEY_SLEFT: event.type = L_LEFT; event.modifiers = KM_SHIFT; return true;
+      case KEY_SRIGHT: event.type = L_RIGHT; event.modifiers = KM_SHIFT; return true;
+      case KEY_HOME: event.type = L_HOME; return true;
+      case KEY_END: event.type = L_END; return true;
+      case KEY_PPAGE: event.type = L_PGUP; return true;
+      case KEY_NPAGE: event.type = L_PGDN; return true;
+      case KEY_IC: event.type = L_INSERT; return true;
+      case KEY_DC: event.type = L_DELETE; return true;
+      case KEY_BACKSPACE: event.type = L_BACKSPACE; return true;
+      default:
+        if (code == KEY_F(1)) {
+          event.type = CMD_HELP;
+          return true;
+        }
+        if (code == KEY_F(10)) {
+          event.type = L_MENU;
+          return true;
+        }
+        return false;
+    }
+  }
+  switch (code) {
+    case '\t': event.type = L_NEXT; return true;
+    case '\r':
+    case '\n': event.type = L_SELECT; return true;
+    case 8:
+    case 127: event.type = L_BACKSPACE; return true;
+    case 3:   // Ctrl-C
+    case 17:  // Ctrl-Q
+      event.type = L_EXIT_FUNCTION;
+      return true;
+    case 27: {
+      // Escape alone cancels; Escape with a key right behind it is that key with Alt.
+      int next = 0;
+      bool next_function = false;
+      if (ReadInput(0, next, next_function) && !next_function && next > 0x20 && next < 0x7F) {
+        event.type = E_KEY;
+        event.key = next;
+        event.modifiers = KM_ALT;
+      } else {
+        event.type = L_CANCEL;
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  if (code < 0x20) return false;
+  std::uint16_t key = 0;
+  if (!ui_char_to_code(static_cast<char32_t>(code), key)) {
+    Beep();
+    return false;
+  }
+  event.type = E_KEY;
+  event.key = key;
+  return true;
+}
+
 bool UI_TERMINAL_DISPLAY::Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) {
   if (!ok_) return false;
   int code = 0;
   bool function_key = false;
   if (!ReadInput(wait ? timeout_ms : 0, code, function_key)) return !stop_requested;
   UI_EVENT event;
-  if (function_key) {
-    switch (code) {
-      case KEY_MOUSE: {
-        MEVENT mouse{};
-        if (getmouse(&mouse) != OK) return true;
-        event.position = {mouse.x, mouse.y};
-        if (mouse.bstate & BUTTON1_PRESSED) {
-          event.type = L_BEGIN_SELECT;
-        } else if (mouse.bstate & BUTTON1_RELEASED) {
-          event.type = L_END_SELECT;
-        } else {
-          event.type = E_SYSTEM;
-          event.raw = WM_MOUSEMOVE;
-        }
-        break;
-      }
-      case KEY_RESIZE: {
-        int lines = 0, columns = 0;
-        getmaxyx(stdscr, lines, columns);
-        grid.Resize(columns, lines);
-        event.type = S_REDISPLAY;
-        break;
-      }
-      case KEY_BTAB: event.type = L_PREVIOUS; break;
-      case KEY_ENTER: event.type = L_SELECT; break;
-      case KEY_UP: event.type = L_UP; break;
-      case KEY_DOWN: event.type = L_DOWN; break;
-      case KEY_LEFT: event.type = L_LEFT; break;
-      case KEY_RIGHT: event.type = L_RIGHT; break;
-      default:
-        if (code == KEY_F(10)) {
-          event.type = L_MENU;
-        } else if (code == KEY_F(1)) {
-          event.type = CMD_HELP;
-        } else {
-          return true;
-        }
-    }
-  } else {
-    switch (code) {
-      case '\t': event.type = L_NEXT; break;
-      case '\r':
-      case '\n': event.type = L_SELECT; break;
-      case 27: event.type = L_CANCEL; break;
-      case 3:   // Ctrl-C
-      case 17:  // Ctrl-Q
-        event.type = L_EXIT_FUNCTION;
-        break;
-      default:
-        event.type = E_KEY;
-        event.key = code;
-    }
-  }
-  manager.Put(event);
+  if (KeyEvent(code, function_key, event)) manager.Put(event);
   return true;
-}
-
-bool UI_TERMINAL_DISPLAY::MessageBox(const std::string& caption, const std::string& text, bool ok_cancel) {
-  if (!ok_) return true;
-  int focus = 0;
-  for (;;) {
-    UI_DISPLAY::Refresh();
-    const UI_MESSAGE_BOX_LAYOUT layout = ui_draw_message_box(grid, caption, text, ok_cancel, focus);
-    Show();
-    int code = 0;
-    bool function_key = false;
-    if (!ReadInput(-1, code, function_key)) return !ok_cancel;  // the terminal is gone
-    if (function_key) {
-      if (code == KEY_MOUSE) {
-        MEVENT mouse{};
-        if (getmouse(&mouse) != OK || !(mouse.bstate & BUTTON1_PRESSED)) continue;
-        const UI_POSITION at{mouse.x, mouse.y};
-        if (layout.ok.Overlap(at)) return true;
-        if (ok_cancel && layout.cancel.Overlap(at)) return false;
-      } else if (code == KEY_LEFT || code == KEY_RIGHT || code == KEY_BTAB) {
-        if (ok_cancel) focus = 1 - focus;
-      } else if (code == KEY_ENTER) {
-        return focus == 0;
-      } else if (code == KEY_RESIZE) {
-        int lines = 0, columns = 0;
-        getmaxyx(stdscr, lines, columns);
-        grid.Resize(columns, lines);
-      }
-      continue;
-    }
-    switch (code) {
-      case '\r':
-      case '\n':
-        return focus == 0;
-      case '\t':
-        if (ok_cancel) focus = 1 - focus;
-        break;
-      case 27:
-        return !ok_cancel;
-      case 'o':
-      case 'O':
-        return true;
-      case 'c':
-      case 'C':
-        if (ok_cancel) return false;
-        break;
-      default:
-        break;
-    }
-  }
 }

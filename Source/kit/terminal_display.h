@@ -1,9 +1,13 @@
 #pragma once
-// The terminal display on ncursesw: copies the drawn cell grid to the terminal (wide characters,
-// Chinese texts converted from CP936) and turns keys and mouse input into kit events.
+// The terminal display on ncursesw: sends the changed cells of the grid to the terminal (codes of
+// the window file's encoding turned into the terminal's characters), places the terminal's cursor
+// at the caret, and turns keys, mouse reports and size changes into kit events.
 //
-// Keys: Tab / Shift-Tab move the focus, Enter selects, Escape cancels, F10 opens the menu bar,
-// the arrows move in menus and between fields, Ctrl-C and Ctrl-Q ask to leave the program.
+// Keys: Tab / Shift-Tab move the focus, Enter selects, Escape cancels, F1 asks for help, F10
+// opens the menu bar, Alt with a letter opens a menu, the arrows, Home, End, PgUp, PgDn,
+// Insert, Delete and Backspace edit and move, Ctrl-C and Ctrl-Q ask to leave the program. Typed
+// characters without a form in the window file's encoding are refused with a beep. The mouse
+// presses, releases, double-clicks and turns its wheel.
 
 #include "kit/display.h"
 
@@ -17,16 +21,21 @@ class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
 
   void Refresh() override;
   bool Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) override;
-  bool MessageBox(const std::string& caption, const std::string& text, bool ok_cancel) override;
   void Beep() override;
   void MouseImage(int image) override;
 
  private:
-  void Show();
+  // Sends the changed cells to the terminal.
+  void Flush();
   // Reads one key or mouse report, waiting up to timeout_ms (-1: until one comes or the
   // program is asked to stop). False when nothing came.
   bool ReadInput(int timeout_ms, int& code, bool& function_key);
+  bool KeyEvent(int code, bool function_key, UI_EVENT& event);
+  bool MouseEvent(UI_EVENT& event);
 
   bool ok_ = false;
   void* screen_ = nullptr;
+  UI_CELL_GRID shown_;  // what the terminal shows
+  long long last_press_ms_ = 0;
+  UI_POSITION last_press_;
 };

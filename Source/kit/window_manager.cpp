@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "kit/display.h"
-#include "kit/window_object.h"
+#include "kit/event_manager.h"
+#include "kit/kit.h"
+#include "kit/window.h"
 
 UI_WINDOW_MANAGER::UI_WINDOW_MANAGER(UI_DISPLAY* display) : display_(display) {
   if (display_) display_->windowManager = this;
@@ -11,51 +13,76 @@ UI_WINDOW_MANAGER::UI_WINDOW_MANAGER(UI_DISPLAY* display) : display_(display) {
 
 UI_WINDOW_MANAGER::~UI_WINDOW_MANAGER() {
   if (display_ && display_->windowManager == this) display_->windowManager = nullptr;
+  retired_.clear();
   while (!windows_.empty()) {
     UI_WINDOW_OBJECT* window = windows_.front();
     windows_.erase(windows_.begin());
-    delete window;
+    const bool executed = std::find(modal_.begin(), modal_.end(), window) != modal_.end();
+    std::erase(popups_, window);
+    if (!executed) delete window;
   }
+  modal_.clear();
 }
 
 bool UI_WINDOW_MANAGER::Contains(const UI_WINDOW_OBJECT* window) const {
   return std::find(windows_.begin(), windows_.end(), window) != windows_.end();
 }
 
+bool UI_WINDOW_MANAGER::Holds(const UI_WINDOW_OBJECT* object) const {
+  return std::any_of(windows_.begin(), windows_.end(), [&](const UI_WINDOW_OBJECT* window) { return ui_tree_holds(window, object); });
+}
+
+bool UI_WINDOW_MANAGER::IsPopup(const UI_WINDOW_OBJECT* window) const {
+  return std::find(popups_.begin(), popups_.end(), window) != popups_.end();
+}
+
 int UI_WINDOW_MANAGER::Columns() const { return display_ ? display_->Columns() : 80; }
 int UI_WINDOW_MANAGER::Lines() const { return display_ ? display_->Lines() : 25; }
 
-UI_REGION UI_WINDOW_MANAGER::ScreenRegion(const UI_WINDOW_OBJECT* window) const {
-  if (window->woStatus & WOS_MAXIMIZED) return {0, 0, Columns() - 1, Lines() - 1};
-  return window->relative;
+UI_REGION UI_WINDOW_MANAGER::ScreenRegion(const UI_WINDOW_OBJECT* window) const { return window->ScreenRegion(); }
+
+std::size_t UI_WINDOW_MANAGER::FrontSlot() const {
+  std::size_t slot = 0;
+  while (slot < windows_.size() &&
+         (IsPopup(windows_[slot]) || std::find(modal_.begin(), modal_.end(), windows_[slot]) != modal_.end())) {
+    ++slot;
+  }
+  return slot;
+}
+
+UI_WINDOW_OBJECT* UI_WINDOW_MANAGER::InputWindow() const {
+  if (!popups_.empty()) return popups_.back();
+  if (!modal_.empty()) return modal_.back();
+  return First();
 }
 
 UI_WINDOW_OBJECT* UI_WINDOW_MANAGER::Add(UI_WINDOW_OBJECT* window) {
   if (!window) return nullptr;
+  const std::size_t slot = FrontSlot();
+  UI_WINDOW_OBJECT* previous = slot < windows_.size() ? windows_[slot] : nullptr;
   auto it = std::find(windows_.begin(), windows_.end(), window);
-  if (it != windows_.end()) {
-    if (it == windows_.begin()) return window;
-    UI_WINDOW_OBJECT* previous = windows_.front();
+  const bool attached = it != windows_.end();
+  if (attached) {
+    if (previous == window || static_cast<std::size_t>(it - windows_.begin()) < slot) return window;
     windows_.erase(it);
-    windows_.insert(windows_.begin(), window);
-    previous->Event(UI_EVENT(S_NON_CURRENT));
-    window->Event(UI_EVENT(S_CURRENT));
-    return window;
   }
-  UI_WINDOW_OBJECT* previous = First();
-  windows_.insert(windows_.begin(), window);
-  if (previous) previous->Event(UI_EVENT(S_NON_CURRENT));
-  window->Event(UI_EVENT(S_INITIALIZE));
-  window->Event(UI_EVENT(S_CURRENT));
+  windows_.insert(windows_.begin() + static_cast<std::ptrdiff_t>(std::min(slot, windows_.size())), window);
+  ui_redraw_all();
+  if (previous && previous != window) previous->Event(UI_EVENT(S_NON_CURRENT));
+  if (!attached) window->Event(UI_EVENT(S_INITIALIZE));
+  if (Contains(window)) window->Event(UI_EVENT(S_CURRENT));
   return window;
 }
 
 UI_WINDOW_OBJECT* UI_WINDOW_MANAGER::Subtract(UI_WINDOW_OBJECT* window) {
   auto it = std::find(windows_.begin(), windows_.end(), window);
   if (it == windows_.end()) return window;
-  const bool was_front = it == windows_.begin();
+  const bool was_front = static_cast<std::size_t>(it - windows_.begin()) == FrontSlot();
   windows_.erase(it);
-  if (was_front && !windows_.empty()) windows_.front()->Event(UI_EVENT(S_CURRENT));
+  std::erase(popups_, window);
+  ui_redraw_all();
+  const std::size_t slot = FrontSlot();
+  if (was_front && slot < windows_.size()) windows_[slot]->Event(UI_EVENT(S_CURRENT));
   return window;
 }
 
@@ -67,49 +94,178 @@ void UI_WINDOW_MANAGER::Center(UI_WINDOW_OBJECT* window) {
   window->relative.top = (Lines() - height) / 2;
   window->relative.right = window->relative.left + width - 1;
   window->relative.bottom = window->relative.top + height - 1;
+  ui_redraw_all();
+}
+
+void UI_WINDOW_MANAGER::AddPopup(UIW_WINDOW* popup) {
+  if (!popup) return;
+  windows_.insert(windows_.begin(), popup);
+  popups_.push_back(popup);
+  ui_redraw_all();
+  popup->Event(UI_EVENT(S_INITIALIZE));
+}
+
+void UI_WINDOW_MANAGER::ClosePopup(UIW_WINDOW* popup) {
+  if (!IsPopup(popup)) return;
+  std::erase(popups_, popup);
+  std::erase(windows_, popup);
+  retired_.emplace_back(popup);
+  ui_redraw_all();
+}
+
+std::vector<UIW_WINDOW*> UI_WINDOW_MANAGER::Popups(const UI_WINDOW_OBJECT* owner) const {
+  std::vector<UIW_WINDOW*> found;
+  for (UIW_WINDOW* popup : popups_) {
+    if (popup->popupOwner == owner) found.push_back(popup);
+  }
+  return found;
+}
+
+int UI_WINDOW_MANAGER::Execute(UIW_WINDOW* window) {
+  if (!window) return CMD_CANCEL;
+  while (!popups_.empty()) ClosePopup(popups_.back());
+  if (display_) display_->ModalStart(*window);
+  UI_EVENT_MANAGER* events = ui_event_manager;
+  // The events that were waiting belong to the windows behind: they run after the modal window.
+  std::deque<UI_EVENT> waiting;
+  if (events) waiting = events->TakeAll();
+  window->SetRunningModal(true);
+  modal_.push_back(window);
+  const std::size_t depth = modal_.size();
+  Add(window);
+  auto running = [&]() { return modal_.size() >= depth && modal_[depth - 1] == window; };
+  while (running() && window->ModalResult() == 0 && Contains(window)) {
+    UI_EVENT event;
+    if (!events || events->Get(event, true) != 0) {
+      window->EndModal(CMD_CANCEL);  // the input has ended
+      break;
+    }
+    Event(event);
+  }
+  int result = CMD_CANCEL;
+  if (running()) {
+    if (window->ModalResult() != 0) result = window->ModalResult();
+    window->SetRunningModal(false);
+    modal_.erase(modal_.begin() + static_cast<std::ptrdiff_t>(depth - 1));
+    if (Contains(window)) Subtract(window);
+  }
+  if (events) {
+    std::deque<UI_EVENT> after = events->TakeAll();
+    waiting.insert(waiting.end(), held_.begin(), held_.end());
+    held_.clear();
+    waiting.insert(waiting.end(), after.begin(), after.end());
+    events->PutFront(std::move(waiting));
+  }
+  return result;
 }
 
 int UI_WINDOW_MANAGER::Close(UI_WINDOW_OBJECT* window) {
-  if (!Contains(window)) return 0;
-  if (window == screenID) {  // closing the main window means leaving the program
-    return Event(UI_EVENT(L_EXIT_FUNCTION));
+  if (!Holds(window)) return 0;
+  if (!Contains(window)) {  // a child window: its frame lets it go
+    UI_WINDOW_OBJECT* parent = window->Parent();
+    window->Event(UI_EVENT(S_DEINITIALIZE));
+    if (!Holds(window) || window->Parent() != parent) return 0;
+    parent->Subtract(window);
+    delete window;
+    return 0;
   }
+  if (IsPopup(window)) {
+    ClosePopup(static_cast<UIW_WINDOW*>(window));
+    return 0;
+  }
+  if (auto it = std::find(modal_.begin(), modal_.end(), window); it != modal_.end()) {
+    (*it)->EndModal(CMD_CANCEL);  // the run ends; its caller keeps the window
+    return 0;
+  }
+  if (window == screenID) return Event(UI_EVENT(L_EXIT_FUNCTION));  // leaving the program
   window->Event(UI_EVENT(S_DEINITIALIZE));
+  if (!Contains(window)) return 0;
   Subtract(window);
   delete window;
   return windows_.empty() ? S_NO_OBJECT : 0;
 }
 
+int UI_WINDOW_MANAGER::MouseEvent(const UI_EVENT& event) {
+  UI_WINDOW_OBJECT* under = nullptr;
+  for (UI_WINDOW_OBJECT* window : windows_) {
+    if (window->ScreenClip().Overlap(event.position)) {
+      under = window;
+      break;
+    }
+  }
+  if (!popups_.empty()) {
+    // A press outside the pop-ups goes to the innermost one, which closes.
+    if (under && IsPopup(under)) return under->Event(event);
+    return popups_.back()->Event(event);
+  }
+  if (UIW_WINDOW* modal = Modal()) {
+    if (under == modal) return modal->Event(event);
+    if (event.type == L_BEGIN_SELECT) ui_beep();
+    return 0;
+  }
+  if (!under) return 0;
+  if (event.type == L_BEGIN_SELECT && under != First()) Add(under);
+  return Contains(under) ? under->Event(event) : 0;
+}
+
 int UI_WINDOW_MANAGER::Event(const UI_EVENT& event) {
+  retired_.clear();  // the pop-ups closed while the last event ran
   if (windows_.empty()) return S_NO_OBJECT;
+  UIW_WINDOW* modal = Modal();
+  if (event.target) {
+    if (!Holds(event.target)) return 0;  // the window has gone: the event is dropped
+    if (modal && !event.target->Inside(modal) && !IsPopup(event.target->Root())) {
+      // It waits for the modal window to end (a timer's tick once).
+      const bool again = event.type == E_TIMER && std::any_of(held_.begin(), held_.end(), [&](const UI_EVENT& held) {
+                           return held.type == E_TIMER && held.target == event.target;
+                         });
+      if (!again) held_.push_back(event);
+      return 0;
+    }
+    if (event.type == S_CLOSE) return Close(event.target);
+    return event.target->Event(event);
+  }
   switch (event.type) {
     case L_EXIT_FUNCTION:
+      if (modal || !popups_.empty()) return 0;
       if (!exitFunction) return L_EXIT;
       return exitFunction() == L_EXIT ? L_EXIT : S_CONTINUE;
     case S_CLOSE:
-      return Close(event.target ? event.target : windows_.front());
-    case L_BEGIN_SELECT:
-      // A press brings the window under the mouse to the front first.
-      for (UI_WINDOW_OBJECT* window : windows_) {
-        if (ScreenRegion(window).Overlap(event.position)) {
-          Add(window);
-          return window->Event(event);
-        }
-      }
-      return 0;
+      return Close(modal ? modal : windows_[std::min(FrontSlot(), windows_.size() - 1)]);
     default:
       break;
   }
-  if (event.target) {
-    if (!Contains(event.target)) return 0;  // the window has gone: the event is dropped
-    return event.target->Event(event);
-  }
+  if (ui_mouse_event(event.type)) return MouseEvent(event);
+  if (ui_key_event(event.type)) return InputWindow()->Event(event);
+  if (modal) return modal->Event(event);
   // The front window first; what it does not know goes to the windows behind it.
-  const std::vector<UI_WINDOW_OBJECT*> windows = windows_;
+  std::vector<UI_WINDOW_OBJECT*> windows;
+  for (UI_WINDOW_OBJECT* window : windows_) {
+    if (!IsPopup(window)) windows.push_back(window);
+  }
   for (UI_WINDOW_OBJECT* window : windows) {
     if (!Contains(window)) continue;
     const int answer = window->Event(event);
     if (answer != S_UNKNOWN) return answer;
   }
   return S_UNKNOWN;
+}
+
+void UI_WINDOW_MANAGER::ObjectGone(UI_WINDOW_OBJECT* object) {
+  const bool listed = Contains(object);
+  std::erase(windows_, object);
+  std::erase(popups_, object);
+  for (UIW_WINDOW*& window : modal_) {
+    if (window == object) window = nullptr;  // its run ends (see Execute)
+  }
+  std::erase(modal_, nullptr);
+  std::erase_if(held_, [&](const UI_EVENT& event) { return event.target == object || event.object == object; });
+  if (screenID == object) screenID = nullptr;
+  // The pop-ups that show the object's items close with it.
+  std::vector<UIW_WINDOW*> orphans;
+  for (UIW_WINDOW* popup : popups_) {
+    if (popup->popupOwner == object || popup->popupSource == object) orphans.push_back(popup);
+  }
+  for (UIW_WINDOW* popup : orphans) ClosePopup(popup);
+  if (listed) ui_redraw_all();
 }

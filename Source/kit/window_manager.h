@@ -1,31 +1,59 @@
 #pragma once
 // The window manager: the windows on screen, front first. It attaches and detaches windows,
-// centres them, and dispatches each event to the window it concerns.
+// centres them, runs windows modally, keeps the pop-ups (menus, drop-down lists), and dispatches
+// each event to the window it concerns.
+//
+// Dispatch: an event for a given window (its target) goes to that window, also to a child
+// window; keyboard events and events for no given window go to the front window, and what the
+// front window does not use goes on to the windows behind it; mouse events go to the window
+// under the pointer (a press brings it to the front).
+//
+// While a window runs modally, the keyboard, the mouse and the events for no given window reach
+// it alone; events for the windows behind it wait until it ends. While a pop-up is up, the
+// keyboard and the mouse reach it alone.
 
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "kit/event.h"
 
 class UI_DISPLAY;
 class UI_WINDOW_OBJECT;
+class UIW_WINDOW;
 
 class UI_WINDOW_MANAGER {
  public:
   using EXIT_FUNCTION = int (*)();
 
   explicit UI_WINDOW_MANAGER(UI_DISPLAY* display = nullptr);
-  // Deletes every window still attached.
+  // Deletes every window still attached (but the windows running modally, which their callers own).
   ~UI_WINDOW_MANAGER();
   UI_WINDOW_MANAGER(const UI_WINDOW_MANAGER&) = delete;
   UI_WINDOW_MANAGER& operator=(const UI_WINDOW_MANAGER&) = delete;
 
-  // Attaches a window in front (S_INITIALIZE the first time), or brings an attached one to the
-  // front. The window manager owns it from then on.
+  // Attaches a window in front (S_INITIALIZE the first time, then S_CURRENT; the window in front
+  // before hears S_NON_CURRENT), or brings an attached one to the front. The window manager owns
+  // it from then on. While a window runs modally, a new window goes behind it.
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* window);
-  // Detaches a window without deleting it.
+  // Detaches a window without deleting it; the caller owns it again.
   UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* window);
   // The window's size clipped to the display, placed in the middle.
   void Center(UI_WINDOW_OBJECT* window);
+
+  // Runs a window modally: attaches it in front and handles the events of the event manager until
+  // the window ends (it answers one of the standard commands, OK or Cancel, or is closed), then
+  // detaches it. The caller keeps the window. The events that were waiting when the run began, and
+  // those for the windows behind it, are handled after it. Answers the command that ended it (the
+  // Cancel command when the input ended).
+  int Execute(UIW_WINDOW* window);
+
+  // Pop-ups: attached in front of everything, owned by the window manager; ClosePopup detaches
+  // one at once and deletes it after the event being handled.
+  void AddPopup(UIW_WINDOW* popup);
+  void ClosePopup(UIW_WINDOW* popup);
+  std::vector<UIW_WINDOW*> Popups(const UI_WINDOW_OBJECT* owner) const;
+  bool PopupOf(const UI_WINDOW_OBJECT* owner) const { return !Popups(owner).empty(); }
 
   // Dispatches an event. Answers L_EXIT when the exit function agreed to leave, S_NO_OBJECT when
   // no window is left, else the answer of the window that took the event.
@@ -35,10 +63,19 @@ class UI_WINDOW_MANAGER {
   UI_WINDOW_OBJECT* Last() const { return windows_.empty() ? nullptr : windows_.back(); }
   const std::vector<UI_WINDOW_OBJECT*>& Windows() const { return windows_; }
   bool Contains(const UI_WINDOW_OBJECT* window) const;
+  // True when the object is an attached window or lies inside one (compared by address only).
+  bool Holds(const UI_WINDOW_OBJECT* object) const;
+  // The window the keyboard goes to: the innermost pop-up or modal window, else the front one.
+  UI_WINDOW_OBJECT* InputWindow() const;
+  // The window running modally (the innermost), or null.
+  UIW_WINDOW* Modal() const { return modal_.empty() ? nullptr : modal_.back(); }
   // The window's region on screen (a maximised window fills the display).
   UI_REGION ScreenRegion(const UI_WINDOW_OBJECT* window) const;
   int Columns() const;
   int Lines() const;
+
+  // An object is being deleted: it leaves every list of the window manager.
+  void ObjectGone(UI_WINDOW_OBJECT* object);
 
   EXIT_FUNCTION exitFunction = nullptr;
   // The main window: closing it asks the exit function.
@@ -46,7 +83,15 @@ class UI_WINDOW_MANAGER {
 
  private:
   int Close(UI_WINDOW_OBJECT* window);
+  int MouseEvent(const UI_EVENT& event);
+  bool IsPopup(const UI_WINDOW_OBJECT* window) const;
+  // Where a new window goes: behind the modal windows and pop-ups.
+  std::size_t FrontSlot() const;
 
   UI_DISPLAY* display_;
   std::vector<UI_WINDOW_OBJECT*> windows_;  // front first
+  std::vector<UIW_WINDOW*> modal_;          // windows running modally, innermost last (not owned)
+  std::vector<UIW_WINDOW*> popups_;         // innermost last (owned through windows_)
+  std::vector<std::unique_ptr<UI_WINDOW_OBJECT>> retired_;  // closed pop-ups, deleted after the event
+  std::deque<UI_EVENT> held_;               // events for windows behind a modal window
 };

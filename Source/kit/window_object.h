@@ -1,16 +1,25 @@
 #pragma once
 // Window objects: every object of a window (fields, prompts, buttons, groups, menus, the window
-// itself) is a UI_WINDOW_OBJECT with a string id, flags, a region in character cells relative to
-// its parent, an optional user function and a list of children.
+// itself) is a UI_WINDOW_OBJECT, a view with a string id, flags, a region in character cells
+// relative to its parent's client area, an optional user function and the children it owns.
+//
+// A view draws itself (Draw) into a canvas clipped to its region and its ancestors' client areas;
+// a parent draws its children after itself. Events reach a view through Event, which answers
+// S_UNKNOWN for an event the view does not use. A view changed by the program or by input marks
+// itself with Redisplay(); the display draws marked views again at its next refresh.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/event.h"
 
-class C_DATA_FILE;
+class UI_CANVAS;
+class UI_CELL_GRID;
 class UI_WINDOW_OBJECT;
+struct OBJECT_RECORD;
+struct UI_OBJECT_STATE;
 
 // Object type numbers, which are also the class numbers of the object table and of the window
 // records in the window file.
@@ -32,15 +41,20 @@ constexpr int ID_WINDOW_OBJECT_FLAGS = 18;  // the flag type of requests 4 and 5
 
 // Window-object flags, advanced flags and status bits.
 constexpr std::uint16_t WOF_VIEW_ONLY = 0x10, WOF_NON_SELECTABLE = 0x400;
-constexpr std::uint16_t WOS_SELECTED = 0x8, WOS_MAXIMIZED = 0x40, WOS_MINIMIZED = 0x80, WOS_READ_ERROR = 0x200,
-                        WOS_CURRENT = 0x2;
-constexpr std::uint16_t BTF_CHECK_BOX = 0x1;  // class flag of a button shown as a check box
+constexpr std::uint16_t WOS_CURRENT = 0x2, WOS_SELECTED = 0x8, WOS_MAXIMIZED = 0x40, WOS_MINIMIZED = 0x80,
+                        WOS_READ_ERROR = 0x200, WOS_OWNERDRAW = 0x1000;
+// Class flags of a button (set in the window file): shown as a check box; pressed by Enter when
+// the focused object does not use it; pressed by Escape.
+constexpr std::uint16_t BTF_CHECK_BOX = 0x1, BTF_DEFAULT_BUTTON = 0x2, BTF_CANCEL_BUTTON = 0x4;
 
 using UI_USER_FUNCTION = int (*)(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode);
+// Orders two objects (lists kept sorted): negative, 0 or positive.
+using UI_COMPARE_FUNCTION = int (*)(UI_WINDOW_OBJECT* a, UI_WINDOW_OBJECT* b);
 
 class UI_WINDOW_OBJECT {
  public:
   explicit UI_WINDOW_OBJECT(int type) : type_(type) {}
+  // Deletes the children; queued events that name the object are dropped.
   virtual ~UI_WINDOW_OBJECT();
   UI_WINDOW_OBJECT(const UI_WINDOW_OBJECT&) = delete;
   UI_WINDOW_OBJECT& operator=(const UI_WINDOW_OBJECT&) = delete;
@@ -49,14 +63,13 @@ class UI_WINDOW_OBJECT {
   // Answers a pointer result (the found child for I_FIND_CHILD, else `data` or null).
   virtual void* Information(int request, void* data, int object_type = 0);
   virtual int Event(const UI_EVENT& event);
-  // Checks the object's entered data: 0 when valid.
-  virtual int Validate(bool process_error) {
-    (void)process_error;
-    return 0;
-  }
-  // Adds a child, or makes an existing child current. Answers the child.
+  // Checks the object's entered data: 0 when valid. With `process_error` the kit's error
+  // reporter shows why it is not.
+  virtual int Validate(bool process_error);
+  // Adds a child, which the object owns from then on, or makes an existing child current.
+  // Answers the child.
   virtual UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object);
-  // Unlinks a child without deleting it. Answers the child.
+  // Unlinks a child without deleting it; the caller owns it again. Answers the child.
   virtual UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object);
 
   int TypeID() const { return type_; }
@@ -77,15 +90,73 @@ class UI_WINDOW_OBJECT {
   UI_WINDOW_OBJECT* FindChild(const std::string& string_id) const;
   // The top object (the window that holds this object).
   UI_WINDOW_OBJECT* Root();
+  // The nearest window at or above this object.
+  UI_WINDOW_OBJECT* Window();
+  // True when this object is `ancestor` or lies below it.
+  bool Inside(const UI_WINDOW_OBJECT* ancestor) const;
 
   // Text and value as information requests 11/12 and 24/25 reach them.
   virtual std::string Text() const { return text; }
-  virtual void SetText(const std::string& new_text) { text = new_text; }
+  virtual void SetText(const std::string& new_text);
   virtual long Value() const { return value; }
-  virtual void SetValue(long new_value) { value = new_value; }
+  virtual void SetValue(long new_value);
+
+  // Sets the current child without any event (the window's focus moves send the events).
+  void SetCurrentChild(UI_WINDOW_OBJECT* child) { current_ = child; }
 
   // Runs the user function, when there is one; answers its event code or `ccode`.
   int UserFunction(UI_EVENT& event, int ccode);
+  // The same for an event made of a type alone.
+  int UserFunction(int type, long data = 0);
+
+  // Loading: takes the members from the stored record and builds the children. Composite
+  // classes override it to build their own parts. False when the record names a class or a user
+  // function that the kit's tables do not hold.
+  virtual bool Load(const OBJECT_RECORD& record);
+
+  // Drawing. `canvas` covers the object's region, clipped. Draw paints the object's own cells
+  // (every cell of its region, so that a redraw needs nothing behind it); DrawChildren paints the
+  // children, each on its own canvas, after it.
+  virtual void Draw(const UI_CANVAS& canvas);
+  virtual void DrawChildren(const UI_CANVAS& canvas);
+  void DrawTree(const UI_CANVAS& canvas);
+  // Where a child lies and is clipped, relative to this object's region of that size (default:
+  // all of it).
+  virtual UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const;
+  // The canvas of a child, from this object's canvas.
+  UI_CANVAS ChildCanvas(const UI_CANVAS& canvas, const UI_WINDOW_OBJECT& child) const;
+  // The object's canvas on a grid, placed through all its ancestors.
+  UI_CANVAS Canvas(UI_CELL_GRID& grid) const;
+  // The region on screen, and the part of it that is visible through the ancestors.
+  UI_REGION ScreenRegion() const;
+  UI_REGION ScreenClip() const;
+  // Where the caret stands, relative to the region, while the object has the focus.
+  virtual bool CaretPosition(UI_POSITION& position) const;
+  // Marks the object to be drawn again at the display's next refresh.
+  void Redisplay();
+  bool Damaged() const { return damaged_; }
+
+  // True for an object that fills all the area its parent gives it, whatever its own region says
+  // (a maximised window, a scroll bar along its owner's edge).
+  virtual bool FillsArea() const { return false; }
+  // True for objects that take no cells of their parent's area (decorations drawn by the frame,
+  // parts that their owner draws itself): they are neither drawn nor hit there.
+  virtual bool Hidden() const { return false; }
+
+  // Focus: whether the object can be the focused object, and the tab stops inside it in order.
+  virtual bool CanFocus() const { return false; }
+  virtual void FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops);
+  // The deepest object under a screen position, or null when the position lies outside.
+  virtual UI_WINDOW_OBJECT* HitTest(const UI_POSITION& position, const UI_CANVAS& canvas);
+
+  // Takes and puts back what the object shows, without redrawing it.
+  virtual void SaveState(UI_OBJECT_STATE& state) const;
+  virtual void RestoreState(const UI_OBJECT_STATE& state);
+
+  // Scrolling, for scroll bars and the mouse wheel: the first shown line, the lines in all and
+  // the lines shown; false for objects that do not scroll.
+  virtual bool ScrollInfo(int& position, int& total, int& shown) const;
+  virtual void Scroll(int lines);
 
   std::uint16_t numberID = 0;
   std::string stringID;
@@ -102,82 +173,55 @@ class UI_WINDOW_OBJECT {
   std::string compareFunctionName;
   std::string text;
   long value = 0;
-  std::string extra;              // image or list name, class-specific
+  std::string extra;              // class-specific: a range text, an image or list name
 
  protected:
+  // Links a child in front of `before` (at the end when null); the object owns it from then on.
+  // A child of this object moves there and stays current if it was.
+  void Link(UI_WINDOW_OBJECT* object, UI_WINDOW_OBJECT* before);
+  // Applies the stored members of a record (no children).
+  bool LoadMembers(const OBJECT_RECORD& record);
+  // Builds the children of a record below this object through the object table.
+  bool LoadChildren(const OBJECT_RECORD& record);
+  // Keeps the focus-related status and calls the user function on S_CURRENT and S_NON_CURRENT.
+  int FocusEvent(const UI_EVENT& event);
+
   int type_;
 
  private:
-  friend class UIW_WINDOW;
+  void Unlink(UI_WINDOW_OBJECT* object);
+
   UI_WINDOW_OBJECT* parent_ = nullptr;
   UI_WINDOW_OBJECT* first_ = nullptr;
   UI_WINDOW_OBJECT* last_ = nullptr;
   UI_WINDOW_OBJECT* current_ = nullptr;
   UI_WINDOW_OBJECT* next_ = nullptr;
   UI_WINDOW_OBJECT* previous_ = nullptr;
+  bool damaged_ = false;
 };
 
-// Field and decoration classes: plain window objects of their type.
-class UIW_BUTTON : public UI_WINDOW_OBJECT {
- public:
-  UIW_BUTTON() : UI_WINDOW_OBJECT(ID::BUTTON) {}
-  const char* ClassName() const override { return "UIW_BUTTON"; }
-  int Event(const UI_EVENT& event) override;
+// What an object shows at one moment (a table keeps its live record while it draws the others).
+struct UI_OBJECT_STATE {
+  UI_WINDOW_OBJECT* object = nullptr;
+  std::string text;
+  long value = 0;
+  std::uint16_t woFlags = 0, woStatus = 0;
+  UI_WINDOW_OBJECT* current = nullptr;
+  std::size_t caret = 0;
 };
 
-class UIW_POP_UP_ITEM : public UI_WINDOW_OBJECT {
- public:
-  UIW_POP_UP_ITEM() : UI_WINDOW_OBJECT(ID::POP_UP_ITEM) {}
-  UIW_POP_UP_ITEM(const std::string& item_text, long item_value, std::uint16_t item_flags) : UIW_POP_UP_ITEM() {
-    text = item_text;
-    value = item_value;
-    flags = item_flags;
-  }
-  const char* ClassName() const override { return "UIW_POP_UP_ITEM"; }
-  int Event(const UI_EVENT& event) override;
-};
+// Makes an object of a class and loads it from its record (the object table's New functions).
+template <typename T>
+UI_WINDOW_OBJECT* ui_new_object(const OBJECT_RECORD& record) {
+  auto object = std::make_unique<T>();
+  const bool loaded = object->Load(record);
+  if (!loaded) object->woStatus |= WOS_READ_ERROR;
+  return object.release();
+}
 
-// A window: a container of objects with a title, an optional menu bar and a current child.
-class UIW_WINDOW : public UI_WINDOW_OBJECT {
- public:
-  // Loads the window of that name from the storage (the kit's default storage when null).
-  // A window that cannot be loaded carries WOS_READ_ERROR.
-  explicit UIW_WINDOW(const std::string& name, C_DATA_FILE* storage = nullptr);
-  // An empty window of that geometry, for windows whose children are made in code.
-  UIW_WINDOW(int left, int top, int width, int height, std::uint16_t wo_flags = 0,
-             std::uint16_t wo_advanced_flags = 0, std::int16_t help_context = 0);
-  const char* ClassName() const override { return "UIW_WINDOW"; }
-  int Event(const UI_EVENT& event) override;
-  UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
-
-  UIW_WINDOW* AddObject(UI_WINDOW_OBJECT* object) {
-    Add(object);
-    return this;
-  }
-  UIW_WINDOW* SubtractObject(UI_WINDOW_OBJECT* object) {
-    Subtract(object);
-    return this;
-  }
-
-  // The window's title (the text of its title object).
-  std::string Title() const;
-  // The menu bar, when the window has one.
-  UI_WINDOW_OBJECT* MenuBar() const;
-
-  // The display metrics stored in front of the window record.
-  std::int32_t metrics[4] = {0, 0, 0, 0};
-
-  // Menu state: the path of open menu items (empty: no menu open), and the focus on the bar.
-  int menuDepth = 0;
-  UI_WINDOW_OBJECT* menuItem[3] = {nullptr, nullptr, nullptr};
-
- protected:
-  // Moves the focus to the next (or previous) selectable child.
-  void MoveFocus(bool forward);
-  void MakeCurrent(UI_WINDOW_OBJECT* object);
-  int MenuEvent(const UI_EVENT& event);
-  int ActivateAt(const UI_POSITION& position);
-};
+// True when the object is the root or lies below it. Compares addresses only, so it may be asked
+// about an object that was deleted meanwhile.
+bool ui_tree_holds(const UI_WINDOW_OBJECT* root, const UI_WINDOW_OBJECT* object);
 
 // Sends a selected object's value as an event of that number.
 void post_object_value(UI_WINDOW_OBJECT* object);

@@ -8,7 +8,7 @@
 #include "app/language.h"
 #include "kit/data_file.h"
 #include "kit/international.h"
-#include "kit/window_object.h"
+#include "kit/window.h"
 #include "services/message_numbers.h"
 
 namespace {

@@ -12,9 +12,11 @@
 #include "kit/event_manager.h"
 #include "kit/international.h"
 #include "kit/kit.h"
-#include "kit/layout.h"
+#include "kit/button.h"
+#include "kit/menu.h"
+#include "kit/prompt.h"
 #include "kit/window_manager.h"
-#include "kit/window_object.h"
+#include "kit/window.h"
 #include "support/language_files.h"
 
 namespace {
@@ -60,9 +62,9 @@ int exit_function() {
   return exit_answer;
 }
 
-int user_calls = 0;
+std::vector<int> user_calls;
 int user_function(UI_WINDOW_OBJECT*, UI_EVENT&, int ccode) {
-  ++user_calls;
+  user_calls.push_back(ccode);
   return ccode;
 }
 
@@ -367,28 +369,30 @@ TEST(KitDispatch, ButtonsAndMenusSendTheirValues) {
   UI_EVENT event;
   ASSERT_EQ(em.Get(event, false), 0);
   EXPECT_EQ(event.type, 20006);
-  EXPECT_EQ(main->menuDepth, 0);
+  auto* bar = static_cast<UIW_PULL_DOWN_MENU*>(main->MenuBar());
+  EXPECT_FALSE(bar->Open());
   // A mouse press on the bar opens the menu; a press on an item selects it.
   kit.display->Refresh();
-  const std::vector<UI_MENU_CELL> bar = ui_menu_bar_cells(wm, *main);
-  ASSERT_EQ(bar.size(), 1u);
+  const std::vector<UIW_PULL_DOWN_MENU::CELL> cells = bar->Cells();
+  ASSERT_EQ(cells.size(), 1u);
   UI_EVENT press(L_BEGIN_SELECT);
-  press.position = {bar[0].region.left, bar[0].region.top};
+  press.position = {bar->ScreenRegion().left + cells[0].column, bar->ScreenRegion().top};
   wm.Event(press);
-  const std::vector<UI_MENU_BOX> open = ui_open_menus(wm, *main);
-  ASSERT_EQ(open.size(), 1u);
-  press.position = {open[0].items[0].region.left, open[0].items[0].region.top};
+  const std::vector<UIW_WINDOW*> boxes = wm.Popups(bar);
+  ASSERT_EQ(boxes.size(), 1u);
+  press.position = {boxes[0]->ScreenRegion().left + 2, boxes[0]->ScreenRegion().top + 1};  // About
   wm.Event(press);
   ASSERT_EQ(em.Get(event, false), 0);
   EXPECT_EQ(event.type, 20041);
-  // Tab reaches the button through the groups; Enter runs its user function and sends 20041.
+  // Tab reaches the button through the groups (its user function hears that it became current);
+  // Enter runs its user function and sends 20041.
   auto* nested = new UIW_WINDOW("W_NESTED");
   wm.Add(nested);
-  user_calls = 0;
+  user_calls.clear();
   wm.Event(UI_EVENT(L_NEXT));
   EXPECT_EQ(nested->FindChild("F")->woStatus & WOS_CURRENT, WOS_CURRENT);
   wm.Event(UI_EVENT(L_SELECT));
-  EXPECT_EQ(user_calls, 1);
+  EXPECT_EQ(user_calls, (std::vector<int>{S_CURRENT, L_SELECT}));
   ASSERT_EQ(em.Get(event, false), 0);
   EXPECT_EQ(event.type, 20041);
   ui_user_table().erase("user_function");
@@ -403,10 +407,10 @@ TEST(KitDisplay, HeadlessScreenShowsWindowsAndChineseTexts) {
   EXPECT_EQ(ui_to_utf8(title), "\xE7\x94\xB5\xE5\x8F\xB0 Radio");
   EXPECT_EQ(ui_to_utf8(std::string("\xFF", 1)), "?");  // no character: shown as '?'
   auto* window = new UIW_WINDOW(0, 0, 40, 6);
-  auto* title_object = new UI_WINDOW_OBJECT(ID::TITLE);
+  auto* title_object = new UIW_TITLE();
   title_object->text = title;
   window->Add(title_object);
-  auto* prompt = new UI_WINDOW_OBJECT(ID::PROMPT);
+  auto* prompt = new UIW_PROMPT();
   prompt->text = "Prompt text";
   prompt->relative = {1, 1, 20, 1};
   window->Add(prompt);

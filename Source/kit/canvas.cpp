@@ -1,0 +1,33 @@
+#include "kit/canvas.h"
+
+int UI_CANVAS::Text(int column, int line, std::string_view text, std::uint8_t attr, int cells) const {
+  const int x = region_.left + column;
+  const int y = region_.top + line;
+  UI_REGION clip = clip_;
+  if (cells >= 0) clip = clip.Intersect({x, y, x + cells - 1, y});
+  return grid_->Text(x, y, text, attr, clip) - region_.left;
+}
+
+void UI_CANVAS::Char(int column, int line, std::uint16_t code, std::uint8_t attr) const {
+  grid_->Put(region_.left + column, region_.top + line, code, attr, clip_);
+}
+
+void UI_CANVAS::Fill(const UI_REGION& relative, std::uint8_t attr, std::uint16_t code) const {
+  grid_->Fill(relative.Offset(region_.left, region_.top).Intersect(clip_), attr, code);
+}
+
+void UI_CANVAS::Box(const UI_REGION& r, std::uint8_t attr) const {
+  if (r.Width() < 2 || r.Height() < 2) return;
+  for (int column = r.left + 1; column < r.right; ++column) {
+    Char(column, r.top, '-', attr);
+    Char(column, r.bottom, '-', attr);
+  }
+  for (int line = r.top + 1; line < r.bottom; ++line) {
+    Char(r.left, line, '|', attr);
+    Char(r.right, line, '|', attr);
+  }
+  for (const UI_POSITION corner : {UI_POSITION{r.left, r.top}, UI_POSITION{r.right, r.top}, UI_POSITION{r.left, r.bottom},
+                                   UI_POSITION{r.right, r.bottom}}) {
+    Char(corner.column, corner.line, '+', attr);
+  }
+}

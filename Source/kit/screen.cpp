@@ -1,0 +1,102 @@
+#include "kit/screen.h"
+
+#include <algorithm>
+
+#include "kit/international.h"
+
+void UI_CELL_GRID::Resize(int columns, int lines) {
+  columns_ = std::clamp(columns, 1, 1000);
+  lines_ = std::clamp(lines, 1, 1000);
+  cells_.assign(static_cast<std::size_t>(columns_ * lines_), UI_CELL{});
+  damage_.assign(static_cast<std::size_t>(lines_), RANGE{0, columns_ - 1});
+  caret_visible_ = false;
+}
+
+void UI_CELL_GRID::Clear() { Fill(Bounds(), ATTR::NORMAL); }
+
+void UI_CELL_GRID::ClearDamage() { std::fill(damage_.begin(), damage_.end(), RANGE{columns_, -1}); }
+
+void UI_CELL_GRID::Set(int column, int line, const UI_CELL& cell) {
+  UI_CELL& at = cells_[Index(column, line)];
+  if (at == cell) return;
+  at = cell;
+  RANGE& damage = damage_[static_cast<std::size_t>(line)];
+  damage.left = std::min(damage.left, column);
+  damage.right = std::max(damage.right, column);
+}
+
+void UI_CELL_GRID::Repair(int left, int right, int line) {
+  if (left > 0 && At(left, line).continuation) Set(left - 1, line, {' ', At(left - 1, line).attr, false});
+  if (right + 1 < columns_ && At(right + 1, line).continuation) Set(right + 1, line, {' ', At(right + 1, line).attr, false});
+}
+
+int UI_CELL_GRID::Put(int column, int line, std::uint16_t code, std::uint8_t attr, const UI_REGION& clip_region) {
+  const UI_REGION clip = clip_region.Intersect(Bounds());
+  const bool wide = ui_wide_code(code);
+  const int next = column + (wide ? 2 : 1);
+  if (clip.Empty() || line < clip.top || line > clip.bottom) return next;
+  if (!wide && code < 0x20) code = ' ';
+  auto narrow = [&](int at, std::uint16_t c) {
+    if (at < clip.left || at > clip.right) return;
+    Repair(at, at, line);
+    Set(at, line, {c, attr, false});
+  };
+  if (!wide) {
+    narrow(column, code);
+  } else if (column >= clip.left && column + 1 <= clip.right) {
+    Repair(column, column + 1, line);
+    Set(column, line, {code, attr, false});
+    Set(column + 1, line, {' ', attr, true});
+  } else {
+    // Cut by the clip edge: the visible half shows a space.
+    narrow(column, ' ');
+    narrow(column + 1, ' ');
+  }
+  return next;
+}
+
+int UI_CELL_GRID::Text(int column, int line, std::string_view text, std::uint8_t attr, const UI_REGION& clip) {
+  const UI_REGION visible = clip.Intersect(Bounds());
+  for (std::size_t i = 0; i < text.size();) {
+    if (column > visible.right) return column + ui_text_width(text.substr(i));
+    const UI_CHAR c = ui_char_at(text, i);
+    column = Put(column, line, c.code, attr, visible);
+    i += static_cast<std::size_t>(c.bytes);
+  }
+  return column;
+}
+
+void UI_CELL_GRID::Fill(const UI_REGION& region, std::uint8_t attr, std::uint16_t code) {
+  const UI_REGION r = region.Intersect(Bounds());
+  if (r.Empty()) return;
+  for (int line = r.top; line <= r.bottom; ++line) {
+    Repair(r.left, r.right, line);
+    for (int column = r.left; column <= r.right; ++column) Set(column, line, {code, attr, false});
+  }
+}
+
+void UI_CELL_GRID::SetCaret(int column, int line) {
+  if (!Bounds().Overlap(UI_POSITION{column, line})) {
+    caret_visible_ = false;
+    return;
+  }
+  caret_ = {column, line};
+  caret_visible_ = true;
+}
+
+std::string UI_CELL_GRID::Line(int line) const {
+  std::string out;
+  if (line < 0 || line >= lines_) return out;
+  for (int column = 0; column < columns_; ++column) {
+    const UI_CELL& cell = At(column, line);
+    if (!cell.continuation) ui_append_utf8(out, ui_code_to_char(cell.code));
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::string UI_CELL_GRID::Dump() const {
+  std::string out;
+  for (int line = 0; line < lines_; ++line) out += Line(line) + "\n";
+  return out;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The screen: one grid of character cells that every view draws into, with the damage of each
+// line (which cells changed since the terminal was last brought up to date) and the caret.
+//
+// Cells hold codes of the window file's encoding (see international.h): a double-byte character
+// takes two cells, its code in the left one and the right one marked as its continuation. Writes
+// are width-safe: writing over either half of a double-width character turns its other half into
+// a space, and a double-width character cut by the clip edge shows a space in its visible half,
+// so that no stray half ever stands on the screen.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/event.h"
+
+// Cell attributes.
+namespace ATTR {
+constexpr std::uint8_t NORMAL = 0, REVERSE = 1, BOLD = 2, UNDERLINE = 4, DIM = 8;
+}
+
+struct UI_CELL {
+  std::uint16_t code = ' ';
+  std::uint8_t attr = ATTR::NORMAL;
+  bool continuation = false;  // the right half of a double-width character
+  bool operator==(const UI_CELL&) const = default;
+};
+
+class UI_CELL_GRID {
+ public:
+  explicit UI_CELL_GRID(int columns = 80, int lines = 25) { Resize(columns, lines); }
+  // New size, all blank and all damaged.
+  void Resize(int columns, int lines);
+  void Clear();
+  int Columns() const { return columns_; }
+  int Lines() const { return lines_; }
+  UI_REGION Bounds() const { return {0, 0, columns_ - 1, lines_ - 1}; }
+  const UI_CELL& At(int column, int line) const { return cells_[Index(column, line)]; }
+
+  // Writes one character at a cell, as far as the clip rectangle lets it (see above). Answers the
+  // column behind the character.
+  int Put(int column, int line, std::uint16_t code, std::uint8_t attr, const UI_REGION& clip);
+  // Writes a text of the window file's encoding from a cell; answers the column behind it.
+  int Text(int column, int line, std::string_view text, std::uint8_t attr, const UI_REGION& clip);
+  // Fills the region (clipped to the grid) with one narrow character.
+  void Fill(const UI_REGION& region, std::uint8_t attr, std::uint16_t code = ' ');
+
+  // One line as UTF-8 (a double-width character once), trailing spaces removed, for tests and
+  // screen dumps.
+  std::string Line(int line) const;
+  std::string Dump() const;
+
+  // The caret: where the terminal's cursor stands (hidden when no object shows one).
+  void SetCaret(int column, int line);
+  void HideCaret() { caret_visible_ = false; }
+  bool CaretVisible() const { return caret_visible_; }
+  UI_POSITION Caret() const { return caret_; }
+
+  // Damage: the cells of a line that changed since ClearDamage, as a column range (empty when
+  // right < left).
+  int DamageLeft(int line) const { return damage_[static_cast<std::size_t>(line)].left; }
+  int DamageRight(int line) const { return damage_[static_cast<std::size_t>(line)].right; }
+  bool Damaged(int line) const { return DamageRight(line) >= DamageLeft(line); }
+  void ClearDamage();
+
+ private:
+  struct RANGE {
+    int left, right;
+  };
+  std::size_t Index(int column, int line) const { return static_cast<std::size_t>(line * columns_ + column); }
+  void Set(int column, int line, const UI_CELL& cell);
+  // Before a write over the cells left..right: the other half of a double-width character that
+  // the write cuts becomes a space.
+  void Repair(int left, int right, int line);
+
+  int columns_ = 0, lines_ = 0;
+  std::vector<UI_CELL> cells_;
+  std::vector<RANGE> damage_;
+  UI_POSITION caret_;
+  bool caret_visible_ = false;
+};

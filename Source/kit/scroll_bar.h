@@ -1,0 +1,19 @@
+#pragma once
+// The scroll bar. Inside a list, a table or a text it stands along its owner's right edge, shows
+// where the owner's view lies (ScrollInfo) and scrolls it when its arrows or its track are
+// clicked. Elsewhere (the scroll bars a window names "NUMID_VT_SCROLL" and "NUMID_HZ_SCROLL") it
+// keeps a value through requests 24 and 25 and shows a plain track while the value is not 0.
+
+#include "kit/window_object.h"
+
+class UIW_SCROLL_BAR : public UI_WINDOW_OBJECT {
+ public:
+  UIW_SCROLL_BAR() : UI_WINDOW_OBJECT(ID::SCROLL_BAR) {}
+  const char* ClassName() const override { return "UIW_SCROLL_BAR"; }
+  int Event(const UI_EVENT& event) override;
+  void Draw(const UI_CANVAS& canvas) override;
+  bool FillsArea() const override { return Attached(); }
+  bool Horizontal() const { return stringID == "NUMID_HZ_SCROLL"; }
+  // True when its parent scrolls (and places the bar).
+  bool Attached() const;
+};

@@ -1,0 +1,187 @@
+#include "kit/string_field.h"
+
+#include <algorithm>
+
+#include "kit/canvas.h"
+#include "kit/international.h"
+#include "kit/kit.h"
+
+namespace {
+
+// The character boundary at or before a byte position.
+std::size_t boundary(const std::string& text, std::size_t at) {
+  return at >= text.size() ? text.size() : ui_char_start(text, at);
+}
+
+std::size_t next_char(const std::string& text, std::size_t at) {
+  return at >= text.size() ? text.size() : at + static_cast<std::size_t>(ui_char_at(text, at).bytes);
+}
+
+std::size_t previous_char(const std::string& text, std::size_t at) {
+  return at == 0 ? 0 : ui_char_start(text, at - 1);
+}
+
+// The text cut to a number of bytes without splitting a character.
+std::string cut(const std::string& text, std::size_t length) {
+  if (text.size() <= length) return text;
+  return text.substr(0, boundary(text, length) == length ? length : ui_char_start(text, length));
+}
+
+}  // namespace
+
+UIW_STRING::UIW_STRING(int left, int top, int width, const std::string& initial, std::size_t max_length)
+    : UIW_STRING() {
+  relative = {left, top, left + width - 1, top};
+  SetMaxLength(max_length);
+  SetText(initial);
+}
+
+bool UIW_STRING::Load(const OBJECT_RECORD& record) {
+  const bool loaded = UI_WINDOW_OBJECT::Load(record);
+  SetMaxLength(value > 0 ? static_cast<std::size_t>(value) : UNLIMITED);
+  const std::string initial = text;
+  text.clear();
+  SetText(initial);
+  return loaded;
+}
+
+void UIW_STRING::SetMaxLength(std::size_t length) { max_length_ = std::clamp<std::size_t>(length, 1, UNLIMITED); }
+
+void UIW_STRING::SetText(const std::string& new_text) {
+  const std::string kept = cut(new_text, max_length_);
+  caret_ = kept.size();
+  first_shown_ = 0;
+  if (kept == text) return;
+  text = kept;
+  Redisplay();
+}
+
+void UIW_STRING::SaveState(UI_OBJECT_STATE& state) const {
+  UI_WINDOW_OBJECT::SaveState(state);
+  state.caret = caret_;
+}
+
+void UIW_STRING::RestoreState(const UI_OBJECT_STATE& state) {
+  UI_WINDOW_OBJECT::RestoreState(state);
+  caret_ = boundary(text, std::min(state.caret, text.size()));
+  first_shown_ = std::min(first_shown_, caret_);
+}
+
+bool UIW_STRING::Accepts(std::uint16_t code, std::size_t) const { return ui_wide_code(code) || code >= 0x20; }
+
+void UIW_STRING::MoveCaret(std::size_t to) {
+  to = boundary(text, std::min(to, text.size()));
+  if (to == caret_) return;
+  caret_ = to;
+  Redisplay();
+}
+
+bool UIW_STRING::Type(std::uint16_t code) {
+  std::string added;
+  ui_append_code(added, code);
+  const std::size_t replaced = !insert_ && caret_ < text.size() ? next_char(text, caret_) - caret_ : 0;
+  if (!Accepts(code, caret_) || text.size() - replaced + added.size() > max_length_) {
+    ui_beep();
+    return false;
+  }
+  text.replace(caret_, replaced, added);
+  caret_ += added.size();
+  Redisplay();
+  return true;
+}
+
+int UIW_STRING::Enter(const UI_EVENT& event) {
+  UI_EVENT copy = event;
+  UserFunction(copy, L_SELECT);
+  return S_UNKNOWN;  // the window goes on with its default button
+}
+
+std::size_t UIW_STRING::ValidCaret() const { return boundary(text, std::min(caret_, text.size())); }
+
+int UIW_STRING::Event(const UI_EVENT& event) {
+  caret_ = ValidCaret();  // the program may have set the text member itself
+  const bool editable = !IsViewOnly() && !IsNonSelectable();
+  switch (event.type) {
+    case E_KEY:
+      if (!editable || (event.modifiers & (KM_ALT | KM_CTRL)) || (!ui_wide_code(static_cast<std::uint16_t>(event.key)) && event.key < 0x20)) {
+        return S_UNKNOWN;
+      }
+      Type(static_cast<std::uint16_t>(event.key));
+      return 0;
+    case L_LEFT:
+      MoveCaret(previous_char(text, caret_));
+      return 0;
+    case L_RIGHT:
+      MoveCaret(next_char(text, caret_));
+      return 0;
+    case L_HOME:
+      MoveCaret(0);
+      return 0;
+    case L_END:
+      MoveCaret(text.size());
+      return 0;
+    case L_BACKSPACE:
+      if (!editable) return S_UNKNOWN;
+      if (caret_ > 0) {
+        const std::size_t start = previous_char(text, caret_);
+        text.erase(start, caret_ - start);
+        caret_ = start;
+        Redisplay();
+      }
+      return 0;
+    case L_DELETE:
+      if (!editable) return S_UNKNOWN;
+      if (caret_ < text.size()) {
+        text.erase(caret_, next_char(text, caret_) - caret_);
+        Redisplay();
+      }
+      return 0;
+    case L_INSERT:
+      insert_ = !insert_;
+      return 0;
+    case L_SELECT:
+      return editable ? Enter(event) : S_UNKNOWN;
+    case L_BEGIN_SELECT: {
+      // The caret goes to the character under the pointer.
+      const int column = event.position.column - ScreenRegion().left;
+      std::size_t at = first_shown_;
+      for (int cells = 0; at < text.size();) {
+        const UI_CHAR c = ui_char_at(text, at);
+        if (cells + c.width > column) break;
+        cells += c.width;
+        at += static_cast<std::size_t>(c.bytes);
+      }
+      MoveCaret(at);
+      return 0;
+    }
+    default:
+      return UI_WINDOW_OBJECT::Event(event);
+  }
+}
+
+void UIW_STRING::KeepCaretShown(int cells) const {
+  const std::size_t caret = ValidCaret();
+  first_shown_ = boundary(text, std::min(first_shown_, caret));
+  // The caret needs a cell of its own, so the shown text before it takes at most cells - 1.
+  while (first_shown_ < caret && ui_text_width(std::string_view(text).substr(first_shown_, caret - first_shown_)) > cells - 1) {
+    first_shown_ = next_char(text, first_shown_);
+  }
+  shown_width_ = cells;
+}
+
+void UIW_STRING::Draw(const UI_CANVAS& canvas) {
+  const bool focused = (woStatus & WOS_CURRENT) != 0;
+  std::uint8_t attr = IsViewOnly() ? ATTR::NORMAL : ATTR::UNDERLINE;
+  if (IsNonSelectable()) attr |= ATTR::DIM;
+  if (focused) attr |= ATTR::REVERSE;
+  KeepCaretShown(canvas.Width());
+  canvas.Fill({0, 0, canvas.Width() - 1, 0}, attr);
+  canvas.Text(0, 0, std::string_view(text).substr(first_shown_), attr, canvas.Width());
+}
+
+bool UIW_STRING::CaretPosition(UI_POSITION& position) const {
+  if (!(woStatus & WOS_CURRENT) || IsViewOnly() || IsNonSelectable()) return false;
+  KeepCaretShown(shown_width_ > 0 ? shown_width_ : relative.Width());
+  position = {ui_text_width(std::string_view(text).substr(first_shown_, ValidCaret() - first_shown_)), 0};
+  return true;
+}

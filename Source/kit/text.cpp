@@ -1,0 +1,124 @@
+#include "kit/text.h"
+
+#include <algorithm>
+
+#include "kit/canvas.h"
+#include "kit/international.h"
+
+std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  width = std::max(width, 1);
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    // One paragraph, broken into lines.
+    std::size_t line_start = start;
+    std::size_t space = std::string::npos;
+    int used = 0;
+    for (std::size_t i = start; i < end;) {
+      const UI_CHAR c = ui_char_at(text, i);
+      if (used + c.width > width && i > line_start) {
+        std::size_t cut = i, next = i;
+        if (space != std::string::npos && space > line_start) {
+          cut = space;
+          next = space + 1;
+        }
+        lines.push_back(text.substr(line_start, cut - line_start));
+        line_start = next;
+        space = std::string::npos;
+        used = ui_text_width(std::string_view(text).substr(line_start, i - line_start));
+        continue;
+      }
+      if (c.code == ' ') space = i;
+      used += c.width;
+      i += static_cast<std::size_t>(c.bytes);
+    }
+    lines.push_back(text.substr(line_start, end - line_start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool UIW_TEXT::HasScrollBar() const {
+  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
+    if (child->TypeID() == ID::SCROLL_BAR) return true;
+  }
+  return false;
+}
+
+const std::vector<std::string>& UIW_TEXT::Lines() const {
+  if (wrapped_width_ != TextWidth() || wrapped_text_ != text) {
+    lines_ = Wrap(text, TextWidth());
+    wrapped_text_ = text;
+    wrapped_width_ = TextWidth();
+  }
+  return lines_;
+}
+
+void UIW_TEXT::SetText(const std::string& new_text) {
+  first_line_ = 0;
+  UI_WINDOW_OBJECT::SetText(new_text);
+  Redisplay();
+}
+
+bool UIW_TEXT::ScrollInfo(int& position, int& total, int& shown) const {
+  position = first_line_;
+  total = static_cast<int>(Lines().size());
+  shown = std::max(relative.Height(), 1);
+  return true;
+}
+
+void UIW_TEXT::Scroll(int lines) {
+  const int last = std::max(static_cast<int>(Lines().size()) - std::max(relative.Height(), 1), 0);
+  const int line = std::clamp(first_line_ + lines, 0, last);
+  if (line == first_line_) return;
+  first_line_ = line;
+  Redisplay();
+}
+
+int UIW_TEXT::Event(const UI_EVENT& event) {
+  const int page = std::max(relative.Height() - 1, 1);
+  switch (event.type) {
+    case L_UP:
+      Scroll(-1);
+      return 0;
+    case L_DOWN:
+      Scroll(1);
+      return 0;
+    case L_PGUP:
+      Scroll(-page);
+      return 0;
+    case L_PGDN:
+      Scroll(page);
+      return 0;
+    case L_HOME:
+      Scroll(-first_line_);
+      return 0;
+    case L_END:
+      Scroll(static_cast<int>(Lines().size()));
+      return 0;
+    case L_WHEEL:
+      Scroll(static_cast<int>(event.data) * 3);
+      return 0;
+    default:
+      return UI_WINDOW_OBJECT::Event(event);
+  }
+}
+
+void UIW_TEXT::Draw(const UI_CANVAS& canvas) {
+  std::uint8_t attr = IsNonSelectable() ? ATTR::DIM : ATTR::NORMAL;
+  canvas.Fill(attr);
+  if (woStatus & WOS_CURRENT) attr |= ATTR::BOLD;
+  const std::vector<std::string>& lines = Lines();
+  const int width = TextWidth();
+  for (int line = 0; line < canvas.Height(); ++line) {
+    const std::size_t index = static_cast<std::size_t>(first_line_ + line);
+    if (index >= lines.size()) break;
+    canvas.Text(0, line, lines[index], attr, width);
+  }
+}
+
+UI_REGION UIW_TEXT::ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const {
+  if (child.TypeID() == ID::SCROLL_BAR) return {width - 1, 0, width - 1, height - 1};
+  return {0, 0, width - 1, height - 1};
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The text viewer: a text of many lines (line breaks '\n'), wrapped at the width at spaces
+// (a word longer than a line is broken), scrolled by the arrows, PgUp, PgDn, Home, End, the wheel
+// and its scroll bar (a child UIW_SCROLL_BAR). It takes the focus, even when view-only, so that
+// the keyboard can scroll it.
+
+#include <string>
+#include <vector>
+
+#include "kit/window_object.h"
+
+class UIW_TEXT : public UI_WINDOW_OBJECT {
+ public:
+  UIW_TEXT() : UI_WINDOW_OBJECT(ID::TEXT) {}
+  const char* ClassName() const override { return "UIW_TEXT"; }
+  void SetText(const std::string& new_text) override;
+  int Event(const UI_EVENT& event) override;
+  void Draw(const UI_CANVAS& canvas) override;
+  UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;
+  bool CanFocus() const override { return !IsNonSelectable(); }
+  bool ScrollInfo(int& position, int& total, int& shown) const override;
+  void Scroll(int lines) override;
+
+  // The text broken into the lines shown at a width.
+  static std::vector<std::string> Wrap(const std::string& text, int width);
+  int FirstLine() const { return first_line_; }
+
+ private:
+  bool HasScrollBar() const;
+  int TextWidth() const { return std::max(relative.Width() - (HasScrollBar() ? 1 : 0), 1); }
+  const std::vector<std::string>& Lines() const;
+
+  int first_line_ = 0;
+  mutable std::vector<std::string> lines_;
+  mutable std::string wrapped_text_;
+  mutable int wrapped_width_ = -1;
+};

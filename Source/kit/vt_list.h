@@ -1,0 +1,47 @@
+#pragma once
+// The vertical list: its items (buttons, one per line) under one another, scrolled to keep the
+// current item in view, with a scroll bar when it has one (a child UIW_SCROLL_BAR). The up and
+// down arrows, PgUp, PgDn, Home, End and a typed letter move the current item: the item that
+// loses it hears S_NON_CURRENT, the new one S_CURRENT and then L_SELECT (the selection follows).
+// Enter or a double click activates the current item (L_DOUBLE_CLICK to its user function). The
+// wheel scrolls. With a compare function (the record's compare function name, looked up in the
+// kit's compare table) new items are inserted in order.
+
+#include "kit/window_object.h"
+
+class UIW_VT_LIST : public UI_WINDOW_OBJECT {
+ public:
+  UIW_VT_LIST() : UI_WINDOW_OBJECT(ID::VT_LIST) {}
+  const char* ClassName() const override { return "UIW_VT_LIST"; }
+  bool Load(const OBJECT_RECORD& record) override;
+  // A new item goes in order (or at the end); an item of the list becomes current.
+  UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
+  UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object) override;
+  int Event(const UI_EVENT& event) override;
+  void Draw(const UI_CANVAS& canvas) override;
+  void DrawChildren(const UI_CANVAS& canvas) override;
+  UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;
+  bool CanFocus() const override { return !IsNonSelectable() && ItemCount() == 0; }
+  void FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops) override;
+  bool ScrollInfo(int& position, int& total, int& shown) const override;
+  void Scroll(int lines) override;
+
+  int ItemCount() const;
+  UI_WINDOW_OBJECT* Item(int index) const;
+  int IndexOf(const UI_WINDOW_OBJECT* item) const;
+  // Makes an item current as the user does (through the window's focus when the list has it).
+  void MakeItemCurrent(UI_WINDOW_OBJECT* item);
+  // Deletes every item.
+  void Destroy();
+
+  UI_COMPARE_FUNCTION compareFunction = nullptr;
+
+ private:
+  bool IsItem(const UI_WINDOW_OBJECT* object) const;
+  UI_WINDOW_OBJECT* ScrollBar() const;
+  int Lines() const { return std::max(relative.Height(), 1); }
+  void KeepShown(int index);
+  void Layout();
+
+  int first_shown_ = 0;
+};

@@ -1,0 +1,110 @@
+#pragma once
+// A window: a frame with a title, an optional menu bar, and a client area holding the window's
+// objects, among them other windows (the child windows of an MDI frame).
+//
+// Keyboard events reach a window from the window manager and run in three phases:
+//   1. pre-process: the window's menu keys (F10, Alt with a menu's first letter);
+//   2. the focused object, then its parents up to the window, until one answers other than
+//      S_UNKNOWN (a child window on that path runs the three phases of its own);
+//   3. post-process: Tab and Shift-Tab, and the arrows when the field did not use them, move the
+//      focus; Enter presses the default button; Escape presses the cancel button, or sends the
+//      window the Cancel command.
+// Mouse events go to the object under the pointer (a press focuses it first). Other events that
+// the window does not use go on to its current child window.
+//
+// Focus moves send S_NON_CURRENT to the object that loses the focus before S_CURRENT reaches the
+// one that gains it; both reach the objects' user functions.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/window_object.h"
+
+class C_DATA_FILE;
+
+class UIW_WINDOW : public UI_WINDOW_OBJECT {
+ public:
+  // Loads the window of that name from the storage (the kit's default storage when null).
+  // A window that cannot be loaded carries WOS_READ_ERROR.
+  explicit UIW_WINDOW(const std::string& name, C_DATA_FILE* storage = nullptr);
+  // An empty window of that geometry, for windows whose children are made in code.
+  UIW_WINDOW(int left, int top, int width, int height, std::uint16_t wo_flags = 0,
+             std::uint16_t wo_advanced_flags = 0, std::int16_t help_context = 0);
+  const char* ClassName() const override { return "UIW_WINDOW"; }
+  int Event(const UI_EVENT& event) override;
+  // Adds an object; an object that is a child already becomes current (a child window also comes
+  // to the front). A window added as a child is initialised (S_INITIALIZE) and made current.
+  UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
+  UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object) override;
+
+  UIW_WINDOW* AddObject(UI_WINDOW_OBJECT* object) {
+    Add(object);
+    return this;
+  }
+  UIW_WINDOW* SubtractObject(UI_WINDOW_OBJECT* object) {
+    Subtract(object);
+    return this;
+  }
+
+  // The window's title (the text of its title object).
+  std::string Title() const;
+  // The menu bar, when the window has one.
+  UI_WINDOW_OBJECT* MenuBar() const;
+
+  // Focus. The focused object of this window (a child window when one is current), and the one
+  // below child windows too.
+  UI_WINDOW_OBJECT* FocusObject() const;
+  UI_WINDOW_OBJECT* DeepFocusObject() const;
+  // Moves the focus to an object inside the window (events as above).
+  void MakeCurrent(UI_WINDOW_OBJECT* object);
+  // Moves the focus to the next (or previous) tab stop; false when the window has none.
+  bool MoveFocus(bool forward);
+  // The window's tab stops, in order.
+  std::vector<UI_WINDOW_OBJECT*> TabStops();
+
+  void Draw(const UI_CANVAS& canvas) override;
+  UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;
+  void FocusStops(std::vector<UI_WINDOW_OBJECT*>&) override {}  // Tab does not enter child windows
+  bool FillsArea() const override { return (woStatus & WOS_MAXIMIZED) != 0; }
+
+  // Modal runs (UI_WINDOW_MANAGER::Execute): the command that ended the run, 0 while it runs.
+  void EndModal(int code);
+  int ModalResult() const { return modal_result_; }
+  bool RunningModal() const { return running_modal_; }
+  void SetRunningModal(bool running) {
+    running_modal_ = running;
+    modal_result_ = 0;
+  }
+  // A pop-up (menu, drop-down list) keeps its owner and the object whose items it shows here, and
+  // its depth among the owner's pop-ups; it is closed when either object goes.
+  UI_WINDOW_OBJECT* popupOwner = nullptr;
+  UI_WINDOW_OBJECT* popupSource = nullptr;
+  int popupDepth = 0;
+
+  // The display metrics stored in front of the window record.
+  std::int32_t metrics[4] = {0, 0, 0, 0};
+
+ protected:
+  int KeyEvent(const UI_EVENT& event);
+  int MouseEvent(const UI_EVENT& event);
+  // Phase 1 and phase 3 of a keyboard event.
+  virtual int PreProcess(const UI_EVENT& event);
+  virtual int PostProcess(const UI_EVENT& event);
+  // Makes the object that last lost the focus current again (a refused entry keeps the focus).
+  void ReturnFocus();
+  // Closes the current child window (S_MDICHILD_CLOSE).
+  int CloseChildWindow();
+  // The window's region changed: redraw, and tell the window (S_CHANGED).
+  void RegionChanged();
+  // The button carrying the class flag, when the window has a selectable one.
+  UI_WINDOW_OBJECT* FlaggedButton(std::uint16_t flag) const;
+  bool Frame() const { return frame_; }
+  bool frame_ = true;
+
+ private:
+  bool Holds(const UI_WINDOW_OBJECT* object) const;
+  bool initialized_ = false;
+  bool running_modal_ = false;
+  int modal_result_ = 0;
+};

@@ -1,0 +1,210 @@
+// Event routing inside a window: the focus order, the focus events, the three phases, the mouse.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/button.h"
+#include "kit/menu.h"
+#include "kit_fixture.h"
+
+namespace {
+
+std::vector<std::pair<std::string, int>> heard;
+
+int log_events(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
+  heard.emplace_back(object->stringID, ccode);
+  return ccode;
+}
+
+OBJECT_RECORD with_log(OBJECT_RECORD record) {
+  record.user_function = "log_events";
+  return record;
+}
+
+// A dialog: a string, an integer, a radio group of two, a check box, OK (default) and Cancel.
+OBJECT_RECORD dialog_record() {
+  OBJECT_RECORD w = test_object(ID::WINDOW, "W_DIALOG", "", 0, 0, 39, 11);
+  w.children.push_back(test_object(ID::TITLE, "", "Dialog"));
+  OBJECT_RECORD name = with_log(test_object(ID::STRING, "WFI_NAME", "", 10, 0, 25, 0));
+  name.value = 20;
+  w.children.push_back(name);
+  OBJECT_RECORD count = with_log(test_object(ID::INTEGER, "WFI_COUNT", "", 10, 1, 17, 1));
+  count.extra = "0..255";
+  w.children.push_back(count);
+  OBJECT_RECORD group = test_object(ID::GROUP, "WFI_MODE", "", 0, 2, 30, 2);
+  group.children.push_back(with_log(test_object(ID::BUTTON, "WFB_0", "Zero", 0, 0, 10, 0)));
+  group.children.push_back(with_log(test_object(ID::BUTTON, "WFB_1", "One", 12, 0, 20, 0)));
+  w.children.push_back(group);
+  w.children.push_back(with_log(test_object(ID::CHECK_BOX, "WFI_FLAG", "Flag", 10, 4, 20, 4)));
+  OBJECT_RECORD ok = with_log(test_object(ID::BUTTON, "BTN_OK", "OK", 5, 6, 12, 6));
+  ok.value = CMD_OK;
+  ok.class_flags = BTF_DEFAULT_BUTTON;
+  w.children.push_back(ok);
+  OBJECT_RECORD cancel = with_log(test_object(ID::BUTTON, "BTN_CANCEL", "Cancel", 15, 6, 24, 6));
+  cancel.value = CMD_CANCEL;
+  cancel.class_flags = BTF_CANCEL_BUTTON;
+  w.children.push_back(cancel);
+  return w;
+}
+
+struct DIALOG_KIT : HEADLESS_KIT {
+  DIALOG_KIT() {
+    ui_user_table()["log_events"] = log_events;
+    heard.clear();
+    window = Open(dialog_record());
+  }
+  ~DIALOG_KIT() { ui_user_table().erase("log_events"); }
+  std::string Focus() const {
+    const UI_WINDOW_OBJECT* focus = window->FocusObject();
+    return focus ? focus->stringID : "";
+  }
+  // The commands waiting on the queue.
+  std::vector<int> Commands() {
+    std::vector<int> commands;
+    UI_EVENT event;
+    while (em().Get(event, false) == 0) commands.push_back(event.type);
+    return commands;
+  }
+  UIW_WINDOW* window;
+};
+
+}  // namespace
+
+TEST(KitFocus, TabAndShiftTabWalkTheStopsBothWays) {
+  struct CASE {
+    std::vector<int> keys;
+    const char* focus;
+  } cases[] = {
+      {{}, "WFI_NAME"},
+      {{L_NEXT}, "WFI_COUNT"},
+      {{L_NEXT, L_NEXT, L_NEXT, L_NEXT}, "WFI_FLAG"},
+      {{L_NEXT, L_NEXT, L_NEXT, L_NEXT, L_NEXT, L_NEXT, L_NEXT}, "WFI_NAME"},  // round to the first
+      {{L_PREVIOUS}, "BTN_CANCEL"},
+      {{L_NEXT, L_PREVIOUS}, "WFI_NAME"},
+      {{L_NEXT, L_NEXT, L_PREVIOUS}, "WFI_COUNT"},
+      {{L_PREVIOUS, L_PREVIOUS, L_PREVIOUS}, "WFI_FLAG"},
+      // The arrows move between fields when the field does not use them.
+      {{L_DOWN}, "WFI_COUNT"},
+      {{L_RIGHT, L_LEFT}, "WFI_NAME"},  // the string field moves its caret
+      {{L_NEXT, L_NEXT, L_NEXT, L_RIGHT}, "WFI_FLAG"},
+      {{L_NEXT, L_NEXT, L_UP}, "WFI_COUNT"},
+  };
+  for (const CASE& c : cases) {
+    DIALOG_KIT kit;
+    for (int type : c.keys) kit.display->input.push_back(key(type));
+    kit.Run();
+    EXPECT_EQ(kit.Focus(), c.focus) << "after " << c.keys.size() << " keys";
+  }
+}
+
+TEST(KitFocus, TheObjectLosingTheFocusHearsItFirst) {
+  DIALOG_KIT kit;
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"WFI_NAME", S_CURRENT}}));
+  heard.clear();
+  kit.Run({key(L_NEXT)});
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"WFI_NAME", S_NON_CURRENT}, {"WFI_COUNT", S_CURRENT}}));
+  EXPECT_EQ(kit.window->FindChild("WFI_NAME")->woStatus & WOS_CURRENT, 0);
+  EXPECT_EQ(kit.window->FindChild("WFI_COUNT")->woStatus & WOS_CURRENT, WOS_CURRENT);
+  // A refused entry posts a release of the left button: the focus goes back to the field that
+  // lost it last.
+  UI_EVENT release(E_SYSTEM);
+  release.raw = WM_LBUTTONUP;
+  kit.Run({key(L_NEXT), release});
+  EXPECT_EQ(kit.Focus(), "WFI_COUNT");
+}
+
+TEST(KitFocus, EnterAndEscapeReachTheFieldThenTheDefaultAndCancelButtons) {
+  DIALOG_KIT kit;
+  heard.clear();
+  kit.Run({key(L_SELECT)});
+  // The field hears that its entry was made; then the default button is pressed.
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"WFI_NAME", L_SELECT}, {"BTN_OK", L_SELECT}}));
+  heard.clear();
+  kit.Run({key(L_CANCEL)});
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"BTN_CANCEL", L_SELECT}}));
+  // Space presses the focused button; on a check box it turns the mark over.
+  UI_WINDOW_OBJECT* flag = kit.window->FindChild("WFI_FLAG");
+  kit.window->MakeCurrent(flag);
+  UI_EVENT space(E_KEY);
+  space.key = ' ';
+  kit.Run({space});
+  EXPECT_EQ(flag->woStatus & WOS_SELECTED, WOS_SELECTED);
+  kit.Run({space});
+  EXPECT_EQ(flag->woStatus & WOS_SELECTED, 0);
+}
+
+TEST(KitFocus, ButtonsSendTheirValues) {
+  DIALOG_KIT kit;
+  kit.window->MakeCurrent(kit.window->FindChild("BTN_CANCEL"));
+  kit.Commands();
+  kit.wm().Event(key(L_SELECT));
+  kit.wm().Event(key(L_CANCEL));
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{CMD_CANCEL, CMD_CANCEL}));
+  // Without a cancel button Escape sends the window the Cancel command.
+  delete kit.window->Subtract(kit.window->FindChild("BTN_CANCEL"));
+  kit.wm().Event(key(L_CANCEL));
+  UI_EVENT event;
+  ASSERT_EQ(kit.em().Get(event, false), 0);
+  EXPECT_EQ(event.type, CMD_CANCEL);
+  EXPECT_EQ(event.target, kit.window);
+}
+
+TEST(KitFocus, RadioButtonsSelectThemselvesAlone) {
+  DIALOG_KIT kit;
+  UI_WINDOW_OBJECT* zero = kit.window->FindChild("WFB_0");
+  UI_WINDOW_OBJECT* one = kit.window->FindChild("WFB_1");
+  kit.window->MakeCurrent(zero);
+  kit.Run({key(L_SELECT)});
+  EXPECT_TRUE(zero->woStatus & WOS_SELECTED);
+  kit.Run({key(L_NEXT), key(L_SELECT)});
+  EXPECT_FALSE(zero->woStatus & WOS_SELECTED);
+  EXPECT_TRUE(one->woStatus & WOS_SELECTED);
+  EXPECT_EQ(kit.Line(3).substr(0, 20), "|( ) Zero    (*) One");
+}
+
+TEST(KitFocus, AClickFocusesAndPresses) {
+  DIALOG_KIT kit;
+  const UI_REGION flag = kit.window->FindChild("WFI_FLAG")->ScreenRegion();
+  const UI_REGION count = kit.window->FindChild("WFI_COUNT")->ScreenRegion();
+  heard.clear();
+  kit.Run({click(flag.left, flag.top), click(flag.left, flag.top, L_END_SELECT), click(count.left + 1, count.top)});
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"WFI_NAME", S_NON_CURRENT},
+                                                               {"WFI_FLAG", S_CURRENT},
+                                                               {"WFI_FLAG", L_SELECT},
+                                                               {"WFI_FLAG", L_END_SELECT},
+                                                               {"WFI_FLAG", S_NON_CURRENT},
+                                                               {"WFI_COUNT", S_CURRENT}}));
+  EXPECT_TRUE(kit.window->FindChild("WFI_FLAG")->woStatus & WOS_SELECTED);
+  // A press outside every object changes nothing.
+  kit.Run({click(70, 20)});
+  EXPECT_EQ(kit.Focus(), "WFI_COUNT");
+}
+
+TEST(KitFocus, MenuKeysComeBeforeTheFocusedObject) {
+  HEADLESS_KIT kit;
+  OBJECT_RECORD main = main_window_record();
+  main.children.push_back(test_object(ID::STRING, "WFI_TEXT", "", 1, 3, 20, 3));
+  UIW_WINDOW* window = kit.Open(main);
+  ASSERT_EQ(window->FocusObject(), window->FindChild("WFI_TEXT"));
+  auto* bar = static_cast<UIW_PULL_DOWN_MENU*>(window->MenuBar());
+  kit.wm().Event(key(L_MENU));
+  EXPECT_TRUE(bar->Open());
+  kit.wm().Event(key(L_MENU));  // F10 again closes it
+  EXPECT_FALSE(bar->Open());
+  UI_EVENT alt_f(E_KEY);
+  alt_f.key = 'f';
+  alt_f.modifiers = KM_ALT;
+  kit.wm().Event(alt_f);
+  EXPECT_EQ(bar->OpenItem(), window->FindChild("WFM_FILE"));
+  kit.wm().Event(key(L_CANCEL));
+  EXPECT_FALSE(bar->Open());
+  // A plain letter goes to the field.
+  UI_EVENT f(E_KEY);
+  f.key = 'f';
+  kit.wm().Event(f);
+  EXPECT_FALSE(bar->Open());
+  EXPECT_EQ(window->FindChild("WFI_TEXT")->Text(), "f");
+}

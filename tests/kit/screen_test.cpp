@@ -1,0 +1,104 @@
+// The screen grid and the canvas: width-safe writes, clipping through the view tree, damage.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/canvas.h"
+#include "kit/group.h"
+#include "kit/prompt.h"
+#include "kit/screen.h"
+#include "kit_fixture.h"
+
+namespace {
+
+// No half of a double-width character stands without its other half.
+::testing::AssertionResult whole_characters(const UI_CELL_GRID& grid) {
+  for (int line = 0; line < grid.Lines(); ++line) {
+    for (int column = 0; column < grid.Columns(); ++column) {
+      const UI_CELL& cell = grid.At(column, line);
+      const bool lead = ui_wide_code(cell.code) && !cell.continuation;
+      const bool next_continues = column + 1 < grid.Columns() && grid.At(column + 1, line).continuation;
+      if (lead != next_continues) {
+        return ::testing::AssertionFailure() << "broken character at " << column << "," << line;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(KitScreen, WritesRepairDoubleWidthCharactersTheyCut) {
+  struct CASE {
+    const char* name;
+    const char* before;  // UTF-8, written from column 0 first
+    int column;
+    const char* text;    // UTF-8, written at the column through the clip
+    int clip_left, clip_right;
+    const char* after;
+  } cases[] = {
+      {"whole", "", 0, "电台", 0, 9, "电台"},
+      {"right half overwritten", "电台", 1, "x", 0, 9, " x台"},
+      {"left half overwritten", "电台", 2, "x", 0, 9, "电x"},
+      {"wide over two halves", "电台", 1, "中", 0, 9, " 中"},
+      {"cut by the right clip edge", "", 0, "ab电", 0, 2, "ab"},
+      {"cut by the left clip edge", "zzzz", 0, "电", 1, 9, "z zz"},
+      {"clip in the middle of an old one", "电台", 0, "ab", 0, 0, "a 台"},
+      {"outside the clip", "电台", 0, "xy", 5, 9, "电台"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_CELL_GRID grid(10, 2);
+    grid.Text(0, 0, cp936(c.before), ATTR::NORMAL, grid.Bounds());
+    grid.Text(c.column, 0, cp936(c.text), ATTR::NORMAL, {c.clip_left, 0, c.clip_right, 0});
+    EXPECT_EQ(grid.Line(0), c.after);
+    EXPECT_TRUE(whole_characters(grid));
+  }
+}
+
+TEST(KitScreen, FillAndDamageFollowTheChangedCells) {
+  UI_CELL_GRID grid(10, 3);
+  grid.Text(0, 1, cp936("电台"), ATTR::NORMAL, grid.Bounds());
+  grid.ClearDamage();
+  grid.Fill({1, 1, 1, 1}, ATTR::NORMAL);  // the right half of 电
+  EXPECT_EQ(grid.Line(1), "  台");
+  EXPECT_TRUE(whole_characters(grid));
+  EXPECT_FALSE(grid.Damaged(0));
+  EXPECT_EQ(grid.DamageLeft(1), 0);
+  EXPECT_EQ(grid.DamageRight(1), 1);
+  grid.ClearDamage();
+  grid.Text(2, 1, cp936("台"), ATTR::NORMAL, grid.Bounds());  // the same again changes nothing
+  EXPECT_FALSE(grid.Damaged(1));
+}
+
+TEST(KitScreen, ViewsDrawOnlyInsideTheirParents) {
+  HEADLESS_KIT kit(40, 12);
+  auto* window = new UIW_WINDOW(2, 1, 20, 6);
+  auto* title = new UIW_TITLE();
+  title->text = "W";
+  window->Add(title);
+  auto* long_prompt = new UIW_PROMPT();  // wider than the window
+  long_prompt->text = "a long text that runs past the frame";
+  long_prompt->relative = {1, 0, 60, 0};
+  window->Add(long_prompt);
+  auto* below = new UIW_PROMPT();  // placed below its window
+  below->text = "below";
+  below->relative = {0, 8, 10, 8};
+  window->Add(below);
+  auto* group = new UIW_GROUP();
+  group->text = "G";
+  group->relative = {0, 1, 9, 3};
+  auto* inner = new UIW_PROMPT();  // wider than its group
+  inner->text = cp936("中文中文中文中文");
+  inner->relative = {0, 0, 20, 0};
+  group->Add(inner);
+  window->Add(group);
+  kit.wm().Add(window);
+  EXPECT_EQ(kit.Line(2), "  | a long text that |");
+  EXPECT_EQ(kit.Line(3), "  |+- G ----+        |");
+  EXPECT_EQ(kit.Line(4), "  ||中文中文|        |");
+  EXPECT_EQ(kit.Line(6), "  +------------------+");
+  for (int line = 7; line < 12; ++line) EXPECT_EQ(kit.Line(line), "");
+  EXPECT_TRUE(whole_characters(kit.display->grid));
+}
