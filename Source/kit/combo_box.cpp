@@ -33,6 +33,12 @@ class UI_COMBO_POPUP : public UI_POPUP_LIST {
 
 }  // namespace
 
+bool UIW_COMBO_BOX::Load(const OBJECT_RECORD& record) {
+  const bool loaded = UI_WINDOW_OBJECT::Load(record);
+  if (!Current()) SetCurrentChild(First());
+  return loaded;
+}
+
 std::string UIW_COMBO_BOX::Text() const { return Current() ? Current()->Text() : std::string(); }
 
 UI_WINDOW_OBJECT* UIW_COMBO_BOX::HitTest(const UI_POSITION& position, const UI_CANVAS& canvas) {

@@ -1,8 +1,8 @@
 #pragma once
 // Groups: containers of objects. A group with a text is framed, the text in its top line, and
 // holds its children inside the frame; a group without a text takes no cells of its own. A group
-// whose buttons are named "WFB_<n>" is a radio group: pressing one of them selects it alone.
-// The tool bar is a group of buttons in one line.
+// whose buttons are named "WFB_<n>" is a radio group: pressing one of them selects it alone. The
+// tool bar is a group of buttons in one line.
 
 #include "kit/window_object.h"
 
@@ -20,7 +20,7 @@ class UIW_GROUP : public UI_WINDOW_OBJECT {
 
  protected:
   explicit UIW_GROUP(int type) : UI_WINDOW_OBJECT(type) {}
-  bool Framed() const { return !text.empty(); }
+  bool Framed() const { return type_ == ID::GROUP && !text.empty(); }
 };
 
 class UIW_TOOL_BAR : public UIW_GROUP {

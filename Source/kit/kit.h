@@ -19,9 +19,6 @@ class UI_ERROR_SYSTEM;
 class UI_EVENT_MANAGER;
 class UI_WINDOW_MANAGER;
 
-// Builds an object of a class from its stored record, with everything inside it.
-using UI_NEW_FUNCTION = UI_WINDOW_OBJECT* (*)(const OBJECT_RECORD& record);
-
 struct UI_OBJECT_TABLE_ENTRY {
   const char* className;
   UI_NEW_FUNCTION New;

@@ -60,7 +60,7 @@ class UI_MENU_BOX : public UI_POPUP_LIST {
     int index = 0;
     for (UI_WINDOW_OBJECT* at = popupSource->First(); at && at != item; at = at->Next()) ++index;
     Highlight(index);
-    menu_.OpenBox(item, popupDepth, region.right, region.top + 1 + index - 1, region.top);
+    menu_.OpenBox(item, popupDepth, region.right + 1, region.top + index, region.top);
   }
   void Cancel() override { menu_.CloseBoxes(popupDepth); }
   void PressOutside(const UI_EVENT& event) override {

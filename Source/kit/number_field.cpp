@@ -160,6 +160,10 @@ void UIW_NUMBER::MakeInCode(int left, int top, int width, const char* range, std
   SetRange(range ? range : "");
 }
 
+bool UIW_NUMBER::PassesOn(std::uint16_t code) const {
+  return (code == '+' || code == '-') && Parent() && Parent()->TypeID() == ID::SPIN_CONTROL;
+}
+
 void UIW_NUMBER::SetRange(const std::string& range) {
   extra = range;
   range_.Set(extra, parse_);
@@ -222,8 +226,7 @@ UIW_INTEGER::UIW_INTEGER(int left, int top, int width, const char* range, std::u
 
 bool UIW_INTEGER::Accepts(std::uint16_t code, std::size_t at) const {
   if (code >= '0' && code <= '9') return true;
-  const bool spin = Parent() && Parent()->TypeID() == ID::SPIN_CONTROL;  // its arrows take + and -
-  return code == '-' && at == 0 && !spin && (text.empty() || text[0] != '-');
+  return code == '-' && at == 0 && (text.empty() || text[0] != '-');
 }
 
 std::string UIW_INTEGER::Format(double number) const { return std::to_string(std::lround(number)); }
@@ -240,8 +243,7 @@ UIW_REAL::UIW_REAL(int left, int top, int width, const char* range, std::uint16_
 
 bool UIW_REAL::Accepts(std::uint16_t code, std::size_t at) const {
   if (code >= '0' && code <= '9') return true;
-  const bool spin = Parent() && Parent()->TypeID() == ID::SPIN_CONTROL;
-  if (code == '-') return at == 0 && !spin && (text.empty() || text[0] != '-');
+  if (code == '-') return at == 0 && (text.empty() || text[0] != '-');
   return code == '.' && text.find('.') == std::string::npos;
 }
 

@@ -55,6 +55,7 @@ class UIW_NUMBER : public UIW_STRING {
   void MakeInCode(int left, int top, int width, const char* range, std::uint16_t number_flags, std::uint16_t wo_flags,
                   UI_USER_FUNCTION user_function);
   bool ReadNumber(std::string_view entry, double& number) const { return parse_(entry, number); }
+  bool PassesOn(std::uint16_t code) const override;
   virtual std::string Format(double number) const = 0;
   // Steps the entered number by `step`, kept inside the range.
   void Step(double step);

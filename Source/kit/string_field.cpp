@@ -106,6 +106,7 @@ int UIW_STRING::Event(const UI_EVENT& event) {
       if (!editable || (event.modifiers & (KM_ALT | KM_CTRL)) || (!ui_wide_code(static_cast<std::uint16_t>(event.key)) && event.key < 0x20)) {
         return S_UNKNOWN;
       }
+      if (PassesOn(static_cast<std::uint16_t>(event.key))) return S_UNKNOWN;
       Type(static_cast<std::uint16_t>(event.key));
       return 0;
     case L_LEFT:

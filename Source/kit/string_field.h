@@ -38,6 +38,8 @@ class UIW_STRING : public UI_WINDOW_OBJECT {
   UIW_STRING(int type, std::size_t max_length) : UI_WINDOW_OBJECT(type), max_length_(max_length) {}
   // Whether a typed character may stand at a byte position (a number field takes its own kind).
   virtual bool Accepts(std::uint16_t code, std::size_t at) const;
+  // A typed character that the field leaves to its parent (a spin control's + and -).
+  virtual bool PassesOn(std::uint16_t) const { return false; }
   // Enter in the field: the user function hears of the entry.
   virtual int Enter(const UI_EVENT& event);
   // Types a character at the caret; false (and a beep) when it is refused.

@@ -18,15 +18,24 @@ std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
     for (std::size_t i = start; i < end;) {
       const UI_CHAR c = ui_char_at(text, i);
       if (used + c.width > width && i > line_start) {
+        // The line ends at its last space (a space that does not fit ends it too), or before the
+        // character when it has none.
         std::size_t cut = i, next = i;
-        if (space != std::string::npos && space > line_start) {
+        if (c.code == ' ') {
+          next = i + 1;
+        } else if (space != std::string::npos && space > line_start) {
           cut = space;
           next = space + 1;
         }
         lines.push_back(text.substr(line_start, cut - line_start));
         line_start = next;
         space = std::string::npos;
-        used = ui_text_width(std::string_view(text).substr(line_start, i - line_start));
+        if (next > i) {
+          i = next;
+          used = 0;
+        } else {
+          used = ui_text_width(std::string_view(text).substr(line_start, i - line_start));
+        }
         continue;
       }
       if (c.code == ' ') space = i;

@@ -275,9 +275,9 @@ int UIW_WINDOW::MouseEvent(const UI_EVENT& event) {
   return 0;
 }
 
-void UIW_WINDOW::ReturnFocus() {
+bool UIW_WINDOW::ReturnFocus() {
   UI_WINDOW_OBJECT* last = ui_last_non_current();
-  if (!last || last == this || !Holds(last)) return;
+  if (!last || last == this || !Holds(last)) return false;
   // The windows from the object's own up to this one, each to make current in the next.
   std::vector<std::pair<UIW_WINDOW*, UI_WINDOW_OBJECT*>> steps;
   UI_WINDOW_OBJECT* target = last;
@@ -290,6 +290,7 @@ void UIW_WINDOW::ReturnFocus() {
   for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
     if (Holds(it->second)) it->first->MakeCurrent(it->second);
   }
+  return true;
 }
 
 int UIW_WINDOW::Event(const UI_EVENT& event) {
@@ -345,14 +346,17 @@ int UIW_WINDOW::Event(const UI_EVENT& event) {
     case E_SYSTEM:
       // The release of the left button that a refused entry posts gives the focus back to the
       // object that last lost it.
-      if (event.raw == WM_LBUTTONUP) ReturnFocus();
+      if (event.raw == WM_LBUTTONUP) return ReturnFocus() ? 0 : S_UNKNOWN;
       return 0;
     default:
       break;
   }
-  if (RunningModal() && (event.type == CMD_OK || event.type == CMD_CANCEL)) {
-    EndModal(event.type);
-    return 0;
+  if (RunningModal() && event.type >= CMD_OK) {
+    last_command_ = event.type;
+    if (event.type == CMD_OK || event.type == CMD_CANCEL) {
+      EndModal(event.type);
+      return 0;
+    }
   }
   // Commands and the program's own events go on to the current child window.
   if (is_window(Current())) return Current()->Event(event);

@@ -68,13 +68,15 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   void FocusStops(std::vector<UI_WINDOW_OBJECT*>&) override {}  // Tab does not enter child windows
   bool FillsArea() const override { return (woStatus & WOS_MAXIMIZED) != 0; }
 
-  // Modal runs (UI_WINDOW_MANAGER::Execute): the command that ended the run, 0 while it runs.
+  // Modal runs (UI_WINDOW_MANAGER::Execute): the command that ended the run, 0 while it runs. A
+  // run that is closed ends with the last command the window received (Cancel when none).
   void EndModal(int code);
+  void CloseModal() { EndModal(last_command_ ? last_command_ : CMD_CANCEL); }
   int ModalResult() const { return modal_result_; }
   bool RunningModal() const { return running_modal_; }
   void SetRunningModal(bool running) {
     running_modal_ = running;
-    modal_result_ = 0;
+    modal_result_ = last_command_ = 0;
   }
   // A pop-up (menu, drop-down list) keeps its owner and the object whose items it shows here, and
   // its depth among the owner's pop-ups; it is closed when either object goes.
@@ -91,8 +93,9 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   // Phase 1 and phase 3 of a keyboard event.
   virtual int PreProcess(const UI_EVENT& event);
   virtual int PostProcess(const UI_EVENT& event);
-  // Makes the object that last lost the focus current again (a refused entry keeps the focus).
-  void ReturnFocus();
+  // Makes the object that last lost the focus current again (a refused entry keeps the focus);
+  // false when it is not in this window.
+  bool ReturnFocus();
   // Closes the current child window (S_MDICHILD_CLOSE).
   int CloseChildWindow();
   // The window's region changed: redraw, and tell the window (S_CHANGED).
@@ -107,4 +110,5 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   bool initialized_ = false;
   bool running_modal_ = false;
   int modal_result_ = 0;
+  int last_command_ = 0;
 };

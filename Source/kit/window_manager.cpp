@@ -174,7 +174,7 @@ int UI_WINDOW_MANAGER::Close(UI_WINDOW_OBJECT* window) {
     return 0;
   }
   if (auto it = std::find(modal_.begin(), modal_.end(), window); it != modal_.end()) {
-    (*it)->EndModal(CMD_CANCEL);  // the run ends; its caller keeps the window
+    (*it)->CloseModal();  // the run ends; its caller keeps the window
     return 0;
   }
   if (window == screenID) return Event(UI_EVENT(L_EXIT_FUNCTION));  // leaving the program

@@ -42,10 +42,10 @@ class UI_WINDOW_MANAGER {
   void Center(UI_WINDOW_OBJECT* window);
 
   // Runs a window modally: attaches it in front and handles the events of the event manager until
-  // the window ends (it answers one of the standard commands, OK or Cancel, or is closed), then
-  // detaches it. The caller keeps the window. The events that were waiting when the run began, and
-  // those for the windows behind it, are handled after it. Answers the command that ended it (the
-  // Cancel command when the input ended).
+  // the window ends (the standard commands OK and Cancel reach its kit handler, or it is closed),
+  // then detaches it. The caller keeps the window. The events that were waiting when the run began,
+  // and those for the windows behind it, are handled after it. Answers the command that ended it:
+  // OK or Cancel, for a closed window the last command it received, Cancel when the input ended.
   int Execute(UIW_WINDOW* window);
 
   // Pop-ups: attached in front of everything, owned by the window manager; ClosePopup detaches

@@ -22,6 +22,11 @@ const char* UI_WINDOW_OBJECT::ClassName() const {
   return it == ui_object_table().end() ? "UI_WINDOW_OBJECT" : it->second.className;
 }
 
+UI_NEW_FUNCTION UI_WINDOW_OBJECT::NewFunction() const {
+  auto it = ui_object_table().find(type_);
+  return it == ui_object_table().end() ? nullptr : it->second.New;
+}
+
 bool UI_WINDOW_OBJECT::Inherited(int type) const {
   if (type == type_) return true;
   if (type == ID::CHECK_BOX) return IsCheckBox();

@@ -48,6 +48,9 @@ constexpr std::uint16_t WOS_CURRENT = 0x2, WOS_SELECTED = 0x8, WOS_MAXIMIZED = 0
 constexpr std::uint16_t BTF_CHECK_BOX = 0x1, BTF_DEFAULT_BUTTON = 0x2, BTF_CANCEL_BUTTON = 0x4;
 
 using UI_USER_FUNCTION = int (*)(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode);
+// Builds an object of a class from its stored record, with everything inside it (the object
+// table's entries).
+using UI_NEW_FUNCTION = UI_WINDOW_OBJECT* (*)(const OBJECT_RECORD& record);
 // Orders two objects (lists kept sorted): negative, 0 or positive.
 using UI_COMPARE_FUNCTION = int (*)(UI_WINDOW_OBJECT* a, UI_WINDOW_OBJECT* b);
 
@@ -71,6 +74,11 @@ class UI_WINDOW_OBJECT {
   virtual UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object);
   // Unlinks a child without deleting it; the caller owns it again. Answers the child.
   virtual UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object);
+
+  // The New function that builds objects of the object's class: the object table's entry for its
+  // type, which the program may have replaced (a class of the program that stands in for a kit
+  // class answers its own).
+  virtual UI_NEW_FUNCTION NewFunction() const;
 
   int TypeID() const { return type_; }
   bool Inherited(int type) const;

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::vector<std::pair<std::string, int>> heard;
-
-int log_events(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
-  heard.emplace_back(object->stringID, ccode);
-  return ccode;
-}
-
 OBJECT_RECORD with_log(OBJECT_RECORD record) {
   record.user_function = "log_events";
   return record;
@@ -50,23 +43,11 @@ OBJECT_RECORD dialog_record() {
   return w;
 }
 
-struct DIALOG_KIT : HEADLESS_KIT {
-  DIALOG_KIT() {
-    ui_user_table()["log_events"] = log_events;
-    heard.clear();
-    window = Open(dialog_record());
-  }
-  ~DIALOG_KIT() { ui_user_table().erase("log_events"); }
+struct DIALOG_KIT : LOGGED_EVENTS, HEADLESS_KIT {
+  DIALOG_KIT() { window = Open(dialog_record()); }
   std::string Focus() const {
     const UI_WINDOW_OBJECT* focus = window->FocusObject();
     return focus ? focus->stringID : "";
-  }
-  // The commands waiting on the queue.
-  std::vector<int> Commands() {
-    std::vector<int> commands;
-    UI_EVENT event;
-    while (em().Get(event, false) == 0) commands.push_back(event.type);
-    return commands;
   }
   UIW_WINDOW* window;
 };
@@ -102,10 +83,10 @@ TEST(KitFocus, TabAndShiftTabWalkTheStopsBothWays) {
 
 TEST(KitFocus, TheObjectLosingTheFocusHearsItFirst) {
   DIALOG_KIT kit;
-  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"WFI_NAME", S_CURRENT}}));
+  EXPECT_EQ(heard, (HEARD{{"WFI_NAME", S_CURRENT}}));
   heard.clear();
   kit.Run({key(L_NEXT)});
-  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"WFI_NAME", S_NON_CURRENT}, {"WFI_COUNT", S_CURRENT}}));
+  EXPECT_EQ(heard, (HEARD{{"WFI_NAME", S_NON_CURRENT}, {"WFI_COUNT", S_CURRENT}}));
   EXPECT_EQ(kit.window->FindChild("WFI_NAME")->woStatus & WOS_CURRENT, 0);
   EXPECT_EQ(kit.window->FindChild("WFI_COUNT")->woStatus & WOS_CURRENT, WOS_CURRENT);
   // A refused entry posts a release of the left button: the focus goes back to the field that
@@ -121,10 +102,10 @@ TEST(KitFocus, EnterAndEscapeReachTheFieldThenTheDefaultAndCancelButtons) {
   heard.clear();
   kit.Run({key(L_SELECT)});
   // The field hears that its entry was made; then the default button is pressed.
-  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"WFI_NAME", L_SELECT}, {"BTN_OK", L_SELECT}}));
+  EXPECT_EQ(heard, (HEARD{{"WFI_NAME", L_SELECT}, {"BTN_OK", L_SELECT}}));
   heard.clear();
   kit.Run({key(L_CANCEL)});
-  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"BTN_CANCEL", L_SELECT}}));
+  EXPECT_EQ(heard, (HEARD{{"BTN_CANCEL", L_SELECT}}));
   // Space presses the focused button; on a check box it turns the mark over.
   UI_WINDOW_OBJECT* flag = kit.window->FindChild("WFI_FLAG");
   kit.window->MakeCurrent(flag);
@@ -171,7 +152,7 @@ TEST(KitFocus, AClickFocusesAndPresses) {
   const UI_REGION count = kit.window->FindChild("WFI_COUNT")->ScreenRegion();
   heard.clear();
   kit.Run({click(flag.left, flag.top), click(flag.left, flag.top, L_END_SELECT), click(count.left + 1, count.top)});
-  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"WFI_NAME", S_NON_CURRENT},
+  EXPECT_EQ(heard, (HEARD{{"WFI_NAME", S_NON_CURRENT},
                                                                {"WFI_FLAG", S_CURRENT},
                                                                {"WFI_FLAG", L_SELECT},
                                                                {"WFI_FLAG", L_END_SELECT},

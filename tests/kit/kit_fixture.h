@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/application.h"
 #include "kit/data_file.h"
@@ -56,6 +58,13 @@ struct HEADLESS_KIT {
     }
     Run();
   }
+  // The events waiting on the queue (the commands buttons and menus sent), taken off it.
+  std::vector<int> Commands() {
+    std::vector<int> commands;
+    UI_EVENT event;
+    while (em().Get(event, false) == 0) commands.push_back(event.type);
+    return commands;
+  }
   std::string Line(int line) {
     display->Refresh();
     return display->grid.Line(line);
@@ -83,3 +92,27 @@ inline std::string cp936(const std::string& utf8) {
   ui_utf8_to_cp936(utf8, text);
   return text;
 }
+
+inline UI_EVENT letter(int code) {
+  UI_EVENT event(E_KEY);
+  event.key = code;
+  return event;
+}
+
+// The user function "log_events" notes what it hears: the object's string id (its text when it
+// has none) and the event code, while a LOGGED_EVENTS lives.
+using HEARD = std::vector<std::pair<std::string, int>>;
+inline HEARD heard;
+
+inline int log_events(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
+  heard.emplace_back(object->stringID.empty() ? object->text : object->stringID, ccode);
+  return ccode;
+}
+
+struct LOGGED_EVENTS {
+  LOGGED_EVENTS() {
+    ui_user_table()["log_events"] = log_events;
+    heard.clear();
+  }
+  ~LOGGED_EVENTS() { ui_user_table().erase("log_events"); }
+};

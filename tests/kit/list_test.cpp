@@ -1,0 +1,142 @@
+// Vertical lists, text viewers and their scroll bars.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/button.h"
+#include "kit/text.h"
+#include "kit/vt_list.h"
+#include "kit_fixture.h"
+
+namespace {
+
+int by_text(UI_WINDOW_OBJECT* a, UI_WINDOW_OBJECT* b) { return a->text.compare(b->text); }
+
+const char* const NAMES[] = {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf", "Hotel", "India", "Juliet"};
+
+// A list four lines high with a scroll bar and ten items, at column 1, lines 1 to 4.
+struct LIST_KIT : LOGGED_EVENTS, HEADLESS_KIT {
+  LIST_KIT() {
+    OBJECT_RECORD w = test_object(ID::WINDOW, "W_LIST", "", 0, 0, 39, 7);
+    OBJECT_RECORD list = test_object(ID::VT_LIST, "WFI_LIST", "", 0, 0, 19, 3);
+    for (const char* name : NAMES) {
+      OBJECT_RECORD item = test_object(ID::BUTTON, "", name, 0, 0, 19, 0);
+      item.user_function = "log_events";
+      list.children.push_back(item);
+    }
+    list.children.push_back(test_object(ID::SCROLL_BAR, "NUMID_VT_SCROLL", ""));
+    w.children.push_back(list);
+    window = Open(w);
+    list_object = static_cast<UIW_VT_LIST*>(window->FindChild("WFI_LIST"));
+    heard.clear();
+  }
+  std::string Current() const { return list_object->Current() ? list_object->Current()->text : ""; }
+  // The items shown, one per line.
+  std::vector<std::string> Shown() {
+    std::vector<std::string> shown;
+    for (int line = 1; line <= 4; ++line) {
+      std::string text = Line(line).substr(1, 19);
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      shown.push_back(text.empty() ? text : text.substr(1));
+    }
+    return shown;
+  }
+  UIW_WINDOW* window;
+  UIW_VT_LIST* list_object;
+};
+
+}  // namespace
+
+TEST(KitList, KeysMoveTheCurrentItemAndTheListScrollsWithIt) {
+  struct CASE {
+    const char* name;
+    std::vector<UI_EVENT> keys;
+    const char* current;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"first", {}, "Alpha", {"Alpha", "Bravo", "Charlie", "Delta"}},
+      {"down past the last line", {key(L_DOWN), key(L_DOWN), key(L_DOWN), key(L_DOWN), key(L_DOWN)}, "Foxtrot",
+       {"Charlie", "Delta", "Echo", "Foxtrot"}},
+      {"end", {key(L_END)}, "Juliet", {"Golf", "Hotel", "India", "Juliet"}},
+      {"end, then a page up", {key(L_END), key(L_PGUP)}, "Foxtrot", {"Foxtrot", "Golf", "Hotel", "India"}},
+      {"up at the top stays", {key(L_UP)}, "Alpha", {"Alpha", "Bravo", "Charlie", "Delta"}},
+      {"a letter", {letter('h')}, "Hotel", {"Echo", "Foxtrot", "Golf", "Hotel"}},
+      {"the wheel scrolls alone", {click(5, 2, L_WHEEL, 1)}, "Alpha", {"Delta", "Echo", "Foxtrot", "Golf"}},
+      {"the scroll bar's down arrow", {click(20, 4)}, "Alpha", {"Bravo", "Charlie", "Delta", "Echo"}},
+      {"a click", {click(5, 3)}, "Charlie", {"Alpha", "Bravo", "Charlie", "Delta"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    LIST_KIT kit;
+    kit.display->input.assign(c.keys.begin(), c.keys.end());
+    kit.Run();
+    EXPECT_EQ(kit.Current(), c.current);
+    EXPECT_EQ(kit.Shown(), c.shown);
+  }
+}
+
+TEST(KitList, ItemsHearTheirSelectionAndActivation) {
+  LIST_KIT kit;
+  kit.Run({key(L_DOWN)});
+  EXPECT_EQ(heard, (HEARD{{"Alpha", S_NON_CURRENT}, {"Bravo", S_CURRENT}, {"Bravo", L_SELECT}}));
+  EXPECT_TRUE(kit.list_object->Current()->woStatus & WOS_SELECTED);
+  EXPECT_FALSE(kit.list_object->Item(0)->woStatus & WOS_SELECTED);
+  heard.clear();
+  kit.Run({key(L_SELECT)});
+  EXPECT_EQ(heard, (HEARD{{"Bravo", L_DOUBLE_CLICK}}));
+  heard.clear();
+  kit.Run({click(5, 4), click(5, 4, L_BEGIN_SELECT, 2)});
+  EXPECT_EQ(heard, (HEARD{{"Bravo", S_NON_CURRENT},
+                                                               {"Delta", S_CURRENT},
+                                                               {"Delta", L_BEGIN_SELECT},
+                                                               {"Delta", L_SELECT},
+                                                               {"Delta", L_BEGIN_SELECT},
+                                                               {"Delta", L_DOUBLE_CLICK}}));
+}
+
+TEST(KitList, ACompareFunctionKeepsTheItemsInOrder) {
+  ui_compare_table()["by_text"] = by_text;
+  HEADLESS_KIT kit;
+  OBJECT_RECORD w = test_object(ID::WINDOW, "W_SORTED", "", 0, 0, 39, 7);
+  OBJECT_RECORD list = test_object(ID::VT_LIST, "WFI_LIST", "", 0, 0, 19, 3);
+  list.compare_function = "by_text";
+  w.children.push_back(list);
+  auto* sorted = static_cast<UIW_VT_LIST*>(kit.Open(w)->FindChild("WFI_LIST"));
+  for (const char* text : {"Dog", "Apple", "Cat", "Bee"}) sorted->Add(new UIW_BUTTON(text, 0));
+  std::vector<std::string> order;
+  for (int i = 0; i < sorted->ItemCount(); ++i) order.push_back(sorted->Item(i)->text);
+  EXPECT_EQ(order, (std::vector<std::string>{"Apple", "Bee", "Cat", "Dog"}));
+  sorted->Destroy();
+  EXPECT_EQ(sorted->ItemCount(), 0);
+  ui_compare_table().erase("by_text");
+  // A list naming a compare function the kit does not know does not load.
+  OBJECT_RECORD unknown = w;
+  unknown.children[0].compare_function = "no_such_function";
+  const std::unique_ptr<UI_WINDOW_OBJECT> refused(ui_new_object_of_class(unknown.children[0]));
+  EXPECT_TRUE(refused->woStatus & WOS_READ_ERROR);
+}
+
+TEST(KitText, TheViewerWrapsAndScrolls) {
+  const std::string body = "one two three four five six seven eight nine ten\n" + cp936("中文中文中文中文中文") + "\nlast";
+  EXPECT_EQ(UIW_TEXT::Wrap(body, 10),
+            (std::vector<std::string>{"one two", "three four", "five six", "seven", "eight nine", "ten",
+                                      cp936("中文中文中"), cp936("文中文中文"), "last"}));
+  HEADLESS_KIT kit;
+  OBJECT_RECORD w = test_object(ID::WINDOW, "W_TEXT", "", 0, 0, 39, 5);
+  OBJECT_RECORD text = test_object(ID::TEXT, "TOPIC_CONTEXT", body, 0, 0, 10, 2);
+  text.wo_flags = WOF_VIEW_ONLY;
+  text.children.push_back(test_object(ID::SCROLL_BAR, "NUMID_VT_SCROLL", ""));
+  w.children.push_back(text);
+  kit.Open(w);
+  EXPECT_EQ(kit.Line(1).substr(0, 12), "|one two   ^");
+  kit.Run({key(L_DOWN), key(L_PGDN)});
+  EXPECT_EQ(kit.Line(1).substr(0, 12), "|seven     ^");
+  kit.Run({key(L_END)});
+  EXPECT_EQ(ui_to_utf8(kit.Line(1).substr(0, 1)) + kit.Line(3).substr(0, 5), "||last");
+  kit.Run({key(L_HOME)});
+  EXPECT_EQ(kit.Line(1).substr(0, 8), "|one two");
+}

@@ -1,0 +1,129 @@
+// Menus: a bar with boxes of any depth, items that cannot be chosen, items added and removed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/menu.h"
+#include "kit_fixture.h"
+
+namespace {
+
+OBJECT_RECORD item(int class_number, const std::string& id, const std::string& text, int value = 0,
+                   std::vector<OBJECT_RECORD> items = {}) {
+  OBJECT_RECORD r = test_object(class_number, id, text);
+  r.value = value;
+  r.children = std::move(items);
+  return r;
+}
+
+// File: New, Import > (Option board, Deep > (Deeper)), Exit; Window (empty); Help: About (off).
+OBJECT_RECORD menu_window() {
+  OBJECT_RECORD w = test_object(ID::WINDOW, "W_MENU", "", 0, 0, 59, 14);
+  OBJECT_RECORD deeper = item(ID::POP_UP_ITEM, "WFM_DEEPER", "Deeper", 20999);
+  OBJECT_RECORD deep = item(ID::POP_UP_ITEM, "WFM_DEEP", "Deep", 0, {deeper});
+  OBJECT_RECORD import = item(ID::POP_UP_ITEM, "WFM_IMPORT", "Import", 0,
+                              {item(ID::POP_UP_ITEM, "WFM_OPTION", "Option board", 20401), deep});
+  OBJECT_RECORD file = item(ID::PULL_DOWN_ITEM, "WFM_FILE", "File", 0,
+                            {item(ID::POP_UP_ITEM, "WFM_NEW", "New", 20000), import,
+                             item(ID::POP_UP_ITEM, "WFM_EXIT", "Exit", 20006)});
+  OBJECT_RECORD about = item(ID::POP_UP_ITEM, "WFM_ABOUT", "About", 20041);
+  about.wo_flags = WOF_NON_SELECTABLE;
+  OBJECT_RECORD bar = test_object(ID::PULL_DOWN_MENU, "");
+  bar.children = {file, item(ID::PULL_DOWN_ITEM, "WFM_WINDOW", "Window"),
+                  item(ID::PULL_DOWN_ITEM, "WFM_HELP", "Help", 0, {about})};
+  w.children.push_back(bar);
+  return w;
+}
+
+struct MENU_KIT : HEADLESS_KIT {
+  MENU_KIT() {
+    window = Open(menu_window());
+    bar = static_cast<UIW_PULL_DOWN_MENU*>(window->MenuBar());
+  }
+  void Keys(std::initializer_list<int> keys) {
+    for (int type : keys) wm().Event(key(type));
+  }
+  UIW_WINDOW* window;
+  UIW_PULL_DOWN_MENU* bar;
+};
+
+}  // namespace
+
+TEST(KitMenu, KeysWalkTheBarAndBoxesOfAnyDepth) {
+  struct CASE {
+    const char* name;
+    std::vector<int> keys;
+    std::vector<int> commands;
+    std::size_t boxes_open;
+  } cases[] = {
+      {"first item", {L_MENU, L_SELECT}, {20000}, 0},
+      {"round to the last", {L_MENU, L_UP, L_SELECT}, {20006}, 0},
+      {"a box in a box", {L_MENU, L_DOWN, L_RIGHT, L_SELECT}, {20401}, 0},
+      {"three deep", {L_MENU, L_DOWN, L_SELECT, L_DOWN, L_RIGHT, L_SELECT}, {20999}, 0},
+      {"Escape closes one box", {L_MENU, L_DOWN, L_RIGHT, L_CANCEL}, {}, 1},
+      {"left closes a box in a box", {L_MENU, L_DOWN, L_RIGHT, L_LEFT, L_UP, L_SELECT}, {20000}, 0},
+      {"F10 closes them all", {L_MENU, L_DOWN, L_RIGHT, L_MENU}, {}, 0},
+      // Right at the top passes the empty Window menu and opens Help, whose only item is off.
+      {"an item that is off", {L_MENU, L_RIGHT, L_SELECT}, {}, 1},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    MENU_KIT kit;
+    for (int type : c.keys) kit.wm().Event(key(type));
+    EXPECT_EQ(kit.Commands(), c.commands);
+    EXPECT_EQ(kit.wm().Popups(kit.bar).size(), c.boxes_open);
+  }
+}
+
+TEST(KitMenu, OpenBoxesShowOverTheWindow) {
+  MENU_KIT kit;
+  kit.Keys({L_MENU, L_DOWN, L_RIGHT});
+  EXPECT_EQ(kit.Line(1), "|  File  Window  Help                                      |");
+  EXPECT_EQ(kit.Line(2).substr(0, 14), "| +----------+");
+  EXPECT_EQ(kit.Line(3).substr(0, 30), "| | New      |+--------------+");
+  EXPECT_EQ(kit.Line(4).substr(0, 30), "| | Import > || Option board |");
+  EXPECT_EQ(kit.Line(5).substr(0, 30), "| | Exit     || Deep       > |");
+  EXPECT_EQ(kit.Line(6).substr(0, 30), "| +----------++--------------+");
+  EXPECT_EQ(kit.display->grid.At(3, 1).attr & ATTR::REVERSE, ATTR::REVERSE);  // File is open
+}
+
+TEST(KitMenu, ItemsComeAndGoWhileTheProgramRuns) {
+  MENU_KIT kit;
+  UI_WINDOW_OBJECT* window_menu = kit.window->FindChild("WFM_WINDOW");
+  auto* added = new UIW_POP_UP_ITEM("Form", 20007, 512 | 64);
+  UI_EVENT add(S_ADD_OBJECT);
+  add.object = added;
+  window_menu->Event(add);
+  kit.Keys({L_MENU, L_RIGHT, L_SELECT});
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{20007}));
+  kit.Keys({L_MENU, L_RIGHT});
+  EXPECT_EQ(kit.wm().Popups(kit.bar).size(), 1u);
+  UI_EVENT subtract(S_SUBTRACT_OBJECT);
+  subtract.object = added;
+  window_menu->Event(subtract);
+  delete added;  // the open box shows the items that are left: none
+  kit.Keys({L_SELECT});
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{}));
+  // A menu that goes while its box is open takes the box with it.
+  delete kit.bar->Subtract(window_menu);
+  EXPECT_TRUE(kit.wm().Popups(kit.bar).empty());
+  kit.Keys({L_MENU, L_RIGHT, L_SELECT});  // Help now, whose item is off
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{}));
+}
+
+TEST(KitMenu, ClicksOpenAndChoose) {
+  MENU_KIT kit;
+  kit.Line(0);
+  kit.wm().Event(click(10, 1));  // Window: no items, nothing opens
+  EXPECT_FALSE(kit.bar->Open());
+  kit.wm().Event(click(3, 1));  // File
+  kit.wm().Event(click(4, 3));  // New
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{20000}));
+  kit.wm().Event(click(3, 1));
+  kit.wm().Event(click(18, 1));  // Help on the bar while File is open
+  EXPECT_EQ(kit.bar->OpenItem(), kit.window->FindChild("WFM_HELP"));
+  kit.wm().Event(click(50, 10));  // elsewhere: every box closes
+  EXPECT_FALSE(kit.bar->Open());
+}

@@ -1,0 +1,52 @@
+#include "support/tmux.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+std::string run_command(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+std::string read_whole_file(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+C_TMUX::C_TMUX() : socket_("kpvtest" + std::to_string(getpid())) {}
+
+C_TMUX::~C_TMUX() { run_command(Tmux("kill-server") + " 2>/dev/null"); }
+
+bool C_TMUX::Available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+std::string C_TMUX::Tmux(const std::string& arguments) const { return "tmux -f /dev/null -L " + socket_ + " " + arguments; }
+
+void C_TMUX::Start(const std::string& command, int columns, int lines) const {
+  run_command(Tmux("new-session -d -s S -x " + std::to_string(columns) + " -y " + std::to_string(lines) + " \"" + command + "\""));
+}
+
+void C_TMUX::Keys(const std::string& keys) const { run_command(Tmux("send-keys -t S " + keys)); }
+
+std::string C_TMUX::Screen() const { return run_command(Tmux("capture-pane -t S -p")); }
+
+bool C_TMUX::WaitFor(const std::string& text, bool present) const {
+  for (int i = 0; i < 300; ++i) {
+    if ((Screen().find(text) != std::string::npos) == present) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
