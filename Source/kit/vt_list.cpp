@@ -1,6 +1,7 @@
 #include "kit/vt_list.h"
 
 #include <algorithm>
+#include <memory>
 #include <cctype>
 
 #include "kit/canvas.h"
@@ -82,7 +83,7 @@ UI_WINDOW_OBJECT* UIW_VT_LIST::Subtract(UI_WINDOW_OBJECT* object) {
 }
 
 void UIW_VT_LIST::Destroy() {
-  while (UI_WINDOW_OBJECT* item = Item(0)) delete Subtract(item);
+  while (UI_WINDOW_OBJECT* item = Item(0)) std::unique_ptr<UI_WINDOW_OBJECT>(Subtract(item)).reset();
   first_shown_ = 0;
 }
 

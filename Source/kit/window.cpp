@@ -1,6 +1,7 @@
 #include "kit/window.h"
 
 #include <array>
+#include <memory>
 
 #include "kit/canvas.h"
 #include "kit/data_file.h"
@@ -195,8 +196,7 @@ int UIW_WINDOW::CloseChildWindow() {
   if (!is_window(child)) return 0;
   child->Event(UI_EVENT(S_DEINITIALIZE));
   if (!Holds(child)) return 0;
-  Subtract(child);
-  delete child;
+  std::unique_ptr<UI_WINDOW_OBJECT>(Subtract(child)).reset();
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "kit/window_manager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "kit/display.h"
 #include "kit/event_manager.h"
@@ -19,7 +20,7 @@ UI_WINDOW_MANAGER::~UI_WINDOW_MANAGER() {
     windows_.erase(windows_.begin());
     const bool executed = std::find(modal_.begin(), modal_.end(), window) != modal_.end();
     std::erase(popups_, window);
-    if (!executed) delete window;
+    if (!executed) std::unique_ptr<UI_WINDOW_OBJECT>(window).reset();
   }
   modal_.clear();
 }
@@ -165,8 +166,7 @@ int UI_WINDOW_MANAGER::Close(UI_WINDOW_OBJECT* window) {
     UI_WINDOW_OBJECT* parent = window->Parent();
     window->Event(UI_EVENT(S_DEINITIALIZE));
     if (!Holds(window) || window->Parent() != parent) return 0;
-    parent->Subtract(window);
-    delete window;
+    std::unique_ptr<UI_WINDOW_OBJECT>(parent->Subtract(window)).reset();
     return 0;
   }
   if (IsPopup(window)) {
@@ -180,8 +180,7 @@ int UI_WINDOW_MANAGER::Close(UI_WINDOW_OBJECT* window) {
   if (window == screenID) return Event(UI_EVENT(L_EXIT_FUNCTION));  // leaving the program
   window->Event(UI_EVENT(S_DEINITIALIZE));
   if (!Contains(window)) return 0;
-  Subtract(window);
-  delete window;
+  std::unique_ptr<UI_WINDOW_OBJECT>(Subtract(window)).reset();
   return windows_.empty() ? S_NO_OBJECT : 0;
 }
 

@@ -102,3 +102,15 @@ TEST(KitScreen, ViewsDrawOnlyInsideTheirParents) {
   for (int line = 7; line < 12; ++line) EXPECT_EQ(kit.Line(line), "");
   EXPECT_TRUE(whole_characters(kit.display->grid));
 }
+
+TEST(KitScreen, AResizeDrawsEverythingAtTheNewSize) {
+  HEADLESS_KIT kit(40, 12);
+  auto* window = new UIW_WINDOW(0, 0, 10, 5);
+  window->woStatus |= WOS_MAXIMIZED;
+  kit.wm().Add(window);
+  EXPECT_EQ(kit.Line(11), "+--------------------------------------+");
+  kit.display->Resize(20, 6);
+  EXPECT_EQ(kit.Line(0), "+------------------+");
+  EXPECT_EQ(kit.Line(5), "+------------------+");
+  EXPECT_EQ(kit.display->grid.Columns(), 20);
+}
