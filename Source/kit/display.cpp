@@ -38,6 +38,7 @@ UI_WINDOW_OBJECT* redraw_target(UI_WINDOW_OBJECT* object) {
 void UI_DISPLAY::Resize(int columns, int lines) {
   grid.Resize(columns, lines);
   redraw_all_ = true;
+  if (windowManager) windowManager->ScreenResized();
 }
 
 void UI_DISPLAY::MouseImage(int image) {

@@ -37,7 +37,8 @@ class UI_DISPLAY {
   virtual void ModalStart(UI_WINDOW_OBJECT& window) { (void)window; }
   // The next refresh draws every window.
   void RedrawAll() { redraw_all_ = true; }
-  // A new screen size: everything is drawn again.
+  // A new screen size: the windows stay on the screen (UI_WINDOW_MANAGER::ScreenResized) and
+  // everything is drawn again.
   void Resize(int columns, int lines);
 
   UI_CELL_GRID grid;

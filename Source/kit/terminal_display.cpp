@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cwchar>
+#include <span>
 
 #include "kit/commands.h"
 #include "kit/event_manager.h"
@@ -154,27 +155,21 @@ bool UI_TERMINAL_DISPLAY::ReadInput(int timeout_ms, int& code, bool& function_ke
   }
 }
 
-bool UI_TERMINAL_DISPLAY::MouseEvent(UI_EVENT& event) {
-  MEVENT mouse{};
-  if (getmouse(&mouse) != OK) return false;
-  event.position = {mouse.x, mouse.y};
-  if (mouse.bstate & BUTTON_SHIFT) event.modifiers |= KM_SHIFT;
-  if (mouse.bstate & BUTTON_CTRL) event.modifiers |= KM_CTRL;
-  if (mouse.bstate & BUTTON_ALT) event.modifiers |= KM_ALT;
-  if (mouse.bstate & BUTTON1_PRESSED) {
+void ui_terminal_mouse(unsigned long buttons, int column, int line, UI_EVENT& event) {
+  event.position = {column, line};
+  if (buttons & BUTTON_SHIFT) event.modifiers |= KM_SHIFT;
+  if (buttons & BUTTON_CTRL) event.modifiers |= KM_CTRL;
+  if (buttons & BUTTON_ALT) event.modifiers |= KM_ALT;
+  if (buttons & (BUTTON1_PRESSED | BUTTON1_CLICKED)) {
     event.type = L_BEGIN_SELECT;
-    const long long now = now_ms();
-    const bool again = now - last_press_ms_ <= DOUBLE_CLICK_MS && last_press_.column == mouse.x && last_press_.line == mouse.y;
-    event.data = again ? 2 : 1;
-    last_press_ms_ = again ? 0 : now;
-    last_press_ = event.position;
-  } else if (mouse.bstate & BUTTON1_RELEASED) {
+    event.data = 1;
+  } else if (buttons & BUTTON1_RELEASED) {
     event.type = L_END_SELECT;
-  } else if (mouse.bstate & BUTTON4_PRESSED) {
+  } else if (buttons & BUTTON4_PRESSED) {
     event.type = L_WHEEL;
     event.data = -1;
 #ifdef BUTTON5_PRESSED
-  } else if (mouse.bstate & BUTTON5_PRESSED) {
+  } else if (buttons & BUTTON5_PRESSED) {
     event.type = L_WHEEL;
     event.data = 1;
 #endif
@@ -182,86 +177,83 @@ bool UI_TERMINAL_DISPLAY::MouseEvent(UI_EVENT& event) {
     event.type = E_SYSTEM;
     event.raw = WM_MOUSEMOVE;
   }
+}
+
+UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event) {
+  struct KEY {
+    int code, type, modifiers;
+  };
+  static const KEY function_keys[] = {
+      {KEY_BTAB, L_PREVIOUS, 0},      {KEY_ENTER, L_SELECT, 0},      {KEY_UP, L_UP, 0},
+      {KEY_DOWN, L_DOWN, 0},          {KEY_LEFT, L_LEFT, 0},         {KEY_RIGHT, L_RIGHT, 0},
+      {KEY_SR, L_UP, KM_SHIFT},       {KEY_SF, L_DOWN, KM_SHIFT},    {KEY_SLEFT, L_LEFT, KM_SHIFT},
+      {KEY_SRIGHT, L_RIGHT, KM_SHIFT}, {KEY_HOME, L_HOME, 0},        {KEY_END, L_END, 0},
+      {KEY_PPAGE, L_PGUP, 0},         {KEY_NPAGE, L_PGDN, 0},        {KEY_IC, L_INSERT, 0},
+      {KEY_DC, L_DELETE, 0},          {KEY_BACKSPACE, L_BACKSPACE, 0}, {KEY_F(1), CMD_HELP, 0},
+      {KEY_F(10), L_MENU, 0},
+  };
+  static const KEY control_keys[] = {
+      {'\t', L_NEXT, 0},      {'\r', L_SELECT, 0},     {'\n', L_SELECT, 0},          {8, L_BACKSPACE, 0},
+      {127, L_BACKSPACE, 0}, {27, L_CANCEL, 0},        {3, L_EXIT_FUNCTION, 0},  // Ctrl-C
+      {17, L_EXIT_FUNCTION, 0},                                                   // Ctrl-Q
+  };
+  for (const KEY& k : function_key ? std::span<const KEY>(function_keys) : std::span<const KEY>(control_keys)) {
+    if (k.code == code) {
+      event.type = k.type;
+      event.modifiers = k.modifiers;
+      return UI_TERMINAL_KEY::USED;
+    }
+  }
+  if (function_key || code < 0x20) return UI_TERMINAL_KEY::UNUSED;
+  std::uint16_t key = 0;
+  if (!ui_char_to_code(static_cast<char32_t>(code), key)) return UI_TERMINAL_KEY::REFUSED;
+  event.type = E_KEY;
+  event.key = key;
+  return UI_TERMINAL_KEY::USED;
+}
+
+bool UI_TERMINAL_DISPLAY::MouseEvent(UI_EVENT& event) {
+  MEVENT mouse{};
+  if (getmouse(&mouse) != OK) return false;
+  ui_terminal_mouse(mouse.bstate, mouse.x, mouse.y, event);
+  if (event.type == L_BEGIN_SELECT) {
+    // A second press at the same cell soon after the first is a double click.
+    const long long now = now_ms();
+    const bool again = now - last_press_ms_ <= DOUBLE_CLICK_MS && last_press_.column == mouse.x && last_press_.line == mouse.y;
+    event.data = again ? 2 : 1;
+    last_press_ms_ = again ? 0 : now;
+    last_press_ = event.position;
+  }
   return true;
 }
 
 bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event) {
-  if (function_key) {
-    switch (code) {
-      case KEY_MOUSE: return MouseEvent(event);
-      case KEY_RESIZE: {
-        int lines = 0, columns = 0;
-        getmaxyx(stdscr, lines, columns);
-        Resize(columns, lines);
-        shown_.Resize(columns, lines);
-        clearok(curscr, TRUE);
-        event.type = S_REDISPLAY;
-        return true;
-      }
-      case KEY_BTAB: event.type = L_PREVIOUS; return true;
-      case KEY_ENTER: event.type = L_SELECT; return true;
-      case KEY_UP: event.type = L_UP; return true;
-      case KEY_DOWN: event.type = L_DOWN; return true;
-      case KEY_LEFT: event.type = L_LEFT; return true;
-      case KEY_RIGHT: event.type = L_RIGHT; return true;
-      case KEY_SR: event.type = L_UP; event.modifiers = KM_SHIFT; return true;
-      case KEY_SF: event.type = L_DOWN; event.modifiers = KM_SHIFT; return true;
-      case KEY_SLEFT: event.type = L_LEFT; event.modifiers = KM_SHIFT; return true;
-      case KEY_SRIGHT: event.type = L_RIGHT; event.modifiers = KM_SHIFT; return true;
-      case KEY_HOME: event.type = L_HOME; return true;
-      case KEY_END: event.type = L_END; return true;
-      case KEY_PPAGE: event.type = L_PGUP; return true;
-      case KEY_NPAGE: event.type = L_PGDN; return true;
-      case KEY_IC: event.type = L_INSERT; return true;
-      case KEY_DC: event.type = L_DELETE; return true;
-      case KEY_BACKSPACE: event.type = L_BACKSPACE; return true;
-      default:
-        if (code == KEY_F(1)) {
-          event.type = CMD_HELP;
-          return true;
-        }
-        if (code == KEY_F(10)) {
-          event.type = L_MENU;
-          return true;
-        }
-        return false;
-    }
+  if (function_key && code == KEY_MOUSE) return MouseEvent(event);
+  if (function_key && code == KEY_RESIZE) {
+    int lines = 0, columns = 0;
+    getmaxyx(stdscr, lines, columns);
+    Resize(columns, lines);
+    shown_.Resize(columns, lines);
+    clearok(curscr, TRUE);
+    event.type = S_REDISPLAY;
+    return true;
   }
-  switch (code) {
-    case '\t': event.type = L_NEXT; return true;
-    case '\r':
-    case '\n': event.type = L_SELECT; return true;
-    case 8:
-    case 127: event.type = L_BACKSPACE; return true;
-    case 3:   // Ctrl-C
-    case 17:  // Ctrl-Q
-      event.type = L_EXIT_FUNCTION;
-      return true;
-    case 27: {
-      // Escape alone cancels; Escape with a key right behind it is that key with Alt.
-      int next = 0;
-      bool next_function = false;
-      if (ReadInput(0, next, next_function) && !next_function && next > 0x20 && next < 0x7F) {
-        event.type = E_KEY;
-        event.key = next;
-        event.modifiers = KM_ALT;
-      } else {
-        event.type = L_CANCEL;
-      }
+  if (!function_key && code == 27) {
+    // Escape alone cancels; Escape with a key right behind it is that key with Alt.
+    int next = 0;
+    bool next_function = false;
+    if (ReadInput(0, next, next_function) && !next_function && next > 0x20 && next < 0x7F) {
+      event.type = E_KEY;
+      event.key = next;
+      event.modifiers = KM_ALT;
       return true;
     }
-    default:
-      break;
   }
-  if (code < 0x20) return false;
-  std::uint16_t key = 0;
-  if (!ui_char_to_code(static_cast<char32_t>(code), key)) {
-    Beep();
-    return false;
+  switch (ui_terminal_key(code, function_key, event)) {
+    case UI_TERMINAL_KEY::USED: return true;
+    case UI_TERMINAL_KEY::REFUSED: Beep(); return false;
+    default: return false;
   }
-  event.type = E_KEY;
-  event.key = key;
-  return true;
 }
 
 bool UI_TERMINAL_DISPLAY::Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) {

@@ -11,6 +11,15 @@
 
 #include "kit/display.h"
 
+// What becomes of one key that curses read (a character, or with `function_key` a curses key
+// code): a kit event; a key the kit does not use; a character that the window file's encoding
+// cannot hold, which is refused.
+enum class UI_TERMINAL_KEY { USED, UNUSED, REFUSED };
+UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event);
+// The kit event of a curses mouse report (its button state and cell): a press (data 1), a
+// release, a wheel turn (data -1 up, +1 down) or a move.
+void ui_terminal_mouse(unsigned long buttons, int column, int line, UI_EVENT& event);
+
 class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
  public:
   UI_TERMINAL_DISPLAY();

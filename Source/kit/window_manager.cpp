@@ -98,6 +98,25 @@ void UI_WINDOW_MANAGER::Center(UI_WINDOW_OBJECT* window) {
   ui_redraw_all();
 }
 
+void UI_WINDOW_MANAGER::ScreenResized() {
+  for (UI_WINDOW_OBJECT* window : windows_) {
+    bool changed = window->FillsArea();
+    UI_REGION& region = window->relative;
+    const int left = std::max(0, std::min(region.left, Columns() - region.Width()));
+    const int top = std::max(0, std::min(region.top, Lines() - region.Height()));
+    if (left != region.left || top != region.top) {
+      region = region.Offset(left - region.left, top - region.top);
+      changed = true;
+    }
+    if (changed && ui_event_manager) {
+      UI_EVENT event(S_CHANGED);
+      event.target = window;
+      ui_event_manager->Put(event);
+    }
+  }
+  ui_redraw_all();
+}
+
 void UI_WINDOW_MANAGER::AddPopup(UIW_WINDOW* popup) {
   if (!popup) return;
   windows_.insert(windows_.begin(), popup);

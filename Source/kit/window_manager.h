@@ -40,6 +40,10 @@ class UI_WINDOW_MANAGER {
   UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* window);
   // The window's size clipped to the display, placed in the middle.
   void Center(UI_WINDOW_OBJECT* window);
+  // The display has a new size: windows that now reach past its right or bottom edge move back
+  // onto it (as far as their size lets them), and the windows whose region changed, maximised
+  // ones among them, hear S_CHANGED.
+  void ScreenResized();
 
   // Runs a window modally: attaches it in front and handles the events of the event manager until
   // the window ends (the standard commands OK and Cancel reach its kit handler, or it is closed),

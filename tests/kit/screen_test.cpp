@@ -109,8 +109,13 @@ TEST(KitScreen, AResizeDrawsEverythingAtTheNewSize) {
   window->woStatus |= WOS_MAXIMIZED;
   kit.wm().Add(window);
   EXPECT_EQ(kit.Line(11), "+--------------------------------------+");
+  auto* dialog = new UIW_WINDOW(25, 5, 10, 4);  // a dialog near the bottom right corner
+  kit.wm().Add(dialog);
   kit.display->Resize(20, 6);
-  EXPECT_EQ(kit.Line(0), "+------------------+");
-  EXPECT_EQ(kit.Line(5), "+------------------+");
+  kit.Run();
   EXPECT_EQ(kit.display->grid.Columns(), 20);
+  EXPECT_EQ(kit.Line(0), "+------------------+");
+  // The dialog moved back onto the smaller screen, whole, over the window.
+  EXPECT_EQ(kit.Line(2), "|         +--------+");
+  EXPECT_EQ(kit.Line(5), "+---------+--------+");
 }

@@ -1,13 +1,115 @@
-// The kit in a real terminal: a dialog filled from the keyboard under tmux, its values read back.
+// The kit in a real terminal: the keys and mouse reports of curses as kit events, and a dialog
+// filled by keys and clicks under tmux, moved onto a smaller screen, its values read back.
 
+#include <curses.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "kit/international.h"
+#include "kit/terminal_display.h"
+#include "kit_fixture.h"
 #include "support/language_files.h"
 #include "support/tmux.h"
 
-TEST(KitTerminal, ADialogIsFilledFromTheKeyboard) {
+TEST(KitTerminal, KeysBecomeTheEventsTheObjectsUse) {
+  const int chinese = ui_char_at(cp936("电"), 0).code;
+  struct CASE {
+    const char* name;
+    int code;
+    bool function_key;
+    UI_TERMINAL_KEY result;
+    int type, key, modifiers;
+  } cases[] = {
+      {"tab", '\t', false, UI_TERMINAL_KEY::USED, L_NEXT, 0, 0},
+      {"shift-tab", KEY_BTAB, true, UI_TERMINAL_KEY::USED, L_PREVIOUS, 0, 0},
+      {"enter", '\r', false, UI_TERMINAL_KEY::USED, L_SELECT, 0, 0},
+      {"keypad enter", KEY_ENTER, true, UI_TERMINAL_KEY::USED, L_SELECT, 0, 0},
+      {"escape", 27, false, UI_TERMINAL_KEY::USED, L_CANCEL, 0, 0},
+      {"backspace", 127, false, UI_TERMINAL_KEY::USED, L_BACKSPACE, 0, 0},
+      {"backspace key", KEY_BACKSPACE, true, UI_TERMINAL_KEY::USED, L_BACKSPACE, 0, 0},
+      {"delete", KEY_DC, true, UI_TERMINAL_KEY::USED, L_DELETE, 0, 0},
+      {"insert", KEY_IC, true, UI_TERMINAL_KEY::USED, L_INSERT, 0, 0},
+      {"home", KEY_HOME, true, UI_TERMINAL_KEY::USED, L_HOME, 0, 0},
+      {"end", KEY_END, true, UI_TERMINAL_KEY::USED, L_END, 0, 0},
+      {"page up", KEY_PPAGE, true, UI_TERMINAL_KEY::USED, L_PGUP, 0, 0},
+      {"page down", KEY_NPAGE, true, UI_TERMINAL_KEY::USED, L_PGDN, 0, 0},
+      {"up", KEY_UP, true, UI_TERMINAL_KEY::USED, L_UP, 0, 0},
+      {"down", KEY_DOWN, true, UI_TERMINAL_KEY::USED, L_DOWN, 0, 0},
+      {"left", KEY_LEFT, true, UI_TERMINAL_KEY::USED, L_LEFT, 0, 0},
+      {"right", KEY_RIGHT, true, UI_TERMINAL_KEY::USED, L_RIGHT, 0, 0},
+      {"shift-right", KEY_SRIGHT, true, UI_TERMINAL_KEY::USED, L_RIGHT, 0, KM_SHIFT},
+      {"F1 asks for help", KEY_F(1), true, UI_TERMINAL_KEY::USED, CMD_HELP, 0, 0},
+      {"F10 opens the menu bar", KEY_F(10), true, UI_TERMINAL_KEY::USED, L_MENU, 0, 0},
+      {"ctrl-q", 17, false, UI_TERMINAL_KEY::USED, L_EXIT_FUNCTION, 0, 0},
+      {"a letter", 'x', false, UI_TERMINAL_KEY::USED, E_KEY, 'x', 0},
+      {"a Chinese character", 0x7535, false, UI_TERMINAL_KEY::USED, E_KEY, chinese, 0},
+      {"a character the encoding lacks", 0x1F600, false, UI_TERMINAL_KEY::REFUSED, 0, 0, 0},
+      {"another control key", 2, false, UI_TERMINAL_KEY::UNUSED, 0, 0, 0},
+      {"another function key", KEY_F(5), true, UI_TERMINAL_KEY::UNUSED, 0, 0, 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_EVENT event;
+    EXPECT_EQ(ui_terminal_key(c.code, c.function_key, event), c.result);
+    EXPECT_EQ(event.type, c.type);
+    EXPECT_EQ(event.key, c.key);
+    EXPECT_EQ(event.modifiers, c.modifiers);
+  }
+}
+
+TEST(KitTerminal, MouseReportsBecomePressesReleasesAndTheWheel) {
+  struct CASE {
+    const char* name;
+    unsigned long buttons;
+    int type;
+    long data;
+    int modifiers;
+  } cases[] = {
+      {"press", BUTTON1_PRESSED, L_BEGIN_SELECT, 1, 0},
+      {"release", BUTTON1_RELEASED, L_END_SELECT, 0, 0},
+      {"wheel up", BUTTON4_PRESSED, L_WHEEL, -1, 0},
+      {"wheel down", BUTTON5_PRESSED, L_WHEEL, 1, 0},
+      {"press with shift", BUTTON1_PRESSED | BUTTON_SHIFT, L_BEGIN_SELECT, 1, KM_SHIFT},
+      {"move", REPORT_MOUSE_POSITION, E_SYSTEM, 0, 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_EVENT event;
+    ui_terminal_mouse(c.buttons, 7, 3, event);
+    EXPECT_EQ(event.type, c.type);
+    EXPECT_EQ(event.data, c.data);
+    EXPECT_EQ(event.modifiers, c.modifiers);
+    EXPECT_EQ(event.position.column, 7);
+    EXPECT_EQ(event.position.line, 3);
+  }
+}
+
+namespace {
+
+// Where a text stands on a tmux screen (ASCII lines): its column and line, -1 when absent.
+UI_POSITION find_on_screen(const std::string& screen, const std::string& text) {
+  int line = 0;
+  for (std::size_t start = 0; start < screen.size(); ++line) {
+    std::size_t end = screen.find('\n', start);
+    if (end == std::string::npos) end = screen.size();
+    const std::size_t at = screen.substr(start, end - start).find(text);
+    if (at != std::string::npos) return {static_cast<int>(at), line};
+    start = end + 1;
+  }
+  return {-1, -1};
+}
+
+// A press and a release of the left button at a cell, as the terminal reports them to curses.
+void click(const C_TMUX& tmux, UI_POSITION at) {
+  const std::string cell{static_cast<char>(33 + at.column), static_cast<char>(33 + at.line)};
+  tmux.Keys("-l '\033[M " + cell + "'");
+  tmux.Keys("-l '\033[M#" + cell + "'");
+}
+
+}  // namespace
+
+TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_TEST_DIRECTORY dir;
   C_TMUX tmux;
@@ -15,17 +117,31 @@ TEST(KitTerminal, ADialogIsFilledFromTheKeyboard) {
              "/w_dealer.en result; echo DONE; sleep 60");
   ASSERT_TRUE(tmux.WaitFor("Test dialog")) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("First [v]"), std::string::npos) << tmux.Screen();
-  // The name, with Chinese characters; the count over its 0; the check box; the second choice.
-  tmux.Keys("-l 'Radio 电台'");
+  // The name, with Chinese characters and a stray first letter that Home and Delete take away;
+  // the count over its 0; the check box; the second choice.
+  tmux.Keys("-l 'XRadio 电'");
+  tmux.Keys("Home DC End");
+  tmux.Keys("-l '台'");
   tmux.Keys("Tab BSpace");
   tmux.Keys("-l 42");
   tmux.Keys("Tab Space Tab Enter");
   ASSERT_TRUE(tmux.WaitFor("Second")) << tmux.Screen();  // the open list
   tmux.Keys("Down Enter");
   ASSERT_TRUE(tmux.WaitFor("Second[v]")) << tmux.Screen();
-  EXPECT_NE(tmux.Screen().find("Radio 电台"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("| Name:    Radio 电台 "), std::string::npos) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("[x] Enabled"), std::string::npos) << tmux.Screen();
-  tmux.Keys("Tab Enter");  // OK
+  // A click turns the check box off.
+  click(tmux, find_on_screen(tmux.Screen(), "[x] Enabled"));
+  ASSERT_TRUE(tmux.WaitFor("[ ] Enabled")) << tmux.Screen();
+  // On a smaller terminal the dialog moves back onto the screen, whole; a click there turns the
+  // check box on again.
+  run_command(tmux.Tmux("resize-window -t S -x 60 -y 16"));
+  ASSERT_TRUE(tmux.WaitFor("\n          +" + std::string(48, '-') + "+\n")) << tmux.Screen();
+  const UI_POSITION box = find_on_screen(tmux.Screen(), "[ ] Enabled");
+  EXPECT_EQ(box.column, 21) << tmux.Screen();
+  click(tmux, box);
+  ASSERT_TRUE(tmux.WaitFor("[x] Enabled")) << tmux.Screen();
+  tmux.Keys("Tab Tab Enter");  // past the combo box to OK
   ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("result")),
             "answer=10000\nname=Radio 电台\ncount=42\ncount valid=1\nflag=1\nchoice=WFB_1\n");
