@@ -94,6 +94,9 @@ int UI_EVENT_MANAGER::Get(UI_EVENT& event, bool wait) {
     if (queue_.empty() && display_) {
       if (!wait) {
         display_->Poll(*this, false, 0);
+        // A program that drains the queue while it works (a transfer showing its progress) keeps
+        // the screen up to date too.
+        if (queue_.empty()) display_->Refresh();
       } else {
         display_->Refresh();  // the screen is drawn whenever the program runs out of work
         int timeout = -1;

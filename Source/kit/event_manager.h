@@ -45,7 +45,8 @@ class UI_EVENT_MANAGER {
   ~UI_EVENT_MANAGER();
 
   // Takes the next event. Answers 0 with an event; -1 when there is none and `wait` is off; -2
-  // when waiting and the input has ended (no display, or the terminal is gone).
+  // when waiting and the input has ended (no display, or the terminal is gone). The display is
+  // refreshed whenever the queue runs empty, whether the call waits or not.
   int Get(UI_EVENT& event, bool wait);
   void Put(const UI_EVENT& event);
   std::size_t Pending() const { return queue_.size(); }

@@ -75,6 +75,35 @@ void UI_CELL_GRID::Fill(const UI_REGION& region, std::uint8_t attr, std::uint16_
   }
 }
 
+void UI_CELL_GRID::SendChanges(UI_CELL_GRID& shown, const SEND& send) {
+  const UI_REGION bounds = shown.Bounds();
+  const int columns = std::min(columns_, shown.columns_);
+  for (int line = 0; line < std::min(lines_, shown.lines_); ++line) {
+    if (!Damaged(line)) continue;
+    // A change in the right half of a wide character is written from its left half. Writing over
+    // half of a wide character that the terminal shows does not clear its other half there, so
+    // that half is written as well.
+    int right = std::min(DamageRight(line) + 1, columns - 1);
+    int forced = -1;
+    for (int column = std::max(DamageLeft(line) - 1, 0); column <= right; ++column) {
+      const UI_CELL& cell = At(column, line);
+      if (cell.continuation) continue;
+      const int width = ui_wide_code(cell.code) ? 2 : 1;
+      const bool same = cell == shown.At(column, line) &&
+                        (width == 1 || column + 1 >= columns || At(column + 1, line) == shown.At(column + 1, line));
+      if (same && column != forced) continue;
+      if (column + width < columns && shown.At(column + width, line).continuation) {
+        forced = column + width;
+        right = std::max(right, forced);
+      }
+      send(column, line, cell);
+      shown.Put(column, line, cell.code, cell.attr, bounds);
+    }
+  }
+  ClearDamage();
+  shown.ClearDamage();
+}
+
 void UI_CELL_GRID::SetCaret(int column, int line) {
   if (!Bounds().Overlap(UI_POSITION{column, line})) {
     caret_visible_ = false;

@@ -9,6 +9,7 @@
 // so that no stray half ever stands on the screen.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,13 @@ class UI_CELL_GRID {
   int DamageRight(int line) const { return damage_[static_cast<std::size_t>(line)].right; }
   bool Damaged(int line) const { return DamageRight(line) >= DamageLeft(line); }
   void ClearDamage();
+
+  // Brings `shown`, what a terminal shows, up to this grid: `send` gets each character that must
+  // be written (at its left cell), and only those of the damaged cells that differ from what is
+  // shown, and the other half of a double-width character the terminal shows where a write cuts
+  // it. Clears the damage of both grids.
+  using SEND = std::function<void(int column, int line, const UI_CELL& cell)>;
+  void SendChanges(UI_CELL_GRID& shown, const SEND& send);
 
  private:
   struct RANGE {

@@ -78,40 +78,17 @@ UI_TERMINAL_DISPLAY::~UI_TERMINAL_DISPLAY() {
 }
 
 void UI_TERMINAL_DISPLAY::Flush() {
-  const UI_REGION bounds = shown_.Bounds();
-  for (int line = 0; line < grid.Lines(); ++line) {
-    if (!grid.Damaged(line)) continue;
-    // A change in the right half of a wide character is written from its left half. Writing over
-    // half of a wide character the terminal shows does not clear its other half there, so that
-    // half is written as well.
-    int right = std::min(grid.DamageRight(line) + 1, grid.Columns() - 1);
-    int forced = -1;
-    for (int column = std::max(grid.DamageLeft(line) - 1, 0); column <= right; ++column) {
-      const UI_CELL& cell = grid.At(column, line);
-      if (cell.continuation) continue;
-      const bool wide = ui_wide_code(cell.code);
-      const int width = wide ? 2 : 1;
-      const bool same = cell == shown_.At(column, line) &&
-                        (!wide || column + 1 >= grid.Columns() || grid.At(column + 1, line) == shown_.At(column + 1, line));
-      if (same && column != forced) continue;
-      if (column + width < grid.Columns() && shown_.At(column + width, line).continuation) {
-        forced = column + width;
-        right = std::max(right, forced);
-      }
-      const char32_t c = ui_code_to_char(cell.code);
-      const int cells = wcwidth(static_cast<wchar_t>(c));
-      if (!wide || cells == 2) {
-        put_char(line, column, c, cell.attr);
-      } else {
-        // A character the terminal draws one cell wide keeps its two cells with a space.
-        put_char(line, column, cells == 1 ? c : U'?', cell.attr);
-        put_char(line, column + 1, U' ', cell.attr);
-      }
-      shown_.Put(column, line, cell.code, cell.attr, bounds);
+  grid.SendChanges(shown_, [](int column, int line, const UI_CELL& cell) {
+    const char32_t c = ui_code_to_char(cell.code);
+    const int cells = wcwidth(static_cast<wchar_t>(c));
+    if (!ui_wide_code(cell.code) || cells == 2) {
+      put_char(line, column, c, cell.attr);
+    } else {
+      // A character the terminal draws one cell wide keeps its two cells with a space.
+      put_char(line, column, cells == 1 ? c : U'?', cell.attr);
+      put_char(line, column + 1, U' ', cell.attr);
     }
-  }
-  grid.ClearDamage();
-  shown_.ClearDamage();
+  });
   if (grid.CaretVisible()) {
     move(grid.Caret().line, grid.Caret().column);
     curs_set(1);

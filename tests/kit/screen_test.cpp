@@ -5,7 +5,9 @@
 #include <string>
 
 #include "kit/canvas.h"
+#include "kit/event_manager.h"
 #include "kit/group.h"
+#include "kit/international.h"
 #include "kit/prompt.h"
 #include "kit/screen.h"
 #include "kit_fixture.h"
@@ -72,6 +74,38 @@ TEST(KitScreen, FillAndDamageFollowTheChangedCells) {
   EXPECT_FALSE(grid.Damaged(1));
 }
 
+TEST(KitScreen, OnlyChangedCellsAreSentToTheTerminal) {
+  struct CASE {
+    const char* name;
+    const char* before;  // UTF-8 at column 0, already on the terminal
+    int column;
+    const char* text;    // UTF-8 written at the column
+    const char* sent;    // what is sent, "column:character" each
+  } cases[] = {
+      {"a new text", "", 3, "ab", "3:a 4:b"},
+      {"the same text again", "abc", 0, "abc", ""},
+      {"one letter of a word", "radio", 2, "D", "2:D"},
+      {"a wide character after a change", "ab", 0, "x电", "0:x 1:电"},
+      {"the right half of a wide character", "电台", 1, "x", "0:  1:x"},
+      {"a narrow one over a wide one's left half", "电台", 2, "y", "2:y 3: "},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_CELL_GRID grid(10, 1), shown(10, 1);
+    grid.Text(0, 0, cp936(c.before), ATTR::NORMAL, grid.Bounds());
+    grid.SendChanges(shown, [](int, int, const UI_CELL&) {});
+    grid.Text(c.column, 0, cp936(c.text), ATTR::NORMAL, grid.Bounds());
+    std::string sent;
+    grid.SendChanges(shown, [&](int column, int, const UI_CELL& cell) {
+      sent += (sent.empty() ? "" : " ") + std::to_string(column) + ":";
+      ui_append_utf8(sent, ui_code_to_char(cell.code));
+    });
+    EXPECT_EQ(sent, c.sent);
+    EXPECT_EQ(shown.Line(0), grid.Line(0));
+    EXPECT_FALSE(grid.Damaged(0));
+  }
+}
+
 TEST(KitScreen, ViewsDrawOnlyInsideTheirParents) {
   HEADLESS_KIT kit(40, 12);
   auto* window = new UIW_WINDOW(2, 1, 20, 6);
@@ -118,4 +152,25 @@ TEST(KitScreen, AResizeDrawsEverythingAtTheNewSize) {
   // The dialog moved back onto the smaller screen, whole, over the window.
   EXPECT_EQ(kit.Line(2), "|         +--------+");
   EXPECT_EQ(kit.Line(5), "+---------+--------+");
+}
+
+TEST(KitDisplay, AProgressPromptShowsWhileTheProgramDrainsTheQueue) {
+  HEADLESS_KIT kit;
+  auto* window = new UIW_WINDOW(0, 0, 60, 4);
+  auto* progress = new UIW_PROMPT();
+  progress->stringID = "WFP_PERCENT_COMPLETE";
+  progress->relative = {1, 0, 50, 0};
+  window->Add(progress);
+  kit.wm().Add(window);
+  kit.Run();
+  // A transfer sets the bars and lets the waiting events through without waiting for input.
+  UI_EVENT event;
+  for (const std::string& bars : {std::string(25, '|'), std::string(50, '|'), std::string(3, '|')}) {
+    std::string text = bars;
+    window->FindChild("WFP_PERCENT_COMPLETE")->Information(I_SET_TEXT, &text);
+    while (kit.em().Get(event, false) == 0) kit.wm().Event(event);
+    std::string shown = "| " + bars;  // and no bars left over from before
+    shown.resize(53, ' ');
+    EXPECT_EQ(kit.display->grid.Line(1).substr(0, 53), shown);
+  }
 }
