@@ -8,6 +8,7 @@
 
 #include "kit/button.h"
 #include "kit/menu.h"
+#include "kit/string_field.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -79,6 +80,36 @@ TEST(KitFocus, TabAndShiftTabWalkTheStopsBothWays) {
     kit.Run();
     EXPECT_EQ(kit.Focus(), c.focus) << "after " << c.keys.size() << " keys";
   }
+}
+
+TEST(KitFocus, EveryKeyReachesTheFocusedObjectBeforeTheWindowUsesIt) {
+  // An object that takes the focus and uses every key it is given.
+  struct PROBE : UI_WINDOW_OBJECT {
+    PROBE() : UI_WINDOW_OBJECT(ID::STRING) {}
+    bool CanFocus() const override { return true; }
+    int Event(const UI_EVENT& event) override {
+      if (!ui_key_event(event.type) && event.type != E_KEY) return UI_WINDOW_OBJECT::Event(event);
+      heard.push_back(event.type);
+      return 0;
+    }
+    std::vector<int> heard;
+  };
+  HEADLESS_KIT kit;
+  auto* window = new UIW_WINDOW(0, 0, 30, 6);
+  auto* probe = new PROBE();
+  probe->relative = {0, 0, 9, 0};
+  window->Add(probe);
+  auto* other = new UIW_STRING(0, 1, 10, "", 10);
+  window->Add(other);
+  kit.wm().Add(window);
+  window->MakeCurrent(probe);
+  const std::vector<int> keys = {E_KEY,  L_BACKSPACE, L_DELETE, L_HOME, L_END,      L_INSERT, L_PGUP,   L_PGDN,   L_UP,
+                                 L_DOWN, L_LEFT,      L_RIGHT,  L_NEXT, L_PREVIOUS, L_SELECT, L_CANCEL, CMD_HELP, L_MENU};
+  for (int type : keys) kit.display->input.push_back(type == E_KEY ? letter('a') : key(type));
+  kit.Run();
+  EXPECT_EQ(probe->heard, keys);
+  EXPECT_EQ(window->FocusObject(), probe);  // Tab, Shift-Tab and the arrows were the object's
+  EXPECT_TRUE(kit.Commands().empty());      // and Escape too
 }
 
 TEST(KitFocus, TheObjectLosingTheFocusHearsItFirst) {
