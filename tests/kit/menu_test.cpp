@@ -1,4 +1,4 @@
-// Menus: a bar with boxes of any depth, items that cannot be chosen, items added and removed.
+// Menus: a bar with boxes of any depth, a pop-up menu, items that cannot be chosen, items added and removed.
 
 #include <gtest/gtest.h>
 
@@ -126,4 +126,27 @@ TEST(KitMenu, ClicksOpenAndChoose) {
   EXPECT_EQ(kit.bar->OpenItem(), kit.window->FindChild("WFM_HELP"));
   kit.wm().Event(click(50, 10));  // elsewhere: every box closes
   EXPECT_FALSE(kit.bar->Open());
+}
+
+TEST(KitMenu, APopUpMenuOpensWhereAskedAndChoosesDeepDown) {
+  HEADLESS_KIT kit;
+  OBJECT_RECORD w = test_object(ID::WINDOW, "W_POP", "", 0, 0, 59, 14);
+  OBJECT_RECORD menu = test_object(ID::POP_UP_MENU, "WFM_CONTEXT");
+  menu.children = {item(ID::POP_UP_ITEM, "WFM_COPY", "Copy", 10002),
+                   item(ID::POP_UP_ITEM, "WFM_MORE", "More", 0, {item(ID::POP_UP_ITEM, "WFM_SORT", "Sort", 10008)})};
+  w.children.push_back(menu);
+  UIW_WINDOW* window = kit.Open(w);
+  auto* popup = static_cast<UIW_POP_UP_MENU*>(window->FindChild("WFM_CONTEXT"));
+  EXPECT_EQ(kit.Line(1), "|" + std::string(58, ' ') + "|");  // takes no cells of the window
+  popup->Popup({20, 5});
+  EXPECT_EQ(kit.Line(5).substr(20, 10), "+--------+");
+  EXPECT_EQ(kit.Line(6).substr(20, 10), "| Copy   |");
+  EXPECT_EQ(kit.Line(7).substr(20, 10), "| More > |");
+  for (int type : {L_DOWN, L_RIGHT, L_SELECT}) kit.wm().Event(key(type));
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{10008}));
+  EXPECT_FALSE(popup->Open());
+  popup->Popup({20, 5});
+  kit.wm().Event(key(L_CANCEL));
+  EXPECT_FALSE(popup->Open());
+  EXPECT_TRUE(kit.Commands().empty());
 }
