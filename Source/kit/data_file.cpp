@@ -351,7 +351,7 @@ C_DATA_OBJECT::C_DATA_OBJECT(C_DATA_FILE& file, const std::string& name) : file_
       directory = resolved;
     }
   }
-  if (object_name.empty()) object_name = ".";
+  if (object_name.empty()) object_name.push_back('.');
   std::vector<DATA_DIRECTORY_ENTRY> entries;
   if (!file.ReadDirectory(directory, entries)) {
     error_ = DATA_ERROR::NOT_FOUND;

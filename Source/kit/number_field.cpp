@@ -216,7 +216,7 @@ void* UIW_NUMBER::Information(int request, void* data, int object_type) {
   }
 }
 
-UIW_INTEGER::UIW_INTEGER() : UIW_NUMBER(ID::INTEGER, 20, parse_integer) { text = "0"; }
+UIW_INTEGER::UIW_INTEGER() : UIW_NUMBER(ID::INTEGER, 20, parse_integer) { text.assign(1, '0'); }
 
 UIW_INTEGER::UIW_INTEGER(int left, int top, int width, const char* range, std::uint16_t number_flags,
                          std::uint16_t wo_flags, UI_USER_FUNCTION user_function)
@@ -233,7 +233,7 @@ std::string UIW_INTEGER::Format(double number) const { return std::to_string(std
 
 UIW_REAL::UIW_REAL() : UIW_REAL(ID::REAL) {}
 
-UIW_REAL::UIW_REAL(int type) : UIW_NUMBER(type, 24, parse_real) { text = "0"; }
+UIW_REAL::UIW_REAL(int type) : UIW_NUMBER(type, 24, parse_real) { text.assign(1, '0'); }
 
 UIW_REAL::UIW_REAL(int left, int top, int width, const char* range, std::uint16_t number_flags, std::uint16_t wo_flags,
                    UI_USER_FUNCTION user_function)

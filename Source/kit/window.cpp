@@ -59,10 +59,15 @@ std::string UIW_WINDOW::Title() const {
 }
 
 UI_WINDOW_OBJECT* UIW_WINDOW::MenuBar() const {
-  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
-    if (child->TypeID() == ID::PULL_DOWN_MENU) return child;
+  // Every child's area asks for it: the search runs again only when the children changed.
+  if (menu_bar_seen_ != ChildrenChanges()) {
+    menu_bar_seen_ = ChildrenChanges();
+    menu_bar_ = nullptr;
+    for (UI_WINDOW_OBJECT* child = First(); child && !menu_bar_; child = child->Next()) {
+      if (child->TypeID() == ID::PULL_DOWN_MENU) menu_bar_ = child;
+    }
   }
-  return nullptr;
+  return menu_bar_;
 }
 
 bool UIW_WINDOW::Holds(const UI_WINDOW_OBJECT* object) const { return ui_tree_holds(this, object); }

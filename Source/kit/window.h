@@ -108,6 +108,8 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
  private:
   bool Holds(const UI_WINDOW_OBJECT* object) const;
   bool initialized_ = false;
+  mutable UI_WINDOW_OBJECT* menu_bar_ = nullptr;  // the menu bar, found at the list change noted
+  mutable std::uint64_t menu_bar_seen_ = ~std::uint64_t{0};
   bool running_modal_ = false;
   int modal_result_ = 0;
   int last_command_ = 0;

@@ -6,6 +6,12 @@
 #include "kit/object_record.h"
 
 UI_WINDOW_OBJECT::~UI_WINDOW_OBJECT() {
+  // An object deleted while it is still a child leaves its parent's list.
+  if (parent_) {
+    if (parent_->current_ == this) parent_->current_ = nullptr;
+    parent_->Unlink(this);
+    parent_ = nullptr;
+  }
   UI_WINDOW_OBJECT* child = first_;
   while (child) {
     UI_WINDOW_OBJECT* next = child->next_;
@@ -77,6 +83,7 @@ bool UI_WINDOW_OBJECT::Inside(const UI_WINDOW_OBJECT* ancestor) const {
 }
 
 void UI_WINDOW_OBJECT::Unlink(UI_WINDOW_OBJECT* object) {
+  ++children_changes_;
   if (object->previous_) object->previous_->next_ = object->next_;
   if (object->next_) object->next_->previous_ = object->previous_;
   if (first_ == object) first_ = object->next_;
@@ -86,6 +93,7 @@ void UI_WINDOW_OBJECT::Unlink(UI_WINDOW_OBJECT* object) {
 
 void UI_WINDOW_OBJECT::Link(UI_WINDOW_OBJECT* object, UI_WINDOW_OBJECT* before) {
   if (object == before) return;
+  ++children_changes_;
   if (object->parent_ == this) {
     Unlink(object);  // a move among the children keeps the current child
   } else if (object->parent_) {

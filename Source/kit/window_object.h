@@ -57,7 +57,8 @@ using UI_COMPARE_FUNCTION = int (*)(UI_WINDOW_OBJECT* a, UI_WINDOW_OBJECT* b);
 class UI_WINDOW_OBJECT {
  public:
   explicit UI_WINDOW_OBJECT(int type) : type_(type) {}
-  // Deletes the children; queued events that name the object are dropped.
+  // Deletes the children; queued events that name the object are dropped. An object deleted
+  // while it is still a child leaves its parent's list first.
   virtual ~UI_WINDOW_OBJECT();
   UI_WINDOW_OBJECT(const UI_WINDOW_OBJECT&) = delete;
   UI_WINDOW_OBJECT& operator=(const UI_WINDOW_OBJECT&) = delete;
@@ -193,6 +194,9 @@ class UI_WINDOW_OBJECT {
   bool LoadChildren(const OBJECT_RECORD& record);
   // Keeps the focus-related status and calls the user function on S_CURRENT and S_NON_CURRENT.
   int FocusEvent(const UI_EVENT& event);
+  // Counts the changes of the list of children (what a parent derives from its children may be
+  // kept until it changes).
+  std::uint64_t ChildrenChanges() const { return children_changes_; }
 
   int type_;
 
@@ -206,6 +210,7 @@ class UI_WINDOW_OBJECT {
   UI_WINDOW_OBJECT* next_ = nullptr;
   UI_WINDOW_OBJECT* previous_ = nullptr;
   bool damaged_ = false;
+  std::uint64_t children_changes_ = 0;
 };
 
 // What an object shows at one moment (a table keeps its live record while it draws the others).

@@ -230,6 +230,20 @@ TEST(KitObjects, AddMakesCurrentAndSubtractUnlinks) {
   EXPECT_EQ(a->Parent(), nullptr);
   EXPECT_EQ(window.Current(), nullptr);
   delete a;
+  // A child deleted without being subtracted leaves the list, current or not.
+  auto* c = new UIW_BUTTON();
+  window.Add(c);
+  window.Add(b);
+  delete b;
+  EXPECT_EQ(window.First(), c);
+  EXPECT_EQ(window.Last(), c);
+  EXPECT_EQ(window.Current(), nullptr);
+  // The menu bar a window finds among its children follows them.
+  auto* bar = new UIW_PULL_DOWN_MENU();
+  window.Add(bar);
+  EXPECT_EQ(window.MenuBar(), bar);
+  delete bar;
+  EXPECT_EQ(window.MenuBar(), nullptr);
 }
 
 TEST(KitEvents, QueueOrderAndWaiting) {
