@@ -210,8 +210,10 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
     int lines = 0, columns = 0;
     getmaxyx(stdscr, lines, columns);
     Resize(columns, lines);
+    // What the terminal shows starts blank, as the grid of what was sent does: the whole screen
+    // is cleared at the next flush, so nothing of the old size stays standing.
     shown_.Resize(columns, lines);
-    clearok(curscr, TRUE);
+    clear();
     event.type = S_REDISPLAY;
     return true;
   }

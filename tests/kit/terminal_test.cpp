@@ -137,8 +137,10 @@ TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   // check box on again.
   run_command(tmux.Tmux("resize-window -t S -x 60 -y 16"));
   ASSERT_TRUE(tmux.WaitFor("\n          +" + std::string(48, '-') + "+\n")) << tmux.Screen();
-  const UI_POSITION box = find_on_screen(tmux.Screen(), "[ ] Enabled");
-  EXPECT_EQ(box.column, 21) << tmux.Screen();
+  const std::string resized = tmux.Screen();
+  const UI_POSITION box = find_on_screen(resized, "[ ] Enabled");
+  EXPECT_EQ(box.column, 21) << resized;
+  EXPECT_EQ(resized.find("Enabled", resized.find("Enabled") + 1), std::string::npos) << resized;  // nothing left over
   click(tmux, box);
   ASSERT_TRUE(tmux.WaitFor("[x] Enabled")) << tmux.Screen();
   tmux.Keys("Tab Tab Enter");  // past the combo box to OK
