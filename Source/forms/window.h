@@ -21,6 +21,8 @@ class C_WINDOW : public UIW_WINDOW {
   int Event(const UI_EVENT& event) override = 0;
   // Events of children that have no field editor, handed on by the user function "callback".
   virtual int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) = 0;
+  // An accepted edit in the window changed the data (forms keep a modified flag).
+  virtual void NoteModified() {}
 
   // The load-failure test: when the default storage has an error or the window did not read,
   // shows message 11, marks the window failed and answers false.

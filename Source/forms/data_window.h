@@ -1,0 +1,69 @@
+#pragma once
+// The form window: every network and personality form is one, loaded from the window file by
+// its window number. It binds each child named "WFI_" + a dictionary field to that field with the
+// editor of the field's kind, turns the window file's spin placeholders into spin fields, tailors
+// a few forms to the codeplug version and the radio model, and carries out OK (copy the form's
+// fields from edit_codeplug into reference_codeplug once every one is valid) and Cancel (copy
+// them back).
+
+#include <string>
+
+#include "forms/window.h"
+
+struct C_FIELD_INFO;
+
+class C_DATA_WINDOW : public C_WINDOW {
+ public:
+  // Loads and prepares the form of that window number; `failed` tells whether it loaded. The
+  // opener adds it to the main window (with window_opening set) or deletes a failed one.
+  explicit C_DATA_WINDOW(int window_number);
+  ~C_DATA_WINDOW() override;
+
+  int Event(const UI_EVENT& event) override;
+  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
+  void NoteModified() override { modified = 1; }
+
+  int WindowNumber() const { return window_number_; }
+  // Binds the children to their fields and creates their editors (on the initialise event).
+  void BindFields();
+  // OK (1) or Cancel (0): every field is checked, then copied one way or the other.
+  void Apply(int ok);
+  void CommitFields(int ok);
+  // Replaces a spin placeholder by a spin field of the field's kind; 1 when one was made.
+  int MakeSpinField(const std::string& field_name);
+
+  int modified = 0;
+  std::string table_field_name;  // the string id of the form's table child, empty without one
+
+ protected:
+  // For forms that prepare themselves: only loads the window.
+  C_DATA_WINDOW(int window_number, bool prepare);
+  int Prepare();
+
+ private:
+  void SetUpWindow();
+  void Unbind();
+  void Ok();
+  void Cancel();
+  C_FIELD_INFO* TableEntry() const;
+  // Puts an event for this form at the end of the queue.
+  void Post(int type, long data = 0);
+
+  int window_number_;
+  bool bound_ = false;
+};
+
+// The name of the window of a number in the window file (null when there is none).
+const char* form_window_name(int window_number);
+// The open form of a window number, or null.
+C_DATA_WINDOW* open_form(int window_number);
+// Sends every open form but one the refresh event, so that none shows a value that OK or Cancel
+// on another changed.
+void refresh_other_forms(const C_DATA_WINDOW* except);
+
+// Counts newly opened forms so that each is placed a little further down and right (0 to 9).
+extern int placement_counter;
+// Set by the table widget when it adds or deletes a personality; the personality list reads it.
+extern int personality_list_changed;
+// The model number whose radios take no start-up texts.
+extern const char* const restricted_model_number;

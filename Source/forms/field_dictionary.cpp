@@ -1,0 +1,76 @@
+#include "forms/field_dictionary.h"
+
+#include "records/codeplug.h"
+
+namespace {
+
+int pseudo_fields_in_use = 0;
+
+// The item of a field in one document: the radio header's strings, the personality kind of the
+// next new personality, the radio-wide records, then the working copies of both kinds.
+C_PARAM* document_item(C_CODEPLUG& document, int field) {
+  switch (field) {
+    case FIELD::MODEL_NUMBER_IDENTIFIER: return &document.header.model_number;
+    case FIELD::SERIAL_NUMBER: return &document.header.serial_number;
+    case FIELD::PERSONALITY_TYPE: return &document.personality_type;
+    default: break;
+  }
+  // Views of an item that the records answer under the item's own field only.
+  if (field == FIELD::CONTROL_CHAN_RELINQ_DELAY_4) field = FIELD::CONTROL_CHAN_RELINQ_DELAY;
+  if (field == FIELD::CONTROL_CHAN_SIGNAL_LEVEL_4) field = FIELD::CONTROL_CHAN_SIGNAL_LEVEL;
+  if (field == FIELD::NETWORK_OPERATOR_ID_B) field = FIELD::NETWORK_OPERATOR_ID_H;
+  if (C_PARAM* item = document.directory.radio_wide.FindItem(field)) return item;
+  if (C_PARAM* item = document.mpt_working_copy.FindItem(field)) return item;
+  return document.conv_working_copy.FindItem(field);
+}
+
+}  // namespace
+
+int& pseudo_field_count() { return pseudo_fields_in_use; }
+
+void prepare_field_dictionary() {
+  for (int field = 0; field < NO_FIELD; ++field) {
+    C_FIELD_INFO& entry = find_field_by_number(field);
+    entry.flags = field_flags_of(field);
+    if (entry.flags & FIELD_FLAG::TABLE_COLUMN) {
+      entry.edit_item = entry.reference_item = nullptr;
+    } else if (entry.flags & FIELD_FLAG::DETAILS_CELL) {
+      entry.edit_item = &edit_codeplug.conv_working_copy.conventional_personalities;
+      entry.reference_item = &reference_codeplug.conv_working_copy.conventional_personalities;
+    } else {
+      entry.edit_item = document_item(edit_codeplug, field);
+      entry.reference_item = document_item(reference_codeplug, field);
+    }
+  }
+}
+
+unsigned model_class_flags = 1u << 31;
+
+void set_model_class_flags(unsigned model_flags, unsigned model_class) {
+  model_class_flags = 0;
+  if (model_flags != 0) model_class_flags |= FIELD_FLAG::MODEL_CLASS_29;
+  if (model_class == 1) model_class_flags |= FIELD_FLAG::MODEL_CLASS_28;
+}
+
+unsigned radio_feature_level() { return static_cast<unsigned>(edit_codeplug.header.Version()); }
+
+bool field_level_allowed(const C_FIELD_INFO& entry) {
+  const int level = static_cast<int>(radio_feature_level());
+  if (entry.kind == FIELD_KIND::NONE || entry.field_number >= NO_FIELD) {
+    return level >= static_cast<int>((entry.flags & FIELD_FLAG::VERSION_MASK) >> FIELD_FLAG::VERSION_SHIFT);
+  }
+  const int last = field_last_version(entry.field_number);
+  return level >= field_first_stored_version(entry.field_number) && (last == 0 || level <= last);
+}
+
+bool field_mode_allowed(const C_FIELD_INFO& entry) {
+  const unsigned mode = (entry.flags & FIELD_FLAG::MODE_MASK) >> FIELD_FLAG::MODE_SHIFT;
+  return mode == 0 || mode == static_cast<unsigned>(edit_codeplug.current_kind) + 1;
+}
+
+bool field_class_allowed(const C_FIELD_INFO& entry) {
+  if ((entry.flags & FIELD_FLAG::MODEL_EXCLUSION & model_class_flags) != 0) return false;
+  const unsigned member = entry.flags & FIELD_FLAG::MODEL_MEMBERSHIP;
+  return member == 0 || (member & model_class_flags) != 0;
+}
+

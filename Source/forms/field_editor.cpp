@@ -1,0 +1,123 @@
+#include "forms/field_editor.h"
+
+#include "forms/window.h"
+#include "kit/event_manager.h"
+#include "kit/kit.h"
+#include "params/param.h"
+#include "records/radio_family.h"
+#include "services/event_numbers.h"
+
+bool callback_busy = false;
+bool window_opening = false;
+
+namespace {
+
+// The form (or other program window) that holds an object.
+C_WINDOW* window_of(UI_WINDOW_OBJECT* object) {
+  UI_WINDOW_OBJECT* window = object ? object->Window() : nullptr;
+  return dynamic_cast<C_WINDOW*>(window);
+}
+
+void put(UI_EVENT event) {
+  if (ui_event_manager) ui_event_manager->Put(event);
+}
+
+void set_selectable(UI_WINDOW_OBJECT* object, bool selectable) {
+  if (selectable) {
+    object->woFlags = static_cast<std::uint16_t>(object->woFlags & ~WOF_NON_SELECTABLE);
+  } else {
+    object->woFlags |= WOF_NON_SELECTABLE;
+  }
+  object->Redisplay();
+}
+
+}  // namespace
+
+void C_FIELD_EDITOR::Restore(C_FIELD_INFO& entry, bool commit) {
+  if (!entry.edit_item || !entry.reference_item) return;
+  if (commit) {
+    entry.reference_item->CopyFrom(*entry.edit_item);
+  } else {
+    entry.edit_item->CopyFrom(*entry.reference_item);
+  }
+}
+
+void C_FIELD_EDITOR::RequestValidation(const C_FIELD_INFO& entry) { post_field_event(entry, EVENT_VALIDATE_FIELD); }
+
+void C_FIELD_EDITOR::EnableDependent(const C_FIELD_INFO& entry, bool enable) {
+  if (entry.flags & FIELD_FLAG::ENABLES_DEPENDENT) {
+    enable_field(static_cast<int>(entry.flags & FIELD_FLAG::COLUMN_MASK), enable);
+  }
+}
+
+void post_field_event(const C_FIELD_INFO& entry, int type) {
+  UI_EVENT event(type, entry.field_number);
+  event.target = entry.bound_object ? entry.bound_object->Window() : nullptr;
+  put(event);
+}
+
+void spin_field_changed(const C_FIELD_INFO& entry) { post_field_event(entry, EVENT_SPIN_CHANGED); }
+
+void note_data_modified(UI_WINDOW_OBJECT* object) {
+  if (C_WINDOW* window = window_of(object)) window->NoteModified();
+  put(UI_EVENT(EVENT_DATA_MODIFIED));
+}
+
+void enable_field(int field, bool enable) {
+  C_FIELD_INFO& entry = find_field_by_number(field);
+  if (entry.kind == FIELD_KIND::NONE || !entry.bound_object) return;
+  if (entry.bound_object->IsNonSelectable() == enable) set_selectable(entry.bound_object, enable);
+}
+
+void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, const std::string& maximum,
+                        const std::string& step) {
+  UI_WINDOW_OBJECT* window = object ? object->Window() : nullptr;
+  if (!window) return;
+  const std::pair<const char*, const std::string*> prompts[] = {
+      {"WFP_MIN", &minimum}, {"WFP_MAX", &maximum}, {"WFP_STEP", &step}};
+  for (const auto& [id, text] : prompts) {
+    if (UI_WINDOW_OBJECT* prompt = window->FindChild(id)) {
+      if (prompt->Text() != *text) {
+        prompt->SetText(*text);
+        prompt->Redisplay();
+      }
+    }
+  }
+}
+
+int field_available(C_FIELD_INFO& entry) {
+  const unsigned family_bit = (static_cast<unsigned>(radio_family) << FIELD_FLAG::FAMILY_SHIFT) & FIELD_FLAG::FAMILY_MASK;
+  const bool available = field_level_allowed(entry) && field_mode_allowed(entry) && field_class_allowed(entry) &&
+                         (entry.flags & family_bit) == 0;
+  if (available) return 0;
+  if (entry.bound_object && !entry.bound_object->IsNonSelectable()) set_selectable(entry.bound_object, false);
+  return 1;
+}
+
+int callback(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
+  if (!object) return 0;
+  if (window_opening && ccode == S_NON_CURRENT) return 0;
+  const bool guarded = (object->IsViewOnly() && object->TypeID() != ID::TABLE_RECORD) ||
+                       (object->TypeID() == ID::BUTTON && !object->IsViewOnly() && !object->IsCheckBox());
+  if (guarded) {
+    if (callback_busy) return 0;
+    callback_busy = true;
+  }
+  int result = 0;
+  for (UI_WINDOW_OBJECT* at = object; at; at = at->Parent()) {
+    if (at->TypeID() == ID::WINDOW) {
+      if (C_WINDOW* window = dynamic_cast<C_WINDOW*>(at)) window->ObjectHook(object, event, ccode);
+      break;
+    }
+    C_FIELD_INFO& entry = find_field_by_name(at->stringID);
+    if (entry.kind == FIELD_KIND::NONE || (entry.flags & FIELD_FLAG::TABLE_COLUMN)) continue;
+    // The item's own test decides about the entry and shows its message; the kit's check of the
+    // window file's range text is not run as well, so that one entry never shows two messages.
+    if (entry.editor) result = entry.editor->Event(object, event, ccode, entry);
+    break;
+  }
+  if (guarded) callback_busy = false;
+  return result;
+}
+
+void register_form_functions() { ui_user_table()["callback"] = callback; }

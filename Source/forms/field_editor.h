@@ -1,0 +1,59 @@
+#pragma once
+// The field event dispatcher and the field editor base. The window file gives the objects of the
+// forms the user function "callback": it finds the dictionary field that the object, or the
+// nearest enclosing object, stands for and hands the event to that field's editor; objects that
+// stand for no field go to their window's ObjectHook. An editor moves one field's value between
+// its item in edit_codeplug and the widget bound to it.
+
+#include <string>
+
+#include "forms/field_dictionary.h"
+#include "kit/window_object.h"
+
+class C_FIELD_EDITOR {
+ public:
+  virtual ~C_FIELD_EDITOR() = default;
+  // Every event of the bound object (or of an object inside it); answers 0.
+  virtual int Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) = 0;
+  // commit: the reference item takes the edit item's value; else the edit item takes the
+  // reference item's.
+  virtual void Restore(C_FIELD_INFO& entry, bool commit);
+  // Shows the edit item's value in the bound object.
+  virtual void Display(C_FIELD_INFO& entry) = 0;
+
+  // Posts the validation of the field (30013 with its number) to its form.
+  static void RequestValidation(const C_FIELD_INFO& entry);
+  // When the field enables another, enables or disables that one.
+  static void EnableDependent(const C_FIELD_INFO& entry, bool enable);
+
+  int special = 0;
+};
+
+// The user function "callback" of the window file.
+int callback(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode);
+// Set while callback handles an event of a button or a view-only object.
+extern bool callback_busy;
+// Set by the window factory while it attaches a new form: fields losing the focus then are not
+// validated.
+extern bool window_opening;
+
+// Puts "callback" into the kit's table of user functions (the forms' window records name it).
+void register_form_functions();
+
+// Posts an event carrying the field's number to the form that holds the field's bound object.
+void post_field_event(const C_FIELD_INFO& entry, int type);
+// A spin field of the field stepped (30014).
+void spin_field_changed(const C_FIELD_INFO& entry);
+// Makes the field's bound object selectable or not (nothing when it has none or already is).
+void enable_field(int field, bool enable);
+// Shows the texts in the "WFP_MIN", "WFP_MAX" and "WFP_STEP" prompts of the object's window.
+void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, const std::string& maximum,
+                        const std::string& step);
+// 1 when the field is not available for the loaded codeplug and radio (its version, personality
+// kind, model class or radio family): its bound object is then made non-selectable. Else 0.
+int field_available(C_FIELD_INFO& entry);
+// Sends the open form of that window number, if any, the refresh event (30008) at once.
+void refresh_open_form(int window_number);
+// An accepted edit changed the data: the form holding the object notes it, and the program hears
+// of it (30000).
+void note_data_modified(UI_WINDOW_OBJECT* object);

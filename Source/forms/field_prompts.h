@@ -1,0 +1,27 @@
+#pragma once
+// The prompt collection: every dictionary field's prompt and window number, and every window's
+// title, read from the window file of the current language. Run at start and after every
+// language switch, so that prompts follow the language. Messages that name a field, the
+// invalid-field list, the find list and printing use these prompts.
+
+#include <string>
+
+#include "forms/window.h"
+
+// A window loaded only to read its texts: never attached, handles no events.
+class C_PROMPT_WINDOW : public C_WINDOW {
+ public:
+  explicit C_PROMPT_WINDOW(const std::string& name) : C_WINDOW(name) {}
+  int Event(const UI_EVENT&) override { return 0; }
+  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT& event, int) override { return event.type; }
+};
+
+// Collects the prompts and titles from the kit's default storage. A window that does not load is
+// skipped: its title stays empty and its fields keep an empty prompt.
+void load_field_prompts();
+
+// The title collected for a window number (empty when the window has none or did not load).
+const std::string& collected_window_title(int window_number);
+
+// A prompt as stored: the text without the colon and blanks that a form puts after it.
+std::string bare_prompt(const std::string& text);

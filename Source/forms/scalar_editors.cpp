@@ -1,0 +1,809 @@
+#include "forms/scalar_editors.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "app/messages.h"
+#include "kit/combo_box.h"
+#include "kit/group.h"
+#include "kit/number_field.h"
+#include "kit/spin_control.h"
+#include "params/param.h"
+#include "params/status.h"
+#include "records/codeplug.h"
+#include "services/event_numbers.h"
+#include "services/message_numbers.h"
+#include "services/window_numbers.h"
+
+namespace {
+
+C_FIELD_INFO& field(int number) { return find_field_by_number(number); }
+
+int item_value(int number) {
+  const C_FIELD_INFO& entry = field(number);
+  return entry.edit_item ? entry.edit_item->GetValue() : 0;
+}
+
+int stored_value(const C_FIELD_INFO& entry) { return entry.edit_item ? entry.edit_item->GetValue() : 0; }
+
+int test_value(C_FIELD_INFO& entry, int value) {
+  return entry.edit_item ? entry.edit_item->TestValue(value, true) : STATUS_OUT_OF_RANGE;
+}
+
+void store_value(C_FIELD_INFO& entry, int value) {
+  if (entry.edit_item) entry.edit_item->SetValue(value);
+}
+
+int to_int(double number) {
+  if (!(number >= INT_MIN && number <= INT_MAX)) return REFUSED_ENTRY;
+  return static_cast<int>(number);
+}
+
+std::string format(const char* pattern, double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, pattern, value);
+  return buffer;
+}
+
+std::string format_long(long value) { return std::to_string(value); }
+
+std::string mm_ss(long seconds) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%02ld:%02ld", seconds / 60, seconds % 60);
+  return buffer;
+}
+
+UIW_NUMBER* number_widget(const C_FIELD_INFO& entry) { return dynamic_cast<UIW_NUMBER*>(value_widget(entry)); }
+
+// The entered number of a number widget, false when the text is no number of its kind.
+bool entered_number(const C_FIELD_INFO& entry, double& number) {
+  const UIW_NUMBER* widget = number_widget(entry);
+  return widget && widget->Number(number);
+}
+
+void show_number(const C_FIELD_INFO& entry, double number) {
+  if (UIW_NUMBER* widget = number_widget(entry)) {
+    widget->SetNumber(number);
+    widget->Redisplay();
+  }
+}
+
+void refuse_focus_loss(C_FIELD_INFO& entry) {
+  post_field_event(entry, EVENT_RELEASE_BUTTON);
+  post_field_event(entry, EVENT_RETURN_FOCUS);
+}
+
+bool is_field(const C_FIELD_INFO& entry, int number) { return entry.field_number == number; }
+
+// The list item "WFB_<value>" of a combo box, or null.
+UI_WINDOW_OBJECT* choice_item(UI_WINDOW_OBJECT* box, int value) {
+  if (!box) return nullptr;
+  const std::string id = "WFB_" + std::to_string(value);
+  for (UI_WINDOW_OBJECT* item = box->First(); item; item = item->Next()) {
+    if (item->stringID == id) return item;
+  }
+  return nullptr;
+}
+
+void show_choice(UI_WINDOW_OBJECT* box, int value) {
+  if (UI_WINDOW_OBJECT* item = choice_item(box, value)) {
+    if (box->Current() != item) {
+      box->SetCurrentChild(item);
+      box->Redisplay();
+    }
+  }
+}
+
+int current_choice(const UI_WINDOW_OBJECT* box) {
+  const UI_WINDOW_OBJECT* item = box ? box->Current() : nullptr;
+  const int number = item ? choice_number(item->stringID) : -1;
+  return number < 0 ? 0 : number;
+}
+
+// The external alarm is stored in two bits that the record writes from the three-way value: all
+// three are kept in step whichever view was edited.
+void store_external_alarm(int value, bool with_mode) {
+  const int combined = value == 0 ? 0 : value == 1 && with_mode ? 1 : 2;
+  const int enable = combined != 0;
+  const int mode = combined == 1;
+  if (C_PARAM* item = field(FIELD::EXTERNAL_ALARM_ENABLE).edit_item) item->SetValue(enable);
+  if (with_mode) {
+    if (C_PARAM* item = field(FIELD::EXTERNAL_ALARM_MODE).edit_item) item->SetValue(mode);
+  }
+  if (C_PARAM* item = field(FIELD::EXTERNAL_ALARM).edit_item) item->SetValue(combined);
+}
+
+void restore_items(std::initializer_list<int> fields, bool commit) {
+  for (int number : fields) {
+    C_FIELD_INFO& entry = field(number);
+    if (!entry.edit_item || !entry.reference_item) continue;
+    if (commit) {
+      entry.reference_item->CopyFrom(*entry.edit_item);
+    } else {
+      entry.edit_item->CopyFrom(*entry.reference_item);
+    }
+  }
+}
+
+void redisplay_field(int number) {
+  C_FIELD_INFO& entry = field(number);
+  if (entry.editor) entry.editor->Display(entry);
+}
+
+}  // namespace
+
+// --- shared values -----------------------------------------------------------------------------
+
+UI_WINDOW_OBJECT* value_widget(const C_FIELD_INFO& entry) {
+  UI_WINDOW_OBJECT* object = entry.bound_object;
+  if (object && object->TypeID() == ID::SPIN_CONTROL) return object->First();
+  return object;
+}
+
+int choice_number(const std::string& string_id) {
+  if (string_id.rfind("WFB_", 0) != 0 || string_id.size() == 4 || string_id.size() > 12) return -1;
+  long number = 0;
+  for (std::size_t i = 4; i < string_id.size(); ++i) {
+    if (string_id[i] < '0' || string_id[i] > '9') return -1;
+    number = number * 10 + (string_id[i] - '0');
+  }
+  return number > INT_MAX ? -1 : static_cast<int>(number);
+}
+
+int display_offset(int number) {
+  return number == FIELD::TWO_THREE_DIGIT_GROUP_DIAL || number == FIELD::TWO_THREE_DIGIT_INDIV_DIAL ? 2 : 0;
+}
+
+int fixed_point_divisor(int number) {
+  switch (number) {
+    case FIELD::CALL_BUTTON_DELAY:
+    case FIELD::EMERGENCY_CALL_BUTTON_DELAY: return 4;
+    case FIELD::CONV_LINK_ESTABLISH_TIMER:
+    case FIELD::LINK_ESTABLISH_TIMER:
+    case FIELD::NPD_TR:
+    case FIELD::NDD_SAMPLE_DURATION: return 10;
+    case FIELD::MINIMUM_DTMF_TONE_DURATION:
+    case FIELD::MIN_DTMF_INTERTONE_DURATION:
+    case FIELD::PIP_DTMF_INTERTONE_DURATION:
+    case FIELD::PIP_MIN_DTMF_TONE_DURATION: return 40;
+    case FIELD::VOICE_STORAGE_LNG_PRESS_DUR:
+    case FIELD::VOICE_STORAGE_WARNING_DUR: return 2;
+    default: return 1;
+  }
+}
+
+int digit_count(int number) {
+  switch (number) {
+    case FIELD::NETWORK_OPERATOR_ID_B: return 7;
+    case FIELD::RADIO_CONFIG_BYTE1_B_4A:
+    case FIELD::RADIO_CONFIG_BYTE2_B_4A:
+    case FIELD::RADIO_CONFIG_BYTE3_B_4A:
+    case FIELD::RADIO_CONFIG_BYTE4_B_4A:
+    case FIELD::RADIO_CONFIG_BYTE5_B_4A: return 8;
+    default: return 2;
+  }
+}
+
+std::string digit_text(long value, int radix, int digits) {
+  static const char symbols[] = "0123456789ABCDEF";
+  std::string text(32, '0');
+  unsigned long rest = static_cast<unsigned long>(value) & 0xFFFFFFFFul;
+  for (std::size_t at = text.size(); rest != 0 && at > 0; rest /= static_cast<unsigned long>(radix)) {
+    text[--at] = symbols[rest % static_cast<unsigned long>(radix)];
+  }
+  if (digits < 1) digits = 1;
+  if (digits > 32) digits = 32;
+  return text.substr(text.size() - static_cast<std::size_t>(digits));
+}
+
+int digits_value(const std::string& text, int radix) {
+  long value = 0;
+  for (char c : text) {
+    int digit = radix;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit >= radix) return REFUSED_ENTRY;
+    value = value * radix + digit;
+    if (value > INT_MAX) return REFUSED_ENTRY;
+  }
+  return static_cast<int>(value);
+}
+
+long computed_value(const C_FIELD_INFO& entry) {
+  const long own = stored_value(entry);
+  switch (entry.field_number) {
+    case FIELD::ANN_OWN_IDENT: {
+      const long f = item_value(FIELD::ANN_OWN_FLEET_NUMBER);
+      const long m = item_value(FIELD::ANN_MINI_FLEET_NUMBER);
+      const long u = item_value(FIELD::ANN_OWN_INDV_UNIT_NUMBER);
+      switch (item_value(FIELD::ANN_FLEET_TYPE)) {
+        case 1: return m * 22 + f * 80 + u - 172;
+        case 2: return f * 80 + u - 18;
+        case 3: return f * 800 + u - 198;
+        default: return 0;
+      }
+    }
+    case FIELD::ANN_OWN_PREFIX: return own;
+    case FIELD::MPT1327_OWN_PREFIX: return own - 200;
+    case FIELD::MPT1327_OWN_IDENT: {
+      const long v = own;
+      const long u = item_value(FIELD::OWN_UNIT_NUMBER);
+      if (item_value(FIELD::NETWORK_DIALLING_PLAN) != 5) {
+        return item_value(FIELD::TWO_THREE_DIGIT_INDIV_DIAL) != 0 ? 2 * v - 4000 + u - 200 : 2 * v - 4000 + u - 20;
+      }
+      const long l = item_value(FIELD::BLOCK_L_SIZE), m = item_value(FIELD::BLOCK_M_SIZE);
+      const long s = item_value(FIELD::BLOCK_S_SIZE);
+      long k = 1;
+      if (6 * s + 19 < v && v <= 79) {
+        k = 6;
+      } else if (3 * m + 19 < v && v <= 3 * s + 19) {
+        k = 3;
+      } else if (2 * l + 19 < v && v <= 2 * m + 19) {
+        k = 2;
+      }
+      if (k == 1) {
+        const long r = (v - 20) % 2;
+        if (r != 1 && u >= 200) return u + (810 * (v - 20)) / 2 - 199;
+        if (r == 1 && u >= 900 && u <= 909) return u + (810 * (v - 21)) / 2 - 99;
+        return 0;
+      }
+      const long q = 810 / k, e = (q + 4) / 8;
+      if (u >= 900 && u <= 899 + e) return u + (q - e) + q * (v - 20) - 899;
+      if (u >= 200 && u <= 199 + q - e) return u + q * (v - 20) - 199;
+      return 0;
+    }
+    default: return 0;
+  }
+}
+
+int paired_value() {
+  if (item_value(FIELD::EXTERNAL_ALARM_ENABLE) == 0) return 0;
+  const bool with_mode = edit_codeplug.header.Version() > 5;
+  return with_mode && item_value(FIELD::EXTERNAL_ALARM_MODE) == 1 ? 1 : 2;
+}
+
+// --- the shared flow ---------------------------------------------------------------------------
+
+int C_SCALAR_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) {
+  switch (ccode) {
+    case S_NON_CURRENT:
+      Leaving(object, entry);
+      break;
+    case S_CURRENT:
+      ShowRange(entry);
+      break;
+    case L_SELECT:
+    case EVENT_VALIDATE_FIELD:
+      Validate(object, ccode, entry);
+      break;
+    default:
+      break;
+  }
+  if (entry.rule) entry.rule(object, event.type, &entry);
+  return 0;
+}
+
+void C_SCALAR_EDITOR::Leaving(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry) {
+  RANGE_TEXTS texts;
+  if (RangeTexts(entry, texts)) show_range_prompts(object, "", "", "");
+  RequestValidation(entry);
+}
+
+void C_SCALAR_EDITOR::ShowRange(C_FIELD_INFO& entry) {
+  RANGE_TEXTS texts;
+  if (RangeTexts(entry, texts)) show_range_prompts(entry.bound_object, texts.minimum, texts.maximum, texts.step);
+}
+
+bool C_SCALAR_EDITOR::Accepted(int status) const { return status == STATUS_VALID || status == STATUS_NOTICE; }
+
+int C_SCALAR_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
+  const int value = Entered(entry);
+  const int status = test_value(entry, value);
+  if (Accepted(status)) {
+    const int old_value = stored_value(entry);
+    store_value(entry, value);
+    if (stored_value(entry) != old_value) note_data_modified(object);
+    Stored(object, old_value, value, entry);
+  } else {
+    Display(entry);
+  }
+  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  if (EnablesAfterValidation()) EnableDependent(entry, value != 0);
+  return status;
+}
+
+// --- integer -----------------------------------------------------------------------------------
+
+C_INT_EDITOR::C_INT_EDITOR(C_FIELD_INFO& entry, bool display_now) : offset_(display_offset(entry.field_number)) {
+  if (is_field(entry, FIELD::TSC_ABB_DIAL_LIMIT)) special = 1;
+  if (display_now) Display(entry);
+}
+
+void C_INT_EDITOR::Display(C_FIELD_INFO& entry) {
+  field_available(entry);
+  const int value = stored_value(entry);
+  if (UI_WINDOW_OBJECT* widget = value_widget(entry)) {
+    widget->SetValue(static_cast<long>(value) + offset_);
+    widget->Redisplay();
+  }
+  EnableDependent(entry, value != 0);
+}
+
+int C_INT_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) {
+  if (ccode == S_CURRENT || ccode == EVENT_SHOW_RANGE) {
+    if ((is_field(entry, FIELD::MEP) || is_field(entry, FIELD::FPP)) && entry.edit_item) {
+      entry.edit_item->TestValue(Entered(entry), true);
+    }
+    ShowRange(entry);
+    if (entry.rule) entry.rule(object, event.type, &entry);
+    return 0;
+  }
+  return C_SCALAR_EDITOR::Event(object, event, ccode, entry);
+}
+
+bool C_INT_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
+  int minimum = 0, maximum = 0, step = 0;
+  if (entry.edit_item) entry.edit_item->GetRange(minimum, maximum, step, false);
+  const long low = static_cast<long>(minimum) + offset_;
+  texts.minimum = format_long(special && low == 0 ? 1 : low);
+  texts.maximum = format_long(static_cast<long>(maximum) + offset_);
+  texts.step = step >= 1 ? format_long(step) : "";
+  return true;
+}
+
+int C_INT_EDITOR::Entered(C_FIELD_INFO& entry) {
+  double number = 0;
+  if (!entered_number(entry, number)) return REFUSED_ENTRY;
+  const int value = to_int(number);
+  return value == REFUSED_ENTRY ? value : to_int(static_cast<double>(value) - offset_);
+}
+
+bool C_INT_EDITOR::Accepted(int status) const { return C_SCALAR_EDITOR::Accepted(status) || status == STATUS_CONFIRM; }
+
+int C_INT_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
+  const int value = Entered(entry);
+  int status = test_value(entry, value);
+  const int old_value = stored_value(entry);
+  if (status == STATUS_VALID && is_field(entry, FIELD::CALL_IN_ABSENCE_TIMER) && (value < 10 || value > 20) &&
+      value != old_value) {
+    if (message_box(MSG_WARNING, MSG_ASK_ABSENCE_TIMER, 1) == 0) status = STATUS_OUT_OF_RANGE;
+  }
+  if (status == STATUS_VALID && is_field(entry, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER)) {
+    redisplay_field(FIELD::OWN_UNIT_NUMBER);
+  }
+  if (Accepted(status)) {
+    store_value(entry, value);
+    if (stored_value(entry) != old_value) note_data_modified(object);
+    if (ccode == EVENT_VALIDATE_FIELD) post_field_event(entry, EVENT_SHOW_RANGE);
+    if (status == STATUS_CONFIRM) {
+      if (is_field(entry, FIELD::TWO_THREE_DIGIT_GROUP_DIAL) || is_field(entry, FIELD::TWO_THREE_DIGIT_INDIV_DIAL)) {
+        refresh_open_form(W_MPT_PERSONALITY_DATA);
+        refresh_open_form(W_FIVE_DIGIT_LOOKUP);
+      }
+      if (is_field(entry, FIELD::TWO_THREE_DIGIT_GROUP_DIAL)) {
+        refresh_open_form(W_OWN_GROUP_NUMBERS);
+        refresh_open_form(W_ANNOUNCE_GRP_NUMBER);
+      }
+      if (is_field(entry, FIELD::ANN_OWN_FLEET_NUMBER)) refresh_open_form(W_ANN_PERSONALITY_DATA);
+    }
+    EnableDependent(entry, value != 0);
+  } else {
+    Display(entry);
+  }
+  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  return status;
+}
+
+// --- text --------------------------------------------------------------------------------------
+
+C_STRING_EDITOR::C_STRING_EDITOR(C_FIELD_INFO& entry, bool display_now) {
+  if (display_now) Display(entry);
+}
+
+void C_STRING_EDITOR::Display(C_FIELD_INFO& entry) {
+  field_available(entry);
+  if (UI_WINDOW_OBJECT* widget = value_widget(entry)) {
+    widget->SetText(entry.edit_item ? entry.edit_item->GetText() : std::string());
+    widget->Redisplay();
+  }
+}
+
+int C_STRING_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
+  const UI_WINDOW_OBJECT* widget = value_widget(entry);
+  const std::string text = widget ? widget->Text() : std::string();
+  const int status = entry.edit_item ? entry.edit_item->TestText(text, true) : STATUS_OUT_OF_RANGE;
+  if (Accepted(status)) {
+    const std::string old_text = entry.edit_item->GetText();
+    entry.edit_item->SetText(text);
+    if (entry.edit_item->GetText() != old_text) note_data_modified(object);
+  } else {
+    Display(entry);
+  }
+  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  return status;
+}
+
+// --- frequency ---------------------------------------------------------------------------------
+
+C_FREQUENCY_EDITOR::C_FREQUENCY_EDITOR(C_FIELD_INFO& entry, bool display_now) {
+  if (display_now) Display(entry);
+}
+
+void C_FREQUENCY_EDITOR::Display(C_FIELD_INFO& entry) {
+  field_available(entry);
+  const int value = stored_value(entry);
+  show_number(entry, value / 1000000.0);
+  EnableDependent(entry, value != 0);
+}
+
+bool C_FREQUENCY_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
+  int minimum = 0, maximum = 0, step = 0;
+  if (entry.edit_item) entry.edit_item->GetRange(minimum, maximum, step, false);
+  texts.minimum = format("%.3f MHz", minimum / 1e6);
+  texts.maximum = format("%.3f MHz", maximum / 1e6);
+  texts.step = step >= 1 ? format("%.3f KHz", step / 1000.0) : "";
+  return true;
+}
+
+int C_FREQUENCY_EDITOR::Entered(C_FIELD_INFO& entry) {
+  double megahertz = 0;
+  if (!entered_number(entry, megahertz)) return REFUSED_ENTRY;
+  return to_int(std::floor(megahertz * 1000000.0 + 0.5));
+}
+
+int C_FREQUENCY_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
+  const int value = Entered(entry);
+  const int status = test_value(entry, value);
+  if (Accepted(status) || status == STATUS_OFF_STEP) {
+    const int old_value = stored_value(entry);
+    store_value(entry, value);
+    if (stored_value(entry) != old_value) note_data_modified(object);
+    if (status == STATUS_OFF_STEP) Display(entry);
+  } else {
+    Display(entry);
+  }
+  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  return status;
+}
+
+// --- check box ---------------------------------------------------------------------------------
+
+C_CHECK_BOX_EDITOR::C_CHECK_BOX_EDITOR(C_FIELD_INFO& entry, bool display_now) {
+  switch (entry.field_number) {
+    case FIELD::CLIM_ENABLE:
+    case FIELD::CLIME_ENABLE:
+    case FIELD::CLIMP_ENABLE:
+    case FIELD::TSC_ABB_DIAL_ENABLE: special = 1; break;
+    default: break;
+  }
+  if (display_now) Display(entry);
+}
+
+void C_CHECK_BOX_EDITOR::Display(C_FIELD_INFO& entry) {
+  field_available(entry);
+  const int value = stored_value(entry);
+  if (UI_WINDOW_OBJECT* widget = value_widget(entry)) {
+    const std::uint16_t status = value != 0 ? widget->woStatus | WOS_SELECTED : widget->woStatus & ~WOS_SELECTED;
+    if (status != widget->woStatus) {
+      widget->woStatus = static_cast<std::uint16_t>(status);
+      widget->Redisplay();
+    }
+  }
+  EnableDependent(entry, value != 0);
+}
+
+int C_CHECK_BOX_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) {
+  if (ccode == S_NON_CURRENT) {
+    RequestValidation(entry);
+  } else if (ccode == L_SELECT || ccode == L_END_SELECT || ccode == EVENT_VALIDATE_FIELD) {
+    Validate(object, ccode, entry);
+  }
+  if (entry.rule) entry.rule(object, event.type, &entry);
+  return 0;
+}
+
+int C_CHECK_BOX_EDITOR::Entered(C_FIELD_INFO& entry) {
+  const UI_WINDOW_OBJECT* widget = value_widget(entry);
+  if (!widget || !(widget->woStatus & WOS_SELECTED)) return 0;
+  return is_field(entry, FIELD::CLIM_ENABLE) ? 60 : 1;
+}
+
+int C_CHECK_BOX_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
+  int value = Entered(entry);
+  const UI_WINDOW_OBJECT* widget = value_widget(entry);
+  const int status = widget && widget->IsViewOnly() ? STATUS_OUT_OF_RANGE : test_value(entry, value);
+  if (Accepted(status)) {
+    const int old_value = stored_value(entry);
+    if (special && value != 0 && old_value != 0) {
+      value = old_value;  // checking a box whose value is set already keeps the value
+    } else if (special) {
+      C_FIELD_INFO& dependent = field(static_cast<int>(entry.flags & FIELD_FLAG::COLUMN_MASK));
+      if (UI_WINDOW_OBJECT* shown = value_widget(dependent)) {
+        if (dependent.kind == FIELD_KIND::TIME) {
+          if (auto* time = dynamic_cast<UIW_TIME*>(shown)) time->SetTime(UI_TIME{0, value / 60, value % 60, 0});
+        } else {
+          shown->SetValue(value);
+        }
+        shown->Redisplay();
+      }
+    }
+    store_value(entry, value);
+    if (stored_value(entry) != old_value) note_data_modified(object);
+  } else {
+    Display(entry);
+  }
+  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  EnableDependent(entry, value != 0);
+  return status;
+}
+
+// --- radio group -------------------------------------------------------------------------------
+
+C_RADIO_GROUP_EDITOR::C_RADIO_GROUP_EDITOR(C_FIELD_INFO& entry, bool display_now) {
+  if (display_now) Display(entry);
+}
+
+void C_RADIO_GROUP_EDITOR::Display(C_FIELD_INFO& entry) {
+  auto* group = dynamic_cast<UIW_GROUP*>(entry.bound_object);
+  if (field_available(entry) && group) {
+    for (UI_WINDOW_OBJECT* child = group->First(); child; child = child->Next()) {
+      child->woFlags |= WOF_VIEW_ONLY | WOF_NON_SELECTABLE;
+      child->Redisplay();
+    }
+  }
+  if (!group) return;
+  const int value = stored_value(entry);
+  UI_WINDOW_OBJECT* button = group->FindChild("WFB_" + std::to_string(value));
+  if (!button || button->TypeID() != ID::BUTTON) return;
+  if (group->Selected() != button) {
+    group->Select(button);
+    group->Redisplay();
+  }
+  EnableDependent(entry, value != 0);
+  group->SetCurrentChild(button);
+}
+
+int C_RADIO_GROUP_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) {
+  if (ccode == L_SELECT || ccode == L_END_SELECT) {
+    RequestValidation(entry);
+  } else if (ccode == EVENT_VALIDATE_FIELD) {
+    const UI_WINDOW_OBJECT* group = entry.bound_object;
+    const bool view_only = group && group->IsViewOnly();
+    const int value = Entered(entry);
+    const int status = view_only || value < 0 ? STATUS_OUT_OF_RANGE : test_value(entry, value);
+    if (Accepted(status)) {
+      const int old_value = stored_value(entry);
+      store_value(entry, value);
+      if (stored_value(entry) != old_value) note_data_modified(object);
+    } else {
+      Display(entry);
+    }
+    if (status != STATUS_VALID) refuse_focus_loss(entry);
+    EnableDependent(entry, value > 0);
+  }
+  if (entry.rule) entry.rule(object, event.type, &entry);
+  return 0;
+}
+
+int C_RADIO_GROUP_EDITOR::Entered(C_FIELD_INFO& entry) {
+  // A group without a selected button stands for no value: the entry is refused.
+  auto* group = dynamic_cast<UIW_GROUP*>(entry.bound_object);
+  const UI_WINDOW_OBJECT* selected = group ? group->Selected() : nullptr;
+  return selected ? choice_number(selected->stringID) : -1;
+}
+
+// --- choice list -------------------------------------------------------------------------------
+
+C_CHOICE_EDITOR::C_CHOICE_EDITOR(C_FIELD_INFO& entry, bool display_now) {
+  if (display_now) Display(entry);
+}
+
+void C_CHOICE_EDITOR::Display(C_FIELD_INFO& entry) {
+  field_available(entry);
+  const int value = stored_value(entry);
+  show_choice(entry.bound_object, value);
+  EnableDependent(entry, value != 0);
+}
+
+int C_CHOICE_EDITOR::Entered(C_FIELD_INFO& entry) { return current_choice(entry.bound_object); }
+
+bool C_CHOICE_EDITOR::Accepted(int status) const {
+  return C_SCALAR_EDITOR::Accepted(status) || status == STATUS_CONFIRM;
+}
+
+int C_CHOICE_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
+  // A refused choice keeps the focus whether it was chosen or left.
+  return C_SCALAR_EDITOR::Validate(object, ccode == L_SELECT ? EVENT_VALIDATE_FIELD : ccode, entry);
+}
+
+void C_CHOICE_EDITOR::Stored(UI_WINDOW_OBJECT*, int, int value, C_FIELD_INFO& entry) {
+  if (is_field(entry, FIELD::EXTERNAL_ALARM)) {
+    store_external_alarm(value, true);
+    redisplay_field(FIELD::EXTERNAL_ALARM_ENABLE);
+  }
+}
+
+void C_CHOICE_EDITOR::Restore(C_FIELD_INFO& entry, bool commit) {
+  if (is_field(entry, FIELD::EXTERNAL_ALARM)) {
+    restore_items({FIELD::EXTERNAL_ALARM, FIELD::EXTERNAL_ALARM_ENABLE, FIELD::EXTERNAL_ALARM_MODE}, commit);
+  } else {
+    C_FIELD_EDITOR::Restore(entry, commit);
+  }
+}
+
+// --- time --------------------------------------------------------------------------------------
+
+C_TIME_EDITOR::C_TIME_EDITOR(C_FIELD_INFO& entry, bool display_now) {
+  switch (entry.field_number) {
+    case FIELD::CLIM:
+    case FIELD::CLIME:
+    case FIELD::CLIMP: special = 1; break;
+    default: break;
+  }
+  if (display_now) Display(entry);
+}
+
+void C_TIME_EDITOR::Display(C_FIELD_INFO& entry) {
+  field_available(entry);
+  const int value = stored_value(entry);
+  if (UI_WINDOW_OBJECT* widget = value_widget(entry)) {
+    widget->SetValue(value < 0 ? 0 : value);
+    widget->Redisplay();
+  }
+  EnableDependent(entry, value != 0);
+}
+
+bool C_TIME_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
+  int minimum = 0, maximum = 0, step = 0;
+  if (entry.edit_item) entry.edit_item->GetRange(minimum, maximum, step, false);
+  texts.minimum = mm_ss(special && minimum == 0 ? 1 : minimum);
+  texts.maximum = mm_ss(maximum);
+  texts.step = mm_ss(step);
+  return true;
+}
+
+int C_TIME_EDITOR::Entered(C_FIELD_INFO& entry) {
+  double seconds = 0;
+  if (!entered_number(entry, seconds)) return REFUSED_ENTRY;
+  const UI_TIME time = UI_TIME::FromSeconds(static_cast<long>(seconds));
+  const int value = time.minute * 60 + time.second;  // the hours do not count
+  return special && value == 0 ? -1 : value;
+}
+
+// --- binary and hexadecimal digits -------------------------------------------------------------
+
+C_DIGITS_EDITOR::C_DIGITS_EDITOR(C_FIELD_INFO& entry, int radix, bool display_now)
+    : radix_(radix), digits_(digit_count(entry.field_number)) {
+  if (display_now) Display(entry);
+}
+
+void C_DIGITS_EDITOR::Display(C_FIELD_INFO& entry) {
+  field_available(entry);
+  const int value = stored_value(entry);
+  if (UI_WINDOW_OBJECT* widget = value_widget(entry)) {
+    widget->SetText(digit_text(value, radix_, digits_));
+    widget->Redisplay();
+  }
+  EnableDependent(entry, value != 0);
+}
+
+bool C_DIGITS_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
+  int minimum = 0, maximum = 0, step = 0;
+  if (entry.edit_item) entry.edit_item->GetRange(minimum, maximum, step, false);
+  texts.minimum = digit_text(minimum, radix_, digits_);
+  texts.maximum = digit_text(maximum, radix_, digits_);
+  texts.step = step >= 1 ? digit_text(step, radix_, digits_) : "";
+  return true;
+}
+
+int C_DIGITS_EDITOR::Entered(C_FIELD_INFO& entry) {
+  const UI_WINDOW_OBJECT* widget = value_widget(entry);
+  return digits_value(widget ? widget->Text() : std::string(), radix_);
+}
+
+void C_DIGITS_EDITOR::Stored(UI_WINDOW_OBJECT*, int, int, C_FIELD_INFO& entry) { Display(entry); }
+
+// --- computed ----------------------------------------------------------------------------------
+
+C_COMPUTED_EDITOR::C_COMPUTED_EDITOR(C_FIELD_INFO& entry, bool display_now) {
+  if (display_now) Display(entry);
+}
+
+void C_COMPUTED_EDITOR::Display(C_FIELD_INFO& entry) {
+  UI_WINDOW_OBJECT* widget = value_widget(entry);
+  if (!widget) return;
+  widget->SetValue(computed_value(entry));
+  widget->Redisplay();
+}
+
+// --- fixed point -------------------------------------------------------------------------------
+
+C_FIXED_POINT_EDITOR::C_FIXED_POINT_EDITOR(C_FIELD_INFO& entry, bool display_now)
+    : divisor_(fixed_point_divisor(entry.field_number)) {
+  if (display_now) Display(entry);
+}
+
+void C_FIXED_POINT_EDITOR::Display(C_FIELD_INFO& entry) {
+  field_available(entry);
+  const int value = stored_value(entry);
+  show_number(entry, static_cast<double>(value) / divisor_);
+  EnableDependent(entry, value != 0);
+}
+
+bool C_FIXED_POINT_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
+  int minimum = 0, maximum = 0, step = 0;
+  if (entry.edit_item) entry.edit_item->GetRange(minimum, maximum, step, false);
+  const char* pattern = "%f";
+  switch (entry.field_number) {
+    case FIELD::CALL_BUTTON_DELAY:
+    case FIELD::EMERGENCY_CALL_BUTTON_DELAY: pattern = "%.2f"; break;
+    case FIELD::MINIMUM_DTMF_TONE_DURATION:
+    case FIELD::MIN_DTMF_INTERTONE_DURATION: pattern = "%.3f"; break;
+    case FIELD::NDD_SAMPLE_DURATION: pattern = "%.1f"; break;
+    default: break;
+  }
+  const double d = divisor_;
+  texts.minimum = format(pattern, minimum / d);
+  texts.maximum = format(pattern, maximum / d);
+  texts.step = step > 0 ? format(pattern, step / d) : "";
+  return true;
+}
+
+int C_FIXED_POINT_EDITOR::Entered(C_FIELD_INFO& entry) {
+  double x = 0;
+  if (!entered_number(entry, x)) return REFUSED_ENTRY;
+  const double scaled = x * divisor_;
+  if (!(scaled > INT_MIN && scaled < INT_MAX)) return REFUSED_ENTRY;
+  const int n = static_cast<int>(std::floor(scaled + 0.00001));
+  const double off = n - scaled;
+  return off > 0.00001 || off < -0.00001 ? REFUSED_ENTRY : n;  // not a multiple of 1 / divisor
+}
+
+void C_FIXED_POINT_EDITOR::Stored(UI_WINDOW_OBJECT*, int, int value, C_FIELD_INFO& entry) {
+  EnableDependent(entry, value != 0);
+}
+
+// --- the external alarm pair -------------------------------------------------------------------
+
+C_PAIRED_EDITOR::C_PAIRED_EDITOR(C_FIELD_INFO& entry, bool display_now) {
+  if (display_now) Display(entry);
+}
+
+void C_PAIRED_EDITOR::Display(C_FIELD_INFO& entry) {
+  field_available(entry);
+  UI_WINDOW_OBJECT* box = entry.bound_object;
+  if (box && edit_codeplug.header.Version() < 6) {
+    if (UI_WINDOW_OBJECT* item = choice_item(box, 1)) delete box->Subtract(item);
+  }
+  const int value = paired_value();
+  show_choice(box, value);
+  EnableDependent(entry, value != 0);
+}
+
+int C_PAIRED_EDITOR::Entered(C_FIELD_INFO& entry) { return current_choice(entry.bound_object); }
+
+int C_PAIRED_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
+  const int value = Entered(entry);
+  const int status = test_value(entry, value < 1 ? value : 1);
+  if (Accepted(status) || status == STATUS_CONFIRM) {
+    const int old_value = paired_value();
+    store_external_alarm(value, edit_codeplug.header.Version() >= 6);
+    if (paired_value() != old_value) note_data_modified(object);
+    redisplay_field(FIELD::EXTERNAL_ALARM);
+  } else {
+    Display(entry);
+  }
+  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  EnableDependent(entry, value != 0);
+  return status;
+}
+
+void C_PAIRED_EDITOR::Restore(C_FIELD_INFO&, bool commit) {
+  if (edit_codeplug.header.Version() >= 6) {
+    restore_items({FIELD::EXTERNAL_ALARM_ENABLE, FIELD::EXTERNAL_ALARM_MODE, FIELD::EXTERNAL_ALARM}, commit);
+  } else {
+    restore_items({FIELD::EXTERNAL_ALARM_ENABLE, FIELD::EXTERNAL_ALARM}, commit);
+  }
+}
