@@ -1,10 +1,25 @@
 #include "forms/field_dictionary.h"
 
+#include <utility>
+
 #include "records/codeplug.h"
 
 namespace {
 
 int pseudo_fields_in_use = 0;
+
+// Views of an item that the records answer under the item's own field only.
+constexpr std::pair<int, int> item_views[] = {
+    {FIELD::CONTROL_CHAN_RELINQ_DELAY_4, FIELD::CONTROL_CHAN_RELINQ_DELAY},
+    {FIELD::CONTROL_CHAN_SIGNAL_LEVEL_4, FIELD::CONTROL_CHAN_SIGNAL_LEVEL},
+    {FIELD::NETWORK_OPERATOR_ID_B, FIELD::NETWORK_OPERATOR_ID_H},
+    {FIELD::RADIO_CONFIG_BYTE1_B_4A, FIELD::RADIO_CONFIG_BYTE1_4A},
+    {FIELD::RADIO_CONFIG_BYTE2_B_4A, FIELD::RADIO_CONFIG_BYTE2_4A},
+    {FIELD::RADIO_CONFIG_BYTE3_B_4A, FIELD::RADIO_CONFIG_BYTE3_4A},
+    {FIELD::RADIO_CONFIG_BYTE4_B_4A, FIELD::RADIO_CONFIG_BYTE4_4A},
+    {FIELD::RADIO_CONFIG_BYTE5_B_4A, FIELD::RADIO_CONFIG_BYTE5_4A},
+    {FIELD::TSC_ABB_DIAL_ENABLE, FIELD::TSC_ABB_DIAL_LIMIT},
+};
 
 // The item of a field in one document: the radio header's strings, the personality kind of the
 // next new personality, the radio-wide records, then the working copies of both kinds.
@@ -13,12 +28,12 @@ C_PARAM* document_item(C_CODEPLUG& document, int field) {
     case FIELD::MODEL_NUMBER_IDENTIFIER: return &document.header.model_number;
     case FIELD::SERIAL_NUMBER: return &document.header.serial_number;
     case FIELD::PERSONALITY_TYPE: return &document.personality_type;
+    case FIELD::MPTCONVENTIONAL_PERSONALITY: return &document.directory.offsets;
     default: break;
   }
-  // Views of an item that the records answer under the item's own field only.
-  if (field == FIELD::CONTROL_CHAN_RELINQ_DELAY_4) field = FIELD::CONTROL_CHAN_RELINQ_DELAY;
-  if (field == FIELD::CONTROL_CHAN_SIGNAL_LEVEL_4) field = FIELD::CONTROL_CHAN_SIGNAL_LEVEL;
-  if (field == FIELD::NETWORK_OPERATOR_ID_B) field = FIELD::NETWORK_OPERATOR_ID_H;
+  for (const auto& [view, own] : item_views) {
+    if (field == view) field = own;
+  }
   if (C_PARAM* item = document.directory.radio_wide.FindItem(field)) return item;
   if (C_PARAM* item = document.mpt_working_copy.FindItem(field)) return item;
   return document.conv_working_copy.FindItem(field);

@@ -87,7 +87,9 @@ void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, co
 
 int field_available(C_FIELD_INFO& entry) {
   const unsigned family_bit = (static_cast<unsigned>(radio_family) << FIELD_FLAG::FAMILY_SHIFT) & FIELD_FLAG::FAMILY_MASK;
-  const bool available = field_level_allowed(entry) && field_mode_allowed(entry) && field_class_allowed(entry) &&
+  // A field that no record of the document stores cannot be edited either.
+  const bool stored = entry.edit_item != nullptr || entry.field_number >= NO_FIELD;
+  const bool available = stored && field_level_allowed(entry) && field_mode_allowed(entry) && field_class_allowed(entry) &&
                          (entry.flags & family_bit) == 0;
   if (available) return 0;
   if (entry.bound_object && !entry.bound_object->IsNonSelectable()) set_selectable(entry.bound_object, false);

@@ -212,7 +212,6 @@ int digits_value(const std::string& text, int radix) {
 }
 
 long computed_value(const C_FIELD_INFO& entry) {
-  const long own = stored_value(entry);
   switch (entry.field_number) {
     case FIELD::ANN_OWN_IDENT: {
       const long f = item_value(FIELD::ANN_OWN_FLEET_NUMBER);
@@ -225,10 +224,10 @@ long computed_value(const C_FIELD_INFO& entry) {
         default: return 0;
       }
     }
-    case FIELD::ANN_OWN_PREFIX: return own;
-    case FIELD::MPT1327_OWN_PREFIX: return own - 200;
+    case FIELD::ANN_OWN_PREFIX: return stored_value(entry);
+    case FIELD::MPT1327_OWN_PREFIX: return stored_value(entry) - 200L;
     case FIELD::MPT1327_OWN_IDENT: {
-      const long v = own;
+      const long v = stored_value(entry);
       const long u = item_value(FIELD::OWN_UNIT_NUMBER);
       if (item_value(FIELD::NETWORK_DIALLING_PLAN) != 5) {
         return item_value(FIELD::TWO_THREE_DIGIT_INDIV_DIAL) != 0 ? 2 * v - 4000 + u - 200 : 2 * v - 4000 + u - 20;

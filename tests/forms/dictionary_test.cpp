@@ -97,8 +97,14 @@ TEST_F(DictionaryTest, EveryFieldButTheColumnsHasItsItemInBothDocuments) {
       EXPECT_EQ(entry.edit_item, nullptr) << entry.name;
       continue;
     }
-    ASSERT_NE(entry.edit_item, nullptr) << entry.name;
-    ASSERT_NE(entry.reference_item, nullptr) << entry.name;
+    if (field == FIELD::GROUP_INITIATOR_ID_DISPLAY) {
+      // No record stores it: its forms show it disabled.
+      EXPECT_EQ(entry.edit_item, nullptr);
+      continue;
+    }
+    EXPECT_NE(entry.edit_item, nullptr) << entry.name;
+    EXPECT_NE(entry.reference_item, nullptr) << entry.name;
+    if (!entry.edit_item || !entry.reference_item) continue;
     EXPECT_NE(entry.edit_item, entry.reference_item) << entry.name;
     EXPECT_EQ(typeid(*entry.edit_item), typeid(*entry.reference_item)) << entry.name;
   }

@@ -1,0 +1,141 @@
+// The forms over the window files of both languages: binding, prompts, OK and Cancel.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "forms/field_dictionary.h"
+#include "forms/form_fixture.h"
+#include "params/param.h"
+#include "services/message_numbers.h"
+
+namespace {
+
+// Every child named after a field, as the form walks them.
+std::vector<UI_WINDOW_OBJECT*> field_children(C_DATA_WINDOW* form) {
+  std::vector<UI_WINDOW_OBJECT*> children;
+  C_CHILD_ITERATOR walk(form);
+  for (UI_WINDOW_OBJECT* child = walk.First(); child; child = walk.Next()) {
+    if (find_field_by_name(child->stringID).kind != FIELD_KIND::NONE) children.push_back(child);
+  }
+  return children;
+}
+
+std::vector<std::uint8_t> encoded(C_CODEPLUG& document) {
+  std::vector<std::uint8_t> image(C_CODEPLUG::MAX_IMAGE);
+  EXPECT_TRUE(document.EncodeImage(image.data(), image.size(), 15));
+  return image;
+}
+
+}  // namespace
+
+class FormsInBothLanguages : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FormsInBothLanguages, EveryFormBindsEveryFieldToAnEditorOfItsKind) {
+  FORM_KIT forms(GetParam());
+  std::set<int> bound;
+  for (int number : form_numbers()) {
+    SCOPED_TRACE(number);
+    C_DATA_WINDOW* form = forms.Open(number);
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->Title().empty());
+    EXPECT_EQ(collected_window_title(number), form->Title());
+    for (UI_WINDOW_OBJECT* child : field_children(form)) {
+      C_FIELD_INFO& entry = find_field_by_name(child->stringID);
+      EXPECT_EQ(entry.bound_object, child) << entry.name;
+      EXPECT_NE(entry.editor, nullptr) << entry.name;
+      EXPECT_FALSE(entry.prompt.empty()) << entry.name;
+      bound.insert(entry.field_number);
+    }
+    EXPECT_EQ(forms.Messages(), std::vector<int>{}) << "no message while a form opens";
+    forms.kit.wm().Event([&] {
+      UI_EVENT close(S_CLOSE);
+      close.target = form;
+      return close;
+    }());
+    for (int field : bound) EXPECT_EQ(find_field_by_number(field).bound_object, nullptr);
+  }
+  // Every field but the table columns and the cells of the details window is on some form.
+  for (int field = 0; field < NO_FIELD; ++field) {
+    const C_FIELD_INFO& entry = find_field_by_number(field);
+    if (entry.flags & (FIELD_FLAG::TABLE_COLUMN | FIELD_FLAG::DETAILS_CELL)) continue;
+    EXPECT_TRUE(bound.count(field)) << entry.name << " is on no form";
+  }
+}
+
+TEST_P(FormsInBothLanguages, PromptCollectionGivesEveryFieldAPromptAndAWindow) {
+  FORM_KIT forms(GetParam());
+  for (int field = 0; field < NO_FIELD; ++field) {
+    const C_FIELD_INFO& entry = find_field_by_number(field);
+    if (entry.flags & FIELD_FLAG::DETAILS_CELL) continue;  // on the details window, to come
+    EXPECT_FALSE(entry.prompt.empty()) << entry.name;
+    EXPECT_NE(entry.window_number, 0) << entry.name;
+    // Stored prompts carry no colon: the forms draw it, messages and lists do not want it.
+    EXPECT_NE(bare_prompt(entry.prompt), "") << entry.name;
+    EXPECT_EQ(bare_prompt(entry.prompt), entry.prompt) << entry.name;
+  }
+  // Columns take the window of their table.
+  EXPECT_EQ(find_field_by_number(FIELD::ABK_RING_TONE).window_number, W_ADDRESS_BOOK);
+  EXPECT_EQ(find_field_by_number(FIELD::GRP_1_ALIAS).window_number, W_CONTROL_CHANNEL_LIST_QVS4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FormsInBothLanguages, ::testing::Values("en", "ch"));
+
+TEST(FormPrompts, CountersTakeTheTitleOfTheirGroup) {
+  FORM_KIT forms("en");
+  EXPECT_EQ(find_field_by_number(FIELD::NC1_CONTINUOUS).prompt, "NC1 Continuous");
+  EXPECT_EQ(find_field_by_number(FIELD::NC1_TIME_SHARED).prompt, "NC1 Time shared");
+  EXPECT_EQ(find_field_by_number(FIELD::ND1).prompt, "ND1");
+}
+
+TEST(FormPrompts, BarePromptDropsTheColonInBothLanguages) {
+  EXPECT_EQ(bare_prompt("Timer TGI:"), "Timer TGI");
+  EXPECT_EQ(bare_prompt("Timer TGI: "), "Timer TGI");
+  EXPECT_EQ(bare_prompt(cp936("定时器 TGI：")), cp936("定时器 TGI"));
+  EXPECT_EQ(bare_prompt("Ratio 1:2"), "Ratio 1:2");
+}
+
+TEST(FormOkCancel, CancelLeavesBothDocumentsByteIdentical) {
+  FORM_KIT forms("en");
+  const auto edit_before = encoded(edit_codeplug);
+  const auto reference_before = encoded(reference_codeplug);
+  C_DATA_WINDOW* form = forms.Open(W_TIMERS);
+  ASSERT_NE(form, nullptr);
+  C_FIELD_INFO& ta = find_field_by_number(FIELD::TA);
+  const int old_value = ta.edit_item->GetValue();
+  int minimum = 0, maximum = 0, step = 0;
+  ta.edit_item->GetRange(minimum, maximum, step, false);
+  const int new_value = old_value == maximum ? minimum : old_value + step;
+  forms.kit.wm().First();
+  form->MakeCurrent(ta.bound_object);
+  ta.bound_object->SetText(std::to_string(new_value));
+  forms.kit.Run({key(L_NEXT)});
+  ASSERT_EQ(ta.edit_item->GetValue(), new_value);
+  EXPECT_EQ(form->modified, 1);
+  forms.kit.Run({UI_EVENT(CMD_CANCEL)});
+  EXPECT_EQ(open_form(W_TIMERS), nullptr);
+  EXPECT_EQ(encoded(edit_codeplug), edit_before);
+  EXPECT_EQ(encoded(reference_codeplug), reference_before);
+}
+
+TEST(FormOkCancel, OkCommitsExactlyTheEditedField) {
+  FORM_KIT forms("en");
+  const auto edit_before = encoded(edit_codeplug);
+  C_DATA_WINDOW* form = forms.Open(W_TIMERS);
+  ASSERT_NE(form, nullptr);
+  C_FIELD_INFO& ta = find_field_by_number(FIELD::TA);
+  int minimum = 0, maximum = 0, step = 0;
+  ta.edit_item->GetRange(minimum, maximum, step, false);
+  const int new_value = ta.edit_item->GetValue() == maximum ? minimum : ta.edit_item->GetValue() + step;
+  form->MakeCurrent(ta.bound_object);
+  ta.bound_object->SetText(std::to_string(new_value));
+  forms.kit.Run({key(L_NEXT), UI_EVENT(CMD_OK)});
+  EXPECT_EQ(open_form(W_TIMERS), nullptr);
+  EXPECT_EQ(reference_codeplug.mpt_working_copy.FindItem(FIELD::TA)->GetValue(), new_value);
+  EXPECT_EQ(encoded(reference_codeplug), encoded(edit_codeplug));
+  // Only the bytes of the edited timer (and the record's checksum) differ from before.
+  const auto after = encoded(edit_codeplug);
+  int differing = 0;
+  for (std::size_t i = 0; i < after.size(); ++i) differing += after[i] != edit_before[i];
+  EXPECT_GE(differing, 1);
+  EXPECT_LE(differing, 3);
+}
