@@ -368,6 +368,12 @@ void C_DATA_WINDOW::BindFields() {
       entry->rule(child, S_INITIALIZE, entry);
     }
   }
+  if (chosen && chosen->TypeID() == ID::GROUP) {
+    // A group takes the focus at its first field.
+    std::vector<UI_WINDOW_OBJECT*> stops;
+    chosen->FocusStops(stops);
+    chosen = stops.empty() ? nullptr : stops.front();
+  }
   if (chosen && !chosen->IsNonSelectable()) {
     MakeCurrent(chosen);
   } else if (UI_WINDOW_OBJECT* ok = FindChild("BTN_OK")) {
@@ -496,7 +502,14 @@ int C_DATA_WINDOW::Event(const UI_EVENT& event) {
       }
       return answer;
     }
-    case CMD_OK: Post(EVENT_FORM_OK); return 0;
+    case CMD_OK:
+      // An entry still being made in the focused field is tested and stored (or refused) first.
+      if (UI_WINDOW_OBJECT* focus = FocusObject()) {
+        UI_EVENT validate(EVENT_VALIDATE_FIELD);
+        callback(focus, validate, EVENT_VALIDATE_FIELD);
+      }
+      Post(EVENT_FORM_OK);
+      return 0;
     case CMD_CANCEL: Post(EVENT_FORM_CANCEL); return 0;
     case CMD_INSERT_ROW: Post(EVENT_INSERT_ROW); return 0;
     case CMD_DELETE_ROW: Post(EVENT_DELETE_ROW); return 0;
@@ -520,7 +533,8 @@ int C_DATA_WINDOW::Event(const UI_EVENT& event) {
     case EVENT_SORT_ROWS:
     case EVENT_PASTE_ROWS:
     case EVENT_REMOVE_EMPTY_ROWS:
-      if (table_widget) table_widget->Event(event);
+      // The dealer programmer rows follow the network list: they take no row commands.
+      if (table_widget && table->field_number != FIELD::DEALER_PROGRAMMER) table_widget->Event(event);
       return 0;
     case EVENT_REDISPLAY_TABLE:
       if (table_widget) table_widget->Event(UI_EVENT(S_REDISPLAY));

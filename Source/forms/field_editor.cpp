@@ -58,9 +58,18 @@ void post_field_event(const C_FIELD_INFO& entry, int type) {
 
 void spin_field_changed(const C_FIELD_INFO& entry) { post_field_event(entry, EVENT_SPIN_CHANGED); }
 
-void note_data_modified(UI_WINDOW_OBJECT* object) {
+void note_data_modified(UI_WINDOW_OBJECT* object, const C_FIELD_INFO& entry) {
   if (C_WINDOW* window = window_of(object)) window->NoteModified();
   put(UI_EVENT(EVENT_DATA_MODIFIED));
+  // Several fields show one item (a byte in hexadecimal and in binary, an enable box and its
+  // timer): a view left stale would store its old value when it loses the focus.
+  if (!entry.edit_item) return;
+  for (int field = 0; field < NO_FIELD; ++field) {
+    C_FIELD_INFO& other = find_field_by_number(field);
+    if (field != entry.field_number && other.edit_item == entry.edit_item && other.editor && other.bound_object) {
+      other.editor->Display(other);
+    }
+  }
 }
 
 void enable_field(int field, bool enable) {

@@ -54,6 +54,6 @@ void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, co
 int field_available(C_FIELD_INFO& entry);
 // Sends the open form of that window number, if any, the refresh event (30008) at once.
 void refresh_open_form(int window_number);
-// An accepted edit changed the data: the form holding the object notes it, and the program hears
-// of it (30000).
-void note_data_modified(UI_WINDOW_OBJECT* object);
+// An accepted edit changed the data: the form holding the object notes it, the program hears of
+// it (30000), and every other open view of the same item shows the new value.
+void note_data_modified(UI_WINDOW_OBJECT* object, const C_FIELD_INFO& entry);

@@ -303,7 +303,7 @@ int C_SCALAR_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO&
   if (Accepted(status)) {
     const int old_value = stored_value(entry);
     store_value(entry, value);
-    if (stored_value(entry) != old_value) note_data_modified(object);
+    if (stored_value(entry) != old_value) note_data_modified(object, entry);
     Stored(object, old_value, value, entry);
   } else {
     Display(entry);
@@ -374,7 +374,7 @@ int C_INT_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& en
   }
   if (Accepted(status)) {
     store_value(entry, value);
-    if (stored_value(entry) != old_value) note_data_modified(object);
+    if (stored_value(entry) != old_value) note_data_modified(object, entry);
     if (ccode == EVENT_VALIDATE_FIELD) post_field_event(entry, EVENT_SHOW_RANGE);
     if (status == STATUS_CONFIRM) {
       if (is_field(entry, FIELD::TWO_THREE_DIGIT_GROUP_DIAL) || is_field(entry, FIELD::TWO_THREE_DIGIT_INDIV_DIAL)) {
@@ -416,7 +416,7 @@ int C_STRING_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO&
   if (Accepted(status)) {
     const std::string old_text = entry.edit_item->GetText();
     entry.edit_item->SetText(text);
-    if (entry.edit_item->GetText() != old_text) note_data_modified(object);
+    if (entry.edit_item->GetText() != old_text) note_data_modified(object, entry);
   } else {
     Display(entry);
   }
@@ -458,7 +458,7 @@ int C_FREQUENCY_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_IN
   if (Accepted(status) || status == STATUS_OFF_STEP) {
     const int old_value = stored_value(entry);
     store_value(entry, value);
-    if (stored_value(entry) != old_value) note_data_modified(object);
+    if (stored_value(entry) != old_value) note_data_modified(object, entry);
     if (status == STATUS_OFF_STEP) Display(entry);
   } else {
     Display(entry);
@@ -529,7 +529,7 @@ int C_CHECK_BOX_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_IN
       }
     }
     store_value(entry, value);
-    if (stored_value(entry) != old_value) note_data_modified(object);
+    if (stored_value(entry) != old_value) note_data_modified(object, entry);
   } else {
     Display(entry);
   }
@@ -575,7 +575,7 @@ int C_RADIO_GROUP_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event,
     if (Accepted(status)) {
       const int old_value = stored_value(entry);
       store_value(entry, value);
-      if (stored_value(entry) != old_value) note_data_modified(object);
+      if (stored_value(entry) != old_value) note_data_modified(object, entry);
     } else {
       Display(entry);
     }
@@ -789,7 +789,7 @@ int C_PAIRED_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO&
   if (Accepted(status) || status == STATUS_CONFIRM) {
     const int old_value = paired_value();
     store_external_alarm(value, edit_codeplug.header.Version() >= 6);
-    if (paired_value() != old_value) note_data_modified(object);
+    if (paired_value() != old_value) note_data_modified(object, entry);
     redisplay_field(FIELD::EXTERNAL_ALARM);
   } else {
     Display(entry);

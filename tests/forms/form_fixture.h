@@ -15,6 +15,7 @@
 #include "forms/form_host.h"
 #include "kit/kit_fixture.h"
 #include "records/codeplug.h"
+#include "records/radio_family.h"
 #include "services/window_numbers.h"
 #include "support/codeplug_state.h"
 #include "support/document_builder.h"
@@ -49,6 +50,7 @@ struct FORM_KIT {
     ui_set_language(language);
     ui_set_default_storage(std::make_unique<C_DATA_FILE>(std::string(KPV_LANGUAGE_DIR) + "/w_dealer." + language));
     register_form_functions();
+    radio_family = 4;
     document = mixed_document(2, 1, version);
     edit_codeplug = *document;
     reference_codeplug = *document;

@@ -139,3 +139,54 @@ TEST(FormOkCancel, OkCommitsExactlyTheEditedField) {
   EXPECT_GE(differing, 1);
   EXPECT_LE(differing, 3);
 }
+
+TEST(FormSession, ValueTypedAndConfirmedShowsWhenTheFormOpensAgain) {
+  FORM_KIT forms("en");
+  C_DATA_WINDOW* form = forms.Open(W_TIMERS);
+  ASSERT_NE(form, nullptr);
+  C_FIELD_INFO& tb = find_field_by_number(FIELD::TB);
+  int minimum = 0, maximum = 0, step = 0;
+  tb.edit_item->GetRange(minimum, maximum, step, false);
+  const int typed = tb.edit_item->GetValue() == maximum ? minimum : maximum;
+  // Tab from the first field to TB, as the user does, then type over its text.
+  form->MakeCurrent(find_field_by_number(FIELD::TA).bound_object);
+  forms.kit.Run({key(L_NEXT)});
+  ASSERT_EQ(form->FocusObject(), tb.bound_object);
+  forms.kit.Run({key(L_END)});
+  for (std::size_t i = 0; i < 6; ++i) forms.kit.Run({key(L_BACKSPACE)});
+  forms.kit.Type(std::to_string(typed));
+  forms.kit.Run({UI_EVENT(CMD_OK)});
+  EXPECT_EQ(open_form(W_TIMERS), nullptr);
+  EXPECT_EQ(reference_codeplug.mpt_working_copy.FindItem(FIELD::TB)->GetValue(), typed);
+  form = forms.Open(W_TIMERS);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(tb.bound_object->Text(), std::to_string(typed));
+  EXPECT_NE(forms.kit.Line(0).find(collected_window_title(W_TIMERS)), std::string::npos);
+}
+
+TEST(FormSession, OkWithAnInvalidFieldShowsItsMessageAndStaysOpen) {
+  FORM_KIT forms("en");
+  C_DATA_WINDOW* form = forms.Open(W_TIMERS);
+  ASSERT_NE(form, nullptr);
+  const auto reference_before = encoded(reference_codeplug);
+  // A value no form lets through (as a damaged file could hold), in a field without the focus:
+  // OK refuses to commit it.
+  C_FIELD_INFO& tc = find_field_by_number(FIELD::TC);
+  ASSERT_NE(form->FocusObject(), tc.bound_object);
+  int minimum = 0, maximum = 0, step = 0;
+  tc.edit_item->GetRange(minimum, maximum, step, false);
+  tc.edit_item->SetValue(maximum + 1);
+  forms.Messages();
+  forms.kit.Run({UI_EVENT(CMD_OK)});
+  EXPECT_EQ(open_form(W_TIMERS), form);
+  EXPECT_EQ(forms.Messages(), std::vector<int>{MSG_OUT_OF_RANGE});
+  EXPECT_EQ(encoded(reference_codeplug), reference_before);
+}
+
+TEST(FormSession, AButtonCarryingAWindowNumberOpensItThroughTheHost) {
+  FORM_KIT forms("en");
+  C_DATA_WINDOW* form = forms.Open(W_CONTROL_CHANNEL_LIST_QVS4);
+  ASSERT_NE(form, nullptr);
+  forms.kit.Run({UI_EVENT(W_DEFINE_GRPS)});
+  EXPECT_EQ(forms.host.opened, std::vector<int>{W_DEFINE_GRPS});
+}
