@@ -1,6 +1,7 @@
 // The forms over the window files of both languages: binding, prompts, OK and Cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "forms/field_dictionary.h"
@@ -189,4 +190,45 @@ TEST(FormSession, AButtonCarryingAWindowNumberOpensItThroughTheHost) {
   ASSERT_NE(form, nullptr);
   forms.kit.Run({UI_EVENT(W_DEFINE_GRPS)});
   EXPECT_EQ(forms.host.opened, std::vector<int>{W_DEFINE_GRPS});
+}
+
+namespace {
+
+std::vector<std::string> item_ids(C_DATA_WINDOW* form, const char* id) {
+  std::vector<std::string> ids;
+  const UI_WINDOW_OBJECT* box = form->FindChild(id);
+  for (const UI_WINDOW_OBJECT* item = box ? box->First() : nullptr; item; item = item->Next()) ids.push_back(item->stringID);
+  return ids;
+}
+
+bool holds(const std::vector<std::string>& ids, const std::string& id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+TEST(FormSetUp, ButtonListsFollowTheVersionAndThePersonalityCount) {
+  struct CASE {
+    int version;
+    bool one_personality;
+  } cases[] = {{13, false}, {13, true}, {15, false}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version << (c.one_personality ? ", one personality" : ""));
+    FORM_KIT forms("en", c.version);
+    while (c.one_personality && edit_codeplug.PersonalityCount() > 1) edit_codeplug.DeletePersonality(edit_codeplug.PersonalityCount());
+    C_DATA_WINDOW* full = forms.Open(W_PROGRAMMABLE_BUTTON_PREFERRED);
+    ASSERT_NE(full, nullptr);
+    const std::vector<std::string> sb2 = item_ids(full, "WFI_SB2");
+    // The 18th item comes with version 15; "change personality" needs a second personality.
+    EXPECT_EQ(sb2.size(), 18u - (c.version < 15) - c.one_personality);
+    EXPECT_EQ(holds(sb2, "WFB_1"), !c.one_personality);
+  }
+}
+
+TEST(FormSetUp, PromptLanguagesOfferOnlyWhatTheRadioDisplays) {
+  FORM_KIT forms("en", 15);
+  edit_codeplug.header.text_capability.SetValue(0);
+  C_DATA_WINDOW* form = forms.Open(W_MPT_PERSONALITY_DATA);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(item_ids(form, "WFI_RADIO_PROMPT_LANGUAGE"), std::vector<std::string>{"WFB_0"});
 }
