@@ -12,6 +12,7 @@
 #include "kit/application.h"
 #include "kit/data_file.h"
 #include "kit/display.h"
+#include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
 #include "services/window_numbers.h"
