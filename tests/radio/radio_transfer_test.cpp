@@ -166,15 +166,6 @@ DOCUMENTS_SEEN documents_seen() {
           state.family};
 }
 
-// The first offset at which two byte strings differ, -1 when they are equal.
-long first_difference(const BYTES& a, const BYTES& b) {
-  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (a[i] != b[i]) return static_cast<long>(i);
-  }
-  return a.size() == b.size() ? -1 : static_cast<long>(n);
-}
-
 void expect_same_documents(const DOCUMENTS_SEEN& before, const DOCUMENTS_SEEN& after) {
   EXPECT_EQ(first_difference(after.edit, before.edit), -1) << "edit_codeplug changed";
   EXPECT_EQ(first_difference(after.reference, before.reference), -1) << "reference_codeplug changed";
@@ -182,25 +173,6 @@ void expect_same_documents(const DOCUMENTS_SEEN& before, const DOCUMENTS_SEEN& a
   EXPECT_EQ(after.minor_version, before.minor_version);
   EXPECT_EQ(after.family, before.family);
 }
-
-// Keeps both documents whole and puts them back.
-class C_DOCUMENTS_GUARD {
- public:
-  C_DOCUMENTS_GUARD() {
-    edit_ = edit_codeplug;
-    reference_ = reference_codeplug;
-  }
-  ~C_DOCUMENTS_GUARD() {
-    edit_codeplug = edit_;
-    reference_codeplug = reference_;
-  }
-  C_DOCUMENTS_GUARD(const C_DOCUMENTS_GUARD&) = delete;
-  C_DOCUMENTS_GUARD& operator=(const C_DOCUMENTS_GUARD&) = delete;
-
- private:
-  C_CODEPLUG edit_;
-  C_CODEPLUG reference_;
-};
 
 class RadioTransfer : public C_ON_SIMULATED_RADIO<CodeplugStateTest> {
  protected:

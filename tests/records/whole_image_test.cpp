@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,51 +21,6 @@
 namespace {
 
 constexpr int FAMILY = 4;
-constexpr int BAND_BASE_UNITS = 8060;  // 403 MHz, in 50 kHz units
-
-// The values of every item and list cell a record holder answers through the dictionary, a field
-// a line.
-template <class HOLDER>
-std::string contents(HOLDER& holder) {
-  std::ostringstream out;
-  for (int field = 0; field < NO_FIELD; ++field) {
-    C_PARAM* item = holder.FindItem(field);
-    if (!item) continue;
-    out << field << ":";
-    if (C_TABLE_PARAM* table = item->AsTable()) {
-      for (int r = 0; r < table->GetRowCount(); ++r) {
-        for (int c = 0; c < table->Columns(); ++c) {
-          const C_PARAM* cell = table->Cell(r, c);
-          if (cell) out << (cell->IsText() ? cell->GetText() : std::to_string(cell->GetValue())) << ",";
-        }
-        out << ";";
-      }
-    } else {
-      out << (item->IsText() ? item->GetText() : std::to_string(item->GetValue()));
-    }
-    out << "\n";
-  }
-  return out.str();
-}
-
-// The contents of every personality of a document in list order, then of its radio-wide data.
-// The control channel list shows the names of its channels' groups, as the list's check fills
-// them in for the personality being edited.
-std::vector<std::string> document_contents(C_CODEPLUG& doc) {
-  std::vector<std::string> all;
-  for (int n = 1; n <= doc.PersonalityCount(); ++n) {
-    doc.SelectPersonality(n);
-    if (doc.current_kind == C_PERSONALITY::KIND_TRUNKED) {
-      doc.mpt_working_copy.hunt_options.control_channel_data.channel_list.table.FillGroupNames();
-      all.push_back(contents(doc.mpt_working_copy));
-    } else {
-      all.push_back(contents(doc.conv_working_copy));
-    }
-  }
-  all.push_back(contents(doc.directory.radio_wide));
-  doc.SelectPersonality(1);
-  return all;
-}
 
 // A value a test gives an item or a list cell: personality 0 is the radio-wide data.
 struct VALUE {
@@ -109,29 +63,6 @@ class WholeImageTest : public CodeplugStateTest {
   void TearDown() override {
     clear_decode_abort();
     clear_personality_overflow();
-  }
-
-  // A document whose personalities hold every record, with `rows` rows in each list that takes
-  // them (the address book reserves its entries for them).
-  std::unique_ptr<C_CODEPLUG> RichDocument(int trunked, int conventional, int rows, int version) {
-    edit_codeplug.header.SetVersion(version);
-    auto doc = mixed_document(trunked, conventional, version);
-    doc->header.band_base.SetValue(BAND_BASE_UNITS);
-    for (int n = 1; n <= doc->PersonalityCount(); ++n) {
-      doc->SelectPersonality(n);
-      if (doc->current_kind == C_PERSONALITY::KIND_TRUNKED) {
-        C_ADDRESS_BOOK& book = doc->mpt_working_copy.personality_data.address_book;
-        book.table.SetReservedEntries(rows);
-        book.max_number_of_entries.SetValue(rows);
-        fill_lists(doc->mpt_working_copy, rows);
-        // A second control-channel group (the groups are written from version 15).
-        if (version >= 15) doc->mpt_working_copy.hunt_options.control_channel_data.groups.table.AppendRow();
-      } else {
-        fill_lists(doc->conv_working_copy, rows);
-      }
-    }
-    doc->SelectPersonality(1);
-    return doc;
   }
 
   // The item or list of a value's field in its personality (which is selected).
@@ -191,7 +122,7 @@ class WholeImageRoundTrip : public WholeImageTest, public ::testing::WithParamIn
 
 TEST_P(WholeImageRoundTrip, KeepsTheDataAndEncodesToStableBytes) {
   const ROUND_TRIP_CASE& c = GetParam();
-  auto doc = RichDocument(2, 1, 3, c.version);
+  auto doc = rich_document(2, 1, 3, c.version);
   for (const VALUE& v : distinctive_values) {
     if (c.version >= v.since) Give(*doc, v);
   }
@@ -235,7 +166,7 @@ std::vector<int> invalid_fields(C_CODEPLUG& doc) {
 TEST_F(WholeImageTest, TheLargestListOfTheFamilyDecodesValidatesAndEncodesAgain) {
   const int most = max_personalities(FAMILY);
   ASSERT_EQ(most, 60);
-  auto doc = RichDocument(most - 10, 10, 1, 15);
+  auto doc = rich_document(most - 10, 10, 1, 15);
   ASSERT_EQ(doc->PersonalityCount(), most);
   const std::vector<int> written_invalid = invalid_fields(*doc);
   const BYTES image = encode_as_radio_holds(*doc, 15, 15);
@@ -350,7 +281,7 @@ class DamagedWholeImage : public WholeImageTest, public ::testing::WithParamInte
 
 TEST_P(DamagedWholeImage, DecodesOrFailsCleanly) {
   const DAMAGE_CASE& c = GetParam();
-  auto doc = RichDocument(1, 1, 1, c.version);
+  auto doc = rich_document(1, 1, 1, c.version);
   const BYTES option_board = {2, 3, 1, 2, 3, 4, 5, 6};  // two rows of three bytes
   doc->LoadOptionBoard(option_board.data(), option_board.size());
   const BYTES image = encode_as_radio_holds(*doc, c.version, c.version);

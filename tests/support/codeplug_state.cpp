@@ -55,6 +55,16 @@ C_CODEPLUG_STATE_GUARD::~C_CODEPLUG_STATE_GUARD() {
   }
 }
 
+C_DOCUMENTS_GUARD::C_DOCUMENTS_GUARD() {
+  edit_ = edit_codeplug;
+  reference_ = reference_codeplug;
+}
+
+C_DOCUMENTS_GUARD::~C_DOCUMENTS_GUARD() {
+  edit_codeplug = edit_;
+  reference_codeplug = reference_;
+}
+
 C_FIELD_INFO_GUARD::C_FIELD_INFO_GUARD(int field) : entry_(find_field_by_number(field)), saved_(entry_) {}
 
 C_FIELD_INFO_GUARD::~C_FIELD_INFO_GUARD() { entry_ = saved_; }

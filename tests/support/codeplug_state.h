@@ -12,6 +12,7 @@
 
 #include "forms/field_info.h"
 #include "params/error_list.h"
+#include "records/codeplug.h"
 #include "records/codeplug_context.h"
 #include "records/radio_header.h"
 
@@ -34,6 +35,19 @@ class C_CODEPLUG_STATE_GUARD {
   short last_report_answer_;
   std::string program_directory_;
   std::vector<C_ERROR_ENTRY> error_entries_;
+};
+
+// Keeps both documents whole (edit_codeplug and reference_codeplug) and puts them back.
+class C_DOCUMENTS_GUARD {
+ public:
+  C_DOCUMENTS_GUARD();
+  ~C_DOCUMENTS_GUARD();
+  C_DOCUMENTS_GUARD(const C_DOCUMENTS_GUARD&) = delete;
+  C_DOCUMENTS_GUARD& operator=(const C_DOCUMENTS_GUARD&) = delete;
+
+ private:
+  C_CODEPLUG edit_;
+  C_CODEPLUG reference_;
 };
 
 // A fixture for tests that touch the process-wide state.

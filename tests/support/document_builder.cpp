@@ -26,6 +26,44 @@ std::unique_ptr<C_CODEPLUG> mixed_document(int trunked, int conventional, int ve
   return doc;
 }
 
+std::unique_ptr<C_CODEPLUG> rich_document(int trunked, int conventional, int rows, int version) {
+  constexpr int BAND_BASE_UNITS = 8060;  // 403 MHz, in 50 kHz units
+  edit_codeplug.header.SetVersion(version);
+  auto doc = mixed_document(trunked, conventional, version);
+  doc->header.band_base.SetValue(BAND_BASE_UNITS);
+  for (int n = 1; n <= doc->PersonalityCount(); ++n) {
+    doc->SelectPersonality(n);
+    if (doc->current_kind == C_PERSONALITY::KIND_TRUNKED) {
+      C_ADDRESS_BOOK& book = doc->mpt_working_copy.personality_data.address_book;
+      book.table.SetReservedEntries(rows);
+      book.max_number_of_entries.SetValue(rows);
+      fill_lists(doc->mpt_working_copy, rows);
+      // A second control-channel group (the groups are written from version 15).
+      if (version >= 15) doc->mpt_working_copy.hunt_options.control_channel_data.groups.table.AppendRow();
+    } else {
+      fill_lists(doc->conv_working_copy, rows);
+    }
+  }
+  doc->SelectPersonality(1);
+  return doc;
+}
+
+std::vector<std::string> document_contents(C_CODEPLUG& doc) {
+  std::vector<std::string> all;
+  for (int n = 1; n <= doc.PersonalityCount(); ++n) {
+    doc.SelectPersonality(n);
+    if (doc.current_kind == C_PERSONALITY::KIND_TRUNKED) {
+      doc.mpt_working_copy.hunt_options.control_channel_data.channel_list.table.FillGroupNames();
+      all.push_back(contents(doc.mpt_working_copy));
+    } else {
+      all.push_back(contents(doc.conv_working_copy));
+    }
+  }
+  all.push_back(contents(doc.directory.radio_wide));
+  doc.SelectPersonality(1);
+  return all;
+}
+
 BYTES encode_as_radio_holds(C_CODEPLUG& doc, int target, int held_version) {
   doc.context.SetEncodeVersion(target);
   // The sizes must be exact: the image fits a buffer of the header and the personality area

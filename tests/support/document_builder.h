@@ -3,7 +3,9 @@
 // both kinds, lists filled with rows, and the image a radio holds after a write.
 
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "forms/field_info.h"
 #include "params/param.h"
@@ -17,6 +19,12 @@ std::string model_of_family(int family);
 // A document of a family-4 model holding `trunked` trunked and then `conventional` conventional
 // personalities, built through the list operations; personality 1 is selected.
 std::unique_ptr<C_CODEPLUG> mixed_document(int trunked, int conventional, int version = 13);
+
+// A document like mixed_document whose personalities hold every record, with `rows` rows in each
+// list that takes them (the address book reserves its entries for them) and a band base to count
+// the channels from; from version 15 its trunked personalities hold a second control-channel
+// group. edit_codeplug's version is set to the data's first, as a load does.
+std::unique_ptr<C_CODEPLUG> rich_document(int trunked, int conventional, int rows, int version);
 
 // Encodes a document at a target version into a buffer of exactly the image's size. The header is
 // never written to a radio: the radio keeps its own, which says the version of the data it holds,
@@ -41,3 +49,33 @@ void fill_lists(HOLDER& holder, int rows) {
     }
   }
 }
+
+// The values of every item and list cell a record holder answers through the dictionary, a field
+// a line.
+template <class HOLDER>
+std::string contents(HOLDER& holder) {
+  std::ostringstream out;
+  for (int field = 0; field < NO_FIELD; ++field) {
+    C_PARAM* item = holder.FindItem(field);
+    if (!item) continue;
+    out << field << ":";
+    if (C_TABLE_PARAM* table = item->AsTable()) {
+      for (int r = 0; r < table->GetRowCount(); ++r) {
+        for (int c = 0; c < table->Columns(); ++c) {
+          const C_PARAM* cell = table->Cell(r, c);
+          if (cell) out << (cell->IsText() ? cell->GetText() : std::to_string(cell->GetValue())) << ",";
+        }
+        out << ";";
+      }
+    } else {
+      out << (item->IsText() ? item->GetText() : std::to_string(item->GetValue()));
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+// The contents of every personality of a document in list order, then of its radio-wide data.
+// The control channel list shows the names of its channels' groups, as the list's check fills
+// them in for the personality being edited.
+std::vector<std::string> document_contents(C_CODEPLUG& doc);

@@ -85,3 +85,11 @@ std::string hex(const BYTES& bytes) {
   }
   return s;
 }
+
+long first_difference(const BYTES& a, const BYTES& b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return static_cast<long>(i);
+  }
+  return a.size() == b.size() ? -1 : static_cast<long>(n);
+}

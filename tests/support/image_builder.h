@@ -47,3 +47,5 @@ BYTES long_record(int type, const BYTES& items, int bump = 0);
 int stored_offset(int offset, int version);
 
 std::string hex(const BYTES& bytes);
+// The first offset at which two byte strings differ, -1 when they are equal.
+long first_difference(const BYTES& a, const BYTES& b);
