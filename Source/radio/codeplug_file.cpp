@@ -33,14 +33,31 @@ int read_head(C_FILE_STREAM& stream, std::vector<std::uint8_t>& head, long& leng
 }
 
 
-// The version stated in the header of a file written now from edit_codeplug's target version and
-// its own version.
-int header_version_now() {
-  return file_header_version(edit_codeplug.context.EncodeVersion(), edit_codeplug.header.Version());
-}
+// The version stated in the header of a file written now for edit_codeplug's target version.
+int header_version_now() { return file_header_version(edit_codeplug.context.EncodeVersion()); }
 
-// The oldest version a body written now can be decoded by.
-constexpr int OLDEST_BODY_VERSION = 13;
+// Writes a body as data of the version its file header states. While the data are of a later
+// version, the document and the current version (which the version gates read) say the stated
+// one, so that every record takes the layout by which the reader decodes the body again.
+class C_WRITTEN_AS_VERSION {
+ public:
+  C_WRITTEN_AS_VERSION(C_CODEPLUG& document, int version)
+      : document_(document), held_(document.header.Version()), current_(edit_codeplug.header.Version()) {
+    if (held_ > version) document_.header.SetVersion(version);
+    if (current_ > version) edit_codeplug.header.SetVersion(version);
+  }
+  ~C_WRITTEN_AS_VERSION() {
+    edit_codeplug.header.SetVersion(current_);
+    document_.header.SetVersion(held_);
+  }
+  C_WRITTEN_AS_VERSION(const C_WRITTEN_AS_VERSION&) = delete;
+  C_WRITTEN_AS_VERSION& operator=(const C_WRITTEN_AS_VERSION&) = delete;
+
+ private:
+  C_CODEPLUG& document_;
+  int held_;
+  int current_;
+};
 
 // A name beside the target that no file has yet.
 std::string temporary_name(const std::string& path) {
@@ -126,8 +143,8 @@ int codeplug_file_version_text(C_FILE_STREAM& stream, char text[7]) {
   return 1;
 }
 
-int file_header_version(int target_version, int document_version) {
-  return target_version >= 15 ? target_version : std::max(document_version, OLDEST_BODY_VERSION);
+int file_header_version(int target_version) {
+  return target_version >= 15 ? target_version : OLDER_BODY_VERSION;
 }
 
 int write_codeplug_file(C_STREAM& stream, CODEPLUG_FILE_HEADER header, std::size_t body_size,
@@ -170,29 +187,32 @@ int replace_file(const std::string& path, const std::function<int(C_FILE_STREAM&
 
 int C_CODEPLUG_FILE::WriteNetwork(C_CODEPLUG* document, const std::string& description) {
   if (document->current_kind != C_PERSONALITY::KIND_TRUNKED) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
+  const int version = header_version_now();
+  const C_WRITTEN_AS_VERSION written_as(*document, version);
   document->BeforeWrite();
   const int size = document->ImageSize(true);
-  const CODEPLUG_FILE_HEADER header{FILE_TYPE::NETWORK, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, 0,
-                                    header_version_now()};
+  const CODEPLUG_FILE_HEADER header{FILE_TYPE::NETWORK, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, 0, version};
   return write_codeplug_file(*file_, header, static_cast<std::size_t>(size), [&](std::span<std::uint8_t> body) {
     return document->EncodeNetworkBody(body.data(), body.size());
   });
 }
 
 int C_CODEPLUG_FILE::WritePersonality(C_CODEPLUG* document, const std::string& description) {
+  const int version = header_version_now();
+  const C_WRITTEN_AS_VERSION written_as(*document, version);
   document->BeforeWrite();
   const int size = document->ImageSize(true);
   const int kind = document->current_kind == C_PERSONALITY::KIND_CONVENTIONAL ? 1 : 0;
   const CODEPLUG_FILE_HEADER header{FILE_TYPE::PERSONALITY, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, kind,
-                                    header_version_now()};
+                                    version};
   return write_codeplug_file(*file_, header, static_cast<std::size_t>(size), [&](std::span<std::uint8_t> body) {
     return document->EncodePersonalityBody(body.data(), body.size());
   });
 }
 
 int C_CODEPLUG_FILE::WriteComplete(C_CODEPLUG* document, const std::string& description) {
-  const int target = edit_codeplug.context.EncodeVersion();
-  const int version = target >= 15 ? target : 13;
+  const int version = header_version_now();
+  const C_WRITTEN_AS_VERSION written_as(*document, version);
   document->BeforeWrite();
   if (document->SelectedNumber() < 1) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
   // The body holds the whole image, zero-filled to at least its usual size; a larger image is
@@ -200,8 +220,7 @@ int C_CODEPLUG_FILE::WriteComplete(C_CODEPLUG* document, const std::string& desc
   const long image = C_RADIO_HEADER::LONG_SIZE + document->PersonalityAreaSize(version, true);
   const long size = std::max(static_cast<long>(COMPLETE_BODY_SIZE), image);
   if (size > MAX_BODY_SIZE) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
-  const CODEPLUG_FILE_HEADER header{FILE_TYPE::COMPLETE, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, 0,
-                                    header_version_now()};
+  const CODEPLUG_FILE_HEADER header{FILE_TYPE::COMPLETE, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, 0, version};
   return write_codeplug_file(*file_, header, static_cast<std::size_t>(size), [&](std::span<std::uint8_t> body) {
     if (!document->EncodeImage(body.data(), body.size(), version)) return false;
     RestateImageVersion(document, body, version);

@@ -25,6 +25,8 @@ constexpr long MAX_BODY_SIZE = 2 * 0x4000;
 constexpr long OPTION_BOARD_SKIP = 800;
 // The newest codeplug version this program writes into a file header.
 constexpr int NEWEST_VERSION = 15;
+// The version stated for, and read back by, bodies written for a target below 15.
+constexpr int OLDER_BODY_VERSION = 13;
 }  // namespace CODEPLUG_FILE
 
 // A file of this program's format as read.
@@ -43,11 +45,12 @@ struct CODEPLUG_FILE_CONTENTS {
 // is longer than any codeplug file, (1, 39) for a file of a newer codeplug version.
 int read_codeplug_file_contents(C_FILE_STREAM& stream, int type, int newest_version, CODEPLUG_FILE_CONTENTS& contents);
 
-// The codeplug version a file header states, by which its body is decoded again: the target
-// version when it is 15 or more; below, the document's own version, but at least 13: bodies
-// written for a target below 15 hold their sub-record offsets in the form of version 13 (and
-// records in a layout that version 13 reads), which an older version would misread.
-int file_header_version(int target_version, int document_version);
+// The codeplug version a file header states, by which its body is decoded again: the version
+// whose layout the body was written in. That is the target version when it is 15 or more; for a
+// target below 15 it is 13, whatever the data's own version: such bodies hold their sub-record
+// offsets in the form of version 13 and records in a layout that version 13 reads, which an older
+// version would misread and version 15 cannot read at all.
+int file_header_version(int target_version);
 
 // Fills a zero-filled body; false when the part did not fit.
 using BODY_ENCODER = std::function<bool(std::span<std::uint8_t> body)>;

@@ -20,16 +20,10 @@
 #include "records/menu_options.h"
 #include "records/radio_family.h"
 #include "support/codeplug_state.h"
+#include "support/document_builder.h"
 #include "support/scripted_presenter.h"
 
 namespace {
-
-std::string model_of_family(int family) {
-  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
-    if (model_info_at(i).family == family) return model_info_at(i).model_number;
-  }
-  return "";
-}
 
 class FileRoundTripTest : public CodeplugStateTest {
  protected:
@@ -184,6 +178,128 @@ TEST_F(FileRoundTripTest, CompleteFilesAtVersions13And15) {
     EXPECT_EQ(back->header.Version(), target);
   }
 }
+
+BYTES without_zero_fill(BYTES body) {
+  while (!body.empty() && body.back() == 0) body.pop_back();
+  return body;
+}
+
+// A file saved from the loaded data for a target version and opened again.
+struct SAVED_FOR_CASE {
+  int type;  // FILE_TYPE
+  int kind;  // of the current personality
+  int version, minor;  // of the data
+  int target;
+  int stated;  // the header's version: the one whose layout the body holds
+};
+
+class FileSavedForATarget : public FileRoundTripTest, public ::testing::WithParamInterface<SAVED_FOR_CASE> {
+ protected:
+  // Loads data as read from a radio of a version, every list with rows, into edit_codeplug (the
+  // version gates read its header), with a personality of the kind current.
+  void LoadRadioData(int version, int minor, int kind) {
+    auto made = rich_document(1, 1, 3, version);
+    set_edit_version(version, minor);
+    made->header.minor_version.SetValue(minor);
+    BYTES image = encode_as_radio_holds(*made, version >= 15 ? 15 : 13, version);
+    image[31] = static_cast<std::uint8_t>(minor);
+    auto read = decode_document(image);
+    ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+    edit_codeplug = *read;
+    edit_codeplug.SelectPersonality(kind == C_PERSONALITY::KIND_CONVENTIONAL ? 2 : 1);
+  }
+  // Changes values of the current personality (and for a file that carries it, of its network
+  // part or of the radio-wide data), as the user does after a save.
+  static void ChangeValues(int type) {
+    if (edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
+      edit_codeplug.conv_working_copy.conv_display_backlight_mode.SetValue(2);
+      return;
+    }
+    C_MPT_PERSONALITY& mpt = edit_codeplug.mpt_working_copy;
+    mpt.personality_data.address_book.table.SetCellText("DEPOT", 1, 1);
+    if (type != FILE_TYPE::PERSONALITY) mpt.network_params.nw.SetValue(mpt.network_params.nw.GetValue() + 1);
+    if (type == FILE_TYPE::COMPLETE) edit_codeplug.directory.radio_wide.talk_around.SetValue(1);
+  }
+  // What a save writes behind the header (the header holds the save time).
+  BYTES SavedBody(const SAVED_FOR_CASE& c) {
+    edit_codeplug.context.SetEncodeVersion(c.target);
+    EXPECT_EQ(save_codeplug_file(Path("saved"), c.type, &edit_codeplug, "older radio"), 0);
+    const BYTES file = read_file(Path("saved"));
+    EXPECT_EQ(std::string(file.begin() + 223, file.begin() + 226), std::to_string(c.stated) + "l");
+    return BYTES(file.begin() + 227, file.end());
+  }
+  int Open(int type) {
+    switch (type) {
+      case FILE_TYPE::NETWORK: return Read<C_NETWORK_FILE>("saved", edit_codeplug);
+      case FILE_TYPE::PERSONALITY: return Read<C_PERSONALITY_FILE>("saved", edit_codeplug);
+      default: return Read<C_COMPLETE_FILE>("saved", edit_codeplug);
+    }
+  }
+  C_DOCUMENTS_GUARD documents_;
+};
+
+TEST_P(FileSavedForATarget, OpensAgainWithEveryValueItsLayoutHolds) {
+  const SAVED_FOR_CASE& c = GetParam();
+  LoadRadioData(c.version, c.minor, c.kind);
+  const BYTES body = SavedBody(c);
+  ChangeValues(c.type);
+  // A network or personality file of a later version than the loaded data is refused and changes
+  // nothing; it opens once data of its version are loaded.
+  if (c.type != FILE_TYPE::COMPLETE && c.stated > c.version) {
+    const std::vector<std::string> held = document_contents(edit_codeplug);
+    EXPECT_EQ(Open(c.type), 1);
+    EXPECT_EQ(error_status.code, 39);
+    EXPECT_EQ(document_contents(edit_codeplug), held);
+    edit_codeplug.header.SetVersion(c.stated);
+  }
+  const int version = edit_codeplug.header.Version(), minor = edit_codeplug.header.MinorVersion();
+  ASSERT_EQ(Open(c.type), 0);
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  // Saved again for the same target from data of the same version (a complete file's data take
+  // the file's version), the data read give the same body but for the zero fill behind it, whose
+  // length follows the size of the loaded data: every value the body held was read back, the
+  // changed ones too.
+  set_edit_version(version, minor);
+  EXPECT_EQ(first_difference(without_zero_fill(SavedBody(c)), without_zero_fill(body)), -1);
+}
+
+std::string saved_for_name(const ::testing::TestParamInfo<SAVED_FOR_CASE>& info) {
+  const SAVED_FOR_CASE& c = info.param;
+  const char* const kinds[] = {"Network", "Personality", "Complete"};
+  return std::string(kinds[c.type]) + (c.kind == C_PERSONALITY::KIND_CONVENTIONAL ? "Conventional" : "") + "Data" +
+         std::to_string(c.version) + "m" + std::to_string(c.minor) + "For" + std::to_string(c.target);
+}
+
+constexpr int TRUNKED = C_PERSONALITY::KIND_TRUNKED;
+constexpr int CONVENTIONAL = C_PERSONALITY::KIND_CONVENTIONAL;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileSavedForATarget,
+    ::testing::Values(SAVED_FOR_CASE{FILE_TYPE::NETWORK, TRUNKED, 13, 0, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::NETWORK, TRUNKED, 13, 0, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::NETWORK, TRUNKED, 15, 0, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::NETWORK, TRUNKED, 15, 0, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::NETWORK, TRUNKED, 15, 2, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::NETWORK, TRUNKED, 15, 2, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, TRUNKED, 13, 0, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, TRUNKED, 13, 0, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, TRUNKED, 15, 0, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, TRUNKED, 15, 0, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, TRUNKED, 15, 2, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, TRUNKED, 15, 2, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, CONVENTIONAL, 13, 0, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, CONVENTIONAL, 13, 0, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, CONVENTIONAL, 15, 0, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, CONVENTIONAL, 15, 0, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, CONVENTIONAL, 15, 2, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::PERSONALITY, CONVENTIONAL, 15, 2, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::COMPLETE, TRUNKED, 13, 0, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::COMPLETE, TRUNKED, 13, 0, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::COMPLETE, TRUNKED, 15, 0, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::COMPLETE, TRUNKED, 15, 0, 15, 15},
+                      SAVED_FOR_CASE{FILE_TYPE::COMPLETE, TRUNKED, 15, 2, 13, 13},
+                      SAVED_FOR_CASE{FILE_TYPE::COMPLETE, TRUNKED, 15, 2, 15, 15}),
+    saved_for_name);
 
 TEST_F(FileRoundTripTest, FilesOfANewerVersionAreRefusedAndLeaveTheDocument) {
   auto doc = Document(15, 1, 0);

@@ -179,10 +179,10 @@ TEST_F(CodeplugFileTest, APartThatDoesNotFitWritesNothing) {
   EXPECT_EQ(read_file(path), (BYTES{9, 9}));
 }
 
-TEST(CodeplugFileVersion, HeaderVersionFollowsTheTargetFrom15AndIsAtLeast13) {
-  // target, data version -> stated version
-  const int cases[][3] = {{15, 13, 15}, {15, 16, 15}, {13, 13, 13}, {13, 14, 14}, {13, 12, 13}, {13, 11, 13}};
-  for (const auto& c : cases) EXPECT_EQ(file_header_version(c[0], c[1]), c[2]) << c[0] << " " << c[1];
+TEST(CodeplugFileVersion, HeaderVersionIsTheLayoutOfTheBody) {
+  // target -> stated version: below 15 the body has the layout version 13 reads
+  const int cases[][2] = {{15, 15}, {16, 16}, {14, 13}, {13, 13}, {12, 13}};
+  for (const auto& c : cases) EXPECT_EQ(file_header_version(c[0]), c[1]) << c[0];
 }
 
 TEST_F(CodeplugFileTest, OptionBoardFilesMustHaveTheirExactLength) {
