@@ -150,3 +150,27 @@ TEST(KitMenu, APopUpMenuOpensWhereAskedAndChoosesDeepDown) {
   EXPECT_FALSE(popup->Open());
   EXPECT_TRUE(kit.Commands().empty());
 }
+
+// A box opened from a bar item near the right edge of the screen moves left just far enough to
+// keep its right border on the screen, and no further.
+TEST(KitMenu, ABoxKeepsItsRightBorderOnTheScreen) {
+  struct CASE {
+    int item;         // the screen column where the item's box would start
+    int left, right;  // the columns of the box's borders (the box is eight wide)
+  } const cases[] = {{71, 71, 78}, {72, 72, 79}, {73, 72, 79}, {79, 72, 79}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.item);
+    HEADLESS_KIT kit;
+    ASSERT_EQ(kit.wm().Columns(), 80);
+    OBJECT_RECORD w = test_object(ID::WINDOW, "W_EDGE", "", c.item - 2, 0, c.item + 10, 8);
+    OBJECT_RECORD bar = test_object(ID::PULL_DOWN_MENU, "");
+    bar.children = {item(ID::PULL_DOWN_ITEM, "WFM_FILE", "F", 0, {item(ID::POP_UP_ITEM, "WFM_EXIT", "Exit", 20006)})};
+    w.children.push_back(bar);
+    UIW_WINDOW* window = kit.Open(w);
+    kit.wm().Event(key(L_MENU));
+    ASSERT_TRUE(static_cast<UIW_PULL_DOWN_MENU*>(window->MenuBar())->Open());
+    const std::string top = kit.Line(2);
+    EXPECT_EQ(top.substr(static_cast<std::size_t>(c.left), 8), "+------+");
+    EXPECT_EQ(top.find_last_of('+'), static_cast<std::size_t>(c.right));
+  }
+}

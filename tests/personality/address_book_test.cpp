@@ -195,9 +195,12 @@ TEST_F(AddressBookRecord, UntrustedCountsAndLengthsAbandonTheDecode) {
   struct {
     const char* what;
     int family, count, d, n;
-  } const cases[] = {{"20 entries on a family-1 radio", 1, 20, 1, 1},
-                     {"a dial string longer than 20", 2, 1, 21, 1},
-                     {"a name longer than 20", 2, 1, 1, 255}};
+    bool aborted;
+  } const cases[] = {{"20 entries on a family-1 radio", 1, 20, 1, 1, true},
+                     {"a dial string longer than 20", 2, 1, 21, 1, true},
+                     {"a name longer than 20", 2, 1, 1, 255, true},
+                     {"a name of 21", 2, 1, 1, 21, true},
+                     {"texts of 20", 2, 1, 20, 20, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     C_RADIO_FAMILY::Set(c.family);
@@ -208,7 +211,12 @@ TEST_F(AddressBookRecord, UntrustedCountsAndLengthsAbandonTheDecode) {
     C_ADDRESS_BOOK r(o);
     C_CURSOR cursor(image.data(), image.size());
     r.Decode(cursor);
-    EXPECT_TRUE(decode_aborted());
+    EXPECT_EQ(decode_aborted(), c.aborted);
+    if (!c.aborted) {
+      EXPECT_EQ(r.table.GetRowCount(), c.count);
+      EXPECT_EQ(r.shortform_dial_string_size.GetValue(), c.d);
+      EXPECT_EQ(r.shortform_alphnum_name_size.GetValue(), c.n);
+    }
     clear_decode_abort();
   }
 }

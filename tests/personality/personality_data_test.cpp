@@ -83,40 +83,45 @@ TEST_F(PersonalityData, NewRecordIsWrittenWithItsSubRecords) {
 }
 
 TEST_F(PersonalityData, DecodesTheVersion8Layout) {
-  const BYTES image =
-      C_IMAGE_BUILDER()
-          .bytes(short_record(0x84, C_IMAGE_BUILDER()
-                                        .bytes(numbers_and_flags())
-                                        .u16(69 + 651)
-                                        .bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})  // not kept
-                                        .u16(0)
-                                        .u16(0)
-                                        .u16(0)
-                                        .data()))
-          .bytes(short_record(0xA4, C_IMAGE_BUILDER().u8(1).u8(5).text("123#", 14).data()))
-          .data();
-  decode_record(record, image, 0, 69);
-  EXPECT_EQ(record.initial_text_string.GetText(), "HELLO");
-  EXPECT_EQ(record.own_prefix.GetValue(), 210);
-  EXPECT_EQ(record.own_unit_number.GetValue(), 50);
-  EXPECT_EQ(record.highest_group_number.GetValue(), 99);
-  EXPECT_EQ(record.emergency_calls_enabled.GetValue(), 1);
-  EXPECT_EQ(record.broadcast_calls_enabled.GetValue(), 0);
-  EXPECT_EQ(record.pabx_calls_enabled.GetValue(), 1);
-  EXPECT_EQ(record.call_in_absence_enable.GetValue(), 1);
-  EXPECT_EQ(record.oacsu_imitate_enable.GetValue(), 1);
-  EXPECT_EQ(record.telephone_ring_tone.GetValue(), 3);
-  EXPECT_EQ(record.display_backlight_mode.GetValue(), 2);
-  EXPECT_EQ(record.external_alarm.GetValue(), 2);  // enabled with mode 0
-  EXPECT_EQ(record.dedicated_call_key.table.GetRowCount(), 1);
-  EXPECT_EQ(record.dedicated_call_key.table.GetCellText(0, 1), "123#");
-  EXPECT_EQ(record.Validate(false, nullptr), 1);
+  // from version 8 itself, where the layout begins (version 7 is the next test's)
+  for (int version : {8, 15}) {
+    SCOPED_TRACE(version);
+    bench.doc.header.SetVersion(version);
+    const BYTES image =
+        C_IMAGE_BUILDER()
+            .bytes(short_record(0x84, C_IMAGE_BUILDER()
+                                          .bytes(numbers_and_flags())
+                                          .u16(stored_offset(69, version))
+                                          .bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})  // not kept
+                                          .u16(0)
+                                          .u16(0)
+                                          .u16(0)
+                                          .data()))
+            .bytes(short_record(0xA4, C_IMAGE_BUILDER().u8(1).u8(5).text("123#", 14).data()))
+            .data();
+    decode_record(record, image, 0, 69);
+    EXPECT_EQ(record.initial_text_string.GetText(), "HELLO");
+    EXPECT_EQ(record.own_prefix.GetValue(), 210);
+    EXPECT_EQ(record.own_unit_number.GetValue(), 50);
+    EXPECT_EQ(record.highest_group_number.GetValue(), 99);
+    EXPECT_EQ(record.emergency_calls_enabled.GetValue(), 1);
+    EXPECT_EQ(record.broadcast_calls_enabled.GetValue(), 0);
+    EXPECT_EQ(record.pabx_calls_enabled.GetValue(), 1);
+    EXPECT_EQ(record.call_in_absence_enable.GetValue(), 1);
+    EXPECT_EQ(record.oacsu_imitate_enable.GetValue(), 1);
+    EXPECT_EQ(record.telephone_ring_tone.GetValue(), 3);
+    EXPECT_EQ(record.display_backlight_mode.GetValue(), 2);
+    EXPECT_EQ(record.external_alarm.GetValue(), 2);  // enabled with mode 0
+    EXPECT_EQ(record.dedicated_call_key.table.GetRowCount(), 1);
+    EXPECT_EQ(record.dedicated_call_key.table.GetCellText(0, 1), "123#");
+    EXPECT_EQ(record.Validate(false, nullptr), 1);
 
-  // written back: the twelve reserved bytes as zeros, no bodies for the absent sub-records
-  record.offset_91.SetValue(0);
-  const BYTES bytes = encode_record_for(record, 13);
-  for (int i = 50; i <= 61; ++i) EXPECT_EQ(bytes[static_cast<std::size_t>(i)], 0) << i;
-  EXPECT_EQ(bytes.size(), 69u + 4u + 15u);
+    // written back: the twelve reserved bytes as zeros, no bodies for the absent sub-records
+    record.offset_91.SetValue(0);
+    const BYTES bytes = encode_record_for(record, 13);
+    for (int i = 50; i <= 61; ++i) EXPECT_EQ(bytes[static_cast<std::size_t>(i)], 0) << i;
+    EXPECT_EQ(bytes.size(), 69u + 4u + 15u);
+  }
 }
 
 TEST_F(PersonalityData, Version7CallKeysBecomeTheDedicatedCallList) {

@@ -212,6 +212,7 @@ enum class ANSWER {
   WRITE_REFUSED,  // echo, acknowledge, reply 0x85
   WRONG_REPLY,    // echo, acknowledge, a reply of another opcode
   SHORT_REPLY,    // echo, acknowledge, the right opcode one payload byte short
+  LONG_REPLY,     // echo, acknowledge, the right opcode one payload byte long
   ACK_ONLY,       // echo, acknowledge, no reply
 };
 
@@ -232,7 +233,8 @@ BYTES frame(std::uint8_t opcode, const BYTES& payload) {
   return f;
 }
 
-BYTES good_reply(COMMAND command, bool short_by_one) {
+// The reply a command expects, with `extra` payload bytes more (or fewer).
+BYTES good_reply(COMMAND command, int extra) {
   BYTES payload;
   std::uint8_t opcode = 0;
   switch (command) {
@@ -243,13 +245,14 @@ BYTES good_reply(COMMAND command, bool short_by_one) {
     case COMMAND::WRITE_MEMORY: opcode = 0x84; break;
     case COMMAND::PING: return {};
   }
-  if (short_by_one && !payload.empty()) payload.pop_back();
+  if (extra < 0 && !payload.empty()) payload.pop_back();
+  if (extra > 0) payload.push_back(0x55);
   return frame(opcode, payload);
 }
 
 LINK_RESPONSE response(COMMAND command, ANSWER answer) {
   switch (answer) {
-    case ANSWER::GOOD: return {Echo(), Bytes({0x50}), Bytes(good_reply(command, false))};
+    case ANSWER::GOOD: return {Echo(), Bytes({0x50}), Bytes(good_reply(command, 0))};
     case ANSWER::SILENT: return {};
     case ANSWER::NAK: return {Echo(), Bytes({0x60})};
     case ANSWER::OTHER: return {Echo(), Bytes({0x70})};
@@ -257,7 +260,8 @@ LINK_RESPONSE response(COMMAND command, ANSWER answer) {
     case ANSWER::REFUSED: return {Echo(), Bytes({0x50}), Bytes(frame(0x86, {}))};
     case ANSWER::WRITE_REFUSED: return {Echo(), Bytes({0x50}), Bytes(frame(0x85, {}))};
     case ANSWER::WRONG_REPLY: return {Echo(), Bytes({0x50}), Bytes(frame(0x8A, {1, 2}))};
-    case ANSWER::SHORT_REPLY: return {Echo(), Bytes({0x50}), Bytes(good_reply(command, true))};
+    case ANSWER::SHORT_REPLY: return {Echo(), Bytes({0x50}), Bytes(good_reply(command, -1))};
+    case ANSWER::LONG_REPLY: return {Echo(), Bytes({0x50}), Bytes(good_reply(command, 1))};
     case ANSWER::ACK_ONLY: return {Echo(), Bytes({0x50})};
   }
   return {};
@@ -317,6 +321,7 @@ const PATTERN_CASE pattern_cases[] = {
     // memory pattern: the first reply frame decides
     {"readFirstTime", COMMAND::READ_MEMORY, {A::GOOD}, 1, 0, 1},
     {"readWrongLengthStops", COMMAND::READ_MEMORY, {A::SHORT_REPLY, A::GOOD}, 0, 27, 1},
+    {"readOneByteLongStops", COMMAND::READ_MEMORY, {A::LONG_REPLY, A::GOOD}, 0, 27, 1},
     {"readRefusedStops", COMMAND::READ_MEMORY, {A::REFUSED, A::GOOD}, 0, 22, 1},
     {"readOtherReplyStops", COMMAND::READ_MEMORY, {A::WRONG_REPLY, A::GOOD}, 0, 27, 1},
     {"readNakRetries", COMMAND::READ_MEMORY, {A::NAK, A::GOOD}, 1, 17, 2},

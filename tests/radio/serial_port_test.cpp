@@ -104,7 +104,8 @@ TEST_F(PseudoTerminal, LineSettingsRefuseWhatTheyCannotSet) {
   const PARAMETER_CASE cases[] = {
       {9600, 'N', 8, 1, 0},          {9600, 'n', 8, 1, 0},         {19200, 'E', 7, 2, 0},
       {128000, 'N', 8, 1, 0},        {115200, 'N', 8, 1, SERIAL_BAD_BAUD}, {9600, 'X', 8, 1, SERIAL_BAD_PARITY},
-      {9600, 'N', 8, 3, SERIAL_BAD_STOP_BITS},
+      {9600, 'N', 8, 3, SERIAL_BAD_STOP_BITS}, {57600, 'N', 8, 1, 0},      {57601, 'N', 8, 1, SERIAL_BAD_BAUD},
+      {256000, 'N', 8, 1, 0},
   };
   for (const PARAMETER_CASE& c : cases) {
     SERIAL_PORT* port = serial_port_open(0, 9600, 'N', 8, 1);

@@ -99,6 +99,46 @@ TEST_F(DocumentTest, Version12ImageReadsItsDirectoryBehindA70ByteHeader) {
   EXPECT_EQ(edit_codeplug.header.Version(), 12);
 }
 
+// A trunked root whose sub-records are all absent (the same at every version).
+BYTES trunked_root() {
+  C_IMAGE_BUILDER b;
+  b.u8(11).u8(0x80).zeros(10).ck8_from(0);
+  return b.data();
+}
+
+// A conventional root of versions below 13 without channels: flags, two words or the settings
+// offset, the two DTMF durations, the row count.
+BYTES conventional_root() {
+  C_IMAGE_BUILDER b;
+  b.u8(7).u8(0x8E).u8(0x01).u16(0).u8(9).u8(11).u8(0).ck8_from(0);
+  return b.data();
+}
+
+// A directory at `at` without radio-wide record, listing roots laid out behind it.
+BYTES old_directory(int at, const std::vector<BYTES>& roots, int wide_offset = 0) {
+  C_IMAGE_BUILDER b;
+  const int n = static_cast<int>(roots.size());
+  int root_at = at + 7 + 2 * n;
+  b.u8(5 + 2 * n).u8(0x8B).u16(wide_offset).u8(0x01).u8(n);
+  for (const BYTES& r : roots) {
+    b.u16(root_at);
+    root_at += static_cast<int>(r.size());
+  }
+  b.ck8_from(0);
+  for (const BYTES& r : roots) b.bytes(r);
+  return b.data();
+}
+
+// An image of the layouts before version 8, which have no header: the directory at 710, located
+// by the word at 573 (versions below 7) or at 701 (version 7; its levels, found through the word
+// at 64, lie at the start), listing trunked roots.
+BYTES older_image(int personalities) {
+  C_IMAGE_BUILDER b;
+  b.zeros(573).u16(710).zeros(701 - 575).u16(710).zeros(710 - 703);
+  b.bytes(old_directory(710, std::vector<BYTES>(static_cast<std::size_t>(personalities), trunked_root())));
+  return b.data();
+}
+
 struct DIRECTORY_CASE {
   const char* name;
   int family;
@@ -106,14 +146,20 @@ struct DIRECTORY_CASE {
   int count;  // the count byte
   bool aborted;
   bool overflow;
+  int version = 13;  // before 8 the layouts without a header, listing `count` personalities
 };
 
 class DirectoryCases : public DocumentTest, public ::testing::WithParamInterface<DIRECTORY_CASE> {};
 
 TEST_P(DirectoryCases, CountsAgainstTheFamilysLimit) {
   const DIRECTORY_CASE& c = GetParam();
-  const BYTES image = minimal_image(model_of_family(c.family), 13, c.listed, c.count);
-  auto doc = Decode(image);
+  radio_family = c.family;  // the older layouts carry no model
+  edit_codeplug.header.SetVersion(c.version);
+  const BYTES image =
+      c.version < 8 ? older_image(c.count) : minimal_image(model_of_family(c.family), c.version, c.listed, c.count);
+  auto doc = std::make_unique<C_CODEPLUG>();
+  doc->header.SetVersion(c.version);  // the older layouts have no header to say it
+  doc->DecodeImage(image.data(), image.size());
   EXPECT_EQ(decode_aborted(), c.aborted) << c.name << ": " << decode_abort_reason();
   EXPECT_EQ(personality_overflow_set(), c.overflow) << c.name;
   if (!c.aborted) {
@@ -130,7 +176,17 @@ INSTANTIATE_TEST_SUITE_P(Document, DirectoryCases,
                                            DIRECTORY_CASE{"family 1 holds 2", 1, 2, 2, false, false},
                                            DIRECTORY_CASE{"family 1 overflows at 3", 1, 3, 3, true, true},
                                            DIRECTORY_CASE{"a count of 0", 1, 0, 0, true, false},
-                                           DIRECTORY_CASE{"a model of no family", 0, 1, 1, true, false}));
+                                           DIRECTORY_CASE{"a model of no family", 0, 1, 1, true, false},
+                                           // versions 2 to 6 append one more, conventional, personality
+                                           DIRECTORY_CASE{"version 1 holds 2", 1, 2, 2, false, false, 1},
+                                           DIRECTORY_CASE{"version 2 overflows at 2", 1, 2, 2, true, true, 2},
+                                           DIRECTORY_CASE{"version 2 holds 1", 1, 1, 1, false, false, 2},
+                                           DIRECTORY_CASE{"version 3 overflows at 2", 1, 2, 2, true, true, 3},
+                                           DIRECTORY_CASE{"version 4 overflows at 2", 1, 2, 2, true, true, 4},
+                                           DIRECTORY_CASE{"version 5 overflows at 2", 1, 2, 2, true, true, 5},
+                                           DIRECTORY_CASE{"version 6 overflows at 2", 1, 2, 2, true, true, 6},
+                                           DIRECTORY_CASE{"version 6 holds 1", 1, 1, 1, false, false, 6},
+                                           DIRECTORY_CASE{"version 7 holds 2", 1, 2, 2, false, false, 7}));
 
 TEST_F(DocumentTest, ListedPersonalityWithoutAnOffsetAbandonsTheDecode) {
   BYTES image = minimal_image(model_of_family(4), 13, 2);
@@ -243,36 +299,6 @@ TEST_F(DocumentTest, LoadStateRestoresVersionAndFamily) {
 }
 
 // --- images of the older layouts: no header, the directory where a word of the image says -------
-
-// A trunked root whose sub-records are all absent (the same at every version).
-BYTES trunked_root() {
-  C_IMAGE_BUILDER b;
-  b.u8(11).u8(0x80).zeros(10).ck8_from(0);
-  return b.data();
-}
-
-// A conventional root of versions below 13 without channels: flags, two words or the settings
-// offset, the two DTMF durations, the row count.
-BYTES conventional_root() {
-  C_IMAGE_BUILDER b;
-  b.u8(7).u8(0x8E).u8(0x01).u16(0).u8(9).u8(11).u8(0).ck8_from(0);
-  return b.data();
-}
-
-// A directory at `at` without radio-wide record, listing roots laid out behind it.
-BYTES old_directory(int at, const std::vector<BYTES>& roots, int wide_offset = 0) {
-  C_IMAGE_BUILDER b;
-  const int n = static_cast<int>(roots.size());
-  int root_at = at + 7 + 2 * n;
-  b.u8(5 + 2 * n).u8(0x8B).u16(wide_offset).u8(0x01).u8(n);
-  for (const BYTES& r : roots) {
-    b.u16(root_at);
-    root_at += static_cast<int>(r.size());
-  }
-  b.ck8_from(0);
-  for (const BYTES& r : roots) b.bytes(r);
-  return b.data();
-}
 
 class OlderLayoutTest : public DocumentTest {
  protected:

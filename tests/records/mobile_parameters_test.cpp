@@ -81,7 +81,7 @@ TEST_F(MobileParametersTest, GoldenChainDecodesWithItsSubRecords) {
 TEST_F(MobileParametersTest, PowerLevelsInTheSquareRootScale) {
   struct CASE {
     int stored, level;
-  } cases[] = {{28, 2}, {80, 16}, {0, 1}, {20, 1}, {255, 25}, {100, 25}, {63, 10}};
+  } cases[] = {{28, 2}, {80, 16}, {0, 1}, {20, 1}, {255, 25}, {100, 25}, {101, 25}, {102, 25}, {63, 10}};
   for (const CASE& c : cases) {
     C_MOBILE_PARAMETERS record(&doc.context);
     doc.header.SetVersion(7);  // no sub-records to follow
