@@ -362,7 +362,7 @@ void C_TABLE_PARAM::CopyFrom(const C_PARAM& other) {
   const C_TABLE_PARAM& o = same_class<C_TABLE_PARAM>(*this, other);
   KPV_CHECK(typeid(*this) == typeid(o), "table copied from a table of another class");
   DeleteAllRows();
-  const int n = o.GetRowCount();
+  const int n = o.HeldRowCount();
   if (n > max_rows_) return;  // cannot be held here; the table stays empty
   for (int r = 0; r < n; ++r) {
     CreateRow(r);

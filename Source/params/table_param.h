@@ -46,6 +46,9 @@ class C_TABLE_PARAM : public C_PARAM {
   virtual int DeleteRow(int row);
   virtual void SetRowCount(int count);
   virtual int GetRowCount() const;
+  // The rows the row-count item holds, within the grid: also those that a list whose length
+  // follows the radio family keeps out of sight after a change of family. Copies keep them all.
+  int HeldRowCount() const { return C_TABLE_PARAM::GetRowCount(); }
   virtual void CreateRow(int row) = 0;
   virtual void DestroyRow(int row);
   virtual void DeleteAllRows();

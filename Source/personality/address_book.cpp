@@ -6,7 +6,6 @@
 #include "params/numbering_support.h"
 #include "params/rule_support.h"
 #include "params/status.h"
-#include "records/radio_family.h"
 
 namespace {
 constexpr int DEFAULT_TEXT_LENGTH = 14;
@@ -113,9 +112,10 @@ int C_ADDRESS_BOOK::EntriesForVersion(int version) const {
 
 void C_ADDRESS_BOOK::EncodeForVersion(C_CURSOR& cursor, int version) {
   // The image reserves its entries: empty entries fill the list up to them, and stay in it. They
-  // take this record's text lengths, whatever personality is being edited.
+  // take this record's text lengths, whatever personality is being edited. A list longer than the
+  // radio family allows, which validation refuses, keeps its rows: none is built over them.
   const int reserved = std::min(max_number_of_entries.GetValue(), table.RowLimit());
-  for (int count = table.GetRowCount(); count < reserved; ++count) {
+  for (int count = table.GetRowCount(); count < reserved && !LongerThanTheFamilyAllows(); ++count) {
     table.CreateRowWithLengths(count, NumberLength(), NameLength());
     table.SetRowCount(count + 1);
   }
@@ -141,10 +141,13 @@ int C_ADDRESS_BOOK::SizeForVersion(int version, bool with_headers) {
   return 4 + (NumberLength() + NameLength() + 1) * EntriesForVersion(version) + (with_headers ? 4 : 0);
 }
 
+bool C_ADDRESS_BOOK::LongerThanTheFamilyAllows() const { return row_count.GetValue() > table.RowLimit(); }
+
 int C_ADDRESS_BOOK::Validate(bool, C_ERROR_LIST* list) {
   int valid = ValidateItems({&length, &type, &row_count, &shortform_dial_string_size, &shortform_alphnum_name_size},
                             list);
-  if (!table.Check(false)) {
+  // A list longer than the radio family allows (after a change of family) cannot be written.
+  if (LongerThanTheFamilyAllows() || !table.Check(false)) {
     valid = 0;
     if (list) list->Add(FIELD::ADDRESS_BOOK, 1, -1, -1);
   }
@@ -155,7 +158,7 @@ int C_ADDRESS_BOOK::Validate(bool, C_ERROR_LIST* list) {
 int C_ADDRESS_BOOK::Check(bool) {
   CHECK_TALLY tally;
   CheckItems({&length, &type}, tally);
-  if (radio_family == 1 && row_count.GetValue() > C_ADDRESS_BOOK_TABLE::FAMILY_1_ROWS) {
+  if (LongerThanTheFamilyAllows()) {
     tally.Item(STATUS_OUT_OF_RANGE);  // more entries than the radio holds: no message of its own
   } else {
     CheckItems({&row_count}, tally);

@@ -31,6 +31,8 @@ class C_ADDRESS_BOOK : public C_BLOCK {
   int Check(bool flag) override;
   void RemoveOptional() override;
   C_PARAM* FindItem(int field);
+  // The list holds more entries than the current radio family allows (the family changed since).
+  bool LongerThanTheFamilyAllows() const;
 
   // The entries written for an encode version: every used row once the reserved entries are
   // filled, at most 60 below version 12. The count, the size and the rows written agree.

@@ -2,6 +2,7 @@
 
 #include "params/consistency.h"
 #include "params/rule_support.h"
+#include "params/status.h"
 #include "personality/record_support.h"
 
 C_MPT_CALL_OPTIONS::C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner)
@@ -300,6 +301,12 @@ int C_MPT_CALL_OPTIONS::Validate(bool flag, C_ERROR_LIST* list) {
     if (!item->ValidateItem(list)) valid = 0;
     if (item == &offset_9f && offset_9f.IsPresent()) valid &= radio_options.Validate(flag, list);
   }
+  // The own groups are validated by their own list, with one exception: a list longer than the
+  // radio family allows (after a change of family) would be written without its rows.
+  if (own_group_numbers.LongerThanTheFamilyAllows()) {
+    valid = 0;
+    if (list) list->Add(own_group_numbers.table.GetField(), 1, -1, -1);
+  }
   return valid;
 }
 
@@ -310,6 +317,7 @@ int C_MPT_CALL_OPTIONS::Check(bool flag) {
     tally.Item(item->CheckItem());
     if (item == &offset_9f && offset_9f.IsPresent()) tally.Record(radio_options.Check(flag));
   }
+  if (own_group_numbers.LongerThanTheFamilyAllows()) tally.Item(STATUS_OUT_OF_RANGE);
   return tally.Answer();
 }
 

@@ -91,7 +91,10 @@ void C_OWN_GROUP_NUMBERS::EncodeForVersion(C_CURSOR& cursor, int version) {
   type.Encode(cursor);    // +1
   const std::size_t offset_place = cursor.Position();
   if (with_names) offset_a6.Encode(cursor);  // +2-3
-  row_count.Encode(cursor);                  // +4 (+2)
+  // The count of the rows written: a list longer than the radio family allows, which validation
+  // refuses, is written as an empty one, never as a count without its rows.
+  C_BYTE_PARAM written_count(owner_, NO_FIELD, 0, 255, 1, 0xFF, table.GetRowCount());
+  written_count.Encode(cursor);  // +4 (+2)
   table.EncodeColumns(FIRST_NUMBER_COLUMN, LAST_NUMBER_COLUMN, cursor);
   const std::size_t checksum_place = cursor.Position();
   checksum.EncodeChecksum(start, cursor);
@@ -110,9 +113,12 @@ int C_OWN_GROUP_NUMBERS::SizeForVersion(int version, bool with_headers) {
   return size;
 }
 
+bool C_OWN_GROUP_NUMBERS::LongerThanTheFamilyAllows() const { return row_count.GetValue() > table.RowLimit(); }
+
 int C_OWN_GROUP_NUMBERS::Validate(bool, C_ERROR_LIST* list) {
   int valid = ValidateItems({&length, &type, &row_count}, list);
-  if (!table.Check(false)) {
+  // A list longer than the radio family allows (after a change of family) cannot be written.
+  if (LongerThanTheFamilyAllows() || !table.Check(false)) {
     valid = 0;
     if (list) list->Add(table.GetField(), 1, -1, -1);
     validate_cells(table, list, false);
@@ -123,6 +129,10 @@ int C_OWN_GROUP_NUMBERS::Validate(bool, C_ERROR_LIST* list) {
 
 int C_OWN_GROUP_NUMBERS::Check(bool) {
   CHECK_TALLY tally;
+  if (LongerThanTheFamilyAllows()) {
+    report_field_status(STATUS_OUT_OF_RANGE, table.GetField());
+    tally.Item(STATUS_OUT_OF_RANGE);
+  }
   tally_cells(table, tally);
   CheckItems({&table.alias_size}, tally);
   return tally.Answer();

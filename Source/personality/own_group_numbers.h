@@ -36,6 +36,8 @@ class C_OWN_GROUP_NUMBERS : public C_BLOCK {
   int Check(bool flag) override;
   void RemoveOptional() override;
   C_PARAM* FindItem(int field);
+  // The list holds more rows than the current radio family allows (the family changed since).
+  bool LongerThanTheFamilyAllows() const;
 
   // The alias record 0xA6.
   void DecodeAlias(C_CURSOR& cursor) { alias.Decode(cursor, table); }

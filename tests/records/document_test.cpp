@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "params/error_list.h"
+#include "params/field_numbers.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
 #include "records/version_gates.h"
@@ -489,6 +492,102 @@ TEST_F(DocumentTest, APersonalityFitsWhileTheAreaHoldsOneMoreOfTheChosenKind) {
   doc->AddMptPersonality(0);  // one more after all
   EXPECT_GT(doc->PersonalityAreaSize(12, true), static_cast<int>(C_CODEPLUG::MAX_IMAGE));
 }
+
+// --- lists whose length follows the radio family -------------------------------------------------
+
+// A list filled while one family held, and the family with a shorter limit that followed (as a
+// personality read from a radio of another family leaves it).
+struct FAMILY_LIST_CASE {
+  const char* name;
+  int kind;  // of the personality that holds the list
+  int field;
+  int text_column;  // a column of texts, to mark the last row by
+  int family, shorter;
+  int rows;  // more than the shorter family allows
+};
+
+class FamilyLists : public DocumentTest, public ::testing::WithParamInterface<FAMILY_LIST_CASE> {};
+
+bool listed(const C_ERROR_LIST& list, int field) {
+  for (const C_ERROR_ENTRY& e : list.Entries()) {
+    if (e.Field() == field) return true;
+  }
+  return false;
+}
+
+// The rows of a list as it shows them: the count, then every cell.
+std::string rows_of(C_TABLE_PARAM& table) {
+  std::string text = std::to_string(table.GetRowCount()) + ":";
+  for (int r = 0; r < table.GetRowCount(); ++r) {
+    for (int c = 0; c < table.Columns(); ++c) {
+      if (const C_PARAM* cell = table.Cell(r, c)) text += (cell->IsText() ? cell->GetText() : std::to_string(cell->GetValue())) + ",";
+    }
+  }
+  return text;
+}
+
+TEST_P(FamilyLists, AListLongerThanTheFamilyAllowsIsRefusedAndKeptWhole) {
+  const FAMILY_LIST_CASE& c = GetParam();
+  const bool conventional = c.kind == C_PERSONALITY::KIND_CONVENTIONAL;
+  const int own = conventional ? 2 : 1, other = conventional ? 1 : 2;
+  edit_codeplug.header.SetVersion(15);
+  radio_family = c.family;
+  auto doc = rich_document(1, 1, 0, 15);  // the conventional channels count from its band base
+  doc->SelectPersonality(own);
+  auto list = [&]() -> C_TABLE_PARAM& {
+    C_PARAM* item = conventional ? doc->conv_working_copy.FindItem(c.field) : doc->mpt_working_copy.FindItem(c.field);
+    EXPECT_NE(item, nullptr);
+    return *item->AsTable();
+  };
+  if (c.field == FIELD::ADDRESS_BOOK) {
+    C_ADDRESS_BOOK& book = doc->mpt_working_copy.personality_data.address_book;
+    book.table.SetReservedEntries(c.rows);
+    book.max_number_of_entries.SetValue(c.rows);
+  }
+  for (int r = 0; r < c.rows; ++r) ASSERT_EQ(list().InsertRow(-1), 1) << r;
+  list().SetCellText("LAST", c.rows - 1, c.text_column);
+  // The list as the personality holds it: stored into its entry and read from it again.
+  auto held = [&] {
+    doc->SelectPersonality(other);
+    doc->SelectPersonality(own);
+    return rows_of(list());
+  };
+  const std::string before = held();
+  ASSERT_NE(before.find("LAST"), std::string::npos);
+
+  radio_family = c.shorter;
+  // The validation that a save or a radio write asks first refuses the list by its field.
+  C_ERROR_LIST part, whole;
+  EXPECT_EQ(doc->PersonalityValid(15, &part), 0);
+  EXPECT_TRUE(listed(part, c.field));
+  EXPECT_EQ(doc->Validate(&whole), 0);
+  EXPECT_TRUE(listed(whole, c.field));
+  // What the encoder would write is a whole record, which the shorter family reads again, and
+  // encoding changes nothing the document holds.
+  BYTES body(static_cast<std::size_t>(doc->ImageSize(true)), 0);
+  ASSERT_TRUE(doc->EncodePersonalityBody(body.data(), body.size()));
+  auto again = mixed_document(1, 1, 15);
+  again->SelectPersonality(own);
+  if (conventional) {
+    again->DecodeConvPersonalityBody(body.data(), body.size(), "VER 13");
+  } else {
+    again->DecodeMptPersonalityBody(body.data(), body.size(), "VER 13");
+  }
+  EXPECT_FALSE(decode_aborted()) << decode_abort_reason();
+  held();  // copied between the working copy and its entry under the shorter family too
+  radio_family = c.family;
+  EXPECT_EQ(held(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Document, FamilyLists,
+    ::testing::Values(FAMILY_LIST_CASE{"conventionalChannels", C_PERSONALITY::KIND_CONVENTIONAL,
+                                       FIELD::CONVENTIONAL_PERSONALITIES, C_CONVENTIONAL_PERSONALITIES_TABLE::ALIAS,
+                                       1, 8, 5},
+                      FAMILY_LIST_CASE{"ownGroups", C_PERSONALITY::KIND_TRUNKED, FIELD::OWN_GROUP_NUMBERS, 0, 2, 1, 20},
+                      FAMILY_LIST_CASE{"addressBook", C_PERSONALITY::KIND_TRUNKED, FIELD::ADDRESS_BOOK,
+                                       C_ADDRESS_BOOK_TABLE::NAME, 2, 1, 20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VersionText, ReadsTheNumberFromTheFifthCharacter) {
   EXPECT_EQ(version_text_value("VER 15"), 15);
