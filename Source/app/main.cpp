@@ -6,10 +6,12 @@
 #include <clocale>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/application.h"
 #include "kit/application.h"
 #include "kit/terminal_display.h"
+#include "platform/program_path.h"
 
 int main(int, char** argv) {
   std::setlocale(LC_ALL, "");
@@ -24,7 +26,11 @@ int main(int, char** argv) {
   }
   int result = 0;
   {
-    UI_APPLICATION application(std::move(display), argv[0] ? argv[0] : "kpv");
+    // The program's directory is that of its executable, not one derived from the name it was
+    // started by: started through PATH, that name holds no directory at all.
+    std::string program = running_program_path(argv[0]);
+    if (program.empty()) program = argv[0] ? argv[0] : "kpv";
+    UI_APPLICATION application(std::move(display), program);
     result = application_main(application);
   }
   return result;

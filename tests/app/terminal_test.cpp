@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/language_files.h"
 #include "support/tmux.h"
@@ -17,12 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-}  // namespace
+const std::string question = "\xE9\x80\x80\xE5\x87\xBA\xE7\xA8\x8B\xE5\xBA\x8F\xE5\x90\x97";  // 退出程序吗
 
-TEST(Terminal, StartsShowsTheStartUpWindowAndExitsThroughTheQuestion) {
-  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
-  // A fresh program directory: the program and its language files, no configuration yet.
-  C_TEST_DIRECTORY dir;
+// A fresh program directory: the program and its language files, no configuration yet.
+void install_program(const C_TEST_DIRECTORY& dir) {
   fs::copy_file(KPV_PROGRAM, dir.File("kpv"));
   for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
     for (const char* language : {"en", "ch"}) {
@@ -30,7 +31,14 @@ TEST(Terminal, StartsShowsTheStartUpWindowAndExitsThroughTheQuestion) {
       fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/" + name, dir.File(name));
     }
   }
-  const std::string question = "\xE9\x80\x80\xE5\x87\xBA\xE7\xA8\x8B\xE5\xBA\x8F\xE5\x90\x97";  // 退出程序吗
+}
+
+}  // namespace
+
+TEST(Terminal, StartsShowsTheStartUpWindowAndExitsThroughTheQuestion) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_TEST_DIRECTORY dir;
+  install_program(dir);
   C_TMUX tmux;
   tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; echo RESTORED; sleep 60");
   ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
@@ -50,4 +58,32 @@ TEST(Terminal, StartsShowsTheStartUpWindowAndExitsThroughTheQuestion) {
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
   EXPECT_EQ(tmux.Screen().find("D04"), std::string::npos);  // the program's screen is gone
   EXPECT_EQ(fs::file_size(dir.File("kpv.cfg")), 300u);
+}
+
+// Started by its name through PATH from another working directory, the program finds its files
+// beside its executable, and its configuration is made there: the working directory, which holds
+// language files of its own, is neither read nor written.
+TEST(Terminal, StartedThroughPathTheProgramKeepsToItsOwnDirectory) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_TEST_DIRECTORY dir, elsewhere;
+  install_program(dir);
+  for (const char* name : {"w_dealer.ch", "kpvhlp_d.ch", "kpvumd.ch"}) {
+    std::ofstream(elsewhere.File(name)) << "not a language file";
+  }
+  C_TMUX tmux;
+  tmux.Start("cd " + elsewhere.path + " && TERM=tmux-256color LANG=C.UTF-8 PATH=" + dir.path +
+             ":/usr/bin:/bin kpv; echo EXIT=$? > " + dir.File("status") + "; echo RESTORED; sleep 60");
+  ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("D04.01.00", false)) << tmux.Screen();
+  tmux.Keys("C-q");
+  ASSERT_TRUE(tmux.WaitFor(question)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("RESTORED")) << tmux.Screen();
+  EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
+  EXPECT_EQ(fs::file_size(dir.File("kpv.cfg")), 300u);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(elsewhere.path)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"kpvhlp_d.ch", "kpvumd.ch", "w_dealer.ch"}));
 }
