@@ -178,6 +178,7 @@ C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
   hunt_options = o.hunt_options;
   personality_data = o.personality_data;
   trunking_options = o.trunking_options;
+  TakeReservedBits(o);
   network_loaded = o.network_loaded;
   personality_loaded = o.personality_loaded;
   return *this;
@@ -259,6 +260,10 @@ void C_MPT_PERSONALITY::TakeTrunkingOptions(const C_MPT_PERSONALITY& from) { tru
 
 void C_MPT_PERSONALITY::TakeDealerProgrammer(const C_MPT_PERSONALITY& from) {
   hunt_options.block_96.dealer_programmer = from.hunt_options.block_96.dealer_programmer;
+}
+
+void C_MPT_PERSONALITY::TakeReservedBits(const C_MPT_PERSONALITY& from) {
+  hunt_options.control_channel_data.groups.TakeReserved(from.hunt_options.control_channel_data.groups);
 }
 
 void C_MPT_PERSONALITY::MergeNetworkFrom(const C_MPT_PERSONALITY& other) {

@@ -29,7 +29,9 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   // Builds the personality and decodes it at once from the cursor (at the root's length byte).
   C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor);
   C_MPT_PERSONALITY(const C_MPT_PERSONALITY&) = delete;
-  // Copies the records and the two loaded words; the kind stays.
+  // Copies the records and the two loaded words; the kind stays. A whole personality is copied
+  // with every byte it holds, the reserved bits that the record copies keep included
+  // (TakeReservedBits).
   C_MPT_PERSONALITY& operator=(const C_MPT_PERSONALITY& other);
 
   void Decode(C_CURSOR& cursor) override;
@@ -68,6 +70,9 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   void TakeBlockSizes(const C_MPT_PERSONALITY& from);       // BLOCK_L/M/S_SIZE of 0xC0
   void TakeTrunkingOptions(const C_MPT_PERSONALITY& from);  // record 0xC0 whole
   void TakeDealerProgrammer(const C_MPT_PERSONALITY& from); // record 0x97
+  // The reserved bits that the copy of their record keeps as they were (the reserved nibble of
+  // record 0xC4): a copy that loads data takes them along, a merge into held data does not.
+  void TakeReservedBits(const C_MPT_PERSONALITY& from);
   // Takes another network part while keeping this one's voting record, its 0x94 and 0x95 offsets
   // and the two bytes behind the 0x94 offset; the other's network identity goes to row 0 of the
   // network programmer list.

@@ -100,6 +100,7 @@ void C_CODEPLUG::CopyNetwork(C_CODEPLUG& other) {
   if (current_kind == C_PERSONALITY::KIND_CONVENTIONAL) return;
   other.AddOptionalAll();
   mpt_working_copy.TakeNetworkPart(other.mpt_working_copy);
+  mpt_working_copy.TakeReservedBits(other.mpt_working_copy);  // the network part is loaded whole
 }
 
 void C_CODEPLUG::CopyPersonality(C_CODEPLUG& other) {

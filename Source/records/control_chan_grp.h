@@ -18,6 +18,8 @@ class C_CONTROL_CHAN_GRP : public C_BLOCK {
   // Copies the length, type, current row, the group list (with its count) and the checksum; the
   // reserved nibble stays.
   C_CONTROL_CHAN_GRP& operator=(const C_CONTROL_CHAN_GRP& other);
+  // Takes the other record's reserved nibble, which a copy of data read leaves with the record.
+  void TakeReserved(const C_CONTROL_CHAN_GRP& other) { ccg_reserved.SetValue(other.ccg_reserved.GetValue()); }
 
   void Decode(C_CURSOR& cursor) override;
   void Encode(C_CURSOR& cursor) override;

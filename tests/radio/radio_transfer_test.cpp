@@ -59,9 +59,24 @@ BYTES radio_header(const std::string& model, int version) {
   return b.data();
 }
 
+// The reserved nibble of record 0xC4 that the radio holds in its trunked personalities; the data
+// loaded before a read hold 0 there.
+constexpr int RADIO_CCG_RESERVED = 0x9;
+
+int ccg_reserved(C_CODEPLUG& doc) {
+  return doc.mpt_working_copy.hunt_options.control_channel_data.groups.ccg_reserved.GetValue();
+}
+
 // Values of the radio's own in records 0x93 and 0x99, which every write sets back (all but
-// column 0 of 0x93's rows).
+// column 0 of 0x93's rows), and the reserved nibble of record 0xC4, which it writes as read.
 void give_radio_items(C_CODEPLUG& doc) {
+  const int selected = doc.SelectedNumber();
+  for (int n = 1; n <= doc.PersonalityCount(); ++n) {
+    doc.SelectPersonality(n);
+    if (doc.current_kind != C_PERSONALITY::KIND_TRUNKED) continue;
+    doc.mpt_working_copy.hunt_options.control_channel_data.groups.ccg_reserved.SetValue(RADIO_CCG_RESERVED);
+  }
+  doc.SelectPersonality(selected);
   C_BLOCK_93& b93 = doc.directory.radio_wide.block_92.block_93;
   b93.byte1.SetValue(0x5A);
   b93.byte2.SetValue(0xA5);
@@ -291,6 +306,7 @@ TEST_F(RadioTransfer, WholeImageAt640IsReadIntoBothDocumentsAndWrittenBackAsTheR
   ASSERT_EQ(edit_codeplug.PersonalityCount(), 3);
   EXPECT_EQ(edit_codeplug.directory.Entry(2)->kind, C_PERSONALITY::KIND_CONVENTIONAL);
   EXPECT_EQ(edit_codeplug.mpt_working_copy.network_params.nw.GetValue(), 7);
+  EXPECT_EQ(ccg_reserved(edit_codeplug), RADIO_CCG_RESERVED);  // the loaded data held 0
   // Both documents hold the radio's data: each encodes the body the radio holds.
   EXPECT_EQ(first_difference(encoded_body(edit_codeplug, 15), content.body), -1);
   EXPECT_EQ(first_difference(encoded_body(reference_codeplug, 15), content.body), -1);
@@ -356,6 +372,8 @@ struct PART_CASE {
   int nw;              // the network value of edit_codeplug's first personality afterwards
   int kind;            // the kind of edit_codeplug's current personality afterwards
   int message;         // the message shown, 0 none
+  int reserved;        // the reserved nibble of 0xC4 in edit_codeplug's first personality: the
+                       // radio's with the network part it belongs to
 };
 
 class PartRead : public RadioTransfer, public ::testing::WithParamInterface<PART_CASE> {};
@@ -376,6 +394,7 @@ TEST_P(PartRead, CopiesThePartIntoTheLoadedDataWhichKeepsItsHeader) {
   EXPECT_EQ(edit_codeplug.current_kind, c.kind);
   edit_codeplug.SelectPersonality(1);
   EXPECT_EQ(edit_codeplug.mpt_working_copy.network_params.nw.GetValue(), c.nw);
+  EXPECT_EQ(ccg_reserved(edit_codeplug), c.reserved);
   if (c.message != 0) {
     EXPECT_TRUE(Shown(c.message));
     EXPECT_EQ(first_difference(after.edit, before.edit), -1);
@@ -385,15 +404,15 @@ TEST_P(PartRead, CopiesThePartIntoTheLoadedDataWhichKeepsItsHeader) {
 }
 
 const PART_CASE part_cases[] = {
-    {"network", RADIO_READ_MODE::NETWORK, 1, RADIO_READ::DONE, 7, C_PERSONALITY::KIND_TRUNKED, 0},
-    {"personality", RADIO_READ_MODE::PERSONALITY, 1, RADIO_READ::DONE, 3, C_PERSONALITY::KIND_TRUNKED, 0},
+    {"network", RADIO_READ_MODE::NETWORK, 1, RADIO_READ::DONE, 7, C_PERSONALITY::KIND_TRUNKED, 0, RADIO_CCG_RESERVED},
+    {"personality", RADIO_READ_MODE::PERSONALITY, 1, RADIO_READ::DONE, 3, C_PERSONALITY::KIND_TRUNKED, 0, 0},
     {"networkAndPersonality", RADIO_READ_MODE::NETWORK_AND_PERSONALITY, 1, RADIO_READ::DONE, 7,
-     C_PERSONALITY::KIND_TRUNKED, 0},
+     C_PERSONALITY::KIND_TRUNKED, 0, RADIO_CCG_RESERVED},
     {"conventionalPersonality", RADIO_READ_MODE::PERSONALITY, 3, RADIO_READ::DONE, 3,
-     C_PERSONALITY::KIND_CONVENTIONAL, 0},
+     C_PERSONALITY::KIND_CONVENTIONAL, 0, 0},
     // A conventional personality has no network part: refused, nothing copied.
     {"networkOfAConventionalPersonality", RADIO_READ_MODE::NETWORK, 3, RADIO_READ::REFUSED, 3,
-     C_PERSONALITY::KIND_TRUNKED, 159},
+     C_PERSONALITY::KIND_TRUNKED, 159, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, PartRead, ::testing::ValuesIn(part_cases),
