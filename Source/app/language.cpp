@@ -18,14 +18,6 @@ std::string current_language;
 
 namespace {
 
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
 // A language code names files, so only one or two letters are taken as one.
 bool valid_code(const std::string& code) {
   if (code.empty() || code.size() > 2) return false;
@@ -59,7 +51,9 @@ int check_language_file(const std::string& file_name) {
 
 int language_start(const char* code) {
   if (!code) return 1;
+  // The code names files, whose names are in lower case: "EN" and "en" are the same language.
   std::string language = code;
+  for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   bool fallback = false;
   for (;;) {
     set_kit_language(language);
@@ -73,7 +67,7 @@ int language_start(const char* code) {
     // file is missing falls back to English instead of failing.
     auto file = std::make_unique<C_DATA_FILE>("w_dealer." + language);
     if (file->Error()) {
-      if (same_ignoring_case(language, "en")) {
+      if (language == "en") {
         message_box_format(MSG_LANGUAGE_FILE_BAD, 0);
         return 0;
       }

@@ -14,7 +14,8 @@ constexpr const char* PROGRAM_LANGUAGE_VERSION = "D04.01.00";
 // The two-letter code of the running language.
 extern std::string current_language;
 
-// Answers 1 on success, 0 on failure (its message has been shown). A null code does nothing.
+// Answers 1 on success, 0 on failure (its message has been shown). A null code does nothing. The
+// code is taken in lower case, as the files are named.
 int language_start(const char* code);
 // 1 when the file opens and carries the expected version text, else 0 after message 14.
 int check_language_file(const std::string& file_name);

@@ -78,6 +78,27 @@ TEST(ApplicationMain, StartsShowsTheStartUpWindowAndEndsOnConfirmedExit) {
   EXPECT_EQ(radio_protocol, nullptr);
 }
 
+TEST(ApplicationMain, TheConfiguredLanguageStartsWhateverItsCase) {
+  struct {
+    const char* configured;
+    const char* running;
+  } const cases[] = {{"EN", "en"}, {"en", "en"}, {"Ch", "ch"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.configured);
+    APP_FIXTURE fixture;
+    write_language(fixture.dir.path, "en", V);
+    write_language(fixture.dir.path, "ch", V);
+    { C_CONFIG(fixture.dir.path).SetLanguage(c.configured); }
+    // OK on the start-up window, then the exit question answered OK.
+    fixture.display->input = {UI_EVENT(L_SELECT), UI_EVENT(L_EXIT_FUNCTION)};
+    fixture.display->answers = {true};
+    EXPECT_EQ(application_main(*fixture.application), 0);
+    EXPECT_EQ(current_language, c.running);
+    ASSERT_EQ(fixture.display->boxes.size(), 1u);  // the exit question alone: no fallback
+    EXPECT_EQ(fixture.display->boxes[0].text, "M9");
+  }
+}
+
 TEST(ApplicationMain, InputEndingEndsTheProgram) {
   APP_FIXTURE fixture;
   write_language(fixture.dir.path, "ch", V);

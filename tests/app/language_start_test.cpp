@@ -65,11 +65,13 @@ TEST(LanguageStart, Outcomes) {
        "ch", 1, {"M119"}, "en"},
       {"English window file missing: no second attempt",
        [](APP_FIXTURE& f) {
-         write_language(f.dir.path, "EN", V);
          write_language(f.dir.path, "en", V);
-         f.Remove("w_dealer.EN");
+         f.Remove("w_dealer.en");
        },
        "EN", 0, {FALLBACK}, nullptr},
+      // the code names files, whose names are in lower case
+      {"a code in capitals", [](APP_FIXTURE& f) { write_language(f.dir.path, "en", V); }, "EN", 1, {}, "en"},
+      {"a code in mixed case", [](APP_FIXTURE& f) { write_language(f.dir.path, "ch", V); }, "Ch", 1, {}, "ch"},
       {"a code that names no file falls back to English",
        [](APP_FIXTURE& f) { write_language(f.dir.path, "en", V); }, "../x", 1, {"M119"}, "en"},
       {"main window missing from the window file",
