@@ -147,13 +147,15 @@ struct RADIO_CONTENT {
   BYTES body;
 };
 
-RADIO_CONTENT radio_content(const std::string& model, int version, int selected) {
+RADIO_CONTENT radio_content(const std::string& model, int version, int selected,
+                            void (*change)(C_CODEPLUG&) = nullptr) {
   edit_codeplug.header.model_number.SetText(model);
   edit_codeplug.header.SetVersion(version);
   edit_codeplug.header.minor_version.SetValue(0);
   radio_family = model_info_find(model).family;
   auto source = new_document(model, version, selected, 7);
   give_radio_items(*source);
+  if (change) change(*source);
   // Data of version 12 and older hold their sub-record offsets in the form of the 512 layout
   // (image offset + 523), which this program writes for targets below 12.
   const int offsets = version <= 12 ? 11 : version;
@@ -417,6 +419,62 @@ const PART_CASE part_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Modes, PartRead, ::testing::ValuesIn(part_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The lists of a radio's first personality longer than a family-1 radio holds: 20 own groups and
+// 20 address book entries, the last of each marked.
+constexpr int LONG_LIST = 20;
+
+C_TABLE_PARAM& list_of(C_CODEPLUG& doc, int field) { return *doc.mpt_working_copy.FindItem(field)->AsTable(); }
+
+void give_long_lists(C_CODEPLUG& doc) {
+  doc.SelectPersonality(1);
+  C_ADDRESS_BOOK& book = doc.mpt_working_copy.personality_data.address_book;
+  book.table.SetReservedEntries(LONG_LIST);
+  book.max_number_of_entries.SetValue(LONG_LIST);
+  for (int field : {FIELD::OWN_GROUP_NUMBERS, FIELD::ADDRESS_BOOK}) {
+    for (int r = list_of(doc, field).GetRowCount(); r < LONG_LIST; ++r) list_of(doc, field).InsertRow(-1);
+  }
+  list_of(doc, FIELD::OWN_GROUP_NUMBERS).SetCellText("LAST", LONG_LIST - 1, 0);
+  list_of(doc, FIELD::ADDRESS_BOOK).SetCellText("LAST", LONG_LIST - 1, C_ADDRESS_BOOK_TABLE::NAME);
+  doc.SelectPersonality(2);  // stored into its entry, and current again as the radio's
+  doc.SelectPersonality(1);
+}
+
+// A personality read from a radio of a larger family into data of family 1 keeps every row of
+// its lists, but they cannot be written for family 1: validation refuses each list by its field.
+TEST_F(RadioTransfer, APersonalityWithListsLongerThanTheLoadedFamilyHoldsIsKeptAndRefused) {
+  const RADIO_CONTENT content = radio_content(RADIO_MODEL, 15, 1, give_long_lists);
+  radio_family = 1;
+  auto loaded = std::make_unique<C_CODEPLUG>();
+  loaded->header.model_number.SetText(SMALL_MODEL);
+  loaded->header.SetVersion(13);
+  loaded->directory.offsets.RefreshCapacity();
+  loaded->directory.count.SetMax(max_personalities(radio_family));
+  loaded->AddMptPersonality(0);
+  loaded->directory.SetSelectedNumber(1);
+  loaded->SelectPersonality(1);
+  edit_codeplug = *loaded;
+  reference_codeplug = edit_codeplug;
+  LoadRadio(1, content);
+  ASSERT_EQ(Read(RADIO_READ_MODE::PERSONALITY), RADIO_READ::DONE) << error_status.category << "/" << error_status.code;
+  ASSERT_EQ(radio_family, 1);
+  C_ERROR_LIST list;
+  EXPECT_EQ(edit_codeplug.PersonalityValid(15, &list), 0);
+  for (int field : {FIELD::OWN_GROUP_NUMBERS, FIELD::ADDRESS_BOOK}) {
+    SCOPED_TRACE(field);
+    bool listed = false;
+    for (const C_ERROR_ENTRY& e : list.Entries()) listed = listed || e.Field() == field;
+    EXPECT_TRUE(listed);
+  }
+  // The rows are all there, and stay there under the larger family again.
+  radio_family = 4;
+  C_TABLE_PARAM& groups = list_of(edit_codeplug, FIELD::OWN_GROUP_NUMBERS);
+  ASSERT_EQ(groups.GetRowCount(), LONG_LIST);
+  EXPECT_EQ(groups.Cell(LONG_LIST - 1, 0)->GetText(), "LAST");
+  C_TABLE_PARAM& book = list_of(edit_codeplug, FIELD::ADDRESS_BOOK);
+  ASSERT_EQ(book.GetRowCount(), LONG_LIST);
+  EXPECT_EQ(book.Cell(LONG_LIST - 1, C_ADDRESS_BOOK_TABLE::NAME)->GetText(), "LAST");
+}
 
 // ---- failed reads ----
 
