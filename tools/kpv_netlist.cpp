@@ -11,7 +11,16 @@
 
 #include "app/error_status.h"
 #include "radio/codeplug_file.h"
+#include "params/field_numbers.h"
 #include "records/codeplug.h"
+
+namespace {
+
+// The first channel of the list's plan, in Hz: a 10 MHz duplex split in the UHF band.
+constexpr int CHANNEL_PLAN_RECEIVE = 425000000;
+constexpr int CHANNEL_PLAN_TRANSMIT = 415000000;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -21,6 +30,13 @@ int main(int argc, char** argv) {
   C_CODEPLUG& document = edit_codeplug;
   document.AddMptPersonality(0);
   document.SelectPersonality(1);
+  // A new personality's channel plan row has the same receive and transmit frequency, which no
+  // network may have; the list gets a plan row that checks, for the dealer to change.
+  if (C_PARAM* plan = document.mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)) {
+    plan->SetCellValue(CHANNEL_PLAN_RECEIVE, 0, 1);
+    plan->SetCellValue(CHANNEL_PLAN_TRANSMIT, 0, 2);
+    document.StoreCurrentIntoEntry();
+  }
   const std::string path = (std::filesystem::path(argv[1]) / NETWORK_LIST_FILE_NAME).string();
   if (save_codeplug_file(path, FILE_TYPE::NETWORK, &document, "Default network list") != 0) {
     std::fprintf(stderr, "kpv_netlist: %s cannot be written (error %d, %d)\n", path.c_str(),

@@ -88,6 +88,11 @@ int application_main(UI_APPLICATION& application) {
     set_message_presenter(previous_presenter);
     return -1;
   }
+  // A damaged configuration was set back to its defaults while it was read.
+  if (config_repaired) {
+    config_repaired = 0;
+    message_box_format(MSG_CONFIG_REPAIRED, 0);
+  }
   // 5. The radio protocol, with no link until a window opens the port.
   radio_protocol = new C_RADIO_PROTOCOL(nullptr, nullptr);
   // 6. The data directory; 7. the start-up window; 8. the event loop.

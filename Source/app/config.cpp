@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 std::string program_directory;
+int config_repaired = 0;
 
 namespace {
 
@@ -23,7 +25,7 @@ C_CONFIG::C_CONFIG(const std::string& directory) {
   if (access(path.c_str(), R_OK | W_OK) == 0) {
     file_ = std::fopen(path.c_str(), "r+b");
     if (file_) {
-      (void)std::fread(record_.data(), 1, record_.size(), file_);
+      Repair(directory, ReadRecord());
     } else {
       writable_ = false;
     }
@@ -40,7 +42,53 @@ C_CONFIG::C_CONFIG(const std::string& directory) {
   } else {
     writable_ = false;
     file_ = std::fopen(path.c_str(), "rb");
-    if (file_) (void)std::fread(record_.data(), 1, record_.size(), file_);
+    if (file_) Repair(directory, ReadRecord());
+  }
+}
+
+std::size_t C_CONFIG::ReadRecord() {
+  std::array<std::uint8_t, RECORD_SIZE + 1> bytes{};
+  const std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file_);
+  std::copy_n(bytes.begin(), std::min(length, RECORD_SIZE), record_.begin());
+  return length;
+}
+
+// A record of another length, or with a value the program cannot use, is not trusted: what is
+// wrong is set to its default, and the user is told once.
+void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
+  bool repaired = false;
+  if (length != RECORD_SIZE) {
+    record_.fill(0);
+    PutText(TITLE_OFFSET, TITLE_SIZE, DEFAULT_TITLE);
+    PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, DEFAULT_LANGUAGE);
+    PutText(PATH_OFFSET, PATH_SIZE, directory);
+    repaired = true;
+  }
+  int port = 0;
+  GetComPort(port);
+  if (port < 0 || port > 3) {
+    SetPortBytes(0);
+    repaired = true;
+  }
+  std::string code;
+  GetLanguage(code);
+  const bool letters = !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+  if (!letters || record_[LANGUAGE_OFFSET + LANGUAGE_SIZE - 1] != 0) {
+    PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, DEFAULT_LANGUAGE);
+    repaired = true;
+  }
+  std::string data_path;
+  GetDataPath(data_path);
+  std::error_code ec;
+  if (record_[PATH_OFFSET + PATH_SIZE - 1] != 0 || !std::filesystem::is_directory(data_path, ec)) {
+    PutText(PATH_OFFSET, PATH_SIZE, directory);
+    repaired = true;
+  }
+  if (repaired) {
+    config_repaired = 1;
+    rewrite_ = true;
   }
 }
 
@@ -48,6 +96,7 @@ C_CONFIG::~C_CONFIG() {
   if (!file_) return;
   if (writable_ && std::fseek(file_, 0, SEEK_SET) == 0) {
     (void)std::fwrite(record_.data(), 1, record_.size(), file_);
+    if (rewrite_ && std::fflush(file_) == 0) (void)ftruncate(fileno(file_), static_cast<off_t>(RECORD_SIZE));
   }
   std::fclose(file_);
 }
@@ -72,9 +121,13 @@ int C_CONFIG::GetComPort(int& index) const {
 
 int C_CONFIG::SetComPort(int index) {
   if (!writable_) return 0;
+  SetPortBytes(index);
+  return 1;
+}
+
+void C_CONFIG::SetPortBytes(int index) {
   const auto v = static_cast<std::uint32_t>(index);
   for (int i = 0; i < 4; ++i) record_[PORT_OFFSET + i] = static_cast<std::uint8_t>(v >> (8 * i));
-  return 1;
 }
 
 int C_CONFIG::GetLanguage(std::string& code) const {

@@ -40,13 +40,23 @@ class C_CONFIG {
   const std::array<std::uint8_t, RECORD_SIZE>& Record() const { return record_; }
 
  private:
+  // Reads the file into the record; answers the bytes the file holds (up to one more than the
+  // record, so that a longer file shows).
+  std::size_t ReadRecord();
+  void Repair(const std::string& directory, std::size_t length);
+  void SetPortBytes(int index);
   std::string Text(std::size_t offset, std::size_t size) const;
   void PutText(std::size_t offset, std::size_t size, const std::string& text);
 
   std::array<std::uint8_t, RECORD_SIZE> record_{};
   std::FILE* file_ = nullptr;
   bool writable_ = true;
+  bool rewrite_ = false;  // a repaired record is written back as a whole
 };
+
+// Set when a configuration record had to be repaired; the program tells the user once its
+// messages can be shown, and clears it.
+extern int config_repaired;
 
 // The language code of the configuration record in the program's directory.
 std::string configured_language();

@@ -1,22 +1,42 @@
 #include "app/main_window.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
+#include "app/busy.h"
 #include "app/config.h"
+#include "app/config_window.h"
+#include "app/error_status.h"
+#include "app/error_list_window.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
+#include "app/loaded_data.h"
+#include "app/menu_rules.h"
 #include "app/messages.h"
+#include "app/model_numbers_window.h"
 #include "app/startup_window.h"
+#include "app/window_factory.h"
 #include "app/window_table.h"
-#include "services/command_numbers.h"
-#include "services/event_numbers.h"
-#include "services/message_numbers.h"
-#include "services/window_numbers.h"
 #include "forms/window.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
+#include "kit/menu.h"
 #include "kit/window_manager.h"
+#include "params/cursor.h"
+#include "params/error_list.h"
+#include "kit/display.h"
+#include "radio/codeplug_file.h"
+#include "radio/model_table.h"
+#include "radio/radio_protocol.h"
+#include "radio/serial_link.h"
+#include "records/codeplug.h"
+#include "services/command_numbers.h"
+#include "services/event_numbers.h"
+#include "services/message_numbers.h"
+#include "services/window_numbers.h"
 
 C_MAIN_WINDOW* main_window = nullptr;
 
@@ -27,6 +47,33 @@ void remove_menu_item(UI_WINDOW_OBJECT& window, const char* name) {
   if (!item || !item->Parent()) return;
   item->Parent()->Subtract(item);
   delete item;
+}
+
+bool is_window(const UI_WINDOW_OBJECT* object) { return object && object->TypeID() == ID::WINDOW; }
+
+bool is_form_kind(int kind) { return kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM; }
+
+void put_event(const UI_EVENT& event) {
+  if (ui_event_manager) ui_event_manager->Put(event);
+}
+
+// Every item below a menu object, at any depth.
+void for_each_item(UI_WINDOW_OBJECT* menu, const std::function<void(UI_WINDOW_OBJECT*)>& visit) {
+  if (!menu) return;
+  for (UI_WINDOW_OBJECT* item = menu->First(); item; item = item->Next()) {
+    visit(item);
+    for_each_item(item, visit);
+  }
+}
+
+// The leading decimal number of a text (0 without one).
+int leading_number(const std::string& text) {
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    if (value < 100000) value = value * 10 + (c - '0');
+  }
+  return value;
 }
 
 }  // namespace
@@ -53,6 +100,8 @@ C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& languag
   InstallMessageTable();
   current_language = language.substr(0, 2);
   hotKey = 255;
+  windowListCount = 0;
+  ShowPersonalitySource();
   std::error_code ec;
   const std::string directory = std::filesystem::current_path(ec).string();
   C_CONFIG config(program_directory);
@@ -74,8 +123,21 @@ void C_MAIN_WINDOW::InstallMessageTable() {
 
 void C_MAIN_WINDOW::TakeOver(C_MAIN_WINDOW& previous) {
   modified = previous.modified;
+  sources = previous.sources;
   if (modelNumber && previous.modelNumber) modelNumber->SetText(previous.modelNumber->Text());
   if (serialNumber && previous.serialNumber) serialNumber->SetText(previous.serialNumber->Text());
+  if (optionBoardSource && previous.optionBoardSource) optionBoardSource->SetText(previous.optionBoardSource->Text());
+  // The open forms open again here, in this window's language, in the order they were opened.
+  std::vector<int> forms;
+  for (UI_WINDOW_OBJECT* child = previous.First(); child; child = child->Next()) {
+    if (!is_window(child)) continue;
+    const WINDOW_ENTRY& row = window_table_find_by_name(child->stringID);
+    if (is_form_kind(row.kind) && row.open == child) forms.push_back(row.number);
+  }
+  previous.CloseChildWindows();
+  ShowPersonalitySource();
+  UpdateMenus(0);
+  for (int number : forms) OpenWindow(number);
 }
 
 int C_MAIN_WINDOW::IsKindOpen(int kind) {
@@ -94,22 +156,576 @@ int C_MAIN_WINDOW::IsWindowOpen(int number) {
   return 0;
 }
 
-int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
+// --- the loaded data ------------------------------------------------------------------------------
+
+int C_MAIN_WINDOW::DataLoaded(int type, int kind, const std::string& text, int version) {
+  const int result = check_loaded_data(edit_codeplug, reference_codeplug, type, version);
+  const CODEPLUG_CONTEXT& context = edit_codeplug.context;
+  const int count = edit_codeplug.PersonalityCount();
+  int n = count;
+  if (!context.CompleteLoaded()) {
+    sources.ClearAll(count);
+    ShowOptionBoardSource(SOURCE_KIND::NONE, {});
+    n = 0;
+  }
+  if (n < 1) {
+    ShowModelNumber({});
+    ShowSerialNumber({});
+    ShowPersonalityNumber({});
+  }
+  const DATA_SOURCE source{kind, text};
+  const bool network = type == LOADED::NETWORK || type == LOADED::NETWORK_AND_PERSONALITY;
+  const bool personality = type == LOADED::PERSONALITY || type == LOADED::NETWORK_AND_PERSONALITY;
+  if (type == LOADED::COMPLETE) SetAllSources(kind, text);
+  if (network && context.NetworkLoaded()) SetNetworkSource(source.kind, source.text);
+  if (personality && context.PersonalityLoaded()) SetPersonalitySource(source.kind, source.text);
+  if (context.CompleteLoaded()) ShowModelNumber(edit_codeplug.header.ModelNumber());
+  ShowPersonalitySource();
+  UpdateMenus(0);
+  CloseChildWindows();
+  return result;
+}
+
+void C_MAIN_WINDOW::EnableMenuItem(const std::string& name, bool on) {
+  UI_WINDOW_OBJECT* item = FindChild(name);
+  if (!item) return;
+  const std::uint16_t before = item->woFlags;
+  if (on) {
+    item->woFlags &= static_cast<std::uint16_t>(~WOF_NON_SELECTABLE);
+  } else {
+    item->woFlags |= WOF_NON_SELECTABLE;
+  }
+  if (item->woFlags != before) item->Redisplay();
+}
+
+void C_MAIN_WINDOW::UpdateMenus(int forced) {
+  MENU_FACTS facts = menu_facts_of(edit_codeplug, forced != 0);
+  facts.windowListEmpty = windowListCount == 0;
+  for (const auto& [name, on] : menu_item_states(facts)) EnableMenuItem(name, on);
+  // Items whose windows the program does not have yet are never offered.
+  for_each_item(MenuBar(), [this](UI_WINDOW_OBJECT* item) {
+    if (item->value != 0 && window_to_come(static_cast<int>(item->value))) EnableMenuItem(item->stringID, false);
+  });
+}
+
+int C_MAIN_WINDOW::SpaceUsed() { return space_used(edit_codeplug); }
+
+// --- sources and displays -------------------------------------------------------------------------
+
+std::string C_MAIN_WINDOW::SourceText(const DATA_SOURCE& source) {
+  switch (source.kind) {
+    case SOURCE_KIND::RADIO: return message_text(MSG_SOURCE_RADIO);
+    case SOURCE_KIND::FILE: return source.text;
+    case SOURCE_KIND::NETWORK_LIST: return message_text(MSG_SOURCE_NETWORK_LIST);
+    default: return {};
+  }
+}
+
+void C_MAIN_WINDOW::SetNetworkSource(int kind, const std::string& text, int number) {
+  sources.SetNetwork(number == -1 ? edit_codeplug.SelectedNumber() : number, edit_codeplug.PersonalityCount(),
+                     {kind, text});
+}
+
+void C_MAIN_WINDOW::SetPersonalitySource(int kind, const std::string& text, int number) {
+  sources.SetPersonality(number == -1 ? edit_codeplug.SelectedNumber() : number, edit_codeplug.PersonalityCount(),
+                         {kind, text});
+}
+
+void C_MAIN_WINDOW::SetAllSources(int kind, const std::string& text) {
+  sources.SetAll(edit_codeplug.PersonalityCount(), edit_codeplug.context.PersonalityLoaded() != 0, {kind, text});
+  ShowOptionBoardSource(kind, text);
+}
+
+void C_MAIN_WINDOW::RemoveSource(int number) { sources.Remove(number, edit_codeplug.PersonalityCount()); }
+
+namespace {
+
+void show_text(UI_WINDOW_OBJECT* display, const std::string& text) {
+  if (display && display->Text() != text) display->SetText(text);
+}
+
+}  // namespace
+
+void C_MAIN_WINDOW::ShowPersonalitySource() {
+  const int count = edit_codeplug.PersonalityCount();
+  const int n = edit_codeplug.SelectedNumber();
+  sources.Resize(count);
+  ShowPersonalityNumber(n >= 1 ? std::to_string(n) : std::string());
+  const SOURCE_RECORD& record = sources.Record(n);
+  show_text(personalitySource, SourceText(record.personality));
+  show_text(networkSource, SourceText(record.network));
+  EnableMenuItem("WFB_PERSONALITY_NEXT", n < count);
+  EnableMenuItem("WFB_PERSONALITY_LAST", n > 1);
+  EnableMenuItem("WFM_NEXT_PERSONALITY", n < count);
+  EnableMenuItem("WFM_PREVIOUS_PERSONALITY", n > 1);
+}
+
+void C_MAIN_WINDOW::ShowPersonalityNumber(const std::string& text) { show_text(personalityNumber, text); }
+void C_MAIN_WINDOW::ShowModelNumber(const std::string& text) { show_text(modelNumber, text); }
+void C_MAIN_WINDOW::ShowSerialNumber(const std::string& text) { show_text(serialNumber, text); }
+void C_MAIN_WINDOW::ShowOptionBoardSource(int kind, const std::string& text) {
+  show_text(optionBoardSource, SourceText({kind, text}));
+}
+
+// --- child windows --------------------------------------------------------------------------------
+
+UIW_WINDOW* C_MAIN_WINDOW::CurrentChildWindow() const {
+  UI_WINDOW_OBJECT* child = Current();
+  return is_window(child) ? static_cast<UIW_WINDOW*>(child) : nullptr;
+}
+
+void C_MAIN_WINDOW::DeleteChild(UI_WINDOW_OBJECT* child) {
+  child->Event(UI_EVENT(S_DEINITIALIZE));
+  if (child->Parent() != this) return;
+  delete Subtract(child);
+}
+
+void C_MAIN_WINDOW::CloseChildWindow(const std::string& name) {
+  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
+    if (!is_window(child) || child->stringID != name) continue;
+    RemoveWindowItem(name);
+    DeleteChild(child);
+    return;
+  }
+}
+
+void C_MAIN_WINDOW::CloseChildWindows() {
+  bool closed = false;
+  for (UI_WINDOW_OBJECT* child = First(); child;) {
+    UI_WINDOW_OBJECT* next = child->Next();
+    if (is_window(child) && child->stringID != "W_ERROR_LIST") {
+      RemoveWindowItem(child->stringID);
+      DeleteChild(child);
+      closed = true;
+    }
+    child = next;
+  }
+  if (closed) {
+    UI_EVENT redisplay(S_REDISPLAY);
+    redisplay.target = this;
+    put_event(redisplay);
+  }
+}
+
+void C_MAIN_WINDOW::AttachChild(UIW_WINDOW* window) {
+  const int width = window->relative.Width(), height = window->relative.Height();
+  window->relative = {0, 0, width - 1, height - 1};
+  UI_WINDOW_OBJECT* previous = nullptr;
+  for (UI_WINDOW_OBJECT* child = Last(); child; child = child->Previous()) {
+    if (is_window(child)) {
+      previous = child;
+      break;
+    }
+  }
+  Add(window);
+  if (window->Parent() != this) return;
+  UI_EVENT noted(S_REGION_NEW);
+  noted.region = window->relative;
+  Event(noted);
+  if (previous) {
+    UI_EVENT old(S_REGION_OLD);
+    old.region = previous->relative;
+    Event(old);
+  }
+  window->hotKey = 255;
+}
+
+void C_MAIN_WINDOW::AttachOpenChild(C_WINDOW* window, int number) {
+  window_table_find_by_number(number).open = window;
+  AttachChild(window);
+}
+
+void C_MAIN_WINDOW::PostCloseCurrentChild() {
+  UI_EVENT close(S_MDICHILD_CLOSE);
+  close.target = this;
+  put_event(close);
+}
+
+void C_MAIN_WINDOW::AttachForm(C_WINDOW* form) {
+  UI_WINDOW_OBJECT* previous = nullptr;
+  for (UI_WINDOW_OBJECT* child = Last(); child; child = child->Previous()) {
+    if (is_window(child)) {
+      previous = child;
+      break;
+    }
+  }
+  const bool maximized = previous && (previous->woStatus & WOS_MAXIMIZED) != 0;
+  AttachChild(form);
+  if (form->Parent() != this) return;
+  if (maximized) form->Event(UI_EVENT(S_MAXIMIZE));
+}
+
+void C_MAIN_WINDOW::ListForm(C_WINDOW* form, int number) {
+  if (!windowMenu) return;
+  UnlistForm(number);
+  auto* item = new UIW_POP_UP_ITEM(form->Title().empty() ? form->stringID : form->Title(), number,
+                                   WINDOW_ITEM_FLAGS);
+  item->stringID = "WFM_WINDOW_" + std::to_string(number);
+  windowMenu->Add(item);
+}
+
+void C_MAIN_WINDOW::UnlistForm(int number) {
+  if (!windowMenu) return;
+  for (UI_WINDOW_OBJECT* item = windowMenu->First(); item; item = item->Next()) {
+    if (item->stringID == "WFM_WINDOW_" + std::to_string(number)) {
+      delete windowMenu->Subtract(item);
+      return;
+    }
+  }
+}
+
+void C_MAIN_WINDOW::AddWindowItem(const std::string& title, int number) {
+  if (windowMenu && !title.empty()) {
+    windowMenu->Add(new UIW_POP_UP_ITEM(title, number, WINDOW_ITEM_FLAGS));
+    ++windowListCount;
+  }
+  UpdateMenus(0);
+  ShowPersonalitySource();
+}
+
+void C_MAIN_WINDOW::RemoveWindowItem(const std::string& name) {
+  const WINDOW_ENTRY& row = window_table_find_by_name(name);
+  if (!row.name) return;
+  UnlistForm(row.number);
+  RemoveWindowItemByNumber(row.number);
+}
+
+void C_MAIN_WINDOW::RemoveWindowItemByNumber(int number) {
+  if (number != 0 && windowMenu) {
+    for (UI_WINDOW_OBJECT* item = windowMenu->First(); item; item = item->Next()) {
+      if (item->stringID.empty() && static_cast<std::int16_t>(item->value) == static_cast<std::int16_t>(number)) {
+        delete windowMenu->Subtract(item);
+        if (windowListCount > 0) --windowListCount;
+        break;
+      }
+    }
+  }
+  UpdateMenus(0);
+  ShowPersonalitySource();
+}
+
+int C_MAIN_WINDOW::OpenWindow(int number) {
+  int n = window_variant(number, window_variant_facts());
+  if (n == 0) return number;
+  if (n == W_MPT_NETWORK_SPECIFIC || n == W_MPT_NETWORK_SPECIFIC_4) {
+    // The personality forms that show the network identity close first.
+    for (int w : {W_MPT_PERSONALITY_DATA, W_ANN_PERSONALITY_DATA, W_MPT_PERSONALITY_DATA_MPT1327, W_OWN_GROUP_NUMBERS,
+                  W_ANNOUNCE_GRP_NUMBER, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2,
+                  W_OWN_GROUP_NUMBERS_MPT1327, W_ANN_OWN_GROUP_NUMBERS}) {
+      CloseChildWindow(window_table_name(w));
+    }
+  } else if (n == W_CONTROL_CHAN_GRP) {
+    CloseChildWindow(window_table_name(W_CONTROL_CHANNEL_LIST));
+  }
+  WINDOW_ENTRY& row = window_table_find_by_number(n);
+  if (!row.name || window_to_come(n)) return n;
+  if (row.open) {
+    if (row.open->Parent() == this) {
+      Add(row.open);
+      if (row.open->woStatus & WOS_MINIMIZED) row.open->Event(UI_EVENT(S_RESTORE));
+    } else if (ui_window_manager) {
+      ui_window_manager->Add(row.open);
+    }
+    return n;
+  }
+  C_WINDOW* window = nullptr;
+  if (is_form_kind(row.kind)) {
+    if (FORM_WINDOW_MAKER maker = form_window_maker()) window = maker(this, n);
+  } else if (row.kind == WINDOW_KIND::DIALOG) {
+    switch (n) {
+      case W_STARTUP:
+        C_STARTUP_WINDOW::Open();
+        return n;
+      case W_CONFIGURE:
+        window = new C_CONFIG_WINDOW(n);
+        break;
+      case W_MODEL_NUMBERS:
+        window = new C_MODEL_NUMBERS_WINDOW(this, n);
+        break;
+      case W_ERROR_LIST:
+        window = new C_ERROR_LIST_WINDOW(this, n);
+        break;
+      default:
+        return n;
+    }
+  } else {
+    return n;
+  }
+  if (!window) return n;
+  if (window->failed) {
+    if (window->Parent()) window->Parent()->Subtract(window);
+    if (ui_window_manager) ui_window_manager->Subtract(window);
+    delete window;
+    return n;
+  }
+  if (is_form_kind(row.kind)) {
+    AttachForm(window);
+    if (window->Parent() == this) {
+      row.open = window;
+      ListForm(window, n);
+      UpdateMenus(0);
+    }
+  }
+  return n;
+}
+
+// --- events ---------------------------------------------------------------------------------------
+
+int C_MAIN_WINDOW::CloseCurrentChild() {
+  UIW_WINDOW* child = CurrentChildWindow();
+  if (!child) return UIW_WINDOW::Event(UI_EVENT(S_MDICHILD_CLOSE));
+  RemoveWindowItem(child->stringID);
+  const WINDOW_ENTRY& row = window_table_find_by_name(child->stringID);
+  if (is_form_kind(row.kind) && row.open == child) return child->Event(UI_EVENT(CMD_CANCEL));
+  const int answer = UIW_WINDOW::Event(UI_EVENT(S_MDICHILD_CLOSE));
+  UpdateMenus(0);
+  return answer;
+}
+
+void C_MAIN_WINDOW::NewDocument() {
+  if (!message_box(MSG_CAPTION, MSG_ASK_NEW, 1)) return;
+  if (modified && !message_box(MSG_CAPTION, MSG_ASK_MODIFIED, 1)) return;
+  if (!load_network_list(&edit_codeplug)) return;
+  modified = 0;
+  DataLoaded(LOADED::NETWORK, SOURCE_KIND::NETWORK_LIST, {}, 12);
+}
+
+void C_MAIN_WINDOW::ClearDocument() {
+  if (!message_box(MSG_CAPTION, MSG_ASK_CLEAR, 1)) return;
+  edit_codeplug.Reset();
+  modified = 0;
+  DataLoaded(LOADED::NOTHING, SOURCE_KIND::NONE, {}, 12);
+}
+
+void C_MAIN_WINDOW::StepPersonality(int step) {
+  const int n = edit_codeplug.SelectedNumber();
+  const int to = n + step;
+  if (to >= 1 && to <= edit_codeplug.PersonalityCount()) {
+    edit_codeplug.SelectPersonality(to);
+    reference_codeplug = edit_codeplug;
+    CloseChildWindows();
+  }
+  ShowPersonalitySource();
+  UpdateMenus(0);
+}
+
+void C_MAIN_WINDOW::ReloadNetworkList() {
+  if (!load_network_list(&edit_codeplug)) return;
+  edit_codeplug.MergeNetwork(reference_codeplug);
+  reference_codeplug = edit_codeplug;
+  CloseChildWindows();
+  UpdateMenus(0);
+  modified = 1;
+}
+
+void C_MAIN_WINDOW::Arrange() {
+  UI_WINDOW_OBJECT* last = nullptr;
+  for (UI_WINDOW_OBJECT* child = Last(); child && !last; child = child->Previous()) {
+    if (is_window(child)) last = child;
+  }
+  if (last && (last->woStatus & WOS_MAXIMIZED)) last->Event(UI_EVENT(S_RESTORE));
+  const int height = relative.Height();
+  int x = 0, y = 0;
+  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
+    if (!is_window(child) || (child->woStatus & WOS_MINIMIZED)) continue;
+    const int w = child->relative.Width(), h = child->relative.Height();
+    if (y + 5 * UI_DISPLAY::cellHeight > height) y = 0;
+    UI_EVENT size(S_SIZE);
+    size.region = {x, y, x + w - 1, y + h - 1};
+    child->Event(size);
+    x += 3 * UI_DISPLAY::cellWidth;
+    y += UI_DISPLAY::cellHeight;
+  }
+}
+
+int C_MAIN_WINDOW::ValidateAndDefer(int number) {
+  UIW_WINDOW* child = CurrentChildWindow();
+  UI_WINDOW_OBJECT* q = child ? child->Current() : nullptr;
+  if (q && q->TypeID() == ID::GROUP && q->stringID.rfind("WFI_", 0) != 0) q = q->Current();
+  if (q && q->stringID.rfind("WFI_", 0) == 0) {
+    if (q->TypeID() == ID::TABLE) {
+      if (modified && q->stringID == "WFI_CONTROL_CHAN_GRP_TBL") {
+        message_box(MSG_CAPTION, MSG_GROUPS_MODIFIED, 0);
+        return 0;
+      }
+      UI_EVENT leave(S_NON_CURRENT);
+      leave.target = q->Root();
+      put_event(leave);
+    } else {
+      UI_EVENT validate(EVENT_VALIDATE_FIELD);
+      q->UserFunction(validate, 0);
+    }
+  }
+  UI_EVENT open(EVENT_OPEN_VALIDATED, number);
+  open.target = this;
+  put_event(open);
+  return 0;
+}
+
+void C_MAIN_WINDOW::ToggleScrollBar(bool horizontal) {
+  UI_WINDOW_OBJECT* q = CurrentChildWindow();
+  if (!q) return;
+  auto* window = dynamic_cast<C_WINDOW*>(q);
+  if (!window) return;
+  const int state = window->ToggleScrollBar(horizontal ? 1 : 0);
+  UI_EVENT toggle(horizontal ? S_HORIZONTAL_SCROLL : S_VERTICAL_SCROLL, state > 0 ? 1872 : static_cast<std::int16_t>(0xF8B1));
+  window->Event(toggle);
+}
+
+void C_MAIN_WINDOW::ReadFinished(int mode) {
+  char text[64] = {};
+  if (radio_protocol) radio_protocol->ReadCodeplugVersion(text, sizeof text);
+  const int version = leading_number(text);
+  if (DataLoaded(mode, SOURCE_KIND::RADIO, {}, version) == 1) {
+    message_box(MSG_CAPTION_READ, MSG_TRANSFER_DONE, 0);
+    C_BYTE_PARAM& notice = edit_codeplug.directory.radio_wide.read_notice;
+    if (notice.GetValue() != 0 && message_box(MSG_CAPTION, MSG_ASK_CLEAR_READ_NOTICE, 1)) notice.SetValue(0);
+  }
+  CloseChildWindows();
+  if (radio_protocol) radio_protocol->Ping();
+}
+
+void C_MAIN_WINDOW::PortChanged(int index) {
+  C_CONFIG config(program_directory);
+  int stored = 0;
+  config.GetComPort(stored);
+  if (radio_link && stored == index) return;
+  if (open_radio_link(index) && !config.SetComPort(index)) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+}
+
+void C_MAIN_WINDOW::LanguageChanged(const std::string& code) {
+  busy_begin();
+  if (language_start(code.c_str())) {
+    C_CONFIG config(program_directory);
+    if (!config.SetLanguage(code)) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  }
+  busy_end();
+}
+
+void C_MAIN_WINDOW::ModelChanged(bool suppress_list) {
+  const std::string model = edit_codeplug.header.ModelNumber();
+  (void)model_info_find(model);
+  ShowModelNumber(model);
+  if (!suppress_list) OpenWindow(W_ERROR_LIST);
+}
+
+int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
   switch (event.type) {
-    case CMD_EXIT:
-      if (ui_event_manager) ui_event_manager->Put(UI_EVENT(L_EXIT_FUNCTION));
+    case CMD_ARRANGE:
+      Arrange();
       return 0;
-    case W_STARTUP:  // About
-      C_STARTUP_WINDOW::Open();
+    case CMD_SPACE_USED: {
+      char percent[32];
+      std::snprintf(percent, sizeof percent, "%.0f", SpaceUsed() / static_cast<double>(RADIO_IMAGE_CAPACITY) * 100);
+      message_box(MSG_CAPTION, MSG_SPACE_USED, 0, percent);
+      return 0;
+    }
+    case CMD_NEXT_PERSONALITY:
+      StepPersonality(1);
+      return 0;
+    case CMD_PREVIOUS_PERSONALITY:
+      StepPersonality(-1);
+      return 0;
+    case CMD_RELOAD_NETWORK_LIST:
+      ReloadNetworkList();
+      return 0;
+    case W_FILE_NEW:
+      NewDocument();
+      return 0;
+    case W_FILE_SAVE:
+    case W_RADIO_WRITE_UNCHECKED:
+    case W_RADIO_WRITE_NETWORK:
+    case W_RADIO_WRITE_PERSONALITY:
+    case W_RADIO_WRITE_ALL:
+      return ValidateAndDefer(event.type);
+    case CMD_EXIT:
+      put_event(UI_EVENT(L_EXIT_FUNCTION));
+      return 0;
+    case CMD_CLEAR:
+      ClearDocument();
+      return 0;
+    case CMD_HORIZONTAL_SCROLL_BAR:
+    case CMD_VERTICAL_SCROLL_BAR:
+      ToggleScrollBar(event.type == CMD_HORIZONTAL_SCROLL_BAR);
+      return 0;
+    case EVENT_DATA_MODIFIED:
+      modified = 1;
+      edit_codeplug.directory.personalities_present.SetValue(1);
+      reference_codeplug.directory.personalities_present.SetValue(1);
+      return 0;
+    case EVENT_READ_DONE:
+      ReadFinished(static_cast<int>(event.data));
+      return 0;
+    case EVENT_READ_FAILED:
+      if (!decode_aborted()) error_status.Show();
+      return 0;
+    case EVENT_WRITE_DONE:
+      message_box(MSG_CAPTION_WRITE, MSG_TRANSFER_DONE, 0);
+      return 0;
+    case EVENT_WRITE_FAILED:
+      error_status.Show();
+      return 0;
+    case EVENT_REDISPLAY_TABLE:
+      if (C_WINDOW* form = window_table_find_by_number(W_SHORTFORM_DIALLING).open) form->Event(event);
+      return 0;
+    case EVENT_CLOSE_CHILD: {
+      UI_WINDOW_OBJECT* last = Last();
+      if (is_window(last)) {
+        RemoveWindowItem(last->stringID);
+        MakeCurrent(last);
+      }
+      const int answer = UIW_WINDOW::Event(UI_EVENT(S_MDICHILD_CLOSE));
+      UpdateMenus(0);
+      return answer;
+    }
+    case EVENT_ADD_WINDOW:
+      if (event.object && ui_window_manager) {
+        ui_window_manager->Center(event.object);
+        ui_window_manager->Add(event.object);
+        event.object->hotKey = 255;
+      }
       return 0;
     case EVENT_DELETE_OLD_MAIN_WINDOW:
       return 0;  // the replaced window goes with the event that carries it
+    case EVENT_PORT_CHANGED:
+      PortChanged(static_cast<int>(event.data));
+      return 0;
+    case EVENT_LANGUAGE_CHANGED:
+      LanguageChanged(event.text);
+      return 0;
+    case EVENT_OPEN_VALIDATED:
+      OpenWindow(static_cast<int>(event.data));
+      return 0;
+    case EVENT_MODEL_CHANGED:
+      ModelChanged(event.data != 0);
+      return 0;
     default:
       break;
   }
-  const int answer = UIW_WINDOW::Event(event);
-  // Numbers above OK are commands and window numbers; those whose windows this program does not
-  // have yet open nothing.
-  if (answer == S_UNKNOWN && event.type > CMD_OK) return 0;
-  return answer;
+  return S_UNKNOWN;
+}
+
+int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
+  switch (event.type) {
+    case S_INITIALIZE: {
+      const int answer = UIW_WINDOW::Event(event);
+      DataLoaded(LOADED::NOTHING, SOURCE_KIND::NONE, {}, 12);
+      return answer;
+    }
+    case S_MDICHILD_CLOSE:
+      return CloseCurrentChild();
+    default:
+      break;
+  }
+  if (event.type > CMD_OK) {
+    const int answer = HandleCommand(event);
+    if (answer != S_UNKNOWN) return answer;
+    // Window numbers open their windows; the commands below them (a form's buttons) go on to
+    // the current child window.
+    if (event.type >= 20000) {
+      OpenWindow(event.type);
+      return 0;
+    }
+  }
+  return UIW_WINDOW::Event(event);
 }

@@ -50,6 +50,16 @@ WINDOW_ENTRY& window_table_find_by_window(const C_WINDOW* window) {
   return terminating_row();
 }
 
+const char* window_table_name(int number) {
+  const char* name = window_table_find_by_number(number).name;
+  return name ? name : "";
+}
+
+void window_table_forget(const C_WINDOW* window) {
+  WINDOW_ENTRY& row = window_table_find_by_window(window);
+  if (window && row.open == window) row.open = nullptr;
+}
+
 WINDOW_ENTRY& C_WINDOW_TABLE_WALK::First() {
   index_ = 1;
   return rows[0];

@@ -30,6 +30,11 @@ WINDOW_ENTRY& window_table_find_by_number(int number);
 // The first row whose open window is the given one (same walk limit as by number).
 WINDOW_ENTRY& window_table_find_by_window(const C_WINDOW* window);
 
+// The name of a window number's row; empty when the number has no row.
+const char* window_table_name(int number);
+// The window is going: the row that records it as open forgets it.
+void window_table_forget(const C_WINDOW* window);
+
 // A walk over the rows that each walker owns, so that walks never disturb each other.
 class C_WINDOW_TABLE_WALK {
  public:

@@ -72,42 +72,75 @@ TEST_F(Config, AMissingFileIsCreatedWithTheDefaults) {
 }
 
 TEST_F(Config, TheSettersAreWrittenBackLittleEndian) {
+  const std::string mixed = (directory_.Path() / "Data Mixed Case").string();
+  std::filesystem::create_directory(mixed);
   {
     C_CONFIG config(directory_.String());
     EXPECT_EQ(config.SetComPort(3), 1);
     EXPECT_EQ(config.SetLanguage("en"), 1);
-    EXPECT_EQ(config.SetDataPath("/Data/Mixed Case"), 1);
+    EXPECT_EQ(config.SetDataPath(mixed), 1);
   }
-  EXPECT_EQ(read_file(File()), record("KPV CONFIG FILE - KPV.CFG", 3, "en", "/Data/Mixed Case"));
+  EXPECT_EQ(read_file(File()), record("KPV CONFIG FILE - KPV.CFG", 3, "en", mixed));
   C_CONFIG again(directory_.String());
   // Paths are case-sensitive here: the data path is kept as given.
-  EXPECT_EQ(settings_of(again), (SETTINGS{3, "en", "/Data/Mixed Case"}));
+  EXPECT_EQ(settings_of(again), (SETTINGS{3, "en", mixed}));
 }
 
-TEST_F(Config, AnExistingRecordIsTakenAsItStands) {
-  write_file(File(), record("any title at all", 0xFFFFFFFE, "en", "/srv/codeplugs"));
+TEST_F(Config, AGoodRecordIsTakenAsItStands) {
+  write_file(File(), record("any title at all", 3, "en", directory_.String()));
+  config_repaired = 0;
   C_CONFIG config(directory_.String());
-  EXPECT_EQ(settings_of(config), (SETTINGS{-2, "en", "/srv/codeplugs"}));
+  EXPECT_EQ(settings_of(config), (SETTINGS{3, "en", directory_.String()}));
+  EXPECT_EQ(config_repaired, 0);
 }
 
-TEST_F(Config, AShortFileKeepsTheDefaultsBehindItAndIsWrittenWhole) {
-  BYTES bytes = record("short", 2, "", "");
-  bytes.resize(36);
-  write_file(File(), bytes);
-  {
-    C_CONFIG config(directory_.String());
-    EXPECT_EQ(settings_of(config), (SETTINGS{2, "ch", directory_.String()}));
+// A record the program cannot use is never trusted: what is wrong goes back to its default, the
+// file is written whole again, and the program is told.
+TEST_F(Config, ADamagedRecordIsRepairedToTheDefaults) {
+  const std::string here = directory_.String();
+  const std::string elsewhere = (directory_.Path() / "data").string();
+  std::filesystem::create_directory(elsewhere);
+  BYTES short_file = record("short", 2, "en", elsewhere);
+  short_file.resize(36);
+  BYTES long_file = record("long", 2, "en", elsewhere);
+  long_file.resize(301, 'x');
+  BYTES no_terminators(300, 'x');
+  BYTES three_letters = record("t", 1, "eng", elsewhere);
+  BYTES not_a_file_path = record("t", 1, "en", (directory_.Path() / "kpv.cfg").string());
+  const struct {
+    const char* what;
+    BYTES bytes;
+    SETTINGS expected;
+  } cases[] = {
+      {"short", short_file, {0, "ch", here}},
+      {"too long", long_file, {0, "ch", here}},
+      {"port above 3", record("t", 4, "en", elsewhere), {0, "en", elsewhere}},
+      {"negative port", record("t", 0xFFFFFFFE, "en", elsewhere), {0, "en", elsewhere}},
+      {"language of digits", record("t", 1, "e1", elsewhere), {1, "ch", elsewhere}},
+      {"empty language", record("t", 1, "", elsewhere), {1, "ch", elsewhere}},
+      {"three letters", three_letters, {1, "ch", elsewhere}},
+      {"missing directory", record("t", 1, "en", "/no/such/directory"), {1, "en", here}},
+      {"path of a file", not_a_file_path, {1, "en", here}},
+      {"no terminators", no_terminators, {0, "ch", here}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file(File(), c.bytes);
+    config_repaired = 0;
+    SETTINGS seen;
+    {
+      C_CONFIG config(directory_.String());
+      seen = settings_of(config);
+    }
+    const SETTINGS& expected = c.expected;
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(config_repaired, 1);
+    EXPECT_EQ(read_file(File()).size(), 300u);
+    config_repaired = 0;
+    C_CONFIG again(directory_.String());
+    EXPECT_EQ(settings_of(again), expected);
+    EXPECT_EQ(config_repaired, 0);  // repaired for good
   }
-  EXPECT_EQ(read_file(File()), record("short", 2, "ch", directory_.String()));
-}
-
-TEST_F(Config, TextsWithoutTerminatorsAreReadToTheEndOfTheirFields) {
-  BYTES bytes(300, 'x');
-  write_file(File(), bytes);
-  C_CONFIG config(directory_.String());
-  const SETTINGS s = settings_of(config);
-  EXPECT_EQ(s.language, "xxx");
-  EXPECT_EQ(s.path, std::string(261, 'x'));
 }
 
 TEST_F(Config, LongValuesAreCutToTheirFields) {
@@ -138,7 +171,7 @@ TEST_F(Config, ADirectoryThatCannotHoldTheFileLeavesTheDefaultsUnwritable) {
 
 TEST_F(Config, AReadOnlyFileIsReadButNeverWritten) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser may write a read-only file";
-  const BYTES original = record("t", 1, "en", "/ro");
+  const BYTES original = record("t", 1, "en", directory_.String());
   write_file(File(), original);
   std::filesystem::permissions(File(), std::filesystem::perms::owner_read);
   {
@@ -152,7 +185,7 @@ TEST_F(Config, AReadOnlyFileIsReadButNeverWritten) {
 }
 
 TEST_F(Config, TheConfiguredLanguageComesFromTheProgramDirectory) {
-  write_file(File(), record("t", 0, "en", "/x"));
+  write_file(File(), record("t", 0, "en", directory_.String()));
   program_directory = directory_.String();
   EXPECT_EQ(configured_language(), "en");
 }

@@ -1,0 +1,166 @@
+#include "app/config_window.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "app/application.h"
+#include "app/config.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/window_factory.h"
+#include "app/window_table.h"
+#include "kit/commands.h"
+#include "kit/data_file.h"
+#include "kit/event_manager.h"
+#include "kit/kit.h"
+#include "kit/window_manager.h"
+#include "platform/comm.h"
+#include "services/event_numbers.h"
+#include "services/message_numbers.h"
+
+namespace {
+
+constexpr const char* PORT_ITEM = "WFB_COM";
+constexpr const char* ITEM_PREFIX = "WFB_";
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void make_current(UI_WINDOW_OBJECT* list, const std::string& name) {
+  if (!list) return;
+  for (UI_WINDOW_OBJECT* item = list->First(); item; item = item->Next()) {
+    if (item->stringID == name) {
+      list->Add(item);
+      list->Redisplay();
+      return;
+    }
+  }
+}
+
+// The name of a list's current item behind a prefix; empty when it has none.
+std::string current_suffix(const UI_WINDOW_OBJECT* list, const std::string& prefix) {
+  const UI_WINDOW_OBJECT* item = list ? list->Current() : nullptr;
+  if (!item || item->stringID.rfind(prefix, 0) != 0) return {};
+  return item->stringID.substr(prefix.size());
+}
+
+void post(int type, const std::string& text = {}, UI_WINDOW_OBJECT* target = nullptr) {
+  UI_EVENT event(type);
+  event.text = text;
+  event.target = target;
+  if (ui_event_manager) ui_event_manager->Put(event);
+}
+
+}  // namespace
+
+bool directory_exists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_directory(std::filesystem::path(path), ec);
+}
+
+bool language_files_present(const std::string& code) {
+  for (const char* stem : {"w_dealer.", "kpvhlp_d.", "kpvumd."}) {
+    bool found = false;
+    for (const std::string& directory : data_search_path()) {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(std::filesystem::path(directory) / (stem + code), ec)) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+C_CONFIG_WINDOW::C_CONFIG_WINDOW(int number) : C_WINDOW(window_table_name(number)) {
+  if (!CheckLoaded()) return;
+  comPort = FindChild("WFI_COMPORT");
+  language = FindChild("WFI_LANGUAGE");
+  dataPath = FindChild("WFI_DATA_FILE_PATH");
+  if (!comPort || !language || !dataPath) {
+    message_box_format(MSG_WINDOW_NOT_LOADED, 0);
+    failed = 1;
+    return;
+  }
+  if (ui_window_manager) {
+    ui_window_manager->Center(this);
+    ui_window_manager->Add(this);
+  }
+  hotKey = 255;
+}
+
+void C_CONFIG_WINDOW::Initialize() {
+  C_CONFIG config(program_directory);
+  int port = 0;
+  std::string code, path;
+  config.GetComPort(port);
+  config.GetLanguage(code);
+  config.GetDataPath(path);
+  // Each port shows the device it stands for.
+  for (UI_WINDOW_OBJECT* item = comPort->First(); item; item = item->Next()) {
+    if (item->stringID.rfind(PORT_ITEM, 0) != 0) continue;
+    const int n = std::atoi(item->stringID.c_str() + std::char_traits<char>::length(PORT_ITEM));
+    if (n >= 1 && n <= 4) item->SetText("COM" + std::to_string(n) + "  " + comm_device_path(n));
+  }
+  make_current(comPort, PORT_ITEM + std::to_string(port + 1));
+  // Only the languages whose three files are present are offered.
+  for (UI_WINDOW_OBJECT* item = language->First(); item;) {
+    UI_WINDOW_OBJECT* next = item->Next();
+    const std::string name = item->stringID;
+    if (name.rfind(ITEM_PREFIX, 0) == 0 && !language_files_present(lower(name.substr(4)))) {
+      delete language->Subtract(item);
+    }
+    item = next;
+  }
+  make_current(language, ITEM_PREFIX + upper(code));
+  dataPath->SetText(path);
+}
+
+void C_CONFIG_WINDOW::Accept() {
+  std::string path = dataPath->Text();
+  if (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (!directory_exists(path)) {
+    message_box_format(MSG_NO_DATA_DIRECTORY, 0);
+    return;
+  }
+  post(S_CLOSE, {}, this);
+  const int port = std::atoi(current_suffix(comPort, PORT_ITEM).c_str()) - 1;
+  const std::string code = lower(current_suffix(language, ITEM_PREFIX));
+  C_CONFIG config(program_directory);
+  close_radio_link();  // opened again on the new port when next needed
+  if (port >= 0 && port <= 3) config.SetComPort(port);
+  std::string stored;
+  config.GetLanguage(stored);
+  if (!code.empty() && stored != code) post(EVENT_LANGUAGE_CHANGED, code, main_window);
+  config.SetDataPath(path);
+  data_directory = path;
+}
+
+int C_CONFIG_WINDOW::Event(const UI_EVENT& event) {
+  switch (event.type) {
+    case S_INITIALIZE: {
+      const int answer = UIW_WINDOW::Event(event);
+      Initialize();
+      return answer;
+    }
+    case CMD_OK:
+      Accept();
+      return 0;
+    case CMD_CANCEL:
+      post(S_CLOSE, {}, this);
+      return 0;
+    case CMD_HELP:
+      return 0;  // the help windows are still to come
+    default:
+      return UIW_WINDOW::Event(event);
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The configuration window "W_CONFIGURE": the port of the radio (each shown with the device it
+// stands for), the language of the program (only the languages whose three files are present)
+// and the data directory. OK stores them in the configuration record; a new language is handed to
+// the main window, which switches the whole program to it.
+
+#include <string>
+
+#include "forms/window.h"
+
+class C_CONFIG_WINDOW : public C_WINDOW {
+ public:
+  explicit C_CONFIG_WINDOW(int number);
+  int Event(const UI_EVENT& event) override;
+  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
+
+  UI_WINDOW_OBJECT* comPort = nullptr;   // WFI_COMPORT, items WFB_COM1 .. WFB_COM4
+  UI_WINDOW_OBJECT* language = nullptr;  // WFI_LANGUAGE, items WFB_ + the code in capitals
+  UI_WINDOW_OBJECT* dataPath = nullptr;  // WFI_DATA_FILE_PATH
+
+ private:
+  void Initialize();
+  void Accept();
+};
+
+// True when the path names an existing directory. The path is only ever a directory name.
+bool directory_exists(const std::string& path);
+
+// True when the three files of a language are found where the language files are looked for.
+bool language_files_present(const std::string& code);

@@ -1,0 +1,124 @@
+#include "app/window_factory.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "app/messages.h"
+#include "app/window_table.h"
+#include "params/field_numbers.h"
+#include "radio/radio_protocol.h"
+#include "radio/serial_link.h"
+#include "records/codeplug.h"
+#include "records/radio_family.h"
+#include "records/version_gates.h"
+#include "services/command_numbers.h"
+#include "services/message_numbers.h"
+
+namespace {
+
+FORM_WINDOW_MAKER form_maker = nullptr;
+
+// The windows whose issues have not landed, and the commands that would open them. Each issue
+// that brings one of these windows takes it off this list.
+constexpr int WINDOWS_TO_COME[] = {
+    W_FILE_OPEN, W_FILE_SAVE, W_OPTION_BOARD_FILE_OPEN,                       // file dialogs
+    W_RADIO_DIALOG, W_RADIO_READ_ALL, W_RADIO_READ_NETWORK, W_RADIO_READ_PERSONALITY,  // radio transfer
+    W_RADIO_WRITE_NETWORK, W_RADIO_WRITE_PERSONALITY, W_RADIO_WRITE_ALL, W_RADIO_WRITE_UNCHECKED,
+    W_RADIO_INFO,                                                              // radio information
+    W_PRINT_START,                                                             // printing
+    W_DEFINE_GRPS,                                                             // control group dialog
+    W_SDEF_CHAR,                                                               // character editor
+    W_FIND_FIELD,                                                              // find field
+    W_CONV_PERSONALITY_DETAILS,                                                // conventional details
+    CMD_HELP_INDEX, CMD_WINDOW_HELP, CMD_FIELD_HELP, CMD_MANUAL,               // help windows
+    CMD_PRESENTATION,  // never: the program runs no outside viewer
+};
+
+bool form_kind(int kind) { return kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM; }
+
+}  // namespace
+
+int window_variant(int n, const WINDOW_VARIANT_FACTS& f) {
+  switch (n) {
+    case W_MPT_PERSONALITY_DATA:
+    case W_MPT_PERSONALITY_DATA_MPT1327:
+    case W_ANN_PERSONALITY_DATA:
+      return f.diallingPlan == 4 ? W_ANN_PERSONALITY_DATA
+                                 : f.diallingPlan == 6 ? W_MPT_PERSONALITY_DATA_MPT1327 : W_MPT_PERSONALITY_DATA;
+    case W_OWN_GROUP_NUMBERS:
+    case W_OWN_GROUP_NUMBERS_MPT1327:
+    case W_ANN_OWN_GROUP_NUMBERS:
+      return f.diallingPlan == 4 ? W_ANN_OWN_GROUP_NUMBERS
+                                 : f.diallingPlan == 6 ? W_OWN_GROUP_NUMBERS_MPT1327 : W_OWN_GROUP_NUMBERS;
+    case W_ANNOUNCE_GRP_NUMBER:
+    case W_ANNOUNCE_GRP_NUMBER_MPT1327:
+    case W_ANNOUNCE_GRP_NUMBER_PHASE2:
+      if (f.diallingPlan == 6) return W_ANNOUNCE_GRP_NUMBER_MPT1327;
+      return f.version >= 14 ? W_ANNOUNCE_GRP_NUMBER : W_ANNOUNCE_GRP_NUMBER_PHASE2;
+    case W_SHORTFORM_DIALLING:
+      return f.shortformEnhanced ? 0 : W_SHORTFORM_DIALLING;  // the enhanced form has no window
+    case W_MPT_NETWORK_SPECIFIC:
+    case W_MPT_NETWORK_SPECIFIC_4:
+      return f.version >= 5 ? W_MPT_NETWORK_SPECIFIC_4 : W_MPT_NETWORK_SPECIFIC;
+    case W_CONTROL_CHANNEL_LIST:
+      return f.versionGe15 ? W_CONTROL_CHANNEL_LIST_QVS4 : W_CONTROL_CHANNEL_LIST;
+    case W_PROGRAMMABLE_BUTTON_POPULAR:
+    case W_PROGRAMMABLE_BUTTON_PREFERRED:
+    case W_PROGRAMMABLE_BUTTON_PRIME:
+      switch (f.family) {
+        case 1: return W_PROGRAMMABLE_BUTTON_POPULAR;
+        case 2: return W_PROGRAMMABLE_BUTTON_PREFERRED;
+        case 4: return W_PROGRAMMABLE_BUTTON_PRIME;
+        default: return 0;  // family 64's buttons have no window, the others none at all
+      }
+    case W_PROGRAM_DEFAULT:
+      return 0;
+    default:
+      return n;
+  }
+}
+
+WINDOW_VARIANT_FACTS window_variant_facts() {
+  WINDOW_VARIANT_FACTS f;
+  C_MPT_PERSONALITY& trunked = edit_codeplug.mpt_working_copy;
+  if (C_PARAM* plan = trunked.FindItem(FIELD::NETWORK_DIALLING_PLAN)) f.diallingPlan = plan->GetValue();
+  if (C_PARAM* enhanced = trunked.FindItem(FIELD::SHORTFORM_ENHANCED_ENABLED)) f.shortformEnhanced = enhanced->GetValue() != 0;
+  f.version = edit_codeplug.header.Version();
+  f.versionGe15 = codeplug_version_ge_15();
+  f.family = radio_family;
+  return f;
+}
+
+bool window_to_come(int number) {
+  if (std::find(std::begin(WINDOWS_TO_COME), std::end(WINDOWS_TO_COME), number) != std::end(WINDOWS_TO_COME)) {
+    return true;
+  }
+  return !form_maker && form_kind(window_table_find_by_number(number).kind);
+}
+
+void set_form_window_maker(FORM_WINDOW_MAKER maker) { form_maker = maker; }
+FORM_WINDOW_MAKER form_window_maker() { return form_maker; }
+
+int open_radio_link(int index) {
+  int opened = 0;
+  if (index >= 0 && index <= 3) {
+    auto link = std::make_unique<C_SERIAL_LINK>(index, 9600);
+    if (link->TakeStatus() & C_PORT_LINK::PORT_FAILED) {
+      message_box_format(MSG_PORT_NOT_OPENED, 0);
+    } else {
+      if (radio_protocol) radio_protocol->SetLink(nullptr);
+      delete radio_link;
+      radio_link = link.release();
+      opened = 1;
+    }
+  }
+  if (radio_protocol) radio_protocol->SetLink(radio_link);
+  return opened;
+}
+
+void close_radio_link() {
+  if (radio_protocol) radio_protocol->SetLink(nullptr);
+  delete radio_link;
+  radio_link = nullptr;
+}

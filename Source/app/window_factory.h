@@ -1,0 +1,39 @@
+#pragma once
+// The window factory's rules: which window a number stands for with the loaded data, which
+// windows the program does not have yet, and how a form class reaches the factory.
+
+class C_WINDOW;
+class UIW_WINDOW;
+
+// What the choice of a window variant depends on.
+struct WINDOW_VARIANT_FACTS {
+  int diallingPlan = 0;     // NETWORK_DIALLING_PLAN
+  int version = 0;          // the codeplug version
+  bool versionGe15 = false;
+  bool shortformEnhanced = false;  // SHORTFORM_ENHANCED_ENABLED
+  int family = 0;           // the radio family
+};
+
+// The window number that opens for a number: the variant that fits the loaded data, the number
+// itself when it has no variants, 0 when no window opens for it.
+int window_variant(int number, const WINDOW_VARIANT_FACTS& facts);
+// The facts of edit_codeplug.
+WINDOW_VARIANT_FACTS window_variant_facts();
+
+// True for the windows and commands whose windows the program does not have yet: their menu items
+// stay disabled and the factory opens nothing for them. The forms count among them until the
+// form class is registered.
+bool window_to_come(int number);
+
+// Builds the form of a window number as a child of the main window; set by the forms layer.
+using FORM_WINDOW_MAKER = C_WINDOW* (*)(UIW_WINDOW* main_window, int number);
+void set_form_window_maker(FORM_WINDOW_MAKER maker);
+FORM_WINDOW_MAKER form_window_maker();
+
+// Opens the serial link on a port index (0 is COM1) at 9600 baud as radio_link, replacing the one
+// open before. Answers 1 when a new link was opened; an index outside 0 to 3 answers 0 quietly, a
+// port that does not open shows message 13 and keeps the previous link. In every case the radio
+// protocol is handed the current link.
+int open_radio_link(int index);
+// Deletes radio_link and hands the radio protocol no link.
+void close_radio_link();

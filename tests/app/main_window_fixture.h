@@ -1,0 +1,153 @@
+#pragma once
+// The program's main window on a headless display over the real language files, started as the
+// program starts it, with a form class of the test's own registered with the window factory.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "app/config.h"
+#include "app/kit_messages.h"
+#include "app/language.h"
+#include "app/main_window.h"
+#include "app/window_factory.h"
+#include "app/window_table.h"
+#include "forms/window.h"
+#include "kit/application.h"
+#include "kit/data_file.h"
+#include "kit/display.h"
+#include "kit/event_manager.h"
+#include "kit/international.h"
+#include "kit/kit.h"
+#include "kit/window_manager.h"
+#include "params/error_list.h"
+#include "records/codeplug.h"
+#include "support/codeplug_state.h"
+#include "support/language_files.h"
+
+// A form as the factory makes one: the window of the number from the window file.
+class C_TEST_FORM : public C_WINDOW {
+ public:
+  explicit C_TEST_FORM(int number) : C_WINDOW(window_table_find_by_number(number).name), number_(number) {
+    CheckLoaded();
+  }
+  ~C_TEST_FORM() override {
+    WINDOW_ENTRY& row = window_table_find_by_number(number_);
+    if (row.open == this) row.open = nullptr;
+  }
+  int Event(const UI_EVENT& event) override {
+    if (event.type == CMD_CANCEL || event.type == CMD_OK) {
+      ++closedBy[event.type == CMD_OK];
+      UI_EVENT close(S_MDICHILD_CLOSE);
+      close.target = Parent();
+      ui_event_manager->Put(close);
+      WINDOW_ENTRY& row = window_table_find_by_number(number_);
+      if (row.open == this) row.open = nullptr;  // closed as the real forms close
+      return 0;
+    }
+    return UIW_WINDOW::Event(event);
+  }
+  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
+  static C_WINDOW* Make(UIW_WINDOW*, int number) { return new C_TEST_FORM(number); }
+  static inline int closedBy[2] = {0, 0};  // by Cancel, by OK
+
+ private:
+  int number_;
+};
+
+struct MAIN_WINDOW_FIXTURE {
+  explicit MAIN_WINDOW_FIXTURE(const std::string& language = "en") {
+    namespace fs = std::filesystem;
+    for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
+      for (const char* code : {"en", "ch"}) {
+        const std::string name = std::string(stem) + "." + code;
+        fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/" + name, dir.File(name));
+      }
+    }
+    fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/lvc.net", dir.File("lvc.net"));
+    auto screen = std::make_unique<UI_HEADLESS_DISPLAY>(100, 40);
+    display = screen.get();
+    application = std::make_unique<UI_APPLICATION>(std::move(screen), dir.File("kpv"));
+    program_directory = dir.path;
+    set_data_search_path({dir.path});
+    previous_presenter = set_message_presenter(&presenter);
+    saved_maker = form_window_maker();
+    set_form_window_maker(C_TEST_FORM::Make);
+    // The forms' objects name the field dispatcher; a form of the test needs none.
+    if (!ui_user_table().count("callback")) {
+      ui_user_table()["callback"] = [](UI_WINDOW_OBJECT*, UI_EVENT&, int ccode) { return ccode; };
+      added_callback = true;
+    }
+    edit_codeplug.Reset();
+    reference_codeplug = edit_codeplug;
+    started = language_start(language.c_str()) == 1;
+    Run();
+  }
+  ~MAIN_WINDOW_FIXTURE() {
+    application.reset();
+    set_message_presenter(previous_presenter);
+    set_form_window_maker(saved_maker);
+    if (added_callback) ui_user_table().erase("callback");
+    ui_set_default_storage(nullptr);
+    set_data_search_path({});
+    edit_codeplug.Reset();
+    reference_codeplug = edit_codeplug;
+    if (error_list) error_list->Clear();
+    for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) window_table_row(i).open = nullptr;
+  }
+
+  // Puts the events on the queue and handles every event until the queue and the input are empty.
+  void Run(std::initializer_list<UI_EVENT> events = {}) {
+    for (const UI_EVENT& event : events) ui_event_manager->Put(event);
+    UI_EVENT event;
+    while (ui_event_manager->Get(event, false) == 0) ui_window_manager->Event(event);
+  }
+  void Command(int number) { Run({UI_EVENT(number)}); }
+  // The message boxes shown so far, by their texts, and forgotten.
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> texts;
+    for (const auto& box : display->boxes) texts.push_back(box.text);
+    display->boxes.clear();
+    return texts;
+  }
+  bool Selectable(const std::string& item) const {
+    const UI_WINDOW_OBJECT* object = main_window ? main_window->FindChild(item) : nullptr;
+    EXPECT_NE(object, nullptr) << item;
+    return object && !object->IsNonSelectable();
+  }
+  UI_WINDOW_OBJECT* Child(int number) const {
+    C_WINDOW* open = window_table_find_by_number(number).open;
+    return open && main_window && open->Parent() == main_window ? open : nullptr;
+  }
+  int ChildWindows() const {
+    int n = 0;
+    for (UI_WINDOW_OBJECT* child = main_window->First(); child; child = child->Next()) n += child->TypeID() == ID::WINDOW;
+    return n;
+  }
+  std::string Screen() {
+    display->Refresh();
+    std::string all;
+    for (int line = 0; line < display->Lines(); ++line) all += display->grid.Line(line) + "\n";
+    return all;
+  }
+
+  C_CODEPLUG_STATE_GUARD state;
+  C_TEST_DIRECTORY dir;
+  UI_HEADLESS_DISPLAY* display = nullptr;
+  std::unique_ptr<UI_APPLICATION> application;
+  KIT_MESSAGE_PRESENTER presenter;
+  MESSAGE_PRESENTER* previous_presenter = nullptr;
+  FORM_WINDOW_MAKER saved_maker = nullptr;
+  bool started = false;
+  bool added_callback = false;
+};
+
+// A text of the window file's encoding from UTF-8.
+inline std::string window_text(const std::string& utf8) {
+  std::string text;
+  ui_utf8_to_cp936(utf8, text);
+  return text;
+}

@@ -1,0 +1,326 @@
+// The main window on a headless display over the real language files: File New with its
+// questions and the displays of the loaded data, the factory opening windows by number, the
+// Window menu, stepping through the personalities, the modified flag, space used, the
+// invalid-field and model-number windows, and the language switch.
+
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include "app/config_window.h"
+#include "app/error_list_window.h"
+#include "app/loaded_data.h"
+#include "app/messages.h"
+#include "app/model_numbers_window.h"
+#include "kit/menu.h"
+#include "main_window_fixture.h"
+#include "services/command_numbers.h"
+#include "services/event_numbers.h"
+#include "services/message_numbers.h"
+#include "records/radio_family.h"
+#include "support/document_builder.h"
+
+namespace {
+
+// Both parts of a complete image of a family-2 radio loaded and valid, with `count` trunked
+// personalities whose channel plans check.
+void load_complete_image(int count) {
+  edit_codeplug.Reset();
+  edit_codeplug.header.model_number.SetText(model_of_family(2));
+  edit_codeplug.header.SetVersion(13);
+  radio_family = 2;
+  edit_codeplug.directory.offsets.RefreshCapacity();
+  edit_codeplug.directory.count.SetMax(max_personalities(2));
+  for (int i = 1; i <= count; ++i) {
+    edit_codeplug.AddMptPersonality(0);
+    edit_codeplug.SelectPersonality(i);
+    C_PARAM* plan = edit_codeplug.mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN);
+    ASSERT_NE(plan, nullptr);
+    plan->SetCellValue(425000000, 0, 2);
+  }
+  edit_codeplug.SelectPersonality(1);
+  ASSERT_EQ(edit_codeplug.PersonalityCount(), count);
+  ASSERT_NE(main_window, nullptr);
+  main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", 13);
+}
+
+TEST(MainWindow, FileNewAsksThenLoadsTheNetworkList) {
+  MAIN_WINDOW_FIXTURE f;
+  ASSERT_TRUE(f.started);
+  f.Boxes();
+  f.display->answers = {false};  // Cancel the first question: nothing is loaded
+  f.Command(W_FILE_NEW);
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_ASK_NEW)});
+  EXPECT_EQ(edit_codeplug.context.NetworkLoaded(), 0);
+  main_window->modified = 1;
+  f.display->answers = {true, false};  // modified data: the second question's Cancel keeps them
+  f.Command(W_FILE_NEW);
+  EXPECT_EQ(f.Boxes(), (std::vector<std::string>{message_text(MSG_ASK_NEW), message_text(MSG_ASK_MODIFIED)}));
+  EXPECT_EQ(edit_codeplug.context.NetworkLoaded(), 0);
+  EXPECT_EQ(main_window->modified, 1);
+  f.display->answers = {true, true};
+  f.Command(W_FILE_NEW);
+  EXPECT_EQ(f.Boxes().size(), 2u);
+  EXPECT_EQ(edit_codeplug.context.NetworkLoaded(), 1);
+  EXPECT_EQ(main_window->modified, 0);
+  EXPECT_EQ(main_window->networkSource->Text(), message_text(MSG_SOURCE_NETWORK_LIST));
+  EXPECT_EQ(main_window->personalitySource->Text(), "");
+  // A network part alone offers no form; the commands of the loaded network are offered.
+  EXPECT_FALSE(f.Selectable("WFM_MPT_PERSONALITY"));
+  EXPECT_FALSE(f.Selectable("WFM_HUNT_OPTIONS"));
+  EXPECT_TRUE(f.Selectable("WFM_CLEAR"));
+}
+
+TEST(MainWindow, AMissingNetworkListLeavesTheDataAsTheyWere) {
+  MAIN_WINDOW_FIXTURE f;
+  f.Boxes();
+  std::filesystem::remove(f.dir.File("lvc.net"));
+  f.display->answers = {true};
+  f.Command(W_FILE_NEW);
+  EXPECT_EQ(f.Boxes(), (std::vector<std::string>{message_text(MSG_ASK_NEW), message_text(MSG_FILE_NOT_FOUND)}));
+  EXPECT_EQ(edit_codeplug.context.NetworkLoaded(), 0);
+}
+
+TEST(MainWindow, TheDisplaysShowWhatWasLoadedFromWhere) {
+  MAIN_WINDOW_FIXTURE f;
+  load_complete_image(3);
+  EXPECT_EQ(main_window->personalitySource->Text(), "/data/radio.cpl");
+  EXPECT_EQ(main_window->networkSource->Text(), "/data/radio.cpl");
+  EXPECT_EQ(main_window->personalityNumber->Text(), "1");
+  EXPECT_EQ(main_window->modelNumber->Text(), edit_codeplug.header.ModelNumber());
+  main_window->SetNetworkSource(SOURCE_KIND::NETWORK_LIST, {}, 2);
+  main_window->SetPersonalitySource(SOURCE_KIND::RADIO, {}, 2);
+  f.Command(CMD_NEXT_PERSONALITY);
+  EXPECT_EQ(main_window->personalityNumber->Text(), "2");
+  EXPECT_EQ(main_window->networkSource->Text(), message_text(MSG_SOURCE_NETWORK_LIST));
+  EXPECT_EQ(main_window->personalitySource->Text(), message_text(MSG_SOURCE_RADIO));
+  // Clear empties the displays and leaves only what may always be chosen.
+  f.display->answers = {true};
+  f.Command(CMD_CLEAR);
+  EXPECT_EQ(main_window->personalitySource->Text(), "");
+  EXPECT_EQ(main_window->modelNumber->Text(), "");
+  EXPECT_EQ(main_window->personalityNumber->Text(), "");
+  EXPECT_FALSE(f.Selectable("WFM_MPT_PERSONALITY"));
+  EXPECT_FALSE(f.Selectable("WFM_SPACE_USED"));
+}
+
+TEST(MainWindow, PersonalitiesAreSteppedWithinTheListAndCloseTheForms) {
+  MAIN_WINDOW_FIXTURE f;
+  load_complete_image(3);
+  EXPECT_TRUE(f.Selectable("WFB_PERSONALITY_NEXT"));
+  EXPECT_FALSE(f.Selectable("WFB_PERSONALITY_LAST"));
+  f.Command(W_CALL_TIMERS);
+  ASSERT_NE(f.Child(W_CALL_TIMERS), nullptr);
+  f.Command(CMD_NEXT_PERSONALITY);
+  EXPECT_EQ(edit_codeplug.SelectedNumber(), 2);
+  EXPECT_EQ(f.Child(W_CALL_TIMERS), nullptr);
+  f.Command(CMD_NEXT_PERSONALITY);
+  EXPECT_EQ(edit_codeplug.SelectedNumber(), 3);
+  f.Command(CMD_NEXT_PERSONALITY);  // at the last one: nothing is selected
+  EXPECT_EQ(edit_codeplug.SelectedNumber(), 3);
+  EXPECT_FALSE(f.Selectable("WFB_PERSONALITY_NEXT"));
+  EXPECT_TRUE(f.Selectable("WFB_PERSONALITY_LAST"));
+  for (int i = 0; i < 3; ++i) f.Command(CMD_PREVIOUS_PERSONALITY);
+  EXPECT_EQ(edit_codeplug.SelectedNumber(), 1);
+}
+
+TEST(MainWindow, TheFactoryOpensEachWindowOnceAndBringsAnOpenOneToTheFront) {
+  MAIN_WINDOW_FIXTURE f;
+  load_complete_image(1);
+  f.Command(W_CALL_TIMERS);
+  f.Command(W_COMMON_RADIO_PARAMETERS);
+  UI_WINDOW_OBJECT* timers = f.Child(W_CALL_TIMERS);
+  ASSERT_NE(timers, nullptr);
+  ASSERT_NE(f.Child(W_COMMON_RADIO_PARAMETERS), nullptr);
+  EXPECT_EQ(main_window->Current(), f.Child(W_COMMON_RADIO_PARAMETERS));
+  // The Window menu lists both; choosing the first again brings it to the front.
+  EXPECT_NE(main_window->windowMenu->FindChild("WFM_WINDOW_" + std::to_string(W_CALL_TIMERS)), nullptr);
+  timers->woStatus |= WOS_MINIMIZED;
+  f.Command(W_CALL_TIMERS);
+  EXPECT_EQ(f.Child(W_CALL_TIMERS), timers);
+  EXPECT_EQ(main_window->Current(), timers);
+  EXPECT_EQ(main_window->Last(), timers);
+  EXPECT_EQ(timers->woStatus & WOS_MINIMIZED, 0);
+  EXPECT_EQ(f.ChildWindows(), 2);
+  // A form closed by its close command runs its Cancel; closing the last one restores the menus.
+  C_TEST_FORM::closedBy[0] = 0;
+  f.Run({UI_EVENT(S_MDICHILD_CLOSE)});
+  EXPECT_EQ(C_TEST_FORM::closedBy[0], 1);
+  f.Run({UI_EVENT(S_MDICHILD_CLOSE)});
+  EXPECT_EQ(f.ChildWindows(), 0);
+  EXPECT_EQ(main_window->windowMenu->FindChild("WFM_WINDOW_" + std::to_string(W_CALL_TIMERS)), nullptr);
+  EXPECT_TRUE(f.Selectable("WFM_MPT_PERSONALITY"));
+}
+
+TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
+  MAIN_WINDOW_FIXTURE f;
+  load_complete_image(1);
+  for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
+    const WINDOW_ENTRY& row = window_table_row(i);
+    if (row.number == 0 || row.number == W_FILE_NEW || row.number == W_STARTUP) continue;
+    SCOPED_TRACE(row.name);
+    main_window->CloseChildWindows();
+    main_window->CloseChildWindow("W_ERROR_LIST");
+    f.Run();
+    f.Boxes();
+    const int variant = window_variant(row.number, window_variant_facts());
+    main_window->OpenWindow(row.number);
+    f.Run();
+    C_WINDOW* window = window_table_find_by_number(row.number).open;
+    if (variant != row.number || window_to_come(row.number)) {
+      // Another variant, or a window still to come: this number's own window does not open.
+      EXPECT_EQ(window, nullptr);
+      continue;
+    }
+    switch (row.kind) {
+      case WINDOW_KIND::NETWORK_FORM:
+      case WINDOW_KIND::PERSONALITY_FORM:
+        EXPECT_NE(dynamic_cast<C_TEST_FORM*>(window), nullptr);
+        EXPECT_EQ(window ? window->Parent() : nullptr, main_window);
+        break;
+      case WINDOW_KIND::DIALOG:
+        if (row.number == W_CONFIGURE) {
+          auto* configure = dynamic_cast<C_CONFIG_WINDOW*>(ui_window_manager->First());
+          ASSERT_NE(configure, nullptr);
+          f.Run({UI_EVENT(CMD_CANCEL)});
+          EXPECT_FALSE(ui_window_manager->Contains(configure));
+        } else if (row.number == W_MODEL_NUMBERS) {
+          EXPECT_NE(dynamic_cast<C_MODEL_NUMBERS_WINDOW*>(window), nullptr);
+        } else if (row.number == W_ERROR_LIST) {
+          EXPECT_NE(dynamic_cast<C_ERROR_LIST_WINDOW*>(window), nullptr);
+        } else {
+          ADD_FAILURE() << "no class for dialog " << row.number;
+        }
+        break;
+      default:
+        EXPECT_EQ(window, nullptr);
+    }
+    EXPECT_TRUE(f.Boxes().empty());  // every window loaded from the window file
+  }
+}
+
+TEST(MainWindow, ItemsOfWindowsStillToComeAreNeverOffered) {
+  MAIN_WINDOW_FIXTURE f;
+  load_complete_image(2);
+  for (const char* item : {"WFM_OPEN", "WFM_SAVE", "WFM_READ_RADIO", "WFM_WRITE_NETWORK", "WFM_PRINT",
+                           "WFM_RADIO_INFO", "WFM_HELP_INDEX", "WFM_HELP_FIND_FIELD", "WFM_IMPORT_OPTION_BOARD"}) {
+    EXPECT_FALSE(f.Selectable(item)) << item;
+  }
+  for (const char* item : {"WFM_NEW", "WFM_CLEAR", "WFM_CONFIGURE", "WFM_SPACE_USED", "WFM_MODEL_NUMBERS",
+                           "WFM_CALL_TIMERS", "WFM_ABOUT", "WFM_EXIT"}) {
+    EXPECT_TRUE(f.Selectable(item)) << item;
+  }
+  // A command of a window still to come opens nothing and breaks nothing.
+  f.Command(W_FILE_OPEN);
+  f.Command(CMD_HELP_INDEX);
+  EXPECT_EQ(f.ChildWindows(), 0);
+}
+
+TEST(MainWindow, TheModifiedFlagFollowsEditsAndExitAsksFirst) {
+  MAIN_WINDOW_FIXTURE f;
+  load_complete_image(1);
+  f.Command(EVENT_DATA_MODIFIED);
+  EXPECT_EQ(main_window->modified, 1);
+  EXPECT_EQ(edit_codeplug.directory.personalities_present.GetValue(), 1);
+  f.display->answers = {true};
+  f.Command(CMD_CLEAR);
+  EXPECT_EQ(main_window->modified, 0);
+  f.Boxes();
+  f.display->answers = {false};
+  f.Command(CMD_EXIT);  // asks; Cancel keeps the program running
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_ASK_EXIT)});
+  EXPECT_NE(main_window, nullptr);
+}
+
+TEST(MainWindow, SpaceUsedReportsThePercentOfTheRadiosMemory) {
+  MAIN_WINDOW_FIXTURE f;
+  load_complete_image(1);
+  f.Boxes();
+  const int used = main_window->SpaceUsed();
+  char expected[16];
+  std::snprintf(expected, sizeof expected, "%.0f", used * 100.0 / RADIO_IMAGE_CAPACITY);
+  f.Command(CMD_SPACE_USED);
+  ASSERT_EQ(f.display->boxes.size(), 1u);
+  EXPECT_NE(f.display->boxes[0].text.find(expected), std::string::npos) << f.display->boxes[0].text;
+  EXPECT_GT(used, 640);
+}
+
+TEST(MainWindow, TheInvalidFieldWindowListsTheFieldsAndKeepsOrDiscardsTheData) {
+  MAIN_WINDOW_FIXTURE f;
+  load_complete_image(1);
+  error_list->Add(FIELD::TA, 1, -1, -1);
+  error_list->Add(FIELD::TB, 1, -1, -1);
+  f.Run({UI_EVENT(EVENT_MODEL_CHANGED, 0)});
+  auto* list = dynamic_cast<C_ERROR_LIST_WINDOW*>(f.Child(W_ERROR_LIST));
+  ASSERT_NE(list, nullptr);
+  const std::string text = list->FindChild("WFI_ERROR_TEXT")->Text();
+  EXPECT_EQ(text, C_ERROR_LIST_WINDOW::ListText(error_list->Describe()));
+  EXPECT_EQ(text.rfind(C_ERROR_LIST_WINDOW::HEADING, 0), 0u);
+  // Opening a form leaves it open; OK keeps the data and empties the list.
+  f.Command(W_CALL_TIMERS);
+  EXPECT_NE(f.Child(W_ERROR_LIST), nullptr);
+  main_window->MakeCurrent(list);
+  f.Run({UI_EVENT(CMD_OK)});
+  EXPECT_EQ(error_list->Count(), 0);
+  EXPECT_EQ(f.Child(W_ERROR_LIST), nullptr);
+  EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 1);
+  // A model change without its suppress word opens it again; Cancel throws the data away.
+  error_list->Add(FIELD::TA, 1, -1, -1);
+  main_window->modified = 1;
+  f.Run({UI_EVENT(EVENT_MODEL_CHANGED, 1)});
+  EXPECT_EQ(f.Child(W_ERROR_LIST), nullptr);
+  f.Run({UI_EVENT(EVENT_MODEL_CHANGED, 0)});
+  ASSERT_NE(f.Child(W_ERROR_LIST), nullptr);
+  main_window->MakeCurrent(f.Child(W_ERROR_LIST));
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  EXPECT_EQ(f.Child(W_ERROR_LIST), nullptr);
+  EXPECT_EQ(main_window->modified, 0);
+  EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 0);
+  EXPECT_EQ(edit_codeplug.PersonalityCount(), 0);
+  EXPECT_FALSE(f.Selectable("WFM_CALL_TIMERS"));
+}
+
+TEST(MainWindow, TheInvalidFieldTextIndentsEachLineUnderTheHeading) {
+  EXPECT_EQ(C_ERROR_LIST_WINDOW::ListText("one\ntwo\n"),
+            std::string(C_ERROR_LIST_WINDOW::HEADING) + "\n\n    one\n    two\n");
+}
+
+TEST(MainWindow, TheModelNumberWindowShowsTheLoadedModel) {
+  MAIN_WINDOW_FIXTURE f;
+  load_complete_image(1);
+  f.Command(W_MODEL_NUMBERS);
+  UI_WINDOW_OBJECT* window = f.Child(W_MODEL_NUMBERS);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->FindChild("WFI_CURRENT_MODEL_NUMBER")->Text(), edit_codeplug.header.ModelNumber());
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  EXPECT_EQ(f.Child(W_MODEL_NUMBERS), nullptr);
+}
+
+TEST(MainWindow, ALanguageSwitchKeepsTheDataAndTheOpenFormsInTheNewLanguage) {
+  MAIN_WINDOW_FIXTURE f("en");
+  load_complete_image(2);
+  f.Command(CMD_NEXT_PERSONALITY);
+  f.Command(W_CALL_TIMERS);
+  f.Command(EVENT_DATA_MODIFIED);
+  const C_MAIN_WINDOW* before = main_window;
+  EXPECT_EQ(main_window->FindChild("WFM_FILE")->Text(), "File");
+  UI_EVENT change(EVENT_LANGUAGE_CHANGED);
+  change.text = "ch";
+  change.target = main_window;
+  f.Run({change});
+  ASSERT_NE(main_window, before);
+  EXPECT_EQ(current_language, "ch");
+  EXPECT_EQ(main_window->FindChild("WFM_FILE")->Text(), window_text("文件"));
+  EXPECT_EQ(main_window->modified, 1);
+  EXPECT_EQ(edit_codeplug.SelectedNumber(), 2);
+  EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 1);
+  EXPECT_EQ(main_window->personalityNumber->Text(), "2");
+  EXPECT_EQ(main_window->personalitySource->Text(), "/data/radio.cpl");
+  ASSERT_NE(f.Child(W_CALL_TIMERS), nullptr);
+  EXPECT_EQ(static_cast<UIW_WINDOW*>(f.Child(W_CALL_TIMERS))->Title(), window_text("呼叫定时器"));
+  EXPECT_TRUE(f.Selectable("WFM_MPT_PERSONALITY"));
+  EXPECT_EQ(configured_language(), "ch");
+  EXPECT_EQ(ui_window_manager->Windows().size(), 1u);  // the old main window is gone
+}
+
+}  // namespace
