@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -307,9 +308,26 @@ void C_MAIN_WINDOW::CloseChildWindows() {
   }
 }
 
+UI_REGION C_MAIN_WINDOW::ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const {
+  if (is_window(&child) && !child.FillsArea()) return {0, 0, width - 1, height - 1};
+  return UIW_WINDOW::ChildArea(child, width, height);
+}
+
+UI_REGION C_MAIN_WINDOW::ClientArea() const {
+  const UI_REGION screen = ScreenRegion();
+  return UIW_WINDOW::ChildArea(*this, screen.Width(), screen.Height());
+}
+
 void C_MAIN_WINDOW::AttachChild(UIW_WINDOW* window) {
+  const UI_REGION screen = ScreenRegion();
+  const UI_REGION client = ClientArea();
   const int width = window->relative.Width(), height = window->relative.Height();
-  window->relative = {0, 0, width - 1, height - 1};
+  // At the client area's top left; a window too large for it moves left and up over the frame
+  // and the menu bar as far as it must, so that its lower part with its buttons stays in view.
+  int left = client.left, top = client.top;
+  if (left + width > screen.Width()) left = std::max(0, screen.Width() - width);
+  if (top + height > screen.Height()) top = std::max(0, screen.Height() - height);
+  window->relative = {left, top, left + width - 1, top + height - 1};
   UI_WINDOW_OBJECT* previous = nullptr;
   for (UI_WINDOW_OBJECT* child = Last(); child; child = child->Previous()) {
     if (is_window(child)) {
@@ -524,14 +542,15 @@ void C_MAIN_WINDOW::Arrange() {
     if (is_window(child)) last = child;
   }
   if (last && (last->woStatus & WOS_MAXIMIZED)) last->Event(UI_EVENT(S_RESTORE));
-  const int height = relative.Height();
+  const UI_REGION client = ClientArea();
+  const int height = client.Height();
   int x = 0, y = 0;
   for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
     if (!is_window(child) || (child->woStatus & WOS_MINIMIZED)) continue;
     const int w = child->relative.Width(), h = child->relative.Height();
     if (y + 5 * UI_DISPLAY::cellHeight > height) y = 0;
     UI_EVENT size(S_SIZE);
-    size.region = {x, y, x + w - 1, y + h - 1};
+    size.region = UI_REGION{x, y, x + w - 1, y + h - 1}.Offset(client.left, client.top);
     child->Event(size);
     x += 3 * UI_DISPLAY::cellWidth;
     y += UI_DISPLAY::cellHeight;

@@ -22,6 +22,10 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
 
   const char* ClassName() const override { return "UIW_WINDOW"; }
   int Event(const UI_EVENT& event) override;
+  // Child windows lie in the whole of this window, so that one taller or wider than the client
+  // area can cover the frame and the menu bar instead of losing its buttons; AttachChild places
+  // them in the client area when they fit. A maximised child fills the client area.
+  UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;
 
   // Makes this window's message table the one every message box uses.
   void InstallMessageTable();
@@ -101,6 +105,8 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
 
  private:
   int HandleCommand(const UI_EVENT& event);
+  // The client area, relative to this window's region on screen.
+  UI_REGION ClientArea() const;
   void NewDocument();
   void ClearDocument();
   void StepPersonality(int step);

@@ -59,7 +59,7 @@ class C_TEST_FORM : public C_WINDOW {
 };
 
 struct MAIN_WINDOW_FIXTURE {
-  explicit MAIN_WINDOW_FIXTURE(const std::string& language = "en") {
+  explicit MAIN_WINDOW_FIXTURE(const std::string& language = "en", int columns = 100, int lines = 40) {
     namespace fs = std::filesystem;
     for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
       for (const char* code : {"en", "ch"}) {
@@ -68,7 +68,7 @@ struct MAIN_WINDOW_FIXTURE {
       }
     }
     fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/lvc.net", dir.File("lvc.net"));
-    auto screen = std::make_unique<UI_HEADLESS_DISPLAY>(100, 40);
+    auto screen = std::make_unique<UI_HEADLESS_DISPLAY>(columns, lines);
     display = screen.get();
     application = std::make_unique<UI_APPLICATION>(std::move(screen), dir.File("kpv"));
     program_directory = dir.path;

@@ -152,6 +152,33 @@ TEST(MainWindow, TheFactoryOpensEachWindowOnceAndBringsAnOpenOneToTheFront) {
   EXPECT_TRUE(f.Selectable("WFM_MPT_PERSONALITY"));
 }
 
+TEST(MainWindow, AFormTooLargeForTheClientAreaStillShowsItsButtons) {
+  MAIN_WINDOW_FIXTURE f("en", 80, 24);
+  load_complete_image(1);
+  // A small form opens at the client area's top left, below the menu bar.
+  f.Command(W_TIMERS);
+  ASSERT_NE(f.Child(W_TIMERS), nullptr);
+  const UI_REGION timers = f.Child(W_TIMERS)->ScreenRegion();
+  EXPECT_EQ(timers.left, 1);
+  EXPECT_EQ(timers.top, 2);
+  // A form of the terminal's full size covers the frame and the menu bar, its buttons in view.
+  f.Command(W_CALL_ENABLE);
+  UI_WINDOW_OBJECT* form = f.Child(W_CALL_ENABLE);
+  ASSERT_NE(form, nullptr);
+  const UI_REGION region = form->ScreenRegion();
+  EXPECT_GE(region.top, 0);
+  EXPECT_LE(region.bottom, 23);
+  EXPECT_LE(region.right, 79);
+  UI_WINDOW_OBJECT* ok = form->FindChild("BTN_OK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->ScreenClip(), ok->ScreenRegion());  // wholly visible
+  (void)f.Screen();
+  EXPECT_NE(f.display->grid.Line(ok->ScreenRegion().top).find("OK"), std::string::npos);
+  // Arranged, the forms cascade from the client area's top left.
+  f.Command(CMD_ARRANGE);
+  EXPECT_EQ(f.Child(W_TIMERS)->ScreenRegion().top, 2);
+}
+
 TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(1);
