@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/config.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/window_factory.h"
@@ -140,7 +141,9 @@ void C_CONFIG_WINDOW::Accept() {
   if (port >= 0 && port <= 3) config.SetComPort(port);
   std::string stored;
   config.GetLanguage(stored);
-  if (!code.empty() && stored != code) post(EVENT_LANGUAGE_CHANGED, code, main_window);
+  // A language other than the stored one or the one running (after a fall-back to English they
+  // differ) is switched to.
+  if (!code.empty() && (stored != code || current_language != code)) post(EVENT_LANGUAGE_CHANGED, code, main_window);
   config.SetDataPath(path);
   data_directory = path;
 }

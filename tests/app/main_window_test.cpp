@@ -351,3 +351,67 @@ TEST(MainWindow, ALanguageSwitchKeepsTheDataAndTheOpenFormsInTheNewLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+C_CONFIG_WINDOW* open_configuration(MAIN_WINDOW_FIXTURE& f) {
+  f.Command(W_CONFIGURE);
+  return dynamic_cast<C_CONFIG_WINDOW*>(ui_window_manager->First());
+}
+
+int configured_port() {
+  C_CONFIG config(program_directory);
+  int port = -1;
+  config.GetComPort(port);
+  return port;
+}
+
+TEST(ConfigurationWindow, OffersThePortsWithTheirDevicesAndOnlyTheLanguagesPresent) {
+  MAIN_WINDOW_FIXTURE f;
+  setenv("KPV_COM3", "/dev/ttyACM7", 1);
+  std::filesystem::remove(f.dir.File("kpvumd.ch"));
+  C_CONFIG_WINDOW* window = open_configuration(f);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->comPort->FindChild("WFB_COM3")->Text(), "COM3  /dev/ttyACM7");
+  EXPECT_EQ(window->language->FindChild("WFB_CH"), nullptr);
+  ASSERT_NE(window->language->FindChild("WFB_EN"), nullptr);
+  EXPECT_EQ(window->language->Current()->stringID, "WFB_EN");
+  EXPECT_EQ(window->comPort->Current()->stringID, "WFB_COM1");
+  unsetenv("KPV_COM3");
+}
+
+TEST(ConfigurationWindow, RefusesAMissingDataDirectoryAndStoresTheChoices) {
+  MAIN_WINDOW_FIXTURE f;
+  C_CONFIG_WINDOW* window = open_configuration(f);
+  ASSERT_NE(window, nullptr);
+  f.Boxes();
+  // A path that names no directory (nor anything a shell would run) is refused; the dialog stays.
+  window->dataPath->SetText("/no/such/dir; touch " + f.dir.File("ran"));
+  f.Command(CMD_OK);
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_NO_DATA_DIRECTORY)});
+  EXPECT_TRUE(ui_window_manager->Contains(window));
+  EXPECT_FALSE(std::filesystem::exists(f.dir.File("ran")));
+  // A directory (with its trailing slash), port COM3 and Chinese: stored, and the program switches.
+  const std::string data = f.dir.File("codeplugs");
+  std::filesystem::create_directory(data);
+  window->dataPath->SetText(data + "/");
+  window->comPort->Add(window->comPort->FindChild("WFB_COM3"));
+  window->language->Add(window->language->FindChild("WFB_CH"));
+  const C_MAIN_WINDOW* before = main_window;
+  f.Command(CMD_OK);
+  EXPECT_FALSE(ui_window_manager->Contains(window));
+  EXPECT_EQ(configured_port(), 2);
+  EXPECT_EQ(configured_language(), "ch");
+  EXPECT_EQ(data_directory, data);
+  EXPECT_NE(main_window, before);
+  EXPECT_EQ(current_language, "ch");
+  // The language already in use posts no switch.
+  window = open_configuration(f);
+  ASSERT_NE(window, nullptr);
+  window->dataPath->SetText(data);
+  before = main_window;
+  f.Command(CMD_OK);
+  EXPECT_EQ(main_window, before);
+}
+
+}  // namespace
