@@ -4,6 +4,7 @@
 // (KPV_LANGUAGE_DIR). Target: under 30 ms.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,10 +13,11 @@
 #include "app/config.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
-#include "app/main_window.h"
 #include "app/loaded_data.h"
+#include "app/main_window.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
+#include "forms/window.h"
 #include "kit/application.h"
 #include "kit/data_file.h"
 #include "kit/display.h"
