@@ -286,6 +286,7 @@ void C_MAIN_WINDOW::CloseChildWindow(const std::string& name) {
     if (!is_window(child) || child->stringID != name) continue;
     RemoveWindowItem(name);
     DeleteChild(child);
+    UpdateMenus(0);  // the menus that an open window kept closed
     return;
   }
 }
@@ -302,6 +303,7 @@ void C_MAIN_WINDOW::CloseChildWindows() {
     child = next;
   }
   if (closed) {
+    UpdateMenus(0);
     UI_EVENT redisplay(S_REDISPLAY);
     redisplay.target = this;
     put_event(redisplay);

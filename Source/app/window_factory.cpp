@@ -1,9 +1,12 @@
 #include "app/window_factory.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
 
+#include "app/config.h"
+#include "app/loaded_data.h"
 #include "app/messages.h"
 #include "app/window_table.h"
 #include "params/field_numbers.h"
@@ -121,4 +124,57 @@ void close_radio_link() {
   if (radio_protocol) radio_protocol->SetLink(nullptr);
   delete radio_link;
   radio_link = nullptr;
+}
+
+namespace {
+
+// The leading decimal number of a text (0 without one).
+int leading_number(const char* text) {
+  int value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    if (value < 100000) value = value * 10 + (*text - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+int write_pre_check(int& target) {
+  write_sdef_chars = 0;
+  int port = 0;
+  {
+    C_CONFIG config(program_directory);
+    config.GetComPort(port);
+  }
+  open_radio_link(port);
+  if (!radio_link) {
+    message_box_format(MSG_NO_LINK, 0);
+    return 0;
+  }
+  char version[32] = {};
+  const bool answered = radio_protocol && radio_protocol->ReadCodeplugVersion(version, sizeof version) == 1;
+  close_radio_link();
+  if (!answered) {
+    message_box_format(MSG_NO_REPLY, 0);
+    return 0;
+  }
+  const int major = leading_number(version);
+  const int minor = std::strlen(version) > 3 ? leading_number(version + 3) : 0;
+  if (major == 4 && minor < 2) write_sdef_chars = message_box(MSG_CAPTION, MSG_ASK_NEWER_FORMAT, 1) ? 1 : 0;
+  const CODEPLUG_CONTEXT& context = edit_codeplug.context;
+  if (!context.NetworkLoaded() || !context.PersonalityLoaded()) {
+    message_box_format(MSG_NOTHING_LOADED, 0);
+    return 0;
+  }
+  if (space_used(edit_codeplug) >= RADIO_IMAGE_CAPACITY) {
+    message_box_format(MSG_IMAGE_TOO_LARGE, 0);
+    return 0;
+  }
+  if (edit_codeplug.directory.radio_wide.mobile_parameters.programmable_buttons.CountCode1() == 0 &&
+      edit_codeplug.PersonalityCount() > 1 && !message_box_format(MSG_ASK_NO_BUTTON, 1)) {
+    return 0;
+  }
+  if (!message_box(MSG_CAPTION, MSG_ASK_WRITE, 1)) return 0;
+  target = codeplug_version_ge_15() || codeplug_version_ge_15_2() || write_sdef_chars == 1 ? 15 : 13;
+  return 1;
 }

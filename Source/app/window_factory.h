@@ -37,3 +37,11 @@ FORM_WINDOW_MAKER form_window_maker();
 int open_radio_link(int index);
 // Deletes radio_link and hands the radio protocol no link.
 void close_radio_link();
+
+// The checks before the edited data are written to a radio (network part, personality part or
+// the whole image): the radio's codeplug version is read once over the configured port (a radio of
+// version 4 below minor 2 is asked whether to take the self-defined characters), the parts must be
+// loaded, the image must fit, a radio of several personalities without a button that steps
+// through them is asked about, and the user confirms. Answers 1 with the target version of the
+// write (13 or 15) when the write may go ahead, else 0 after its message.
+int write_pre_check(int& target);

@@ -110,10 +110,14 @@ TEST(MainWindow, PersonalitiesAreSteppedWithinTheListAndCloseTheForms) {
   EXPECT_TRUE(f.Selectable("WFB_PERSONALITY_NEXT"));
   EXPECT_FALSE(f.Selectable("WFB_PERSONALITY_LAST"));
   f.Command(W_CALL_TIMERS);
+  f.Command(W_NETWORK_PROGRAMMER_DATA);
   ASSERT_NE(f.Child(W_CALL_TIMERS), nullptr);
+  EXPECT_FALSE(f.Selectable("WFM_MPT_NETWORK_SPECIFIC"));  // kept closed by the open form
   f.Command(CMD_NEXT_PERSONALITY);
   EXPECT_EQ(edit_codeplug.SelectedNumber(), 2);
   EXPECT_EQ(f.Child(W_CALL_TIMERS), nullptr);
+  EXPECT_EQ(f.Child(W_NETWORK_PROGRAMMER_DATA), nullptr);
+  EXPECT_TRUE(f.Selectable("WFM_MPT_NETWORK_SPECIFIC"));
   f.Command(CMD_NEXT_PERSONALITY);
   EXPECT_EQ(edit_codeplug.SelectedNumber(), 3);
   f.Command(CMD_NEXT_PERSONALITY);  // at the last one: nothing is selected

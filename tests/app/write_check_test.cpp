@@ -1,0 +1,107 @@
+// The checks before a radio write, against the simulated radio on a pseudo-terminal: the version
+// question, the parts that must be loaded, the confirmation, and a radio or port that does not
+// answer.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/config.h"
+#include "app/window_factory.h"
+#include "radio/radio_protocol.h"
+#include "radio/serial_link.h"
+#include "records/codeplug.h"
+#include "records/version_gates.h"
+#include "services/message_numbers.h"
+#include "sim/radio_simulator.h"
+#include "support/codeplug_state.h"
+#include "support/language_files.h"
+#include "support/scripted_presenter.h"
+
+namespace {
+
+class WriteCheck : public CodeplugStateTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sim.Ok());
+    ::setenv("KPV_COM1", sim.DevicePath().c_str(), 1);
+    program_directory = dir.path;  // a configuration with port COM1
+    saved_protocol = radio_protocol;
+    radio_protocol = &protocol;
+    edit_codeplug.Reset();
+    edit_codeplug.AddMptPersonality(0);
+    edit_codeplug.SelectPersonality(1);
+    edit_codeplug.context.SetNetworkLoaded(1);
+    edit_codeplug.context.SetPersonalityLoaded(1);
+  }
+  void TearDown() override {
+    close_radio_link();
+    radio_protocol = saved_protocol;
+    sim.Stop();
+    ::unsetenv("KPV_COM1");
+    edit_codeplug.Reset();
+  }
+  // The message numbers shown, in order.
+  std::vector<int> Messages() {
+    std::vector<int> numbers;
+    for (const SHOWN_BOX& box : boxes.shown) numbers.push_back(std::atoi(box.text.c_str() + 1));
+    return numbers;
+  }
+
+  C_TEST_DIRECTORY dir;
+  C_RADIO_SIMULATOR sim;
+  C_RADIO_PROTOCOL protocol{nullptr, nullptr};
+  C_RADIO_PROTOCOL* saved_protocol = nullptr;
+  C_SCRIPTED_PRESENTER boxes;
+};
+
+TEST_F(WriteCheck, TheRadiosVersionDecidesTheQuestionAndTheTarget) {
+  const struct {
+    const char* version;
+    std::vector<bool> answers;
+    int result;
+    std::vector<int> messages;
+    int sdef;
+    int target;
+  } cases[] = {
+      {"04.01", {true, true}, 1, {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE}, 1, 15},
+      {"04.01", {false, true}, 1, {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE}, 0, 13},
+      {"04.02", {true}, 1, {MSG_ASK_WRITE}, 0, 13},
+      {"05.00", {true}, 1, {MSG_ASK_WRITE}, 0, 13},
+      {"04.02", {false}, 0, {MSG_ASK_WRITE}, 0, -1},
+  };
+  sim.Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.version) + (c.answers.front() ? " OK" : " Cancel"));
+    sim.codeplug_version = c.version;
+    boxes.shown.clear();
+    for (bool answer : c.answers) boxes.Answer(answer);
+    int target = -1;
+    EXPECT_EQ(write_pre_check(target), c.result);
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(write_sdef_chars, c.sdef);
+    EXPECT_EQ(target, c.target);
+    EXPECT_EQ(radio_link, nullptr);  // the link is closed again at once
+  }
+}
+
+TEST_F(WriteCheck, MissingPartsARadioThatIsSilentAndAPortThatWillNotOpenStopTheWrite) {
+  int target = -1;
+  sim.Start();
+  edit_codeplug.context.SetPersonalityLoaded(0);
+  EXPECT_EQ(write_pre_check(target), 0);
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_NOTHING_LOADED});
+  boxes.shown.clear();
+  sim.Stop();
+  EXPECT_EQ(write_pre_check(target), 0);
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_NO_REPLY});
+  boxes.shown.clear();
+  ::setenv("KPV_COM1", (dir.path + "/no-such-device").c_str(), 1);
+  EXPECT_EQ(write_pre_check(target), 0);
+  EXPECT_EQ(Messages(), (std::vector<int>{MSG_PORT_NOT_OPENED, MSG_NO_LINK}));
+  EXPECT_EQ(target, -1);
+}
+
+}  // namespace
