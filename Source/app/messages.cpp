@@ -92,9 +92,10 @@ std::string format_message(std::string_view f, std::span<const MSG_ARG> values) 
     }
     const MSG_ARG* value = next < values.size() ? &values[next] : nullptr;
     ++next;
-    std::string directive = "%" + flags_for(flags, conversion);
+    std::string directive(1, '%');
+    directive += flags_for(flags, conversion);
     if (width >= 0) directive += std::to_string(width);
-    if (precision >= 0 && conversion != 'c') directive += "." + std::to_string(precision);
+    if (precision >= 0 && conversion != 'c') directive.append(1, '.').append(std::to_string(precision));
     char buffer[MESSAGE_TEXT_LIMIT + 64];
     int written = -1;
     if (value && value->IsNumber() && is_one_of(conversion, "diouxX")) {

@@ -38,7 +38,8 @@ int report_field_status(int status, int field) {
   more_entries_follow = 0;
   const C_FIELD_INFO& info = find_field_by_number(field);
   const bool table = info.kind == 10;
-  const std::string more_text = more ? "\n" + message_text(MSG_SHOW_NEXT) : std::string();
+  std::string more_text;
+  if (more) more_text.append("\n").append(message_text(MSG_SHOW_NEXT));
   int result = 1;
   switch (status) {
     case STATUS_OUT_OF_RANGE:
