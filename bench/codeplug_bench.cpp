@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/messages.h"
-#include "forms/field_info.h"
 #include "params/error_list.h"
+#include "params/field_info.h"
 #include "params/table_param.h"
-#include "radio/model_table.h"
 #include "records/codeplug.h"
+#include "records/model_table.h"
 #include "records/radio_family.h"
+#include "services/messages.h"
 
 namespace {
 

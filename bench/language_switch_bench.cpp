@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/config.h"
+#include "services/config.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
 #include "app/loaded_data.h"

@@ -115,7 +115,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/field_info.h"
 #include "forms/object_ids.h"
 #include "kit/commands.h"
 #include "kit/data_file_writer.h"
@@ -124,6 +123,7 @@
 #include "kit/window_object.h"
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
+#include "services/field_numbers.h"
 #include "services/message_numbers.h"
 #include "services/window_numbers.h"
 #include "window_source.h"

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/error_status.h"
 #include "radio/codeplug_file.h"
-#include "params/field_numbers.h"
+#include "services/field_numbers.h"
 #include "records/codeplug.h"
+#include "services/error_status.h"
 
 namespace {
 

@@ -4,11 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/busy.h"
-#include "app/config.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
-#include "app/messages.h"
+#include "app/model_views.h"
 #include "app/startup_window.h"
 #include "kit/application.h"
 #include "kit/data_file.h"
@@ -18,7 +16,10 @@
 #include "params/error_list.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
+#include "services/busy.h"
+#include "services/config.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 std::string data_directory;
 
@@ -71,6 +72,9 @@ int application_main(UI_APPLICATION& application) {
   auto reporter = std::make_unique<KIT_MESSAGE_PRESENTER>();
   MESSAGE_PRESENTER* previous_presenter = set_message_presenter(reporter.get());
   set_busy_display(show_busy_image);
+  // The model refreshes and names windows through the window table.
+  C_MODEL_VIEWS views;
+  C_MODEL_OBSERVER* previous_observer = set_model_observer(&views);
   // 2. The program's directory.
   program_directory = application.searchPath.size() > 1 ? application.searchPath[1] : std::string(".");
   set_data_search_path(language_search_path());
@@ -86,6 +90,7 @@ int application_main(UI_APPLICATION& application) {
   if (!language_start(language.c_str())) {
     set_busy_display(nullptr);
     set_message_presenter(previous_presenter);
+    set_model_observer(previous_observer);
     return -1;
   }
   // A damaged configuration was set back to its defaults while it was read.
@@ -103,6 +108,7 @@ int application_main(UI_APPLICATION& application) {
   // file and the radio protocol; the windows still attached go with the application object.
   set_message_presenter(previous_presenter);
   reporter.reset();
+  set_model_observer(previous_observer);
   if (error_list) error_list->Clear();
   if (radio_protocol) radio_protocol->SetLink(nullptr);
   delete radio_link;

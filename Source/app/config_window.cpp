@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "app/application.h"
-#include "app/config.h"
+#include "services/config.h"
 #include "app/language.h"
 #include "app/main_window.h"
-#include "app/messages.h"
+#include "services/messages.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
 #include "kit/commands.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/messages.h"
 #include "kit/error_system.h"
 #include "kit/international.h"
+#include "services/messages.h"
 
 class KIT_MESSAGE_PRESENTER : public UI_ERROR_SYSTEM, public MESSAGE_PRESENTER {
  public:

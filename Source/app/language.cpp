@@ -5,13 +5,13 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "kit/data_file.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 std::string expected_language_version = PROGRAM_LANGUAGE_VERSION;
 std::string current_language;

@@ -1,6 +1,6 @@
 #include "app/loaded_data.h"
 
-#include "app/messages.h"
+#include "services/messages.h"
 #include "params/error_list.h"
 #include "params/status.h"
 #include "records/codeplug.h"

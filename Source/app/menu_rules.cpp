@@ -4,8 +4,8 @@
 
 #include "app/loaded_data.h"
 #include "app/window_table.h"
-#include "params/field_numbers.h"
-#include "radio/model_table.h"
+#include "services/field_numbers.h"
+#include "records/model_table.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
 #include "records/version_gates.h"

@@ -1,7 +1,7 @@
 #include "app/model_numbers_window.h"
 
 #include "app/main_window.h"
-#include "app/messages.h"
+#include "services/messages.h"
 #include "app/window_table.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <memory>
 
-#include "app/config.h"
+#include "services/config.h"
 #include "app/loaded_data.h"
-#include "app/messages.h"
+#include "services/messages.h"
 #include "app/window_table.h"
-#include "params/field_numbers.h"
+#include "services/field_numbers.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
 #include "records/codeplug.h"

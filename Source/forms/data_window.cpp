@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/messages.h"
+#include "services/messages.h"
 #include "forms/field_editor.h"
 #include "forms/form_host.h"
 #include "forms/scalar_editors.h"

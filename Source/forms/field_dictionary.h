@@ -4,7 +4,7 @@
 // two documents, the links of table columns to their tables, and the tests of whether a field is
 // available for the loaded codeplug and radio.
 
-#include "forms/field_info.h"
+#include "params/field_info.h"
 
 // Flag bits of a dictionary entry.
 namespace FIELD_FLAG {

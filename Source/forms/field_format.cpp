@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/messages.h"
+#include "services/messages.h"
 #include "forms/scalar_editors.h"
 #include "kit/window_object.h"
 #include "params/param.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/messages.h"
+#include "services/messages.h"
 #include "kit/combo_box.h"
 #include "kit/group.h"
 #include "kit/number_field.h"

@@ -1,10 +1,10 @@
 #include "forms/table_commands.h"
 
-#include "app/messages.h"
+#include "services/messages.h"
 #include "forms/table_paste.h"
 #include "params/address_book_table.h"
 #include "params/control_chan_grp_table.h"
-#include "params/field_numbers.h"
+#include "services/field_numbers.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
 

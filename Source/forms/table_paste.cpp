@@ -1,7 +1,7 @@
 #include "forms/table_paste.h"
 
 #include "params/address_book_table.h"
-#include "params/field_numbers.h"
+#include "services/field_numbers.h"
 #include "params/status.h"
 
 namespace {

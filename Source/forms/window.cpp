@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "app/messages.h"
 #include "kit/data_file.h"
 #include "kit/kit.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 bool window_load_failed(const UI_WINDOW_OBJECT& window) {
   const C_DATA_FILE* storage = ui_default_storage();

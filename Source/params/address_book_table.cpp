@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/messages.h"
-#include "app/window_table.h"
-#include "forms/table_widget.h"
 #include "params/consistency.h"
+#include "params/model_observer.h"
 #include "params/numbering_support.h"
 #include "params/status.h"
 #include "params/string_param.h"
 #include "records/radio_family.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 #include "services/window_numbers.h"
 
 namespace {
@@ -196,7 +195,7 @@ void C_ADDRESS_BOOK_TABLE::SetTextLengths(int column, int length) {
   for (int r = 0; r < count; ++r) {
     if (auto* text = dynamic_cast<C_STRING_PARAM*>(Cell(r, column))) text->SetMaxLength(clamp_length(length));
   }
-  refresh_open_window(W_ADDRESS_BOOK);
+  model_observer().RefreshWindow(W_ADDRESS_BOOK);
 }
 
 void C_ADDRESS_BOOK_TABLE::SetNameLength(int length) { SetTextLengths(NAME, length); }
@@ -219,7 +218,7 @@ void C_ADDRESS_BOOK_TABLE::SortByName(int first_row) {
       }
     }
   }
-  refresh_open_window(W_ADDRESS_BOOK);
+  model_observer().RefreshWindow(W_ADDRESS_BOOK);
 }
 
 void C_ADDRESS_BOOK_TABLE::RemoveEmptyNames(int first_row) {
@@ -239,7 +238,7 @@ void C_ADDRESS_BOOK_TABLE::RemoveEmptyNames(int first_row) {
       ++i;
     }
   }
-  refresh_open_window(W_ADDRESS_BOOK);
+  model_observer().RefreshWindow(W_ADDRESS_BOOK);
 }
 
 void C_ADDRESS_BOOK_TABLE::CopyWithReserved(const C_ADDRESS_BOOK_TABLE& other) {

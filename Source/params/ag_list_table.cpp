@@ -1,8 +1,7 @@
 #include "params/ag_list_table.h"
 
-#include "app/window_table.h"
-#include "forms/table_widget.h"
 #include "params/consistency.h"
+#include "params/model_observer.h"
 #include "params/numbering_cell_params.h"
 #include "params/numbering_support.h"
 #include "params/status.h"
@@ -151,6 +150,6 @@ void C_AG_LIST_TABLE::SetAliasLength(int length) {
   const bool plan6 = plan(owner_) == 6;
   C_KEEP_TABLE_ROW keep(plan6 ? FIELD::AG_LIST_TABLE_1327 : FIELD::AG_LIST_TABLE);
   ApplyAliasLength(length);
-  refresh_open_window(plan6 ? W_ANNOUNCE_GRP_NUMBER_MPT1327
+  model_observer().RefreshWindow(plan6 ? W_ANNOUNCE_GRP_NUMBER_MPT1327
                             : document_version(owner_) >= 14 ? W_ANNOUNCE_GRP_NUMBER : W_ANNOUNCE_GRP_NUMBER_PHASE2);
 }

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "app/messages.h"
 #include "params/consistency.h"
 #include "params/error_list.h"
 #include "params/rule_support.h"
 #include "params/status.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "params/control_channel_list_table.h"
 
-#include "app/messages.h"
 #include "params/consistency.h"
 #include "params/converted_param.h"
 #include "params/error_list.h"
 #include "params/rule_support.h"
 #include "params/status.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 namespace {
 

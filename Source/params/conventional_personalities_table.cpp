@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/messages.h"
-#include "params/field_numbers.h"
 #include "params/network_rules.h"
 #include "params/status.h"
 #include "params/string_param.h"
 #include "records/radio_family.h"
+#include "services/field_numbers.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 namespace {
 constexpr int LONGEST_ALIAS_TEXT = 14;  // a text of 15 characters or more is refused

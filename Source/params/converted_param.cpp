@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "params/consistency.h"
-#include "params/status.h"
 #include "params/conventional_personalities_table.h"
+#include "params/status.h"
 #include "params/working_copy.h"
-#include "radio/model_table.h"
 #include "records/codeplug_context.h"
+#include "records/model_table.h"
 #include "records/radio_header.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "params/error_list.h"
 
-#include "app/window_table.h"
-#include "forms/field_info.h"
+#include "params/field_info.h"
+#include "params/model_observer.h"
 #include "params/param.h"
 
 C_ERROR_LIST* error_list = nullptr;
@@ -42,7 +42,7 @@ std::string C_ERROR_LIST::Describe() const {
   std::string lines;
   for (const C_ERROR_ENTRY& entry : entries_) {
     const C_FIELD_INFO& info = find_field_by_number(entry.Field());
-    if (info.kind == 10) {
+    if (info.kind == FIELD_KIND::TABLE) {
       // A table line names the column's field.
       int column_field = entry.Field();
       if (info.edit_item) {
@@ -50,7 +50,7 @@ std::string C_ERROR_LIST::Describe() const {
       }
       lines += find_field_by_number(column_field).prompt;
     } else {
-      const std::string& title = window_table_find_by_number(info.window_number).title;
+      const std::string title = model_observer().WindowTitle(info.window_number);
       if (!title.empty()) lines += title + " - ";
       lines += info.prompt;
     }
@@ -62,8 +62,8 @@ std::string C_ERROR_LIST::Describe() const {
 std::string C_ERROR_LIST::DescribeEntry(int field) {
   const C_FIELD_INFO& info = find_field_by_number(field);
   std::string line;
-  const std::string& title = window_table_find_by_number(info.window_number).title;
-  if (!title.empty() && info.prompt.find('-') == std::string::npos && info.kind != 10) line += title + " - ";
+  const std::string title = model_observer().WindowTitle(info.window_number);
+  if (!title.empty() && info.prompt.find('-') == std::string::npos && info.kind != FIELD_KIND::TABLE) line += title + " - ";
   line += info.prompt;
   line += "\n";
   return line;

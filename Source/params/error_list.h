@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "params/field_numbers.h"
+#include "services/field_numbers.h"
 
 class C_ERROR_ENTRY {
  public:

@@ -1,15 +1,14 @@
 #include "params/own_group_numbers_table.h"
 
-#include "app/messages.h"
-#include "app/window_table.h"
-#include "forms/table_widget.h"
 #include "params/consistency.h"
+#include "params/model_observer.h"
 #include "params/numbering_cell_params.h"
 #include "params/numbering_support.h"
 #include "params/status.h"
 #include "params/string_param.h"
 #include "records/radio_family.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 #include "services/window_numbers.h"
 
 using namespace NUMBERING;
@@ -416,7 +415,7 @@ void C_OWN_GROUP_NUMBERS_TABLE::SetAliasLength(int length) {
   const int p = Plan();
   C_KEEP_TABLE_ROW keep(GetField());
   ApplyAliasLength(length);
-  refresh_open_window(p == 4 ? W_ANN_OWN_GROUP_NUMBERS : p == 6 ? W_OWN_GROUP_NUMBERS_MPT1327 : W_OWN_GROUP_NUMBERS);
+  model_observer().RefreshWindow(p == 4 ? W_ANN_OWN_GROUP_NUMBERS : p == 6 ? W_OWN_GROUP_NUMBERS_MPT1327 : W_OWN_GROUP_NUMBERS);
 }
 
 void C_OWN_GROUP_NUMBERS_TABLE::ImportOld(OLD_RECORD entries, std::size_t entry_size, bool with_talkgroup) {

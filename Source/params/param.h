@@ -7,8 +7,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "params/cursor.h"
-#include "params/field_numbers.h"
+#include "services/cursor.h"
+#include "services/field_numbers.h"
 
 class CODEPLUG_CONTEXT;
 

@@ -1,6 +1,6 @@
 #include "params/personality_offset_table.h"
 
-#include "app/window_table.h"
+#include "params/model_observer.h"
 #include "params/record_items.h"
 #include "records/programmable_buttons.h"
 #include "records/radio_family.h"
@@ -28,8 +28,8 @@ int C_PERSONALITY_OFFSET_TABLE::DeleteRow(int row) {
     if (C_RADIO_WIDE_DATA* wide = radio_wide_data_of(owner_)) {
       wide->mobile_parameters.programmable_buttons.ClearMultiPersonalityButtons();
     }
-    refresh_open_window(W_PROGRAMMABLE_BUTTON_PREFERRED);
-    refresh_open_window(W_PROGRAMMABLE_BUTTON_POPULAR);
+    model_observer().RefreshWindow(W_PROGRAMMABLE_BUTTON_PREFERRED);
+    model_observer().RefreshWindow(W_PROGRAMMABLE_BUTTON_POPULAR);
   }
   return 1;
 }

@@ -1,10 +1,10 @@
 #include "params/status.h"
 
-#include "app/config.h"
-#include "app/messages.h"
-#include "forms/field_info.h"
+#include "params/field_info.h"
 #include "params/param.h"
+#include "services/config.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 int more_entries_follow = 0;
 short last_report_answer = 0;
@@ -37,7 +37,7 @@ int report_field_status(int status, int field) {
   const bool more = more_entries_follow != 0;
   more_entries_follow = 0;
   const C_FIELD_INFO& info = find_field_by_number(field);
-  const bool table = info.kind == 10;
+  const bool table = info.kind == FIELD_KIND::TABLE;
   std::string more_text;
   if (more) more_text.append("\n").append(message_text(MSG_SHOW_NEXT));
   int result = 1;

@@ -4,7 +4,7 @@
 
 #include "params/consistency.h"
 #include "params/status.h"
-#include "radio/model_table.h"
+#include "records/model_table.h"
 
 int double_byte_count = 0;
 int single_byte_count = 0;

@@ -4,11 +4,11 @@
 #include <typeinfo>
 #include <utility>
 
-#include "app/messages.h"
 #include "params/consistency.h"
 #include "params/error_list.h"
 #include "params/status.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "params/working_copy.h"
 
-#include "params/field_numbers.h"
+#include "services/field_numbers.h"
 
 namespace {
 TRUNKED_ITEM_LOOKUP replacement;

@@ -1,8 +1,8 @@
 #include "personality/conv_personality.h"
 
-#include "params/field_numbers.h"
 #include "params/status.h"
 #include "records/codeplug_context.h"
+#include "services/field_numbers.h"
 
 C_CONV_PERSONALITY::C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner)
     : C_PERSONALITY(owner, KIND_CONVENTIONAL),

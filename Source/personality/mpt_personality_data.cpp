@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "forms/field_info.h"
 #include "params/consistency.h"
+#include "params/field_info.h"
 #include "params/rule_support.h"
 #include "params/status.h"
 #include "personality/record_support.h"

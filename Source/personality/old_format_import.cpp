@@ -8,13 +8,13 @@
 #include "params/address_book_table.h"
 #include "params/control_channel_list_table.h"
 #include "params/dedicated_call_number_table.h"
-#include "params/field_numbers.h"
 #include "params/network_tables.h"
 #include "params/own_group_numbers_table.h"
 #include "params/param.h"
 #include "params/table_param.h"
 #include "personality/conv_personality.h"
 #include "personality/mpt_personality.h"
+#include "services/field_numbers.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/config.h"
-#include "app/error_status.h"
-#include "app/messages.h"
-#include "params/cursor.h"
 #include "records/codeplug.h"
 #include "records/menu_options.h"
+#include "services/config.h"
+#include "services/cursor.h"
+#include "services/error_status.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 using namespace CODEPLUG_FILE;
 

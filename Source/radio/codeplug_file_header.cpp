@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/error_status.h"
+#include "services/error_status.h"
 
 using namespace CODEPLUG_FILE;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/config.h"
+#include "services/config.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "radio/codeplug_file_old.h"
 
-#include "app/error_status.h"
-#include "params/cursor.h"
 #include "records/codeplug.h"
+#include "services/cursor.h"
+#include "services/error_status.h"
 
 using namespace CODEPLUG_FILE;
 

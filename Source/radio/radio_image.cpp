@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/error_status.h"
-#include "app/messages.h"
-#include "params/cursor.h"
-#include "radio/model_table.h"
 #include "records/codeplug.h"
+#include "records/model_table.h"
 #include "records/version_gates.h"
+#include "services/cursor.h"
+#include "services/error_status.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 char radio_software_version[10] = {};
 char radio_codeplug_version[10] = {};

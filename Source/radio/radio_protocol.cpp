@@ -8,7 +8,7 @@
 #include <new>
 #include <thread>
 
-#include "app/error_status.h"
+#include "services/error_status.h"
 
 C_RADIO_PROTOCOL* radio_protocol = nullptr;
 

@@ -1,7 +1,7 @@
 // Byte streams over disk files.
 #include "radio/stream.h"
 
-#include "app/error_status.h"
+#include "services/error_status.h"
 
 C_FILE_STREAM::C_FILE_STREAM(const std::string& path, bool for_writing) {
   file_ = std::fopen(path.c_str(), for_writing ? "wb" : "rb");

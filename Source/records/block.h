@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "params/cursor.h"
 #include "params/error_list.h"
 #include "params/record_items.h"
 #include "params/table_param.h"
+#include "services/cursor.h"
 
 class CODEPLUG_CONTEXT;
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "params/consistency.h"
-#include "radio/model_table.h"
+#include "records/model_table.h"
 #include "records/radio_family.h"
 #include "records/version_gates.h"
 

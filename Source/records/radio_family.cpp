@@ -1,6 +1,6 @@
 #include "records/radio_family.h"
 
-#include "radio/model_table.h"
+#include "records/model_table.h"
 
 int radio_family = 1;
 

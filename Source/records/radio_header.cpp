@@ -1,7 +1,7 @@
 #include "records/radio_header.h"
 
-#include "radio/model_table.h"
 #include "records/codeplug_context.h"
+#include "records/model_table.h"
 #include "records/radio_family.h"
 #include "records/version_gates.h"
 

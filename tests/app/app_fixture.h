@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/config.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "kit/application.h"
@@ -13,6 +12,7 @@
 #include "kit/display.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
+#include "services/config.h"
 #include "support/language_files.h"
 
 struct APP_FIXTURE {

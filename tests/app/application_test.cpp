@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/busy.h"
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "app/startup_window.h"
 #include "app_fixture.h"
 #include "kit/event_manager.h"
 #include "kit/window_manager.h"
 #include "radio/radio_protocol.h"
+#include "services/busy.h"
+#include "services/messages.h"
 #include "support/scripted_presenter.h"
 
 namespace {

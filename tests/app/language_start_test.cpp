@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "app_fixture.h"
 #include "kit/window_manager.h"
+#include "services/messages.h"
 #include "support/scripted_presenter.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/config.h"
+#include "services/config.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
 #include "app/main_window.h"

@@ -10,7 +10,7 @@
 #include "app/config_window.h"
 #include "app/error_list_window.h"
 #include "app/loaded_data.h"
-#include "app/messages.h"
+#include "services/messages.h"
 #include "app/model_numbers_window.h"
 #include "kit/menu.h"
 #include "main_window_fixture.h"

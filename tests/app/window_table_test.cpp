@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/main_window.h"
+#include "app/model_views.h"
 
 TEST(WindowTable, LookupsByNumberAndName) {
   struct CASE {
@@ -67,4 +70,36 @@ TEST(WindowTable, OpenWindowsByKindAndNumber) {
   EXPECT_EQ(&window_table_find_by_window(common.open), &common);
   common.open = nullptr;
   EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(2), 0);
+}
+
+namespace {
+// The windows handed the refresh event, in order.
+std::vector<C_WINDOW*> refreshed;
+void note_refresh(C_WINDOW* window) { refreshed.push_back(window); }
+}  // namespace
+
+TEST(WindowTable, TheModelsRefreshesReachOpenWindowsOnlyAndItsTitlesComeFromTheTable) {
+  WINDOW_ENTRY& popular = window_table_find_by_number(W_PROGRAMMABLE_BUTTON_POPULAR);
+  WINDOW_ENTRY& preferred = window_table_find_by_number(W_PROGRAMMABLE_BUTTON_PREFERRED);
+  int stand_in = 0;  // any address serves as the open window: the table never follows it
+  C_WINDOW* const popular_window = reinterpret_cast<C_WINDOW*>(&stand_in);
+  struct RESTORE {
+    WINDOW_ENTRY& entry;
+    ~RESTORE() {
+      entry.open = nullptr;
+      entry.title.clear();
+      set_window_refresh(nullptr);
+    }
+  } restore{popular};
+  refreshed.clear();
+  set_window_refresh(note_refresh);
+  popular.open = popular_window;
+  popular.title = "Buttons";
+  ASSERT_EQ(preferred.open, nullptr);
+  C_MODEL_VIEWS views;
+  views.RefreshWindow(W_PROGRAMMABLE_BUTTON_PREFERRED);  // closed: nothing to refresh
+  views.RefreshWindow(W_PROGRAMMABLE_BUTTON_POPULAR);
+  EXPECT_EQ(refreshed, std::vector<C_WINDOW*>{popular_window});
+  EXPECT_EQ(views.WindowTitle(W_PROGRAMMABLE_BUTTON_POPULAR), "Buttons");
+  EXPECT_EQ(views.WindowTitle(0), "");
 }

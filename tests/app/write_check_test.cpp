@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
+#include "services/config.h"
 #include "app/window_factory.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"

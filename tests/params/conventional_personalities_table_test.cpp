@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "params/conventional_personalities_table.h"
-#include "params/cursor.h"
 #include "params/error_list.h"
-#include "params/field_numbers.h"
 #include "params/status.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
+#include "services/cursor.h"
+#include "services/field_numbers.h"
 #include "support/codeplug_state.h"
 #include "support/image_builder.h"
 #include "support/scripted_presenter.h"

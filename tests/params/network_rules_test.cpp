@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "params/field_numbers.h"
 #include "params/network_rules.h"
 #include "params/status.h"
 #include "params/table_param.h"
 #include "records/codeplug.h"
+#include "services/field_numbers.h"
 #include "support/rule_fixture.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/table_widget.h"
 #include "params/address_book_table.h"
 #include "params/ag_list_table.h"
 #include "params/dedicated_call_number_table.h"
@@ -17,10 +16,12 @@
 #include "params/text_related_status_table.h"
 #include "params/unit_number_param.h"
 #include "records/radio_family.h"
-#include "support/image_builder.h"
+#include "services/window_numbers.h"
 #include "support/codeplug_state.h"
-#include "support/scripted_presenter.h"
+#include "support/image_builder.h"
 #include "support/numbering_items.h"
+#include "support/recording_observer.h"
+#include "support/scripted_presenter.h"
 #include "support/trunked_bench.h"
 #include "support/working_copy_stub.h"
 
@@ -28,35 +29,8 @@ namespace {
 
 using F = std::vector<int>;
 
-// A fake table widget: one current row per field, and a log of the rows set.
-struct FAKE_WIDGETS {
-  static std::map<int, int>& rows() {
-    static std::map<int, int> r;
-    return r;
-  }
-  static std::vector<std::pair<int, int>>& log() {
-    static std::vector<std::pair<int, int>> l;
-    return l;
-  }
-  static int Current(int field) {
-    auto it = rows().find(field);
-    return it == rows().end() ? -1 : it->second;
-  }
-  static void SetCurrent(int field, int row) {
-    rows()[field] = row;
-    log().push_back({field, row});
-  }
-};
-
 class NumberingTables : public C_NUMBERING_FIXTURE {
  protected:
-  NumberingTables() {
-    FAKE_WIDGETS::rows().clear();
-    FAKE_WIDGETS::log().clear();
-    previous_access_ = set_table_widget_access({&FAKE_WIDGETS::Current, &FAKE_WIDGETS::SetCurrent});
-  }
-  ~NumberingTables() override { set_table_widget_access(previous_access_); }
-
   // Encodes the given columns of every row into a zeroed buffer of the given size.
   static BYTES Encode(C_TABLE_PARAM& table, int first, int last, std::size_t size) {
     BYTES out(size, 0);
@@ -71,7 +45,7 @@ class NumberingTables : public C_NUMBERING_FIXTURE {
   C_BLOCK_SIZE_PARAM& l = n.l;
   C_BLOCK_SIZE_PARAM& m = n.m;
   C_BLOCK_SIZE_PARAM& s = n.s;
-  TABLE_WIDGET_ACCESS previous_access_;
+  C_RECORDING_OBSERVER views;
 };
 
 // --- five-digit lookup --------------------------------------------------------------------------
@@ -282,16 +256,43 @@ TEST_F(AgList, FieldsFollowPlanAndVersion) {
   EXPECT_EQ(table.TestCellValue(5, 0, 3, false), STATUS_VALID);
 }
 
+TEST_F(AgList, ANewAliasLengthRefreshesTheFormOfPlanAndVersion) {
+  struct CASE {
+    int plan, version;
+    int kept_field;  // the table widget that keeps its row
+    int window;
+  } cases[] = {
+      {1, 15, FIELD::AG_LIST_TABLE, W_ANNOUNCE_GRP_NUMBER},
+      {1, 14, FIELD::AG_LIST_TABLE, W_ANNOUNCE_GRP_NUMBER},
+      {1, 13, FIELD::AG_LIST_TABLE, W_ANNOUNCE_GRP_NUMBER_PHASE2},
+      {6, 15, FIELD::AG_LIST_TABLE_1327, W_ANNOUNCE_GRP_NUMBER_MPT1327},
+      {6, 13, FIELD::AG_LIST_TABLE_1327, W_ANNOUNCE_GRP_NUMBER_MPT1327},
+  };
+  table.SetAliasLength(8);  // an empty list: nothing to refresh
+  EXPECT_TRUE(views.refreshed.empty());
+  ASSERT_EQ(table.InsertRow(-1), 1);
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "plan " << c.plan << ", version " << c.version);
+    bench.plan.SetValue(c.plan);
+    bench.doc.header.SetVersion(c.version);
+    views.Clear();
+    views.rows[c.kept_field] = 2;
+    table.SetAliasLength(8);
+    EXPECT_EQ(views.refreshed, std::vector<int>{c.window});
+    EXPECT_EQ(views.moves, (std::vector<std::pair<int, int>>{{c.kept_field, 0}, {c.kept_field, 2}}));
+  }
+}
+
 TEST_F(AgList, NamesTakeTheTablesAliasSize) {
   table.alias_size.SetValue(12);
   ASSERT_EQ(table.InsertRow(-1), 1);
   table.SetCellText("ABCDEFGHIJKL", 0, 0);
-  FAKE_WIDGETS::rows()[FIELD::AG_LIST_TABLE] = 3;
+  views.rows[FIELD::AG_LIST_TABLE] = 3;
   table.SetAliasLength(8);
   EXPECT_EQ(table.GetCellText(0, 0), "ABCDEFGH");
-  EXPECT_EQ(FAKE_WIDGETS::rows()[FIELD::AG_LIST_TABLE], 3);
+  EXPECT_EQ(views.rows[FIELD::AG_LIST_TABLE], 3);
   const std::vector<std::pair<int, int>> moves = {{FIELD::AG_LIST_TABLE, 0}, {FIELD::AG_LIST_TABLE, 3}};
-  EXPECT_EQ(FAKE_WIDGETS::log(), moves);
+  EXPECT_EQ(views.moves, moves);
 
   // the names are written as wide as the table's alias size says, whatever each name holds
   table.alias_size.SetValue(10);
@@ -394,6 +395,28 @@ TEST_F(OwnGroups, PlanFiveFleetBandsAndGroupMaximum) {
     int lo = 0, hi = 0, step = 0;
     table.GetCellRange(lo, hi, step, 0, 6, false);
     EXPECT_EQ(hi, c.group_max) << c.fleet;
+  }
+}
+
+TEST_F(OwnGroups, ANewAliasLengthRefreshesTheFormOfThePlan) {
+  struct CASE {
+    int plan;
+    int kept_field;
+    int window;
+  } cases[] = {
+      {1, FIELD::OWN_GROUP_NUMBERS, W_OWN_GROUP_NUMBERS},
+      {4, FIELD::ANN_OWN_GROUP_NUMBERS, W_ANN_OWN_GROUP_NUMBERS},
+      {6, FIELD::OWN_GROUP_NUMBERS_1327, W_OWN_GROUP_NUMBERS_MPT1327},
+  };
+  ASSERT_EQ(table.InsertRow(-1), 1);
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.plan);
+    bench.plan.SetValue(c.plan);
+    views.Clear();
+    views.rows[c.kept_field] = 1;
+    table.SetAliasLength(8);
+    EXPECT_EQ(views.refreshed, std::vector<int>{c.window});
+    EXPECT_EQ(views.moves, (std::vector<std::pair<int, int>>{{c.kept_field, 0}, {c.kept_field, 1}}));
   }
 }
 
@@ -516,12 +539,13 @@ TEST_F(AddressBook, InsertingRepeatsTheCurrentRowInItsPlace) {
 
 TEST_F(AddressBook, SortByNamePutsEmptyNamesLast) {
   Fill({"B", "", "A"});
-  FAKE_WIDGETS::rows()[FIELD::ADDRESS_BOOK] = 2;
+  views.rows[FIELD::ADDRESS_BOOK] = 2;
   table.SortByName(0);
   EXPECT_EQ(Column(1), (std::vector<std::string>{"A", "B", ""}));
   EXPECT_EQ(Column(0), (std::vector<std::string>{"2", "0", "1"}));
   EXPECT_EQ(table.GetCellValue(0, 2), 2);
-  EXPECT_EQ(FAKE_WIDGETS::rows()[FIELD::ADDRESS_BOOK], 2);
+  EXPECT_EQ(views.rows[FIELD::ADDRESS_BOOK], 2);
+  EXPECT_EQ(views.refreshed, std::vector<int>{W_ADDRESS_BOOK});
 
   Fill({"Z", "C", "B", "A"});
   table.SortByName(2);  // rows above the first row stay

@@ -2,15 +2,18 @@
 // option-board entries and the directory's personality offsets.
 #include <gtest/gtest.h>
 
-#include "app/window_table.h"
+#include <vector>
+
 #include "params/personality_offset_table.h"
 #include "params/radio_wide_tables.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
 #include "records/radio_wide_data.h"
 #include "records/wide_test_support.h"
+#include "services/window_numbers.h"
 #include "support/codeplug_state.h"
 #include "support/image_builder.h"
+#include "support/recording_observer.h"
 #include "support/scripted_presenter.h"
 
 namespace {
@@ -292,42 +295,20 @@ TEST_F(PersonalityOffsetTableTest, DeletingDownToOnePersonalityClearsButtonsOfCo
   }
 }
 
-// The windows handed the refresh event, in order.
-std::vector<C_WINDOW*> refreshed;
-void note_refresh(C_WINDOW* window) { refreshed.push_back(window); }
-
-TEST_F(PersonalityOffsetTableTest, DeletingDownToOnePersonalityRefreshesTheOpenButtonForms) {
-  WINDOW_ENTRY& popular = window_table_find_by_number(W_PROGRAMMABLE_BUTTON_POPULAR);
-  WINDOW_ENTRY& preferred = window_table_find_by_number(W_PROGRAMMABLE_BUTTON_PREFERRED);
-  ASSERT_EQ(popular.number, 20303);
-  ASSERT_EQ(preferred.number, 20304);
-  int popular_form = 0, preferred_form = 0;  // stand-ins: the windows are only compared
-  C_WINDOW* const popular_window = reinterpret_cast<C_WINDOW*>(&popular_form);
-  C_WINDOW* const preferred_window = reinterpret_cast<C_WINDOW*>(&preferred_form);
+TEST_F(PersonalityOffsetTableTest, DeletingDownToOnePersonalityRefreshesTheButtonForms) {
   radio_family = 4;
   C_BYTE_PARAM count = count_item(&doc.context, 0, 60);
   C_PERSONALITY_OFFSET_TABLE table(&doc.context, &count, NO_FIELD);
   Fill(table, 3);
-  struct RESTORE {
-    WINDOW_ENTRY& a;
-    WINDOW_ENTRY& b;
-    ~RESTORE() {
-      a.open = b.open = nullptr;
-      set_window_refresh(nullptr);
-    }
-  } restore{popular, preferred};
-  refreshed.clear();
-  set_window_refresh(note_refresh);
-  popular.open = popular_window;
-  preferred.open = preferred_window;
+  C_RECORDING_OBSERVER views;
   table.DeleteRow(0);  // two left: nothing to refresh
-  EXPECT_TRUE(refreshed.empty());
+  EXPECT_TRUE(views.refreshed.empty());
+  const std::vector<int> button_forms = {W_PROGRAMMABLE_BUTTON_PREFERRED, W_PROGRAMMABLE_BUTTON_POPULAR};
   table.DeleteRow(0);
-  EXPECT_EQ(refreshed, (std::vector<C_WINDOW*>{preferred_window, popular_window}));
-  preferred.open = nullptr;  // a closed form is not refreshed
-  refreshed.clear();
+  EXPECT_EQ(views.refreshed, button_forms);
+  views.Clear();
   table.DeleteRow(0);
-  EXPECT_EQ(refreshed, (std::vector<C_WINDOW*>{popular_window}));
+  EXPECT_EQ(views.refreshed, button_forms);
 }
 
 TEST_F(PersonalityOffsetTableTest, DeletingMovesTheLaterOffsetsUp) {

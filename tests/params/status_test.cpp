@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "params/error_list.h"
 #include "params/numeric_param.h"
 #include "params/status.h"
+#include "services/config.h"
 #include "support/codeplug_state.h"
 #include "support/scripted_presenter.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "params/cursor.h"
 #include "params/error_list.h"
-#include "params/field_numbers.h"
 #include "params/status.h"
 #include "personality/conv_personality.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
+#include "services/cursor.h"
+#include "services/field_numbers.h"
 #include "support/codeplug_state.h"
 #include "support/image_builder.h"
 #include "support/scripted_presenter.h"

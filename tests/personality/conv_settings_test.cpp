@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "params/cursor.h"
 #include "params/error_list.h"
-#include "params/field_numbers.h"
 #include "personality/conv_options.h"
 #include "personality/conv_settings.h"
 #include "records/codeplug.h"
+#include "services/cursor.h"
+#include "services/field_numbers.h"
 #include "support/codeplug_state.h"
 #include "support/image_builder.h"
 #include "support/scripted_presenter.h"

@@ -9,18 +9,18 @@
 #include <memory>
 #include <string>
 
+#include "params/control_channel_list_table.h"
 #include "params/conventional_personalities_table.h"
-#include "params/field_numbers.h"
 #include "params/numeric_param.h"
 #include "params/table_param.h"
 #include "personality/conv_personality.h"
 #include "personality/mpt_personality_data.h"
 #include "personality/old_format_import.h"
-#include "params/control_channel_list_table.h"
-#include "records/hunt_options.h"
 #include "records/codeplug.h"
+#include "records/hunt_options.h"
 #include "records/network_params.h"
 #include "records/radio_family.h"
+#include "services/field_numbers.h"
 #include "support/codeplug_state.h"
 #include "support/image_builder.h"
 

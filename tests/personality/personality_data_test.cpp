@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/field_info.h"
+#include "params/field_info.h"
 #include "params/status.h"
 #include "personality/mpt_personality_data.h"
 #include "personality/own_group_numbers.h"

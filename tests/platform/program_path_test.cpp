@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/codeplug_state.h"
+#include "support/temp_directory.h"
 #include "support/tmux.h"
 
 namespace {

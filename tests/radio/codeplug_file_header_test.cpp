@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "app/config.h"
-#include "app/error_status.h"
 #include "radio/codeplug_file_header.h"
 #include "radio/file_builder.h"
 #include "records/codeplug.h"
+#include "services/config.h"
+#include "services/error_status.h"
 #include "support/codeplug_state.h"
 
 namespace {

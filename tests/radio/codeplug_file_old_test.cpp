@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/error_status.h"
 #include "radio/codeplug_file_old.h"
 #include "radio/file_builder.h"
+#include "services/error_status.h"
 #include "support/codeplug_state.h"
 
 namespace {

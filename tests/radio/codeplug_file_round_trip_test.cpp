@@ -9,16 +9,16 @@
 #include <memory>
 #include <string>
 
-#include "app/config.h"
-#include "app/error_status.h"
-#include "params/cursor.h"
 #include "radio/codeplug_file.h"
 #include "radio/codeplug_file_old.h"
 #include "radio/file_builder.h"
-#include "radio/model_table.h"
 #include "records/codeplug.h"
 #include "records/menu_options.h"
+#include "records/model_table.h"
 #include "records/radio_family.h"
+#include "services/config.h"
+#include "services/cursor.h"
+#include "services/error_status.h"
 #include "support/codeplug_state.h"
 #include "support/document_builder.h"
 #include "support/scripted_presenter.h"

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/error_status.h"
 #include "radio/codeplug_file.h"
 #include "radio/file_builder.h"
 #include "records/codeplug.h"
+#include "services/error_status.h"
 #include "support/codeplug_state.h"
 
 namespace {

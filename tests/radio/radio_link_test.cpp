@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/error_status.h"
 #include "radio/radio_image.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
 #include "radio/simulated_radio.h"
+#include "services/error_status.h"
 #include "sim/radio_simulator.h"
 #include "sim/sim_image.h"
 #include "support/scripted_presenter.h"

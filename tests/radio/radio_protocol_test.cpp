@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/error_status.h"
 #include "scripted_link.h"
+#include "services/error_status.h"
 
 namespace {
 

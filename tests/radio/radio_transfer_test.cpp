@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "app/error_status.h"
-#include "params/cursor.h"
-#include "radio/model_table.h"
 #include "radio/radio_image.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
 #include "radio/simulated_radio.h"
 #include "records/codeplug.h"
+#include "records/model_table.h"
 #include "records/radio_family.h"
+#include "services/cursor.h"
+#include "services/error_status.h"
 #include "sim/radio_simulator.h"
 #include "support/codeplug_state.h"
 #include "support/image_builder.h"

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/error_status.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
+#include "services/error_status.h"
 #include "sim/radio_simulator.h"
 
 template <class BASE>

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/error_status.h"
+#include "services/error_status.h"
 
 namespace {
 

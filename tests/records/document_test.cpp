@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "params/error_list.h"
-#include "params/field_numbers.h"
+#include "services/field_numbers.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
 #include "records/version_gates.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "radio/model_table.h"
 #include "records/codeplug.h"
+#include "records/model_table.h"
 #include "records/radio_family.h"
 #include "records/radio_header.h"
 #include "records/version_gates.h"

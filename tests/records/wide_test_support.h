@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "params/cursor.h"
 #include "records/radio_wide_links.h"
+#include "services/cursor.h"
 #include "support/image_builder.h"
 
 // Installs replacements of the radio-wide lookups for its lifetime.

@@ -1,13 +1,11 @@
 #include "support/codeplug_state.h"
 
-#include <cstdlib>
-
-#include "app/config.h"
-#include "params/cursor.h"
 #include "params/status.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
 #include "records/version_gates.h"
+#include "services/config.h"
+#include "services/cursor.h"
 
 namespace {
 
@@ -68,18 +66,6 @@ C_DOCUMENTS_GUARD::~C_DOCUMENTS_GUARD() {
 C_FIELD_INFO_GUARD::C_FIELD_INFO_GUARD(int field) : entry_(find_field_by_number(field)), saved_(entry_) {}
 
 C_FIELD_INFO_GUARD::~C_FIELD_INFO_GUARD() { entry_ = saved_; }
-
-C_TEMP_DIRECTORY::C_TEMP_DIRECTORY() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kpv-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  path_ = pattern;
-}
-
-C_TEMP_DIRECTORY::~C_TEMP_DIRECTORY() {
-  std::error_code ignored;
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-  std::filesystem::remove_all(path_, ignored);
-}
 
 C_TEST_DOCUMENT::C_TEST_DOCUMENT(int version, int target) : header(&context) {
   context.header = &header;

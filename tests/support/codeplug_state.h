@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "forms/field_info.h"
 #include "params/error_list.h"
 #include "records/codeplug.h"
+#include "params/field_info.h"
 #include "records/codeplug_context.h"
 #include "records/radio_header.h"
+#include "support/temp_directory.h"
 
 // Saves the process-wide state on construction and restores it on destruction; clears the
 // decode and encode flags and error_list on both.
@@ -69,20 +69,6 @@ class C_FIELD_INFO_GUARD {
  private:
   C_FIELD_INFO& entry_;
   C_FIELD_INFO saved_;
-};
-
-// A fresh directory under the system's temporary directory, removed with everything in it.
-class C_TEMP_DIRECTORY {
- public:
-  C_TEMP_DIRECTORY();
-  ~C_TEMP_DIRECTORY();
-  C_TEMP_DIRECTORY(const C_TEMP_DIRECTORY&) = delete;
-  C_TEMP_DIRECTORY& operator=(const C_TEMP_DIRECTORY&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::string String() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
 };
 
 // A document context of the test's own whose header holds a codeplug version, with a target

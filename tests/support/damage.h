@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "params/cursor.h"
+#include "services/cursor.h"
 #include "support/image_builder.h"
 
 // Decodes a record from a cursor at image offset `at` of the image handed over.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "radio/model_table.h"
+#include "records/model_table.h"
 #include "records/radio_family.h"
 
 std::string model_of_family(int family) {

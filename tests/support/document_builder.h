@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/field_info.h"
+#include "params/field_info.h"
 #include "params/param.h"
 #include "params/table_param.h"
 #include "records/codeplug.h"

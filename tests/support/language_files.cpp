@@ -1,9 +1,5 @@
 #include "support/language_files.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-
 #include "kit/data_file_writer.h"
 #include "kit/window_object.h"
 
@@ -18,17 +14,6 @@ OBJECT_RECORD test_object(int class_number, const std::string& string_id, const 
   r.right = static_cast<std::int16_t>(right);
   r.bottom = static_cast<std::int16_t>(bottom);
   return r;
-}
-
-C_TEST_DIRECTORY::C_TEST_DIRECTORY() {
-  char pattern[] = "/tmp/kpv_test_XXXXXX";
-  const char* made = mkdtemp(pattern);
-  path = made ? made : "/tmp";
-}
-
-C_TEST_DIRECTORY::~C_TEST_DIRECTORY() {
-  std::error_code ec;
-  if (path != "/tmp") std::filesystem::remove_all(path, ec);
 }
 
 bool TEST_LANGUAGE_FILE::Write(const std::string& path) const {

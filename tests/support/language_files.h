@@ -7,19 +7,17 @@
 #include <vector>
 
 #include "kit/object_record.h"
+#include "support/temp_directory.h"
 
 // A record of a class with a string id, a region and a text.
 OBJECT_RECORD test_object(int class_number, const std::string& string_id, const std::string& text = "",
                           int left = 0, int top = 0, int right = 9, int bottom = 0);
 
-class C_TEST_DIRECTORY {
+// A temporary directory for window files, with the paths of the files in it.
+class C_TEST_DIRECTORY : public C_TEMP_DIRECTORY {
  public:
-  C_TEST_DIRECTORY();
-  ~C_TEST_DIRECTORY();
-  C_TEST_DIRECTORY(const C_TEST_DIRECTORY&) = delete;
-  C_TEST_DIRECTORY& operator=(const C_TEST_DIRECTORY&) = delete;
   std::string File(const std::string& name) const { return path + "/" + name; }
-  std::string path;
+  const std::string path = String();
 };
 
 struct TEST_LANGUAGE_FILE {

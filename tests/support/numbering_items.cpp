@@ -1,6 +1,6 @@
 #include "support/numbering_items.h"
 
-#include "params/field_numbers.h"
+#include "services/field_numbers.h"
 
 C_NUMBERING_ITEMS::C_NUMBERING_ITEMS(C_TRUNKED_BENCH& bench)
     : own_prefix(bench.owner(), FIELD::OWN_PREFIX, 200, 327, 0, 127, 1, 0xFF, 0),

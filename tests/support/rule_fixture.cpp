@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "params/cursor.h"
+#include "services/cursor.h"
 
 namespace {
 void reset_state() {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/messages.h"
+#include "services/messages.h"
 
 struct SHOWN_BOX {
   std::string caption;

@@ -1,6 +1,6 @@
 #include "support/trunked_bench.h"
 
-#include "params/field_numbers.h"
+#include "services/field_numbers.h"
 
 C_TRUNKED_BENCH::C_TRUNKED_BENCH(int version)
     : plan(&doc.context, FIELD::NETWORK_DIALLING_PLAN, 0, 6, 1, 0xFF, 0),

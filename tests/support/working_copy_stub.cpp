@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "forms/field_info.h"
+#include "params/field_info.h"
 
 C_WORKING_COPY_STUB::C_WORKING_COPY_STUB() {
   previous_ = set_trunked_item_lookup([this](const CODEPLUG_CONTEXT*, int key) -> C_PARAM* {

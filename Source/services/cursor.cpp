@@ -1,4 +1,4 @@
-#include "params/cursor.h"
+#include "services/cursor.h"
 
 namespace {
 bool personality_overflow = false;

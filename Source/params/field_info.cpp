@@ -1,4 +1,4 @@
-#include "forms/field_info.h"
+#include "params/field_info.h"
 
 #include <array>
 #include <string_view>

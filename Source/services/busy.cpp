@@ -1,4 +1,4 @@
-#include "app/busy.h"
+#include "services/busy.h"
 
 int busy_count = 0;
 

@@ -1,22 +1,16 @@
 #pragma once
 // The field dictionary: one entry per parameter that a form can show, indexed by field number.
-// The codeplug layers look entries up for prompts, kinds and the bound items and widgets; the
-// forms fill in the run-time members (prompts, window numbers, items, bound objects).
+// The model looks entries up for prompts, kinds and items; the forms fill in the run-time members
+// (prompts, window numbers, items, and the bound object, editor and rule, which the model only
+// carries and never follows).
 
 #include <string>
 
-#include "params/field_numbers.h"
+#include "services/field_numbers.h"
 
 class C_PARAM;
 class C_FIELD_EDITOR;
 class UI_WINDOW_OBJECT;
-
-// Field kinds.
-namespace FIELD_KIND {
-constexpr int NONE = 0, INTEGER = 1, TEXT = 2, FREQUENCY = 3, CHECK_BOX = 4, RADIO_GROUP = 5, CHOICE = 6,
-              TIME = 7, BINARY = 8, HEX = 9, TABLE = 10, COMPUTED = 11, FIXED_POINT = 12, WINDOW = 14,
-              PAIRED = 15;
-}
 
 using FIELD_RULE = int (*)(UI_WINDOW_OBJECT* object, int event, struct C_FIELD_INFO* entry);
 
@@ -33,12 +27,6 @@ struct C_FIELD_INFO {
   UI_WINDOW_OBJECT* bound_object = nullptr;  // run time: the form child while its window is open
   C_FIELD_EDITOR* editor = nullptr;
 };
-
-struct FIELD_NAME_KIND {
-  const char* name;
-  int kind;
-};
-extern const FIELD_NAME_KIND field_names_and_kinds[NO_FIELD];
 
 constexpr int PSEUDO_FIELD_FIRST = 32000;
 constexpr int PSEUDO_FIELD_COUNT = 20;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
-#include "support/codeplug_state.h"
+#include "services/config.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -54,9 +54,11 @@ SETTINGS settings_of(const C_CONFIG& config) {
   return s;
 }
 
-class Config : public CodeplugStateTest {
+class Config : public ::testing::Test {
  protected:
+  ~Config() override { program_directory = saved_program_directory_; }
   std::filesystem::path File() const { return directory_.Path() / "kpv.cfg"; }
+  const std::string saved_program_directory_ = program_directory;
   C_TEMP_DIRECTORY directory_;
 };
 

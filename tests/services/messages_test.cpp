@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/messages.h"
+#include "services/messages.h"
 #include "support/scripted_presenter.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "radio/model_table.h"
+#include "records/model_table.h"
 
 namespace {
 

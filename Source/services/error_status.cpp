@@ -1,8 +1,8 @@
-#include "app/error_status.h"
+#include "services/error_status.h"
 
-#include "app/busy.h"
-#include "app/messages.h"
+#include "services/busy.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 
 C_ERROR_STATUS error_status;
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/busy.h"
-#include "app/error_status.h"
+#include "services/busy.h"
+#include "services/error_status.h"
 #include "support/scripted_presenter.h"
 
 namespace {

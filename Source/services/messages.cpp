@@ -1,4 +1,4 @@
-#include "app/messages.h"
+#include "services/messages.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The radio models that the program can program. The table is constant data.
-#include "radio/model_table.h"
+#include "records/model_table.h"
 
 #include <cstring>
 
