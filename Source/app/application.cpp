@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/form_host.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
 #include "app/model_views.h"
@@ -86,8 +87,11 @@ int application_main(UI_APPLICATION& application) {
     language = language.substr(0, 2);
     config.GetDataPath(data_path);
   }
-  // 4. The language start.
+  // 4. The forms, which the main window opens and whose prompts it collects, then the language
+  // start.
+  install_forms();
   if (!language_start(language.c_str())) {
+    remove_forms();
     set_busy_display(nullptr);
     set_message_presenter(previous_presenter);
     set_model_observer(previous_observer);
@@ -115,6 +119,7 @@ int application_main(UI_APPLICATION& application) {
   radio_link = nullptr;
   busy_reset();
   set_busy_display(nullptr);
+  remove_forms();
   ui_set_default_storage(nullptr);
   delete radio_protocol;
   radio_protocol = nullptr;

@@ -20,6 +20,9 @@
 #include "app/startup_window.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
+#include "forms/field_dictionary.h"
+#include "forms/field_editor.h"
+#include "forms/field_prompts.h"
 #include "forms/window.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
@@ -202,6 +205,7 @@ void C_MAIN_WINDOW::EnableMenuItem(const std::string& name, bool on) {
 void C_MAIN_WINDOW::UpdateMenus(int forced) {
   MENU_FACTS facts = menu_facts_of(edit_codeplug, forced != 0);
   facts.windowListEmpty = windowListCount == 0;
+  set_model_class_flags(static_cast<unsigned>(facts.modelFlag), static_cast<unsigned>(facts.modelClass));
   for (const auto& [name, on] : menu_item_states(facts)) EnableMenuItem(name, on);
   // Items whose windows the program does not have yet are never offered.
   for_each_item(MenuBar(), [this](UI_WINDOW_OBJECT* item) {
@@ -378,8 +382,9 @@ void C_MAIN_WINDOW::AttachForm(C_WINDOW* form) {
 void C_MAIN_WINDOW::ListForm(C_WINDOW* form, int number) {
   if (!windowMenu) return;
   UnlistForm(number);
-  auto* item = new UIW_POP_UP_ITEM(form->Title().empty() ? form->stringID : form->Title(), number,
-                                   WINDOW_ITEM_FLAGS);
+  std::string title = collected_window_title(number);
+  if (title.empty()) title = form->Title().empty() ? form->stringID : form->Title();
+  auto* item = new UIW_POP_UP_ITEM(title, number, WINDOW_ITEM_FLAGS);
   item->stringID = "WFM_WINDOW_" + std::to_string(number);
   windowMenu->Add(item);
 }
@@ -479,7 +484,10 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
     return n;
   }
   if (is_form_kind(row.kind)) {
+    // The fields of the new form ignore the focus they lose while it is attached.
+    window_opening = true;
     AttachForm(window);
+    window_opening = false;
     if (window->Parent() == this) {
       row.open = window;
       ListForm(window, n);
@@ -490,6 +498,27 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
 }
 
 // --- events ---------------------------------------------------------------------------------------
+
+int C_MAIN_WINDOW::CloseChild(const UI_WINDOW_OBJECT* object) {
+  // The window named is looked for among the children by its address alone: it may have gone
+  // since the event was posted, and then nothing closes.
+  UI_WINDOW_OBJECT* child = nullptr;
+  if (object) {
+    for (UI_WINDOW_OBJECT* at = First(); at && !child; at = at->Next()) {
+      if (at == object && is_window(at)) child = at;
+    }
+    if (!child) return 0;
+  } else if (is_window(Last())) {
+    child = Last();
+  }
+  if (child) {
+    RemoveWindowItem(child->stringID);
+    MakeCurrent(child);
+  }
+  const int answer = UIW_WINDOW::Event(UI_EVENT(S_MDICHILD_CLOSE));
+  UpdateMenus(0);
+  return answer;
+}
 
 int C_MAIN_WINDOW::CloseCurrentChild() {
   UIW_WINDOW* child = CurrentChildWindow();
@@ -625,7 +654,8 @@ void C_MAIN_WINDOW::LanguageChanged(const std::string& code) {
 
 void C_MAIN_WINDOW::ModelChanged(bool suppress_list) {
   const std::string model = edit_codeplug.header.ModelNumber();
-  (void)model_info_find(model);
+  const MODEL_INFO& info = model_info_find(model);
+  set_model_class_flags(static_cast<unsigned>(info.model_flag), static_cast<unsigned>(info.option_class));
   ShowModelNumber(model);
   if (!suppress_list) OpenWindow(W_ERROR_LIST);
 }
@@ -689,16 +719,8 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
     case EVENT_REDISPLAY_TABLE:
       if (C_WINDOW* form = window_table_find_by_number(W_SHORTFORM_DIALLING).open) form->Event(event);
       return 0;
-    case EVENT_CLOSE_CHILD: {
-      UI_WINDOW_OBJECT* last = Last();
-      if (is_window(last)) {
-        RemoveWindowItem(last->stringID);
-        MakeCurrent(last);
-      }
-      const int answer = UIW_WINDOW::Event(UI_EVENT(S_MDICHILD_CLOSE));
-      UpdateMenus(0);
-      return answer;
-    }
+    case EVENT_CLOSE_CHILD:
+      return CloseChild(event.object);
     case EVENT_ADD_WINDOW:
       if (event.object && ui_window_manager) {
         ui_window_manager->Center(event.object);
@@ -731,6 +753,9 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
     case S_INITIALIZE: {
       const int answer = UIW_WINDOW::Event(event);
       DataLoaded(LOADED::NOTHING, SOURCE_KIND::NONE, {}, 12);
+      // The prompts and window titles of this window's language, for the messages and lists
+      // that name fields.
+      load_field_prompts();
       return answer;
     }
     case S_MDICHILD_CLOSE:

@@ -119,6 +119,9 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   void LanguageChanged(const std::string& code);
   void ModelChanged(bool suppress_list);
   int CloseCurrentChild();
+  // Closes the child window of that address (the last child when none is named) without asking
+  // it first: a form that has applied OK or Cancel.
+  int CloseChild(const UI_WINDOW_OBJECT* object);
   // The child window a command concerns: the current one.
   UIW_WINDOW* CurrentChildWindow() const;
   // The open forms are listed in the Window menu, which brings them to the front.

@@ -143,7 +143,9 @@ MENU_FACTS menu_facts_of(C_CODEPLUG& document, bool forced) {
   f.family = radio_family;
   // The model flag counts only for a loaded personality part, whose header names the model.
   const bool P = f.personalityLoaded && f.personalityValid;
-  f.modelFlag = model_info_find(P ? document.header.ModelNumber() : std::string()).model_flag;
+  const MODEL_INFO& model = model_info_find(P ? document.header.ModelNumber() : std::string());
+  f.modelFlag = model.model_flag;
+  f.modelClass = model.option_class;
   f.doubleByte = document.header.text_capability.GetValue() != 0;
   f.isOpen = [](int number) { return window_table_find_by_number(number).open != nullptr; };
   return f;

@@ -25,6 +25,7 @@ struct MENU_FACTS {
   int diallingPlan = 0;       // NETWORK_DIALLING_PLAN
   int family = 0;             // the radio family
   int modelFlag = 0;          // the model table's flag word of the loaded model
+  int modelClass = 0;         // and its option class
   bool doubleByte = false;    // the radio header offers double-byte texts
   bool interFleet = false;    // INTER_FLEET_CALLS_ENABLED or INTER_FLEET_GRP_CALL_ENABLE is set
   bool windowListEmpty = true;  // the Window menu lists no window

@@ -1,6 +1,7 @@
 #pragma once
 // The program's main window on a headless display over the real language files, started as the
-// program starts it, with a form class of the test's own registered with the window factory.
+// program starts it, with a form class of the test's own registered with the window factory, or
+// with the program's forms installed as the program installs them.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,16 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/form_host.h"
 #include "services/config.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
+#include "app/loaded_data.h"
 #include "app/main_window.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
+#include "forms/field_dictionary.h"
+#include "forms/form_host.h"
 #include "forms/window.h"
 #include "kit/application.h"
 #include "kit/data_file.h"
@@ -25,7 +30,9 @@
 #include "kit/window_manager.h"
 #include "params/error_list.h"
 #include "records/codeplug.h"
+#include "records/radio_family.h"
 #include "support/codeplug_state.h"
+#include "support/document_builder.h"
 #include "support/language_files.h"
 
 // A form as the factory makes one: the window of the number from the window file.
@@ -58,8 +65,12 @@ class C_TEST_FORM : public C_WINDOW {
   int number_;
 };
 
+// The forms the factory makes: the test's stand-in or the program's own.
+enum class FORMS { STAND_IN, PROGRAM };
+
 struct MAIN_WINDOW_FIXTURE {
-  explicit MAIN_WINDOW_FIXTURE(const std::string& language = "en", int columns = 100, int lines = 40) {
+  explicit MAIN_WINDOW_FIXTURE(const std::string& language = "en", int columns = 100, int lines = 40,
+                               FORMS forms = FORMS::STAND_IN) {
     namespace fs = std::filesystem;
     for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
       for (const char* code : {"en", "ch"}) {
@@ -75,11 +86,18 @@ struct MAIN_WINDOW_FIXTURE {
     set_data_search_path({dir.path});
     previous_presenter = set_message_presenter(&presenter);
     saved_maker = form_window_maker();
-    set_form_window_maker(C_TEST_FORM::Make);
+    saved_host = form_host();
+    saved_model_class_flags = model_class_flags;
+    programForms = forms == FORMS::PROGRAM;
+    if (ui_user_table().count("callback")) saved_callback = ui_user_table()["callback"];
+    if (programForms) {
+      install_forms();
+    } else {
+      set_form_window_maker(C_TEST_FORM::Make);
+    }
     // The forms' objects name the field dispatcher; a form of the test needs none.
-    if (!ui_user_table().count("callback")) {
+    if (!programForms && !saved_callback) {
       ui_user_table()["callback"] = [](UI_WINDOW_OBJECT*, UI_EVENT&, int ccode) { return ccode; };
-      added_callback = true;
     }
     edit_codeplug.Reset();
     reference_codeplug = edit_codeplug;
@@ -89,8 +107,16 @@ struct MAIN_WINDOW_FIXTURE {
   ~MAIN_WINDOW_FIXTURE() {
     application.reset();
     set_message_presenter(previous_presenter);
+    if (programForms) remove_forms();
     set_form_window_maker(saved_maker);
-    if (added_callback) ui_user_table().erase("callback");
+    set_form_host(saved_host);
+    model_class_flags = saved_model_class_flags;
+    // The field dispatcher as it was before the test.
+    if (saved_callback) {
+      ui_user_table()["callback"] = saved_callback;
+    } else {
+      ui_user_table().erase("callback");
+    }
     ui_set_default_storage(nullptr);
     set_data_search_path({});
     edit_codeplug.Reset();
@@ -141,8 +167,11 @@ struct MAIN_WINDOW_FIXTURE {
   KIT_MESSAGE_PRESENTER presenter;
   MESSAGE_PRESENTER* previous_presenter = nullptr;
   FORM_WINDOW_MAKER saved_maker = nullptr;
+  C_FORM_HOST* saved_host = nullptr;
+  unsigned saved_model_class_flags = 0;
+  bool programForms = false;
   bool started = false;
-  bool added_callback = false;
+  UI_USER_FUNCTION saved_callback = nullptr;
 };
 
 // A text of the window file's encoding from UTF-8.
@@ -150,4 +179,26 @@ inline std::string window_text(const std::string& utf8) {
   std::string text;
   ui_utf8_to_cp936(utf8, text);
   return text;
+}
+
+// Both parts of a complete image of a family-2 radio (or of the model given) loaded and valid,
+// with `count` trunked personalities whose channel plans check.
+inline void load_complete_image(int count, const std::string& model = {}) {
+  edit_codeplug.Reset();
+  edit_codeplug.header.model_number.SetText(model.empty() ? model_of_family(2) : model);
+  edit_codeplug.header.SetVersion(13);
+  radio_family = 2;
+  edit_codeplug.directory.offsets.RefreshCapacity();
+  edit_codeplug.directory.count.SetMax(max_personalities(2));
+  for (int i = 1; i <= count; ++i) {
+    edit_codeplug.AddMptPersonality(0);
+    edit_codeplug.SelectPersonality(i);
+    C_PARAM* plan = edit_codeplug.mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN);
+    ASSERT_NE(plan, nullptr);
+    plan->SetCellValue(425000000, 0, 2);
+  }
+  edit_codeplug.SelectPersonality(1);
+  ASSERT_EQ(edit_codeplug.PersonalityCount(), count);
+  ASSERT_NE(main_window, nullptr);
+  main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", 13);
 }

@@ -22,28 +22,6 @@
 
 namespace {
 
-// Both parts of a complete image of a family-2 radio loaded and valid, with `count` trunked
-// personalities whose channel plans check.
-void load_complete_image(int count) {
-  edit_codeplug.Reset();
-  edit_codeplug.header.model_number.SetText(model_of_family(2));
-  edit_codeplug.header.SetVersion(13);
-  radio_family = 2;
-  edit_codeplug.directory.offsets.RefreshCapacity();
-  edit_codeplug.directory.count.SetMax(max_personalities(2));
-  for (int i = 1; i <= count; ++i) {
-    edit_codeplug.AddMptPersonality(0);
-    edit_codeplug.SelectPersonality(i);
-    C_PARAM* plan = edit_codeplug.mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN);
-    ASSERT_NE(plan, nullptr);
-    plan->SetCellValue(425000000, 0, 2);
-  }
-  edit_codeplug.SelectPersonality(1);
-  ASSERT_EQ(edit_codeplug.PersonalityCount(), count);
-  ASSERT_NE(main_window, nullptr);
-  main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", 13);
-}
-
 TEST(MainWindow, FileNewAsksThenLoadsTheNetworkList) {
   MAIN_WINDOW_FIXTURE f;
   ASSERT_TRUE(f.started);

@@ -1,0 +1,210 @@
+// The program's forms in the main window, installed as the program installs them: the factory
+// opens every form of the window table, a second command brings an open form to the front, the
+// Window menu lists the open forms under their titles, OK and Cancel close the form they concern,
+// the model classes follow the loaded model, and a language switch keeps the data and the forms.
+
+#include <gtest/gtest.h>
+
+#include "forms/data_window.h"
+#include "forms/field_dictionary.h"
+#include "forms/field_prompts.h"
+#include "kit/kit_fixture.h"
+#include "main_window_fixture.h"
+#include "radio/model_table.h"
+#include "services/command_numbers.h"
+#include "services/event_numbers.h"
+
+namespace {
+
+UI_WINDOW_OBJECT* window_item(int number) {
+  return main_window->windowMenu->FindChild("WFM_WINDOW_" + std::to_string(number));
+}
+
+C_DATA_WINDOW* form_of(MAIN_WINDOW_FIXTURE& f, int number) { return dynamic_cast<C_DATA_WINDOW*>(f.Child(number)); }
+
+// Types another value of its range into a form's integer field and leaves the field, as the
+// keyboard does. Answers the value typed.
+int type_new_value(MAIN_WINDOW_FIXTURE& f, C_DATA_WINDOW& form, int field) {
+  C_FIELD_INFO& entry = find_field_by_number(field);
+  EXPECT_TRUE(entry.bound_object && entry.bound_object->Inside(&form));
+  if (!entry.bound_object) return 0;
+  int minimum = 0, maximum = 0, step = 0;
+  entry.edit_item->GetRange(minimum, maximum, step, false);
+  const int old_value = entry.edit_item->GetValue();
+  const int value = old_value + step <= maximum ? old_value + step : minimum;
+  form.MakeCurrent(entry.bound_object);
+  entry.bound_object->SetText(std::to_string(value));
+  f.display->input.push_back(key(L_NEXT));
+  f.Run();
+  EXPECT_EQ(entry.edit_item->GetValue(), value);
+  return value;
+}
+
+TEST(ProgramForms, TheFactoryOpensEveryFormOnceListedUnderItsTitle) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+  ASSERT_TRUE(f.started);
+  load_complete_image(1);
+  int opened = 0;
+  for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
+    const WINDOW_ENTRY& row = window_table_row(i);
+    if (row.kind != WINDOW_KIND::NETWORK_FORM && row.kind != WINDOW_KIND::PERSONALITY_FORM) continue;
+    SCOPED_TRACE(row.name);
+    main_window->CloseChildWindows();
+    f.Run();
+    f.Boxes();
+    EXPECT_FALSE(window_to_come(row.number));
+    const int variant = window_variant(row.number, window_variant_facts());
+    main_window->OpenWindow(row.number);
+    f.Run();
+    if (variant == 0) {
+      EXPECT_EQ(f.ChildWindows(), 0);  // no window for the loaded radio
+      continue;
+    }
+    C_DATA_WINDOW* form = form_of(f, variant);
+    ASSERT_NE(form, nullptr);
+    ++opened;
+    EXPECT_EQ(form->WindowNumber(), variant);
+    EXPECT_EQ(main_window->Current(), form);
+    EXPECT_TRUE(f.Boxes().empty());  // loaded and bound without a message
+    UI_WINDOW_OBJECT* item = window_item(variant);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(collected_window_title(variant).empty());
+    EXPECT_EQ(item->Text(), collected_window_title(variant));
+    // The command again, from the menu or the Window menu, opens no second form.
+    main_window->OpenWindow(row.number);
+    f.Command(variant);
+    EXPECT_EQ(form_of(f, variant), form);
+    EXPECT_EQ(f.ChildWindows(), 1);
+  }
+  EXPECT_GT(opened, 40);
+}
+
+TEST(ProgramForms, ASecondCommandBringsTheOpenFormToTheFront) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+  load_complete_image(1);
+  f.Command(W_TIMERS);
+  f.Command(W_CALL_TIMERS);
+  C_DATA_WINDOW* timers = form_of(f, W_TIMERS);
+  ASSERT_NE(timers, nullptr);
+  ASSERT_EQ(main_window->Current(), form_of(f, W_CALL_TIMERS));
+  timers->woStatus |= WOS_MINIMIZED;
+  f.Command(W_TIMERS);
+  EXPECT_EQ(form_of(f, W_TIMERS), timers);
+  EXPECT_EQ(main_window->Current(), timers);
+  EXPECT_EQ(main_window->Last(), timers);
+  EXPECT_EQ(timers->woStatus & WOS_MINIMIZED, 0);
+  EXPECT_EQ(f.ChildWindows(), 2);
+}
+
+TEST(ProgramForms, OkStoresTheValueClosesItsOwnFormAndTheReopenedFormShowsIt) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+  load_complete_image(1);
+  f.Command(W_NETWORK_PROGRAMMER_DATA);
+  ASSERT_NE(f.Child(W_NETWORK_PROGRAMMER_DATA), nullptr);
+  EXPECT_FALSE(f.Selectable("WFM_MPT_NETWORK_SPECIFIC"));  // kept closed by the open form
+  f.Command(W_TIMERS);
+  C_DATA_WINDOW* timers = form_of(f, W_TIMERS);
+  ASSERT_NE(timers, nullptr);
+  const int value = type_new_value(f, *timers, FIELD::TA);
+  ASSERT_NE(find_field_by_number(FIELD::TA).reference_item->GetValue(), value);
+  // OK closes the form that applied it, not the one in front of it.
+  f.Command(W_NETWORK_PROGRAMMER_DATA);
+  ASSERT_EQ(main_window->Last(), f.Child(W_NETWORK_PROGRAMMER_DATA));
+  timers->Event(UI_EVENT(CMD_OK));
+  f.Run();
+  EXPECT_EQ(f.Child(W_TIMERS), nullptr);
+  EXPECT_EQ(window_item(W_TIMERS), nullptr);
+  ASSERT_NE(f.Child(W_NETWORK_PROGRAMMER_DATA), nullptr);
+  EXPECT_EQ(find_field_by_number(FIELD::TA).reference_item->GetValue(), value);
+  EXPECT_EQ(main_window->modified, 1);
+  // Reopened, the form shows the stored value.
+  f.Command(W_TIMERS);
+  ASSERT_NE(form_of(f, W_TIMERS), nullptr);
+  EXPECT_EQ(form_of(f, W_TIMERS)->FindChild("WFI_TA")->Text(), std::to_string(value));
+  // Cancel closes the last forms; the menus they kept closed are offered again.
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  main_window->MakeCurrent(f.Child(W_NETWORK_PROGRAMMER_DATA));
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  EXPECT_EQ(f.ChildWindows(), 0);
+  EXPECT_TRUE(f.Selectable("WFM_MPT_NETWORK_SPECIFIC"));
+}
+
+TEST(ProgramForms, AClosingEventForAFormThatHasGoneClosesNothing) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+  load_complete_image(1);
+  f.Command(W_TIMERS);
+  ASSERT_NE(f.Child(W_TIMERS), nullptr);
+  UI_EVENT close(EVENT_CLOSE_CHILD);
+  close.target = main_window;
+  close.object = main_window;  // no child of the main window
+  f.Run({close});
+  EXPECT_NE(f.Child(W_TIMERS), nullptr);
+}
+
+TEST(ProgramForms, TheModelClassesFollowTheLoadedModel) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+  std::string flagged, classed;
+  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
+    const MODEL_INFO& model = model_info_at(i);
+    if (flagged.empty() && model.model_flag != 0 && model.option_class != 1) flagged = model.model_number;
+    if (classed.empty() && model.model_flag == 0 && model.option_class == 1) classed = model.model_number;
+  }
+  ASSERT_FALSE(flagged.empty());
+  ASSERT_FALSE(classed.empty());
+  load_complete_image(1, flagged);
+  EXPECT_EQ(model_class_flags, FIELD_FLAG::MODEL_CLASS_29);
+  // A model changed in the radio header takes effect with the model-changed event.
+  edit_codeplug.header.model_number.SetText(classed);
+  f.Run({UI_EVENT(EVENT_MODEL_CHANGED, 1)});
+  EXPECT_EQ(model_class_flags, FIELD_FLAG::MODEL_CLASS_28);
+  f.display->answers = {true};
+  f.Command(CMD_CLEAR);
+  EXPECT_EQ(model_class_flags, 0u);
+}
+
+TEST(ProgramForms, ALanguageSwitchKeepsTheDataAndReopensTheFormsInTheNewLanguage) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+  load_complete_image(1);
+  // One value confirmed with OK, another typed into a form that is still open.
+  f.Command(W_TIMERS);
+  C_DATA_WINDOW* timers = form_of(f, W_TIMERS);
+  ASSERT_NE(timers, nullptr);
+  const int confirmed = type_new_value(f, *timers, FIELD::TB);
+  f.Run({UI_EVENT(CMD_OK)});
+  f.Command(W_TIMERS);
+  timers = form_of(f, W_TIMERS);
+  ASSERT_NE(timers, nullptr);
+  const int typed = type_new_value(f, *timers, FIELD::TA);
+  const int stored = find_field_by_number(FIELD::TA).reference_item->GetValue();
+  ASSERT_NE(typed, stored);
+  const std::string english_prompt = find_field_by_number(FIELD::TA).prompt;
+  const std::string english_title = collected_window_title(W_TIMERS);
+
+  UI_EVENT change(EVENT_LANGUAGE_CHANGED);
+  change.text = "ch";
+  change.target = main_window;
+  f.Run({change});
+  ASSERT_EQ(current_language, "ch");
+  EXPECT_EQ(main_window->FindChild("WFM_FILE")->Text(), window_text("文件"));
+  EXPECT_EQ(main_window->modified, 1);
+  timers = form_of(f, W_TIMERS);
+  ASSERT_NE(timers, nullptr);
+  // The prompts and titles are those of the new language.
+  const std::string prompt = find_field_by_number(FIELD::TA).prompt;
+  EXPECT_NE(prompt, english_prompt);
+  EXPECT_EQ(prompt, bare_prompt(timers->FindChild("WFP_TA")->Text()));
+  EXPECT_NE(collected_window_title(W_TIMERS), english_title);
+  EXPECT_EQ(timers->Title(), collected_window_title(W_TIMERS));
+  ASSERT_NE(window_item(W_TIMERS), nullptr);
+  EXPECT_EQ(window_item(W_TIMERS)->Text(), collected_window_title(W_TIMERS));
+  // The data survive: the confirmed value and the one still being edited, which the form's
+  // Cancel still takes back.
+  EXPECT_EQ(find_field_by_number(FIELD::TB).reference_item->GetValue(), confirmed);
+  EXPECT_EQ(timers->FindChild("WFI_TA")->Text(), std::to_string(typed));
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  EXPECT_EQ(f.Child(W_TIMERS), nullptr);
+  EXPECT_EQ(find_field_by_number(FIELD::TA).edit_item->GetValue(), stored);
+  EXPECT_EQ(ui_window_manager->Windows().size(), 1u);
+}
+
+}  // namespace
