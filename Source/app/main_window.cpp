@@ -756,6 +756,10 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
       // The prompts and window titles of this window's language, for the messages and lists
       // that name fields.
       load_field_prompts();
+      for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
+        WINDOW_ENTRY& row = window_table_row(i);
+        row.title = collected_window_title(row.number);
+      }
       return answer;
     }
     case S_MDICHILD_CLOSE:

@@ -10,7 +10,7 @@
 #include "forms/field_prompts.h"
 #include "kit/kit_fixture.h"
 #include "main_window_fixture.h"
-#include "radio/model_table.h"
+#include "records/model_table.h"
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
 
@@ -194,6 +194,10 @@ TEST(ProgramForms, ALanguageSwitchKeepsTheDataAndReopensTheFormsInTheNewLanguage
   EXPECT_NE(prompt, english_prompt);
   EXPECT_EQ(prompt, bare_prompt(timers->FindChild("WFP_TA")->Text()));
   EXPECT_NE(collected_window_title(W_TIMERS), english_title);
+  // The invalid-field list names a field by its window's title and its prompt.
+  C_ERROR_LIST invalid;
+  invalid.Add(FIELD::TA, 1, -1, -1);
+  EXPECT_EQ(invalid.Describe(), collected_window_title(W_TIMERS) + " - " + prompt + "\n");
   EXPECT_EQ(timers->Title(), collected_window_title(W_TIMERS));
   ASSERT_NE(window_item(W_TIMERS), nullptr);
   EXPECT_EQ(window_item(W_TIMERS)->Text(), collected_window_title(W_TIMERS));

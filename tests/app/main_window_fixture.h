@@ -16,6 +16,7 @@
 #include "app/language.h"
 #include "app/loaded_data.h"
 #include "app/main_window.h"
+#include "app/model_views.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
 #include "forms/field_dictionary.h"
@@ -85,6 +86,7 @@ struct MAIN_WINDOW_FIXTURE {
     program_directory = dir.path;
     set_data_search_path({dir.path});
     previous_presenter = set_message_presenter(&presenter);
+    previous_observer = set_model_observer(&views);
     saved_maker = form_window_maker();
     saved_host = form_host();
     saved_model_class_flags = model_class_flags;
@@ -107,6 +109,7 @@ struct MAIN_WINDOW_FIXTURE {
   ~MAIN_WINDOW_FIXTURE() {
     application.reset();
     set_message_presenter(previous_presenter);
+    set_model_observer(previous_observer);
     if (programForms) remove_forms();
     set_form_window_maker(saved_maker);
     set_form_host(saved_host);
@@ -166,6 +169,8 @@ struct MAIN_WINDOW_FIXTURE {
   std::unique_ptr<UI_APPLICATION> application;
   KIT_MESSAGE_PRESENTER presenter;
   MESSAGE_PRESENTER* previous_presenter = nullptr;
+  C_MODEL_VIEWS views;
+  C_MODEL_OBSERVER* previous_observer = nullptr;
   FORM_WINDOW_MAKER saved_maker = nullptr;
   C_FORM_HOST* saved_host = nullptr;
   unsigned saved_model_class_flags = 0;
