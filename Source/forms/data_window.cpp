@@ -79,7 +79,7 @@ C_FIELD_EDITOR* make_editor(C_FIELD_INFO& entry) {
     case FIELD_KIND::TIME: return new C_TIME_EDITOR(entry, true);
     case FIELD_KIND::BINARY: return new C_DIGITS_EDITOR(entry, 2, true);
     case FIELD_KIND::HEX: return new C_DIGITS_EDITOR(entry, 16, true);
-    case FIELD_KIND::TABLE: return new C_TABLE_EDITOR(entry, true);
+    case FIELD_KIND::TABLE: return new C_TABLE_EDITOR(entry);
     case FIELD_KIND::COMPUTED: return new C_COMPUTED_EDITOR(entry, true);
     case FIELD_KIND::FIXED_POINT: return new C_FIXED_POINT_EDITOR(entry, true);
     case FIELD_KIND::PAIRED: return new C_PAIRED_EDITOR(entry, true);
@@ -177,8 +177,19 @@ void refresh_other_forms(const C_DATA_WINDOW* except) {
 
 // --- construction ------------------------------------------------------------------------------
 
-C_DATA_WINDOW::C_DATA_WINDOW(int window_number, bool) : C_WINDOW(form_window_name(window_number) ? form_window_name(window_number) : ""),
-      window_number_(window_number) {}
+namespace {
+
+// The name of a form's window, with the forms' classes and user functions in the kit's tables
+// before the window is read.
+std::string form_to_read(int window_number) {
+  register_form_functions();
+  const char* name = form_window_name(window_number);
+  return name ? name : "";
+}
+
+}  // namespace
+
+C_DATA_WINDOW::C_DATA_WINDOW(int window_number, bool) : C_WINDOW(form_to_read(window_number)), window_number_(window_number) {}
 
 C_DATA_WINDOW::C_DATA_WINDOW(int window_number) : C_DATA_WINDOW(window_number, false) {
   if (!Prepare()) return;

@@ -1,5 +1,6 @@
 #include "forms/field_editor.h"
 
+#include "forms/table_widget.h"
 #include "forms/window.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
@@ -131,4 +132,7 @@ int callback(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
   return result;
 }
 
-void register_form_functions() { ui_user_table()["callback"] = callback; }
+void register_form_functions() {
+  ui_user_table()["callback"] = callback;
+  register_table_widget();
+}

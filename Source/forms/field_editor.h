@@ -37,7 +37,8 @@ extern bool callback_busy;
 // validated.
 extern bool window_opening;
 
-// Puts "callback" into the kit's table of user functions (the forms' window records name it).
+// Puts "callback" into the kit's table of user functions (the forms' window records name it) and
+// the program's table widget into its object table: run before a form is read.
 void register_form_functions();
 
 // Posts an event carrying the field's number to the form that holds the field's bound object.

@@ -21,6 +21,8 @@ class C_FORM_HOST {
   virtual void SnapshotDataSources() = 0;
   virtual void RestoreDataSources() = 0;
   virtual void ShowPersonalitySources() = 0;
+  // The personality list deleted personality `number` (from 1): its data source goes with it.
+  virtual void RemovePersonalitySource(int /*number*/) {}
 };
 
 // The host in use (null: none; forms then stand alone).

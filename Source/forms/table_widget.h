@@ -1,0 +1,38 @@
+#pragma once
+// The program's table widget C_TABLE: the kit's table with the table commands that a form's
+// buttons send (add a row, insert one at the current row, delete the current row, sort, paste
+// from the clipboard, remove empty rows), the personality list's adding and deleting of
+// personalities, and the placeholder record a table without rows shows while its form opens.
+// It holds no data: the rows live in the table item of its field (the dictionary field named by
+// the widget's string id), whose editor C_TABLE_EDITOR fills and stores the cells. The kit builds
+// every table of the window file as a C_TABLE once register_form_functions has run.
+
+#include "kit/table.h"
+
+struct C_FIELD_INFO;
+
+class C_TABLE : public UIW_TABLE {
+ public:
+  static UI_WINDOW_OBJECT* New(const OBJECT_RECORD& record);
+  const char* ClassName() const override { return "UIW_TABLE"; }
+  UI_NEW_FUNCTION NewFunction() const override { return New; }
+  int Event(const UI_EVENT& event) override;
+
+ private:
+  // The widget follows its item: rows added at `row` (made current), or the row deleted.
+  void RowsAdded(C_FIELD_INFO& entry, int row, int count);
+  void RowDeleted(C_FIELD_INFO& entry, int row);
+  // The personality list: a personality added to or deleted from edit_codeplug.
+  void AddPersonality(C_FIELD_INFO& entry);
+  void DeletePersonality(C_FIELD_INFO& entry);
+  void Paste(C_FIELD_INFO& entry);
+};
+
+// Makes C_TABLE the kit's table class.
+void register_table_widget();
+
+// The current row of the table widget bound to a table field (-1 when none is bound), and
+// setting it: tables that reorder or resize their rows keep the widget on its row.
+int table_widget_current_row(int field);
+void set_table_widget_current_row(int field, int row);
+
