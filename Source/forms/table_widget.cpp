@@ -94,8 +94,10 @@ int C_TABLE::Event(const UI_EVENT& event) {
         return 0;
       }
       AddPersonality(entry);
-    } else if (entry.field_number == FIELD::MPTCONVENTIONAL_PERSONALITY && event.type == EVENT_DELETE_ROW) {
-      DeletePersonality(entry);
+    } else if (entry.field_number == FIELD::MPTCONVENTIONAL_PERSONALITY) {
+      // Personalities are added at the end and deleted; a row of offsets alone would leave the
+      // list and the document apart.
+      if (event.type == EVENT_DELETE_ROW) DeletePersonality(entry);
     } else {
       const TABLE_ROW_CHANGE change = run_table_row_command(event.type, entry.field_number, *rows, CurrentRecord());
       switch (change.kind) {

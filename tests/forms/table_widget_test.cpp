@@ -89,6 +89,12 @@ void make_personalities(int count) {
 
 C_TABLE* widget_of(int field) { return dynamic_cast<C_TABLE*>(find_field_by_number(field).bound_object); }
 
+// The address book's form over a book made by make_address_book (null when it did not open).
+C_DATA_WINDOW* open_address_book(FORM_KIT& forms, int reserved, int count) {
+  make_address_book(reserved, count);
+  return forms.Open(W_ADDRESS_BOOK);
+}
+
 // The screen lines, top to bottom.
 std::vector<std::string> screen(FORM_KIT& forms) {
   std::vector<std::string> lines;
@@ -259,8 +265,7 @@ TEST(TableWidget, CancelPutsEveryRowBackAsItWas) {
 
 TEST(TableWidget, ATableLongerThanItsViewportScrollsWithItsCurrentRow) {
   FORM_KIT forms("en");
-  make_address_book(40, 25);
-  C_DATA_WINDOW* form = forms.Open(W_ADDRESS_BOOK);
+  C_DATA_WINDOW* form = open_address_book(forms, 40, 25);
   ASSERT_NE(form, nullptr);
   C_TABLE* widget = widget_of(FIELD::ADDRESS_BOOK);
   const int shown = widget->VisibleRecords();
@@ -287,8 +292,7 @@ TEST(TableWidget, ATableLongerThanItsViewportScrollsWithItsCurrentRow) {
 
 TEST(TableWidget, ACellIsTestedOnLeavingItStoredAndMarkedModified) {
   FORM_KIT forms("en");
-  make_address_book(10, 3);
-  C_DATA_WINDOW* form = forms.Open(W_ADDRESS_BOOK);
+  C_DATA_WINDOW* form = open_address_book(forms, 10, 3);
   ASSERT_NE(form, nullptr);
   C_TABLE* widget = widget_of(FIELD::ADDRESS_BOOK);
   widget->SetCurrentRecord(1);
@@ -316,8 +320,7 @@ TEST(TableWidget, ACellIsTestedOnLeavingItStoredAndMarkedModified) {
 
 TEST(TableWidget, AfterADeletionTheColumnWidgetStoresNothingUntilAnEntryStarts) {
   FORM_KIT forms("en");
-  make_address_book(10, 3);
-  C_DATA_WINDOW* form = forms.Open(W_ADDRESS_BOOK);
+  C_DATA_WINDOW* form = open_address_book(forms, 10, 3);
   ASSERT_NE(form, nullptr);
   C_TABLE* widget = widget_of(FIELD::ADDRESS_BOOK);
   auto* editor = dynamic_cast<C_TABLE_EDITOR*>(find_field_by_number(FIELD::ADDRESS_BOOK).editor);

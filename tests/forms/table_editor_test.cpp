@@ -1,0 +1,262 @@
+// The table field editor on its forms: the column kinds entered, refused and shown with their
+// ranges, the row numbers, the five-digit lookup's fixed columns, the printed table; and the table
+// layouts of the window files in both languages.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/field_dictionary.h"
+#include "forms/form_fixture.h"
+#include "forms/table_editor.h"
+#include "forms/table_widget.h"
+#include "kit/button.h"
+#include "kit/table.h"
+#include "params/param.h"
+#include "params/table_param.h"
+#include "services/command_numbers.h"
+#include "services/message_numbers.h"
+
+namespace {
+
+C_TABLE_PARAM& table_item(int field) { return *find_field_by_number(field).edit_item->AsTable(); }
+
+UIW_TABLE* widget_of(int field) { return dynamic_cast<UIW_TABLE*>(find_field_by_number(field).bound_object); }
+
+// Gives the table at least `rows` rows in both documents.
+void give_rows(int field, int rows) {
+  C_TABLE_PARAM& table = table_item(field);
+  while (table.GetRowCount() < rows) ASSERT_EQ(table.InsertRow(-1), 1);
+  reference_codeplug = edit_codeplug;
+}
+
+std::string prompt_text(const char* id, C_DATA_WINDOW* form) {
+  const UI_WINDOW_OBJECT* prompt = form->FindChild(id);
+  return prompt ? prompt->Text() : "(none)";
+}
+
+}  // namespace
+
+// A column entered as the user does: the cell focused, its text replaced, the focus moved on.
+TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
+  struct CASE {
+    const char* what;
+    int window, table, column;
+    const char* typed;
+    int stored;  // the cell afterwards
+    std::vector<int> messages;
+    const char* shown;  // the column widget afterwards
+    std::vector<std::string> range;
+  };
+  const std::vector<CASE> cases = {
+      {"a quarter second key delay", W_DEDICATED_CALL_KEY, FIELD::DEDICATED_CALL_NUMBER_TABLE,
+       FIELD::DEDICATED_CALL_KEY_DELAY, "2.25", 9, {}, "2.25", {"0.00", "5.00", "0.25"}},
+      {"a key delay between quarters", W_DEDICATED_CALL_KEY, FIELD::DEDICATED_CALL_NUMBER_TABLE,
+       FIELD::DEDICATED_CALL_KEY_DELAY, "2.3", -1, {MSG_OUT_OF_RANGE}, nullptr, {"0.00", "5.00", "0.25"}},
+      {"a receive frequency in MHz", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_RX,
+       "403.0125", 403012500, {}, nullptr, {}},
+      {"a channel number", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_CHANNEL,
+       "77", 77, {}, "77", {"1", "1023", "1"}},
+      {"a channel number out of range", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN,
+       FIELD::CHANNEL_FREQ_CHANNEL, "2000", -1, {MSG_OUT_OF_RANGE}, nullptr, {"1", "1023", "1"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    FORM_KIT forms("en");
+    give_rows(c.table, 1);
+    if (HasFatalFailure()) return;
+    C_DATA_WINDOW* form = forms.Open(c.window);
+    ASSERT_NE(form, nullptr);
+    UIW_TABLE* widget = widget_of(c.table);
+    ASSERT_NE(widget, nullptr);
+    widget->SetCurrentRecord(0);
+    C_FIELD_INFO& column = find_field_by_number(c.column);
+    const int cell = static_cast<int>(column.flags & FIELD_FLAG::COLUMN_MASK);
+    const int before = table_item(c.table).GetCellValue(0, cell);
+    UI_WINDOW_OBJECT* widget_column = widget->RecordTemplate()->FindChild(std::string("WFI_") + column.name);
+    ASSERT_NE(widget_column, nullptr);
+    form->MakeCurrent(widget_column);
+    forms.kit.Run();
+    if (!c.range.empty()) {
+      EXPECT_EQ(prompt_text("WFP_MIN", form), c.range[0]);
+      EXPECT_EQ(prompt_text("WFP_MAX", form), c.range[1]);
+      EXPECT_EQ(prompt_text("WFP_STEP", form), c.range[2]);
+    }
+    forms.kit.Run({key(L_END)});
+    for (int i = 0; i < 16; ++i) forms.kit.Run({key(L_BACKSPACE)});
+    forms.kit.Type(c.typed);
+    forms.Messages();
+    forms.kit.Run({key(L_NEXT)});
+    EXPECT_EQ(table_item(c.table).GetCellValue(0, cell), c.stored < 0 ? before : c.stored);
+    EXPECT_EQ(forms.Messages(), c.messages);
+    EXPECT_EQ(form->modified, c.stored >= 0 && c.stored != before);
+    if (c.shown) {
+      EXPECT_EQ(widget_column->Text(), c.shown);
+    }
+  }
+}
+
+TEST(TableEditor, RowNumbersCountFromOneButTheStatusTextsFromZero) {
+  struct CASE {
+    int window, table;
+    const char* first;
+  } cases[] = {{W_TEXT_RELATED_STATUS, FIELD::TEXT_RELATED_STATUS, "0"},
+               {W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, "1"}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.first);
+    FORM_KIT forms("en");
+    give_rows(c.table, 3);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(forms.Open(c.window), nullptr);
+    UIW_TABLE* widget = widget_of(c.table);
+    auto* header = dynamic_cast<UIW_TABLE_HEADER*>(widget->RowHeader());
+    ASSERT_NE(header, nullptr);
+    UI_WINDOW_OBJECT* record = header->RowRecord();
+    UI_EVENT drawn(S_TABLE_RECORD_DRAWN, 2);
+    drawn.object = record;
+    callback(record, drawn, S_TABLE_RECORD_DRAWN);
+    EXPECT_EQ(record->First()->Text(), std::to_string(std::stoi(c.first) + 2));
+    drawn.data = 0;
+    callback(record, drawn, S_TABLE_RECORD_DRAWN);
+    EXPECT_EQ(record->First()->Text(), c.first);
+  }
+}
+
+TEST(TableEditor, FiveDigitLookupShowsTheRadiosOwnValuesWhileInterFleetCallsAreOff) {
+  FORM_KIT forms("en");
+  give_rows(FIELD::FIVE_DIGIT_LOOKUP, 2);
+  if (HasFatalFailure()) return;
+  find_field_by_number(FIELD::INTER_FLEET_CALLS_ENABLED).edit_item->SetValue(0);
+  find_field_by_number(FIELD::INTER_PREFIX_CALLS_ENABLED).edit_item->SetValue(1);
+  const int own_fleet = find_field_by_number(FIELD::OWN_FLEET_INDIVIDUAL_NUMBER).edit_item->GetValue();
+  ASSERT_NE(forms.Open(W_FIVE_DIGIT_LOOKUP), nullptr);
+  auto* editor = dynamic_cast<C_TABLE_EDITOR*>(find_field_by_number(FIELD::FIVE_DIGIT_LOOKUP).editor);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->base_ident_preset, own_fleet);
+  EXPECT_EQ(editor->routing_address_preset, 1);
+  EXPECT_EQ(editor->prefix_preset, -1);
+  UIW_TABLE* widget = widget_of(FIELD::FIVE_DIGIT_LOOKUP);
+  for (int row : {1, 0}) {
+    widget->SetCurrentRecord(row);
+    UI_WINDOW_OBJECT* base = widget->RecordTemplate()->FindChild("WFI_BASE_IDENT");
+    UI_WINDOW_OBJECT* address = widget->RecordTemplate()->FindChild("WFI_ROUTING_ADDRESS");
+    EXPECT_EQ(base->Value(), own_fleet);
+    EXPECT_TRUE(base->IsNonSelectable());
+    EXPECT_EQ(address->Current()->stringID, "WFB_1");
+    EXPECT_TRUE(address->IsNonSelectable());
+    EXPECT_FALSE(widget->RecordTemplate()->FindChild("WFI_CALLED_UNITS_PREFIX")->IsNonSelectable());
+  }
+  // Inter-fleet calls on: the columns are the rows' own again.
+  find_field_by_number(FIELD::INTER_FLEET_CALLS_ENABLED).edit_item->SetValue(1);
+  find_field_by_number(FIELD::INTER_FLEET_GRP_CALL_ENABLE).edit_item->SetValue(1);
+  editor->ComputePresets(find_field_by_number(FIELD::FIVE_DIGIT_LOOKUP));
+  widget->SetCurrentRecord(1);
+  EXPECT_FALSE(widget->RecordTemplate()->FindChild("WFI_BASE_IDENT")->IsNonSelectable());
+}
+
+TEST(TableEditor, APrintedTableWrapsItsLinesAfterSixtyCharacters) {
+  FORM_KIT forms("en");
+  give_rows(FIELD::ANN_OWN_GROUP_NUMBERS, 2);
+  if (HasFatalFailure()) return;
+  C_DATA_WINDOW* form = forms.Open(W_ANN_OWN_GROUP_NUMBERS);
+  ASSERT_NE(form, nullptr);
+  C_FIELD_INFO& entry = find_field_by_number(FIELD::ANN_OWN_GROUP_NUMBERS);
+  const std::vector<TABLE_PRINT_LINE> lines = format_table_field(entry, form);
+  std::vector<std::string> texts;
+  for (const TABLE_PRINT_LINE& line : lines) {
+    if (line.kind == TABLE_PRINT_LINE::TEXT) texts.push_back(line.text);
+  }
+  // Seven columns of 20, a line going out once it is longer than 60: a head in three lines, then
+  // three lines for each of the two rows.
+  ASSERT_EQ(texts.size(), 9u);
+  EXPECT_EQ(texts[0].size(), 3u + 3 * 20);
+  EXPECT_EQ(texts[1].substr(0, 3), "   ");
+  EXPECT_EQ(texts[3].substr(0, 3), "1  ");
+  EXPECT_EQ(texts[4].substr(0, 3), "   ");
+  EXPECT_EQ(texts[6].substr(0, 3), "2  ");
+  EXPECT_EQ(lines.front().label, "M102");
+  // A table without rows prints its message instead.
+  table_item(FIELD::ANN_OWN_GROUP_NUMBERS).DeleteAllRows();
+  const std::vector<TABLE_PRINT_LINE> empty = format_table_field(entry, form);
+  ASSERT_EQ(empty.size(), 3u);
+  EXPECT_EQ(empty[1].text, "M95");
+}
+
+// Every table of every form, in both languages: its column header names each column, its record
+// template holds the table's columns in the order of their links, a row header numbers the rows,
+// and the form has a button for each row command the table takes.
+class TableLayouts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TableLayouts, HeaderTemplateAndCommandButtons) {
+  FORM_KIT forms(GetParam());
+  std::set<int> seen;
+  for (int number : form_numbers()) {
+    C_DATA_WINDOW* form = forms.Open(number);
+    if (!form) continue;
+    C_CHILD_ITERATOR walk(form);
+    for (UI_WINDOW_OBJECT* child = walk.First(); child; child = walk.Next()) {
+      auto* table = dynamic_cast<UIW_TABLE*>(child);
+      if (!table) continue;
+      const C_FIELD_INFO& entry = find_field_by_name(table->stringID);
+      SCOPED_TRACE(table->stringID);
+      ASSERT_EQ(entry.kind, FIELD_KIND::TABLE);
+      EXPECT_NE(dynamic_cast<C_TABLE*>(table), nullptr);
+      seen.insert(entry.field_number);
+      std::vector<std::string> linked, shown, heads;
+      for (const TABLE_COLUMN_LINK* link = table_column_links; link->table != 0; ++link) {
+        if (link->table == entry.field_number) linked.push_back(std::string("WFI_") + find_field_by_number(link->column).name);
+      }
+      ASSERT_NE(table->RecordTemplate(), nullptr);
+      for (UI_WINDOW_OBJECT* column = table->RecordTemplate()->First(); column; column = column->Next()) {
+        if (find_field_by_name(column->stringID).kind != FIELD_KIND::NONE) shown.push_back(column->stringID);
+      }
+      EXPECT_EQ(shown, linked);
+      ASSERT_NE(table->ColumnHeader(), nullptr);
+      for (UI_WINDOW_OBJECT* head = table->ColumnHeader()->First(); head; head = head->Next()) {
+        EXPECT_FALSE(head->Text().empty()) << head->stringID;
+        heads.push_back("WFI_" + head->stringID.substr(4));
+      }
+      EXPECT_EQ(heads, linked);
+      ASSERT_NE(table->RowHeader(), nullptr);
+      const std::set<long> row_commands = {CMD_INSERT_ROW, CMD_INSERT_ROW_AT, CMD_DELETE_ROW,
+                                           CMD_SORT_ROWS,  CMD_PASTE_ROWS,    CMD_REMOVE_EMPTY_ROWS};
+      std::set<long> commands;
+      C_CHILD_ITERATOR buttons(form);
+      for (UI_WINDOW_OBJECT* button = buttons.First(); button; button = buttons.Next()) {
+        if (button->TypeID() == ID::BUTTON && row_commands.count(button->value)) {
+          EXPECT_FALSE(button->Text().empty()) << button->stringID;
+          commands.insert(button->value);
+        }
+      }
+      std::set<long> expected = {CMD_INSERT_ROW, CMD_INSERT_ROW_AT, CMD_DELETE_ROW};
+      switch (entry.field_number) {
+        case FIELD::ADDRESS_BOOK:
+          expected.insert({CMD_SORT_ROWS, CMD_PASTE_ROWS, CMD_REMOVE_EMPTY_ROWS});
+          break;
+        case FIELD::CONTROL_CHAN_GRP_TBL:
+        case FIELD::DEDICATED_CALL_NUMBER_TABLE:
+        case FIELD::MPTCONVENTIONAL_PERSONALITY:
+          expected.erase(CMD_INSERT_ROW_AT);  // rows are added at the end only
+          break;
+        case FIELD::DEALER_PROGRAMMER:
+          expected.clear();  // its rows follow the network list
+          break;
+        default:
+          break;
+      }
+      EXPECT_EQ(commands, expected);
+    }
+    UI_EVENT close(S_CLOSE);
+    close.target = form;
+    forms.kit.wm().Event(close);
+  }
+  // Every table field has its form.
+  std::set<int> tables;
+  for (int field = 0; field < NO_FIELD; ++field) {
+    if (find_field_by_number(field).kind == FIELD_KIND::TABLE) tables.insert(field);
+  }
+  EXPECT_EQ(seen, tables);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableLayouts, ::testing::Values("en", "ch"));
