@@ -4,30 +4,12 @@
 // checksum is written but never compared.
 
 #include "params/control_channel_list_table.h"
-#include "params/numeric_param.h"
-#include "params/record_items.h"
-#include "records/block.h"
+#include "records/list_record.h"
 
-class C_ACCESS_AUTHORISATION : public C_BLOCK {
+class C_ACCESS_AUTHORISATION : public C_LIST_RECORD<C_ACCESS_AUTHORISATION_TABLE> {
  public:
   static constexpr int TYPE = 0x8A;
 
-  explicit C_ACCESS_AUTHORISATION(CODEPLUG_CONTEXT* owner);
-  C_ACCESS_AUTHORISATION(const C_ACCESS_AUTHORISATION&) = delete;
-  C_ACCESS_AUTHORISATION& operator=(const C_ACCESS_AUTHORISATION& other);
-
-  void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Size(bool with_headers) override;
-  // Only the count and the list are validated.
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  void RemoveOptional() override;
-  C_PARAM* FindItem(int field);
-
-  C_BYTE_PARAM length;         // +0
-  C_CONSTANT_BYTE_PARAM type;  // +1
-  C_BYTE_PARAM row_count;      // +2
-  C_CHECKSUM8_PARAM checksum;  // after the rows
-  C_ACCESS_AUTHORISATION_TABLE table;  // +3, 2 bytes a row
+  explicit C_ACCESS_AUTHORISATION(CODEPLUG_CONTEXT* owner)
+      : C_LIST_RECORD(owner, TYPE, FIELD::ACCESS_AUTHORISATION, 0, C_ACCESS_AUTHORISATION_TABLE::MAX_ROWS, 0, false) {}
 };

@@ -1,5 +1,7 @@
 #include "records/block.h"
 
+#include "params/consistency.h"
+#include "params/rule_support.h"
 #include "params/status.h"
 
 // Every status but valid and a dependent-rule hit fails the record: besides 0, 2, 3, 5 and 6
@@ -85,4 +87,232 @@ void C_BLOCK::PlaceSubRecord(C_CURSOR& cursor, std::size_t offset_place, C_IMAGE
   offset.SetValue(static_cast<int>(cursor.Position()));
   C_CURSOR at = cursor.At(offset_place);
   offset.Encode(at);
+}
+
+// --- the layout ------------------------------------------------------------------------------------
+
+C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::Add(C_PARAM& item, int offset, ENTRY::ROLE role) {
+  ENTRY e;
+  e.item = &item;
+  e.offset = offset;
+  e.role = role;
+  for (const ENTRY& earlier : entries_) {
+    if (earlier.item == &item) e.repeated = true;
+  }
+  entries_.push_back(e);
+  return *this;
+}
+
+namespace {
+// Passes over bytes that the version does not read.
+void pass_over(C_CURSOR& cursor, int n) {
+  if (n > 0 && !decode_aborted() && cursor.Need(static_cast<std::size_t>(n))) cursor.Advance(static_cast<std::size_t>(n));
+}
+
+bool sub_record_present(const C_BLOCK::ENTRY& e) {
+  if (e.rows_of) return e.rows_of->GetRowCount() > 0;
+  return static_cast<const C_IMAGE_OFFSET_PARAM*>(e.item)->IsPresent();
+}
+}  // namespace
+
+bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
+  if (decode_aborted()) return false;
+  for (ENTRY& e : layout_.Entries()) {
+    if (e.role == ENTRY::LIST && !e.repeated) static_cast<C_TABLE_PARAM*>(e.item)->DeleteAllRows();
+  }
+  start = cursor.Position();
+  for (ENTRY& e : layout_.Entries()) {
+    if (!e.PresentAt(version)) continue;
+    switch (e.role) {
+      case ENTRY::TYPE: {
+        e.item->Decode(cursor);
+        if (decode_aborted()) return false;
+        e.item->TestValue(e.item->GetValue(), false);  // a wrong type abandons the decode
+        if (decode_aborted()) return false;
+        break;
+      }
+      case ENTRY::CHECKSUM:
+        e.decode_checksum(*e.item, start, cursor);
+        break;
+      default:
+        if (version < e.read_from) {
+          pass_over(cursor, e.item->GetImageSize(false));
+        } else {
+          e.item->Decode(cursor);
+        }
+        break;
+    }
+  }
+  return !decode_aborted();
+}
+
+void C_BLOCK::DecodeSubRecords(const C_CURSOR& cursor, int version) {
+  for (ENTRY& e : layout_.Entries()) {
+    if (e.role != ENTRY::OFFSET || !e.sub || !e.PresentAt(version)) continue;
+    auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(e.item);
+    if (offset.IsPresent() && version >= e.sub_from) {
+      DecodeSubRecord(cursor, offset, *e.sub);
+    } else if (e.rows_of) {
+      e.rows_of->DeleteAllRows();
+      offset.SetPresent(false);
+    }
+  }
+}
+
+void C_BLOCK::DecodeLayout(C_CURSOR& cursor, int version) {
+  std::size_t start = 0;
+  if (DecodeItems(cursor, version, start)) DecodeSubRecords(cursor, version);
+}
+
+void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
+  std::vector<ENTRY>& entries = layout_.Entries();
+  for (ENTRY& e : entries) {
+    if (e.role == ENTRY::OFFSET && e.rows_of) e.item->SetValue(e.rows_of->GetRowCount());
+  }
+  for (ENTRY& e : entries) {
+    if (e.role == ENTRY::LENGTH && e.PresentAt(version)) e.item->SetValue(SizeForVersion(version, false));
+  }
+  const std::size_t start = cursor.Position();
+  ENTRY* checksum = nullptr;
+  bool has_sub_records = false;
+  for (ENTRY& e : entries) {
+    if (!e.PresentAt(version)) continue;
+    e.place = cursor.Position();
+    if (e.role == ENTRY::CHECKSUM) {
+      e.encode_checksum(*e.item, start, cursor, e.bumped);
+      checksum = &e;
+    } else if (e.encode_rows) {
+      e.encode_rows(*e.item, cursor, version);
+    } else {
+      e.item->Encode(cursor);
+    }
+    if (e.role == ENTRY::OFFSET && e.sub) has_sub_records = true;
+  }
+  if (!has_sub_records) return;
+  // The sub-records follow the record, those marked first ahead of the others.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (ENTRY& e : entries) {
+      if (e.role != ENTRY::OFFSET || !e.sub || !e.PresentAt(version) || e.written_first != (pass == 0)) continue;
+      auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(e.item);
+      if (!offset.IsPresent()) continue;
+      PlaceSubRecord(cursor, e.place, offset);
+      e.sub->EncodeForVersion(cursor, version);
+    }
+  }
+  if (checksum) checksum->rewrite_checksum(*checksum->item, start, checksum->place, cursor, checksum->bumped);
+}
+
+int C_BLOCK::SizeLayout(int version, bool with_headers) {
+  int size = 0;
+  for (ENTRY& e : layout_.Entries()) {
+    if (!e.PresentAt(version)) continue;
+    const bool header = e.role == ENTRY::LENGTH || e.role == ENTRY::CHECKSUM;
+    if (!header || with_headers) size += e.rows_size ? e.rows_size(*e.item, version) : e.item->GetImageSize(false);
+    if (with_headers && e.role == ENTRY::OFFSET && e.sub && sub_record_present(e)) {
+      size += e.sub->SizeForVersion(version, true);
+    }
+  }
+  return size;
+}
+
+int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
+  int valid = 1;
+  for (ENTRY& e : layout_.Entries()) {
+    if (!e.PresentAt(version)) continue;
+    switch (e.role) {
+      case ENTRY::CHECKSUM:
+        if (e.compared && !e.item->ValidateItem(list)) valid = 0;
+        break;
+      case ENTRY::LIST: {
+        auto& table = *static_cast<C_TABLE_PARAM*>(e.item);
+        if (e.list_check == ENTRY::BY_CELLS) {
+          valid &= ValidateList(table, e.columns < 0 ? table.Columns() : e.columns, list);
+        } else if (e.list_check == ENTRY::QUIETLY) {
+          if (!table.Check(false)) valid = 0;
+        } else if (!table.ValidateItem(list)) {
+          valid = 0;
+        }
+        break;
+      }
+      default:
+        if (!e.item->ValidateItem(list)) valid = 0;
+        break;
+    }
+    if (e.role == ENTRY::OFFSET && e.sub && e.sub_validated && static_cast<C_IMAGE_OFFSET_PARAM*>(e.item)->IsPresent()) {
+      valid &= e.sub->Validate(flag, list);
+    }
+  }
+  return valid;
+}
+
+int C_BLOCK::CheckLayout(int version, bool flag) {
+  CHECK_TALLY tally;
+  for (ENTRY& e : layout_.Entries()) {
+    if (!e.PresentAt(version)) continue;
+    if (e.role == ENTRY::CHECKSUM && !e.compared) continue;
+    if (e.role == ENTRY::LIST && e.list_check == ENTRY::QUIETLY) {
+      tally.Record(static_cast<C_TABLE_PARAM*>(e.item)->Check(false) ? 1 : 0);
+    } else {
+      tally.Item(e.item->CheckItem());
+    }
+    if (e.role == ENTRY::OFFSET && e.sub && static_cast<C_IMAGE_OFFSET_PARAM*>(e.item)->IsPresent()) {
+      tally.Record(e.sub->Check(flag));
+    }
+  }
+  return tally.Answer();
+}
+
+void C_BLOCK::Decode(C_CURSOR& cursor) { DecodeLayout(cursor, document_version(owner_)); }
+void C_BLOCK::Encode(C_CURSOR& cursor) { EncodeForVersion(cursor, document_version(owner_)); }
+void C_BLOCK::EncodeForVersion(C_CURSOR& cursor, int version) { EncodeLayout(cursor, version); }
+int C_BLOCK::Size(bool with_headers) { return SizeForVersion(document_version(owner_), with_headers); }
+int C_BLOCK::SizeForVersion(int version, bool with_headers) { return SizeLayout(version, with_headers); }
+int C_BLOCK::Validate(bool flag, C_ERROR_LIST* list) { return ValidateLayout(document_version(owner_), flag, list); }
+int C_BLOCK::Check(bool flag) { return CheckLayout(document_version(owner_), flag); }
+
+void C_BLOCK::RemoveOptional() {
+  const int version = document_version(owner_);
+  for (ENTRY& e : layout_.Entries()) {
+    if (e.role == ENTRY::LIST && !e.repeated) static_cast<C_TABLE_PARAM*>(e.item)->DeleteAllRows();
+    if (e.role == ENTRY::OFFSET && e.sub && e.PresentAt(version)) {
+      e.sub->RemoveOptional();
+      e.item->SetValue(0);
+    }
+  }
+}
+
+void C_BLOCK::AddOptional() {
+  const int version = document_version(owner_);
+  for (ENTRY& e : layout_.Entries()) {
+    if (e.repeated || e.role != ENTRY::OFFSET || !e.sub) continue;
+    e.sub->AddOptional();
+    if (e.rows_of) {
+      e.item->SetValue(e.rows_of->GetRowCount());
+    } else {
+      e.item->SetValue(version >= e.sub_from ? 1 : 0);
+    }
+  }
+}
+
+C_PARAM* C_BLOCK::FindItem(int field) {
+  if (field == NO_FIELD) return nullptr;
+  for (ENTRY& e : layout_.Entries()) {
+    if (e.item->GetField() == field || e.alias1 == field || e.alias2 == field) return e.item;
+  }
+  for (ENTRY& e : layout_.Entries()) {
+    if (e.role != ENTRY::OFFSET || !e.sub) continue;
+    if (C_PARAM* item = e.sub->FindItem(field)) return item;
+  }
+  return nullptr;
+}
+
+void C_BLOCK::CopyRecord(const C_BLOCK& other) {
+  std::vector<ENTRY>& mine = layout_.Entries();
+  const std::vector<ENTRY>& theirs = other.layout_.Entries();
+  if (mine.size() != theirs.size() || mine.empty()) KPV_UNREACHABLE("records of different layouts copied");
+  for (std::size_t i = 0; i < mine.size(); ++i) {
+    if (mine[i].repeated) continue;
+    mine[i].item->CopyFrom(*theirs[i].item);
+    if (mine[i].sub) mine[i].sub->CopyRecord(*theirs[i].sub);
+  }
 }

@@ -4,8 +4,10 @@
 // order, and a checksum; its sub-records follow it, each at the image offset that one of the
 // record's offset items holds. The helpers below carry the parts that every record shares.
 
+#include <climits>
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 #include "params/error_list.h"
 #include "params/record_items.h"
@@ -16,23 +18,162 @@ class CODEPLUG_CONTEXT;
 
 class C_BLOCK {
  public:
+  class LAYOUT;
+
   explicit C_BLOCK(CODEPLUG_CONTEXT* owner) : owner_(owner) {}
-  C_BLOCK(const C_BLOCK&) = default;
-  C_BLOCK& operator=(const C_BLOCK&) = default;
+  C_BLOCK(const C_BLOCK& other) : owner_(other.owner_) {}  // the layout names this record's own items
+  C_BLOCK& operator=(const C_BLOCK& other) {
+    owner_ = other.owner_;
+    return *this;
+  }
   virtual ~C_BLOCK() = default;
 
+  // A record that declares its layout gets every operation below from it: the decode and the
+  // check follow its document's version, the encode and the size a target version.
   virtual void BeforeWrite() {}
-  virtual void Decode(C_CURSOR& cursor) = 0;
-  virtual void Encode(C_CURSOR& cursor) = 0;
+  virtual void Decode(C_CURSOR& cursor);
+  virtual void Encode(C_CURSOR& cursor);
+  virtual void EncodeForVersion(C_CURSOR& cursor, int version);
   // Answers 1 when the record and its present sub-records are valid; failing fields go to the list.
-  virtual int Validate(bool flag, C_ERROR_LIST* list) = 0;
+  virtual int Validate(bool flag, C_ERROR_LIST* list);
   // Tests every item with reporting; answers 0 (failed), 4 (a dependent-rule hit) or 1.
-  virtual int Check(bool flag) = 0;
-  virtual int Size(bool with_headers) = 0;
-  virtual void RemoveOptional() = 0;
-  virtual void AddOptional() {}
+  virtual int Check(bool flag);
+  // Without headers: the length byte's value (every item but the length and the checksum); with
+  // headers: the whole record and the sub-records written behind it.
+  virtual int Size(bool with_headers);
+  virtual int SizeForVersion(int version, bool with_headers);
+  virtual void RemoveOptional();
+  virtual void AddOptional();
+  // The item that carries a dictionary field, in the record or its sub-records; null when none.
+  virtual C_PARAM* FindItem(int field);
+  // Takes the items and sub-records of another record of the same class.
+  virtual void CopyRecord(const C_BLOCK& other);
 
   CODEPLUG_CONTEXT* Owner() const { return owner_; }
+  const LAYOUT& Layout() const { return layout_; }
+
+  // One line of a record's byte table: an item at its place in the record, the codeplug versions
+  // whose image holds it, and the part it plays.
+  struct ENTRY {
+    enum ROLE : unsigned char { VALUE, LENGTH, TYPE, CHECKSUM, OFFSET, LIST };
+    enum LIST_CHECK : unsigned char { BY_CELLS, AS_ITEM, QUIETLY };
+    C_PARAM* item = nullptr;
+    int offset = 0;          // the item's first byte, counted from the record's length byte
+    ROLE role = VALUE;
+    int from = 0;            // the first version whose image holds the item
+    int until = INT_MAX;     // the first version whose image no longer holds it
+    int read_from = 0;       // below it a decode passes over the item's bytes and keeps its value
+    bool repeated = false;   // the same item declared again for other versions (another offset)
+    // OFFSET: the sub-record it leads to, the version from which a decode follows it, and the
+    // list whose rows make the sub-record present (then it is written exactly when it has rows).
+    C_BLOCK* sub = nullptr;
+    int sub_from = 0;
+    C_TABLE_PARAM* rows_of = nullptr;
+    bool written_first = false;
+    bool sub_validated = true;  // false: the record's validation leaves the sub-record to its check
+    // CHECKSUM: compared on validation and check, written one above the formula.
+    bool compared = true;
+    bool bumped = false;
+    // LIST: how validation and check test the table, and its columns that validation lists.
+    LIST_CHECK list_check = BY_CELLS;
+    int columns = -1;
+    // Further dictionary fields that name the item.
+    int alias1 = NO_FIELD;
+    int alias2 = NO_FIELD;
+    // The codec of a checksum item.
+    void (*decode_checksum)(C_PARAM&, std::size_t, C_CURSOR&) = nullptr;
+    void (*encode_checksum)(C_PARAM&, std::size_t, C_CURSOR&, bool) = nullptr;
+    void (*rewrite_checksum)(C_PARAM&, std::size_t, std::size_t, const C_CURSOR&, bool) = nullptr;
+    // A list whose rows are written and sized for a target version.
+    void (*encode_rows)(C_PARAM&, C_CURSOR&, int) = nullptr;
+    int (*rows_size)(const C_PARAM&, int) = nullptr;
+    std::size_t place = 0;   // where the encode wrote the item
+
+    bool PresentAt(int version) const { return version >= from && version < until; }
+  };
+
+  // A record's byte table, declared once in its constructor in image order:
+  //   layout_.Length(length).Type(1, type).Item(2, volume).Offset(5, offset_a0, menu_options)
+  //          .Checksum(11, checksum);
+  // The modifiers (Since, Until, ReadSince, ...) apply to the entry declared last.
+  class LAYOUT {
+   public:
+    LAYOUT() = default;
+    LAYOUT(const LAYOUT&) {}  // entries point into their own record: never copied
+    LAYOUT& operator=(const LAYOUT&) { return *this; }
+
+    LAYOUT& Length(C_PARAM& item) { return Add(item, 0, ENTRY::LENGTH); }
+    LAYOUT& Type(int offset, C_CONSTANT_BYTE_PARAM& item) { return Add(item, offset, ENTRY::TYPE); }
+    LAYOUT& Item(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::VALUE); }
+    LAYOUT& Offset(int offset, C_IMAGE_OFFSET_PARAM& item, C_BLOCK& sub) {
+      Add(item, offset, ENTRY::OFFSET);
+      entries_.back().sub = &sub;
+      return *this;
+    }
+    // The offset of a sub-record that exists exactly when `rows` has rows.
+    LAYOUT& OffsetToList(int offset, C_IMAGE_OFFSET_PARAM& item, C_BLOCK& sub, C_TABLE_PARAM& rows) {
+      Offset(offset, item, sub);
+      entries_.back().rows_of = &rows;
+      return *this;
+    }
+    LAYOUT& List(int offset, C_TABLE_PARAM& table, int columns = -1) {
+      Add(table, offset, ENTRY::LIST);
+      entries_.back().columns = columns;
+      return *this;
+    }
+    // A list written and sized for the target version (TABLE::EncodeRows and TABLE::RowsSize).
+    template <class TABLE>
+    LAYOUT& ListForVersion(int offset, TABLE& table, int columns = -1) {
+      List(offset, table, columns);
+      entries_.back().encode_rows = [](C_PARAM& t, C_CURSOR& cursor, int version) {
+        static_cast<TABLE&>(t).EncodeRows(cursor, version);
+      };
+      entries_.back().rows_size = [](const C_PARAM& t, int version) {
+        return static_cast<const TABLE&>(t).RowsSize(version);
+      };
+      return *this;
+    }
+    template <class CHECKSUM>
+    LAYOUT& Checksum(int offset, CHECKSUM& item) {
+      Add(item, offset, ENTRY::CHECKSUM);
+      ENTRY& e = entries_.back();
+      e.decode_checksum = [](C_PARAM& c, std::size_t start, C_CURSOR& cursor) {
+        static_cast<CHECKSUM&>(c).DecodeChecksum(start, cursor);
+      };
+      e.encode_checksum = [](C_PARAM& c, std::size_t start, C_CURSOR& cursor, bool bump) {
+        static_cast<CHECKSUM&>(c).EncodeChecksum(start, cursor, bump);
+      };
+      e.rewrite_checksum = [](C_PARAM& c, std::size_t start, std::size_t place, const C_CURSOR& cursor, bool bump) {
+        static_cast<CHECKSUM&>(c).RewriteChecksum(start, place, cursor, bump);
+      };
+      return *this;
+    }
+
+    LAYOUT& Since(int version) { return Last().from = version, *this; }
+    LAYOUT& Until(int version) { return Last().until = version, *this; }
+    LAYOUT& ReadSince(int version) { return Last().read_from = version, *this; }
+    LAYOUT& FollowedSince(int version) { return Last().sub_from = version, *this; }
+    LAYOUT& WrittenFirst() { return Last().written_first = true, *this; }
+    LAYOUT& LeftToTheCheck() { return Last().sub_validated = false, *this; }
+    LAYOUT& NotCompared() { return Last().compared = false, *this; }
+    LAYOUT& Bumped() { return Last().bumped = true, *this; }
+    LAYOUT& CheckedAsItem() { return Last().list_check = ENTRY::AS_ITEM, *this; }
+    LAYOUT& CheckedQuietly() { return Last().list_check = ENTRY::QUIETLY, *this; }
+    LAYOUT& AlsoNamed(int field, int other = NO_FIELD) {
+      Last().alias1 = field;
+      Last().alias2 = other;
+      return *this;
+    }
+
+    const std::vector<ENTRY>& Entries() const { return entries_; }
+    std::vector<ENTRY>& Entries() { return entries_; }
+
+   private:
+    LAYOUT& Add(C_PARAM& item, int offset, ENTRY::ROLE role);
+    ENTRY& Last() { return entries_.back(); }
+
+    std::vector<ENTRY> entries_;
+  };
 
   // The result of a record check, gathered item by item and sub-record by sub-record.
   class CHECK_TALLY {
@@ -110,5 +251,17 @@ class C_BLOCK {
     for (std::size_t i = 0; i < mine.size(); ++i) mine[i]->CopyFrom(*theirs[i]);
   }
 
+  // The operations the layout gives, for records that add to them.
+  void DecodeLayout(C_CURSOR& cursor, int version);
+  // Decodes the length, the type and the items up to the checksum; answers the record's start and
+  // false when the decode stopped.
+  bool DecodeItems(C_CURSOR& cursor, int version, std::size_t& start);
+  void DecodeSubRecords(const C_CURSOR& cursor, int version);
+  void EncodeLayout(C_CURSOR& cursor, int version);
+  int SizeLayout(int version, bool with_headers);
+  int ValidateLayout(int version, bool flag, C_ERROR_LIST* list);
+  int CheckLayout(int version, bool flag);
+
   CODEPLUG_CONTEXT* owner_;
+  LAYOUT layout_;
 };

@@ -17,24 +17,22 @@ class C_CONTROL_CHAN_GRP : public C_BLOCK {
   C_CONTROL_CHAN_GRP(const C_CONTROL_CHAN_GRP&) = delete;
   // Copies the length, type, current row, the group list (with its count) and the checksum; the
   // reserved nibble stays.
-  C_CONTROL_CHAN_GRP& operator=(const C_CONTROL_CHAN_GRP& other);
+  C_CONTROL_CHAN_GRP& operator=(const C_CONTROL_CHAN_GRP& other) {
+    if (this != &other) CopyRecord(other);
+    return *this;
+  }
+  void CopyRecord(const C_BLOCK& other) override;
   // Takes the other record's reserved nibble, which a copy of data read leaves with the record.
   void TakeReserved(const C_CONTROL_CHAN_GRP& other) { ccg_reserved.SetValue(other.ccg_reserved.GetValue()); }
 
-  void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
+  // A current group other than "ALL" must also hold a control channel of the same personality.
   int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override;
-  void RemoveOptional() override;
-  // CONTROL_CHAN_GRP_TBL answers the table; WORKING_COPY::CCG_COUNT the group count.
-  C_PARAM* FindItem(int key);
 
-  C_BYTE_PARAM length;           // +0
-  C_CONSTANT_BYTE_PARAM type;    // +1
-  C_BYTE_PARAM group_count;      // +2 bits 4-0
-  C_BYTE_PARAM ccg_reserved;     // +3 bits 3-0
-  C_BYTE_PARAM ccg_current_row;  // +3 bits 7-4
-  C_CHECKSUM8_PARAM checksum;    // after the groups
-  C_CONTROL_CHAN_GRP_TABLE table;  // +4, 15 bytes a group
+  C_BYTE_PARAM length;
+  C_CONSTANT_BYTE_PARAM type;
+  C_BYTE_PARAM group_count;      // WORKING_COPY::CCG_COUNT names it too
+  C_BYTE_PARAM ccg_reserved;
+  C_BYTE_PARAM ccg_current_row;
+  C_CHECKSUM8_PARAM checksum;
+  C_CONTROL_CHAN_GRP_TABLE table;
 };

@@ -1,0 +1,70 @@
+// The declared layouts of the records: at every codeplug version, each item the version's image
+// holds starts where the items in front of it end, and the record's size is the sum of its items.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "records/access_authorisation.h"
+#include "records/block_96.h"
+#include "records/control_channel_data.h"
+#include "support/rule_fixture.h"
+
+namespace {
+
+constexpr int FIRST_VERSION = 2, LAST_VERSION = 16;
+
+int item_size(const C_BLOCK::ENTRY& e, int version) {
+  if (e.rows_size) return e.rows_size(*e.item, version);
+  return e.item->GetImageSize(false);
+}
+
+// Checks a record and, through its offsets, every sub-record it declares. A list's rows vary, so
+// what follows a list is declared at the list's own offset.
+void expect_tiled(C_BLOCK& record, int version, const std::string& path) {
+  const auto& entries = record.Layout().Entries();
+  ASSERT_FALSE(entries.empty()) << path << " declares no layout";
+  int declared = 0, at = 0, headers = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const C_BLOCK::ENTRY& e = entries[i];
+    if (!e.PresentAt(version)) continue;
+    EXPECT_EQ(e.offset, declared) << path << " entry " << i << " at version " << version;
+    const int size = item_size(e, version);
+    at += size;
+    if (e.role != C_BLOCK::ENTRY::LIST) declared += size;
+    if (e.role == C_BLOCK::ENTRY::LENGTH || e.role == C_BLOCK::ENTRY::CHECKSUM) headers += size;
+    if (e.sub && !e.repeated) expect_tiled(*e.sub, version, path + "/" + std::to_string(i));
+  }
+  EXPECT_EQ(record.SizeForVersion(version, false), at - headers) << path << " at version " << version;
+}
+
+struct LAYOUT_CASE {
+  const char* name;
+  std::function<std::unique_ptr<C_BLOCK>(CODEPLUG_CONTEXT*)> make;
+};
+
+template <class RECORD>
+LAYOUT_CASE layout_case(const char* name) {
+  return {name, [](CODEPLUG_CONTEXT* owner) { return std::make_unique<RECORD>(owner); }};
+}
+
+class RecordLayout : public C_RULE_FIXTURE {};
+
+TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
+  const LAYOUT_CASE cases[] = {
+      layout_case<C_BLOCK_96>("0x96"),
+      layout_case<C_CONTROL_CHANNEL_DATA>("0x8F"),
+      layout_case<C_ACCESS_AUTHORISATION>("0x8A"),
+  };
+  for (const LAYOUT_CASE& c : cases) {
+    std::unique_ptr<C_BLOCK> record = c.make(owner);
+    for (int version = FIRST_VERSION; version <= LAST_VERSION; ++version) {
+      doc.header.SetVersion(version);
+      expect_tiled(*record, version, c.name);
+    }
+  }
+}
+
+}  // namespace
