@@ -17,6 +17,8 @@
 #include "app/menu_rules.h"
 #include "services/messages.h"
 #include "app/model_numbers_window.h"
+#include "app/radio_info_window.h"
+#include "app/radio_transfer_window.h"
 #include "app/startup_window.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
@@ -470,6 +472,30 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
       case W_ERROR_LIST:
         window = new C_ERROR_LIST_WINDOW(this, n);
         break;
+      case W_RADIO_DIALOG:
+        window = new C_RADIO_DIALOG(n);
+        break;
+      case W_RADIO_INFO:
+        window = new C_RADIO_INFO_WINDOW(this, n);
+        break;
+      case W_RADIO_READ_ALL:
+      case W_RADIO_READ_NETWORK:
+      case W_RADIO_READ_PERSONALITY:
+      case W_RADIO_WRITE_UNCHECKED:
+        clear_decode_abort();
+        clear_personality_overflow();
+        window = new C_RADIO_TRANSFER_WINDOW(n, unchecked_write_target());
+        break;
+      case W_RADIO_WRITE_NETWORK:
+      case W_RADIO_WRITE_PERSONALITY:
+      case W_RADIO_WRITE_ALL: {
+        int target = 13;
+        if (!write_pre_check(target)) return n;
+        clear_decode_abort();
+        clear_personality_overflow();
+        window = new C_RADIO_TRANSFER_WINDOW(n, target);
+        break;
+      }
       default:
         return n;
     }
@@ -708,13 +734,14 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
       ReadFinished(static_cast<int>(event.data));
       return 0;
     case EVENT_READ_FAILED:
-      if (!decode_aborted()) error_status.Show();
+      // A second word of 1: the user has been told already (a refused or abandoned read).
+      if (event.data == 0 && !decode_aborted()) error_status.Show();
       return 0;
     case EVENT_WRITE_DONE:
       message_box(MSG_CAPTION_WRITE, MSG_TRANSFER_DONE, 0);
       return 0;
     case EVENT_WRITE_FAILED:
-      error_status.Show();
+      if (event.data == 0) error_status.Show();
       return 0;
     case EVENT_REDISPLAY_TABLE:
       if (C_WINDOW* form = window_table_find_by_number(W_SHORTFORM_DIALLING).open) form->Event(event);

@@ -26,9 +26,6 @@ FORM_WINDOW_MAKER form_maker = nullptr;
 // that brings one of these windows takes it off this list.
 constexpr int WINDOWS_TO_COME[] = {
     W_FILE_OPEN, W_FILE_SAVE, W_OPTION_BOARD_FILE_OPEN,                       // file dialogs
-    W_RADIO_DIALOG, W_RADIO_READ_ALL, W_RADIO_READ_NETWORK, W_RADIO_READ_PERSONALITY,  // radio transfer
-    W_RADIO_WRITE_NETWORK, W_RADIO_WRITE_PERSONALITY, W_RADIO_WRITE_ALL, W_RADIO_WRITE_UNCHECKED,
-    W_RADIO_INFO,                                                              // radio information
     W_PRINT_START,                                                             // printing
     W_DEFINE_GRPS,                                                             // control group dialog
     W_SDEF_CHAR,                                                               // character editor
@@ -120,6 +117,18 @@ int open_radio_link(int index) {
   return opened;
 }
 
+int open_configured_radio_link() {
+  int port = 0;
+  {
+    C_CONFIG config(program_directory);
+    config.GetComPort(port);
+  }
+  open_radio_link(port);
+  if (radio_link) return 1;
+  message_box_format(MSG_NO_LINK, 0);
+  return 0;
+}
+
 void close_radio_link() {
   if (radio_protocol) radio_protocol->SetLink(nullptr);
   delete radio_link;
@@ -141,16 +150,7 @@ int leading_number(const char* text) {
 
 int write_pre_check(int& target) {
   write_sdef_chars = 0;
-  int port = 0;
-  {
-    C_CONFIG config(program_directory);
-    config.GetComPort(port);
-  }
-  open_radio_link(port);
-  if (!radio_link) {
-    message_box_format(MSG_NO_LINK, 0);
-    return 0;
-  }
+  if (!open_configured_radio_link()) return 0;
   char version[32] = {};
   const bool answered = radio_protocol && radio_protocol->ReadCodeplugVersion(version, sizeof version) == 1;
   close_radio_link();
@@ -175,6 +175,8 @@ int write_pre_check(int& target) {
     return 0;
   }
   if (!message_box(MSG_CAPTION, MSG_ASK_WRITE, 1)) return 0;
-  target = codeplug_version_ge_15() || codeplug_version_ge_15_2() || write_sdef_chars == 1 ? 15 : 13;
+  target = unchecked_write_target();
   return 1;
 }
+
+int unchecked_write_target() { return codeplug_version_ge_15() || codeplug_version_ge_15_2() || write_sdef_chars == 1 ? 15 : 13; }

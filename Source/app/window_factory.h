@@ -35,6 +35,9 @@ FORM_WINDOW_MAKER form_window_maker();
 // port that does not open shows message 13 and keeps the previous link. In every case the radio
 // protocol is handed the current link.
 int open_radio_link(int index);
+// Opens the link on the port of the configuration; when there is none afterwards, shows message 58
+// and answers 0.
+int open_configured_radio_link();
 // Deletes radio_link and hands the radio protocol no link.
 void close_radio_link();
 
@@ -45,3 +48,6 @@ void close_radio_link();
 // through them is asked about, and the user confirms. Answers 1 with the target version of the
 // write (13 or 15) when the write may go ahead, else 0 after its message.
 int write_pre_check(int& target);
+// The target version of a write: 15 for data of version 15 or later and when the self-defined
+// characters are written, else 13. A whole-image write without the checks (20103) takes it as well.
+int unchecked_write_target();

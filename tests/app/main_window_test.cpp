@@ -12,6 +12,7 @@
 #include "app/loaded_data.h"
 #include "services/messages.h"
 #include "app/model_numbers_window.h"
+#include "app/radio_transfer_window.h"
 #include "kit/menu.h"
 #include "main_window_fixture.h"
 #include "services/command_numbers.h"
@@ -164,6 +165,8 @@ TEST(MainWindow, AFormTooLargeForTheClientAreaStillShowsItsButtons) {
 TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(1);
+  // The radio windows find no port to open.
+  ::setenv("KPV_COM1", (f.dir.path + "/no-such-port").c_str(), 1);
   for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
     const WINDOW_ENTRY& row = window_table_row(i);
     if (row.number == 0 || row.number == W_FILE_NEW || row.number == W_STARTUP) continue;
@@ -197,6 +200,16 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
           EXPECT_NE(dynamic_cast<C_MODEL_NUMBERS_WINDOW*>(window), nullptr);
         } else if (row.number == W_ERROR_LIST) {
           EXPECT_NE(dynamic_cast<C_ERROR_LIST_WINDOW*>(window), nullptr);
+        } else if (row.number == W_RADIO_DIALOG) {
+          auto* dialog = dynamic_cast<C_RADIO_DIALOG*>(ui_window_manager->First());
+          ASSERT_NE(dialog, nullptr);
+          f.Run({UI_EVENT(CMD_CANCEL)});
+          EXPECT_FALSE(ui_window_manager->Contains(dialog));
+        } else if (row.name == std::string("W_RADIO_READ") || row.name == std::string("W_RADIO_WRITE") ||
+                   row.number == W_RADIO_INFO) {
+          EXPECT_EQ(window, nullptr);
+          EXPECT_EQ(f.Boxes(), (std::vector<std::string>{message_text(MSG_PORT_NOT_OPENED), message_text(MSG_NO_LINK)}));
+          continue;
         } else {
           ADD_FAILURE() << "no class for dialog " << row.number;
         }
@@ -206,17 +219,18 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
     }
     EXPECT_TRUE(f.Boxes().empty());  // every window loaded from the window file
   }
+  ::unsetenv("KPV_COM1");
 }
 
 TEST(MainWindow, ItemsOfWindowsStillToComeAreNeverOffered) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(2);
-  for (const char* item : {"WFM_OPEN", "WFM_SAVE", "WFM_READ_RADIO", "WFM_WRITE_NETWORK", "WFM_PRINT",
-                           "WFM_RADIO_INFO", "WFM_HELP_INDEX", "WFM_HELP_FIND_FIELD", "WFM_IMPORT_OPTION_BOARD"}) {
+  for (const char* item : {"WFM_OPEN", "WFM_SAVE", "WFM_PRINT", "WFM_HELP_INDEX", "WFM_HELP_FIND_FIELD",
+                           "WFM_IMPORT_OPTION_BOARD"}) {
     EXPECT_FALSE(f.Selectable(item)) << item;
   }
   for (const char* item : {"WFM_NEW", "WFM_CLEAR", "WFM_CONFIGURE", "WFM_SPACE_USED", "WFM_MODEL_NUMBERS",
-                           "WFM_CALL_TIMERS", "WFM_ABOUT", "WFM_EXIT"}) {
+                           "WFM_CALL_TIMERS", "WFM_ABOUT", "WFM_EXIT", "WFM_READ_RADIO", "WFM_WRITE_NETWORK"}) {
     EXPECT_TRUE(f.Selectable(item)) << item;
   }
   // A command of a window still to come opens nothing and breaks nothing.

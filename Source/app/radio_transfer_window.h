@@ -1,0 +1,60 @@
+#pragma once
+// Reading and writing the radio from the menus. The radio dialog "W_RADIO_DIALOG" asks what to
+// read (the whole image, the network part or the current personality) and hands the choice to
+// the window factory as a read command. The transfer window ("W_RADIO_READ" for the reads 20100
+// to 20102, "W_RADIO_WRITE" for the writes 20103 to 20106) opens the configured port, checks the
+// radio and the data, and once it is on screen runs the transfer with its progress bar; it then
+// closes and tells the main window how it went (30003 to 30006).
+//
+// While the transfer runs the program stays in it: the progress callback draws the bar and keeps
+// the screen up to date (a resized terminal is redrawn), but no key, click or command reaches a
+// window until the transfer has ended, so that nothing can change the documents or the link in
+// the middle of it. What the user typed meanwhile is dropped; what the program had queued runs
+// afterwards.
+
+#include "forms/window.h"
+
+class C_RADIO_IMAGE;
+
+class C_RADIO_DIALOG : public C_WINDOW {
+ public:
+  explicit C_RADIO_DIALOG(int number);
+  ~C_RADIO_DIALOG() override;
+  int Event(const UI_EVENT& event) override;
+  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
+
+ private:
+  UI_WINDOW_OBJECT* dataType_ = nullptr;  // WFI_DATA_TYPE
+};
+
+class C_RADIO_TRANSFER_WINDOW : public C_WINDOW {
+ public:
+  // What a transfer window moves (its state): 1 the whole image, 2 the network part, 3 the
+  // personality, 4 the whole image written without the factory's pre-checks.
+  C_RADIO_TRANSFER_WINDOW(int number, int level = 13);
+  ~C_RADIO_TRANSFER_WINDOW() override;
+  int Event(const UI_EVENT& event) override;
+  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
+
+  int writing = 0;
+  int state = 0;
+  int started = 0;
+  int level = 13;
+
+ private:
+  // The checks of the window number; false when one refused.
+  bool Allowed(int number);
+  // The checks that ask the radio before a write; false when one refused.
+  bool RadioFitsData();
+  void Transfer();
+  void Finish(int event, long data = 0);
+
+  C_RADIO_IMAGE* image_ = nullptr;
+};
+
+// The progress bar of the open transfer window, or null.
+extern UI_WINDOW_OBJECT* transfer_progress_prompt;
+
+// The radio protocol's progress callback: draws a bar of percent / 2 "|" (50 at most) and keeps
+// the screen alive as described above.
+void transfer_progress(int percent);

@@ -1,0 +1,361 @@
+// The radio dialog, the transfer window and the radio information window on the headless main
+// window, against the simulated radio on a pseudo-terminal: a read and a write from the menus with
+// the progress bar drawn as the blocks arrive, each class of link fault ending in its message with
+// the documents as they were, and the identification of the loaded radio.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/error_status.h"
+#include "app/loaded_data.h"
+#include "app/radio_info_window.h"
+#include "app/radio_transfer_window.h"
+#include "kit/prompt.h"
+#include "main_window_fixture.h"
+#include "services/cursor.h"
+#include "services/field_numbers.h"
+#include "records/model_table.h"
+#include "radio/radio_image.h"
+#include "radio/radio_protocol.h"
+#include "records/radio_family.h"
+#include "services/command_numbers.h"
+#include "services/message_numbers.h"
+#include "sim/radio_simulator.h"
+#include "support/image_builder.h"
+#include "support/document_builder.h"
+#include "support/scripted_presenter.h"
+
+namespace {
+
+constexpr int FAMILY = 4;
+constexpr int VERSION = 13;
+constexpr int LAYOUT = 1;  // the models of family 4 lie at base 640 with a 72-byte header
+constexpr std::size_t HEADER = 72;
+constexpr std::size_t BASE = 640;
+
+// A protocol that notes every progress report and what the screen showed right after it.
+class C_WATCHED_PROTOCOL : public C_RADIO_PROTOCOL {
+ public:
+  void SetProgress(RADIO_PROGRESS progress) override {
+    real = progress;
+    C_RADIO_PROTOCOL::SetProgress(progress ? Report : nullptr);
+  }
+  static void Report(int percent) {
+    percents.push_back(percent);
+    if (real) real(percent);
+    if (during) during(percent);
+  }
+  static inline RADIO_PROGRESS real = nullptr;
+  static inline std::vector<int> percents;
+  static inline void (*during)(int percent) = nullptr;
+};
+
+// The document a radio holds: two trunked personalities and a conventional one, the first trunked
+// one with network value `nw`.
+BYTES radio_image(int nw) {
+  radio_family = FAMILY;
+  // The encoder lays the image out for the model of edit_codeplug.
+  edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
+  auto doc = mixed_document(2, 1, VERSION);
+  doc->mpt_working_copy.network_params.nw.SetValue(nw);
+  // The trunked personalities' channel plans check, so that the data are valid.
+  for (int n = 1; n <= 2; ++n) {
+    doc->SelectPersonality(n);
+    doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
+  }
+  doc->SelectPersonality(1);
+  BYTES image = encode_as_radio_holds(*doc, VERSION, VERSION);
+  // The radio's header says the version it holds, under its own checksum.
+  image[HEADER - 1] = ckh(BYTES(image.begin(), image.begin() + HEADER - 1));
+  edit_codeplug.Reset();
+  reference_codeplug = edit_codeplug;
+  return image;
+}
+
+// Both documents as they encode, to see that a failure left them as they were.
+BYTES encoded(C_CODEPLUG& doc) {
+  BYTES image(HEADER + C_CODEPLUG::MAX_IMAGE, 0);
+  doc.EncodeImage(image.data(), image.size(), 15);
+  return image;
+}
+
+class RadioWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sim.Ok());
+    ::setenv("KPV_COM1", sim.DevicePath().c_str(), 1);
+    sim.model = model_of_family(FAMILY);
+    sim.codeplug_version = "02.00";  // the version code of data of version 13
+    sim.FillMemory(0xFF);
+    const BYTES image = radio_image(5);
+    sim.LoadImage(LAYOUT, BYTES(image.begin(), image.begin() + HEADER), BYTES(image.begin() + HEADER, image.end()),
+                  static_cast<std::uint16_t>(image.size() - HEADER));
+    sim.Start();
+    saved_protocol = radio_protocol;
+    radio_protocol = &protocol;
+    C_WATCHED_PROTOCOL::percents.clear();
+    C_WATCHED_PROTOCOL::during = nullptr;
+    complete_read_from_radio = 0;
+    radio_software_version[0] = radio_codeplug_version[0] = '\0';
+  }
+  void TearDown() override {
+    sim.Stop();
+    radio_protocol = saved_protocol;
+    ::unsetenv("KPV_COM1");
+    complete_read_from_radio = 0;
+  }
+
+  // The numbers of the message boxes shown since the last call, in order.
+  std::vector<int> Messages() {
+    std::vector<int> numbers;
+    for (const SHOWN_BOX& box : boxes.shown) numbers.push_back(std::atoi(box.text.c_str() + 1));
+    boxes.shown.clear();
+    return numbers;
+  }
+  // Reads the whole radio through the radio dialog, as the menu does.
+  void ReadAll() {
+    f.Command(W_RADIO_DIALOG);
+    ASSERT_NE(dynamic_cast<C_RADIO_DIALOG*>(ui_window_manager->First()), nullptr);
+    f.Run({UI_EVENT(CMD_RADIO_DIALOG_OK)});
+  }
+  int NetworkValue() { return edit_codeplug.mpt_working_copy.network_params.nw.GetValue(); }
+  // The network value of the first personality in the radio's memory.
+  int RadioNetworkValue() {
+    const BYTES memory = sim.Memory();
+    const std::size_t length = static_cast<std::size_t>(memory[BASE + 5] << 8 | memory[BASE + 6]);
+    auto doc = decode_document(BYTES(memory.begin() + BASE + 11, memory.begin() + BASE + 11 + HEADER + length));
+    EXPECT_FALSE(decode_aborted());
+    doc->SelectPersonality(1);
+    return doc->mpt_working_copy.network_params.nw.GetValue();
+  }
+  bool Open(const std::string& name) {
+    for (UI_WINDOW_OBJECT* window : ui_window_manager->Windows()) {
+      if (window->stringID == name) return true;
+    }
+    return false;
+  }
+
+  MAIN_WINDOW_FIXTURE f;
+  C_SCRIPTED_PRESENTER boxes;
+  C_RADIO_SIMULATOR sim;
+  C_WATCHED_PROTOCOL protocol;
+  C_RADIO_PROTOCOL* saved_protocol = nullptr;
+};
+
+// The bars of the progress prompt on the screen.
+int bars_on_screen(MAIN_WINDOW_FIXTURE& f) {
+  const std::string screen = f.Screen();
+  const std::size_t at = screen.find("[|");
+  if (at == std::string::npos) return 0;
+  return static_cast<int>(screen.find_first_not_of('|', at + 1) - at - 1);
+}
+
+MAIN_WINDOW_FIXTURE* watched = nullptr;
+std::vector<int> bars_seen;
+
+TEST_F(RadioWindows, AWholeReadShowsItsProgressLoadsTheRadioAndAWriteTakesTheChangeBack) {
+  watched = &f;
+  bars_seen.clear();
+  C_WATCHED_PROTOCOL::during = [](int percent) {
+    bars_seen.push_back(bars_on_screen(*watched));
+    if (percent >= 50 && watched->display->Columns() == 100) {
+      // The terminal is resized and the user types while the radio is read: the screen follows,
+      // the keys go nowhere.
+      watched->display->Resize(90, 36);
+      watched->display->input.push_back(UI_EVENT(L_MENU));
+      watched->display->input.push_back(UI_EVENT(L_SELECT));
+    }
+  };
+  main_window->modified = 1;
+  ReadAll();
+  EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_MODIFIED, MSG_TRANSFER_DONE}));
+  // The bar shows what each block reported, drawn before the next block is asked for.
+  ASSERT_GE(C_WATCHED_PROTOCOL::percents.size(), 3u);
+  EXPECT_GE(C_WATCHED_PROTOCOL::percents.back(), 90);
+  for (std::size_t i = 0; i < bars_seen.size(); ++i) {
+    EXPECT_EQ(bars_seen[i], std::min(C_WATCHED_PROTOCOL::percents[i] / 2, 50)) << i;
+  }
+  EXPECT_EQ(f.display->Columns(), 90);
+  EXPECT_EQ(NetworkValue(), 5);
+  EXPECT_EQ(edit_codeplug.PersonalityCount(), 3);
+  EXPECT_EQ(main_window->modified, 0);
+  EXPECT_EQ(complete_read_from_radio, 1);
+  EXPECT_EQ(radio_link, nullptr);  // the port is closed again
+  EXPECT_FALSE(Open("W_RADIO_READ"));
+  EXPECT_FALSE(Open("W_RADIO_DIALOG"));
+  EXPECT_EQ(ui_window_manager->First(), main_window);  // the keys typed meanwhile opened no menu
+
+  // A change written back reaches the radio's memory.
+  edit_codeplug.mpt_working_copy.network_params.nw.SetValue(9);
+  main_window->modified = 1;
+  C_WATCHED_PROTOCOL::during = nullptr;
+  C_WATCHED_PROTOCOL::percents.clear();
+  f.Command(W_RADIO_WRITE_ALL);
+  const std::vector<int> shown = Messages();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), MSG_TRANSFER_DONE);
+  EXPECT_FALSE(C_WATCHED_PROTOCOL::percents.empty());
+  EXPECT_EQ(RadioNetworkValue(), 9);
+  EXPECT_EQ(main_window->modified, 0);
+  EXPECT_EQ(radio_link, nullptr);
+}
+
+TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {
+  ReadAll();
+  Messages();
+  ASSERT_EQ(NetworkValue(), 5);
+  edit_codeplug.mpt_working_copy.network_params.nw.SetValue(7);
+  reference_codeplug = edit_codeplug;
+  const struct {
+    const char* what;
+    int command;
+    SIM_FAULT fault;
+    int status;
+    std::vector<int> messages;  // the messages shown after the questions
+  } cases[] = {
+      {"a silent radio, read", W_RADIO_READ_ALL, {SIM_FAULT_KIND::SILENT}, 4, {MSG_NO_REPLY}},
+      {"a radio that is not ready", W_RADIO_READ_ALL, {SIM_FAULT_KIND::SILENT, 99}, 3, {MSG_DATA_INVALID}},
+      {"refused memory reads", W_RADIO_READ_ALL, {SIM_FAULT_KIND::REFUSED, RADIO_COMMAND::READ_MEMORY, -1, 2}, 4,
+       {C_ERROR_STATUS::TextMessage(RADIO_ERROR::REFUSED)}},
+      {"a bad reply in the middle", W_RADIO_READ_ALL, {SIM_FAULT_KIND::BAD_CHECKSUM, RADIO_COMMAND::READ_MEMORY, -1, 3}, 4,
+       {C_ERROR_STATUS::TextMessage(RADIO_ERROR::BAD_CHECKSUM)}},
+      {"a write refused half way", W_RADIO_WRITE_UNCHECKED, {SIM_FAULT_KIND::WRITE_REFUSED, RADIO_COMMAND::WRITE_MEMORY, -1, 3},
+       4, {C_ERROR_STATUS::TextMessage(RADIO_ERROR::WRITE_REFUSED)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    main_window->modified = 0;
+    sim.ClearFaults();
+    sim.AddFault(c.fault);
+    sim.status = c.status;
+    const BYTES edit = encoded(edit_codeplug), reference = encoded(reference_codeplug);
+    f.Command(c.command);
+    std::vector<int> shown = Messages();
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_EQ(first_difference(encoded(edit_codeplug), edit), -1);
+    EXPECT_EQ(first_difference(encoded(reference_codeplug), reference), -1);
+    EXPECT_EQ(NetworkValue(), 7);
+    EXPECT_EQ(radio_link, nullptr);
+    EXPECT_FALSE(Open("W_RADIO_READ"));
+    EXPECT_FALSE(Open("W_RADIO_WRITE"));
+  }
+  sim.ClearFaults();
+  sim.status = 4;
+
+  // A port that does not open: message 13, then 58; nothing is pinged.
+  ::setenv("KPV_COM1", (f.dir.path + "/no-such-port").c_str(), 1);
+  sim.ClearFrames();
+  f.Command(W_RADIO_READ_ALL);
+  EXPECT_EQ(Messages(), (std::vector<int>{MSG_PORT_NOT_OPENED, MSG_NO_LINK}));
+  EXPECT_TRUE(sim.Frames().empty());
+}
+
+TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem) {
+  // Without a complete image nothing but a whole read may start.
+  f.Command(W_RADIO_READ_PERSONALITY);
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_LOAD_COMPLETE_FIRST});
+  ReadAll();
+  Messages();
+  // A network read while a conventional personality is current is refused, the radio pinged,
+  // and the modified flag stays.
+  edit_codeplug.SelectPersonality(3);
+  ASSERT_EQ(edit_codeplug.current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  main_window->modified = 1;
+  sim.ClearFrames();
+  f.Command(W_RADIO_READ_NETWORK);
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_CONVENTIONAL_NO_NETWORK});
+  ASSERT_FALSE(sim.Frames().empty());
+  EXPECT_EQ(sim.Frames().back().opcode, RADIO_COMMAND::PING);
+  EXPECT_EQ(main_window->modified, 1);
+  // A personality read answered Cancel to the question about modified data reads nothing.
+  boxes.Answer(false);
+  sim.ClearFrames();
+  f.Command(W_RADIO_READ_PERSONALITY);
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_ASK_MODIFIED});
+  for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::READ_MEMORY);
+  // A network read of a trunked personality keeps the modified flag as it was.
+  edit_codeplug.SelectPersonality(1);
+  f.Command(W_RADIO_READ_NETWORK);
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_TRANSFER_DONE});
+  EXPECT_EQ(main_window->modified, 1);
+}
+
+TEST_F(RadioWindows, AWriteIsRefusedForARadioOfAnotherModelOrAnUnfitVersion) {
+  ReadAll();
+  Messages();
+  // Another model: question 146 with both model numbers; Cancel writes nothing.
+  sim.model = model_of_family(2);
+  boxes.Answer(false);
+  sim.ClearFrames();
+  f.Command(W_RADIO_WRITE_UNCHECKED);
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_ASK_MODEL_MISMATCH});
+  for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::WRITE_MEMORY);
+  sim.model = model_of_family(FAMILY);
+  // A radio whose codeplug version code differs from the data's takes them only at level 15.
+  sim.codeplug_version = "04.02";
+  f.Command(W_RADIO_WRITE_UNCHECKED);
+  EXPECT_EQ(Messages(), std::vector<int>{C_ERROR_STATUS::TextMessage(RADIO_DATA_VERSION_MISMATCH)});
+  for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::WRITE_MEMORY);
+}
+
+TEST(TransferProgress, DrawsOneBarForEveryTwoPercentAndNoMoreThanFifty) {
+  UIW_PROMPT bar;
+  transfer_progress_prompt = &bar;
+  for (const auto& [percent, bars] : std::vector<std::pair<int, std::size_t>>{{0, 0}, {1, 0}, {3, 1}, {50, 25}, {100, 50}, {180, 50}, {-4, 0}}) {
+    transfer_progress(percent);
+    EXPECT_EQ(bar.Text(), std::string(bars, '|')) << percent;
+  }
+  transfer_progress_prompt = nullptr;
+}
+
+TEST_F(RadioWindows, TheInformationWindowShowsTheLoadedRadiosIdentification) {
+  f.Command(W_RADIO_INFO);
+  UI_WINDOW_OBJECT* info = f.Child(W_RADIO_INFO);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->FindChild("WFD_SW_VER")->Text(), "");  // nothing read in this run yet
+  main_window->CloseChildWindows();
+  f.Run();
+  EXPECT_EQ(radio_link, nullptr);
+
+  ReadAll();
+  Messages();
+  edit_codeplug.header.ident1.SetValue(8);
+  edit_codeplug.header.ident2.SetValue(3);
+  edit_codeplug.header.ident3_high.SetValue(1);
+  edit_codeplug.header.ident3_low.SetValue(2);
+  f.Command(W_RADIO_INFO);
+  info = f.Child(W_RADIO_INFO);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->FindChild("WFD_MODEL_NUMBER")->Text(), model_of_family(FAMILY));
+  EXPECT_EQ(info->FindChild("WFD_SW_VER")->Text(), sim.software_version);
+  EXPECT_EQ(info->FindChild("WFD_CP_VER")->Text(), sim.codeplug_version);
+  EXPECT_EQ(info->FindChild("WFD_ESN")->Text(), "008/03/065538");
+  EXPECT_EQ(info->FindChild("WFD_OPTION_BOARD")->Text(), "M174");
+  const MODEL_INFO& model = model_info_find(model_of_family(FAMILY));
+  EXPECT_EQ(info->FindChild("WFD_TX_FREQ")->Text(),
+            std::to_string(model.tx_low / 1000000) + "-" + std::to_string(model.tx_high / 1000000));
+  EXPECT_EQ(info->FindChild("WFD_RAD_POWER")->Text(),
+            std::to_string(model.power_low) + " - " + std::to_string(model.power_high));
+  main_window->CloseChildWindows();
+  f.Run();
+
+  // A model the table does not hold: no description of its own, power and ranges of 0.
+  edit_codeplug.header.model_number.SetText("XXXXXXXXXX");
+  EXPECT_EQ(radio_power_text("XXXXXXXXXX"), "0 - 0");
+  EXPECT_EQ(radio_frequency_text("XXXXXXXXXX", false), "0-0");
+  EXPECT_EQ(radio_model_description("XXXXXXXXXX"), "M170M171.");
+
+  // No radio answers: the error status is shown and nothing opens.
+  sim.AddFault({SIM_FAULT_KIND::SILENT});
+  f.Command(W_RADIO_INFO);
+  EXPECT_EQ(f.Child(W_RADIO_INFO), nullptr);
+  EXPECT_EQ(Messages(), std::vector<int>{C_ERROR_STATUS::TextMessage(RADIO_ERROR::NOTHING_BACK)});
+  EXPECT_EQ(radio_link, nullptr);
+}
+
+}  // namespace
