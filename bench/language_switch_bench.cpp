@@ -1,7 +1,7 @@
 // The language switch as the configuration window asks for it: a new main window over the other
-// language's window file, with its menus recomputed for the loaded data, the open form opened
-// again, and the old main window deleted. Run beside the language files of a build
-// (KPV_LANGUAGE_DIR). Target: under 30 ms.
+// language's window file, the prompts and window titles collected from it, its menus recomputed
+// for the loaded data, the open form opened again and bound, and the old main window deleted. Run
+// beside the language files of a build (KPV_LANGUAGE_DIR). Target: under 30 ms.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,32 +11,27 @@
 #include <string>
 
 #include "services/config.h"
+#include "app/form_host.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
 #include "app/loaded_data.h"
 #include "app/main_window.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
-#include "forms/window.h"
+#include "forms/data_window.h"
 #include "kit/application.h"
 #include "kit/data_file.h"
 #include "kit/display.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
+#include "params/param.h"
 #include "records/codeplug.h"
 #include "services/event_numbers.h"
+#include "services/field_numbers.h"
 #include "services/window_numbers.h"
 
 namespace {
-
-class C_BENCH_FORM : public C_WINDOW {
- public:
-  explicit C_BENCH_FORM(int number) : C_WINDOW(window_table_name(number)) { CheckLoaded(); }
-  ~C_BENCH_FORM() override { window_table_forget(this); }
-  int Event(const UI_EVENT& event) override { return UIW_WINDOW::Event(event); }
-  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
-};
 
 void drain() {
   UI_EVENT event;
@@ -59,28 +54,30 @@ void BM_LanguageSwitch(benchmark::State& state) {
   set_data_search_path({dir.string()});
   KIT_MESSAGE_PRESENTER presenter;
   MESSAGE_PRESENTER* previous = set_message_presenter(&presenter);
-  if (!ui_user_table().count("callback")) {
-    ui_user_table()["callback"] = [](UI_WINDOW_OBJECT*, UI_EVENT&, int ccode) { return ccode; };
-  }
-  set_form_window_maker([](UIW_WINDOW*, int number) -> C_WINDOW* { return new C_BENCH_FORM(number); });
+  install_forms();
   language_start("en");
   drain();
   // A complete image with a form open, as a user would have it.
   edit_codeplug.Reset();
   edit_codeplug.AddMptPersonality(0);
   edit_codeplug.SelectPersonality(1);
+  if (C_PARAM* plan = edit_codeplug.mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)) {
+    plan->SetCellValue(425000000, 0, 2);  // a channel plan that checks
+  }
   main_window->DataLoaded(LOADED::COMPLETE, 2, "/data/radio.cpl", 13);
   main_window->OpenWindow(W_CALL_TIMERS);
   drain();
+  if (!open_form(W_CALL_TIMERS)) state.SkipWithError("the form did not open");
   bool chinese = true;
   for (auto _ : state) {
     language_start(chinese ? "ch" : "en");
     drain();
     chinese = !chinese;
   }
+  if (!open_form(W_CALL_TIMERS)) state.SkipWithError("the form was not opened again");
   application.reset();
   set_message_presenter(previous);
-  set_form_window_maker(nullptr);
+  remove_forms();
   ui_set_default_storage(nullptr);
   edit_codeplug.Reset();
   fs::remove_all(dir);
