@@ -9,6 +9,7 @@
 #include "app/language.h"
 #include "app/model_views.h"
 #include "app/startup_window.h"
+#include "app/window_factory.h"
 #include "kit/application.h"
 #include "kit/data_file.h"
 #include "kit/event_manager.h"
@@ -103,7 +104,8 @@ int application_main(UI_APPLICATION& application) {
     message_box_format(MSG_CONFIG_REPAIRED, 0);
   }
   // 5. The radio protocol, with no link until a window opens the port.
-  radio_protocol = new C_RADIO_PROTOCOL(nullptr, nullptr);
+  auto protocol = std::make_unique<C_RADIO_PROTOCOL>(nullptr, nullptr);
+  radio_protocol = protocol.get();
   // 6. The data directory; 7. the start-up window; 8. the event loop.
   data_directory = data_path;
   C_STARTUP_WINDOW::Open();
@@ -114,14 +116,12 @@ int application_main(UI_APPLICATION& application) {
   reporter.reset();
   set_model_observer(previous_observer);
   if (error_list) error_list->Clear();
-  if (radio_protocol) radio_protocol->SetLink(nullptr);
-  delete radio_link;
-  radio_link = nullptr;
+  close_radio_link();
   busy_reset();
   set_busy_display(nullptr);
   remove_forms();
   ui_set_default_storage(nullptr);
-  delete radio_protocol;
   radio_protocol = nullptr;
+  protocol.reset();
   return 0;
 }

@@ -83,15 +83,17 @@ int language_start(const char* code) {
     // main window stands, so that a failed switch leaves the running language whole.
     std::unique_ptr<C_DATA_FILE> previous_storage = ui_set_default_storage(std::move(file));
     C_MAIN_WINDOW* previous = main_window;
-    auto* window = new C_MAIN_WINDOW("W_MAIN_PELLORIX", language);
-    if (window->failed) {
-      delete window;
+    auto built = std::make_unique<C_MAIN_WINDOW>("W_MAIN_PELLORIX", language);
+    if (built->failed) {
+      built.reset();
       main_window = previous;
       ui_set_default_storage(std::move(previous_storage));
       if (previous) previous->InstallMessageTable();
       return 0;
     }
     previous_storage.reset();
+    // The window manager owns the main window from here on.
+    C_MAIN_WINDOW* window = built.release();
     if (fallback) message_box_format(MSG_ENGLISH_FALLBACK, 0);
     if (previous && ui_window_manager) {
       const bool maximized = (previous->woStatus & WOS_MAXIMIZED) != 0;
