@@ -37,12 +37,15 @@ TABLE* table_of(const OLD_IMPORT_LOOKUP& item, int field) {
 
 // Sets a list's row count to a value of the record and fills the rows below it from the record
 // through the list's own import (a count above the list's capacity reads as empty). A list is
-// only counted together with its import, so that no row below the count lacks its items.
+// only counted together with its import, so that no row below the count lacks its items. The
+// count then holds what the list holds: a count the list reads as empty would otherwise be
+// written as it stands (cut to its byte) and refused when the file is read again.
 template <class TABLE, class IMPORT>
 void import_list(const OLD_IMPORT_LOOKUP& item, int field, int count, IMPORT import) {
   if (TABLE* table = table_of<TABLE>(item, field)) {
     table->SetRowCount(count);
     import(*table);
+    table->SetRowCount(table->GetRowCount());
   }
 }
 

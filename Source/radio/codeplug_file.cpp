@@ -102,13 +102,13 @@ int read_option_board_contents(C_FILE_STREAM& stream, std::vector<std::uint8_t>&
   if (const long rc = stream.Seek(OPTION_BOARD_SKIP)) return static_cast<int>(rc);
   if (const long rc = stream.Read(counts, 2)) return static_cast<int>(rc);
   const long table = static_cast<long>(counts[0]) * counts[1];
-  if (length != OPTION_BOARD_SKIP + 2 + table || table > C_OPTION_BOARD_DATA::ENTRIES) {
+  // The option-board record holds no empty grid: it reads one back as a column of other entries.
+  if (length != OPTION_BOARD_SKIP + 2 + table || table < 1 || table > C_OPTION_BOARD_DATA::ENTRIES) {
     return fail(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
   }
   bytes.assign(static_cast<std::size_t>(2 + table), 0);
   bytes[0] = counts[0];
   bytes[1] = counts[1];
-  if (table == 0) return 0;
   return static_cast<int>(stream.Read(bytes.data() + 2, table));
 }
 

@@ -64,7 +64,7 @@ int write_codeplug_file(C_STREAM& stream, CODEPLUG_FILE_HEADER header, std::size
 
 // Reads an option-board file: the bytes from offset 800 on (the row count, the column count and
 // the table). 0 success; 1 when the file's length is not 802 + rows x columns or the table is
-// larger than the option-board record holds (both (1, 6)), or a read fails.
+// empty or larger than the option-board record holds (each (1, 6)), or a read fails.
 int read_option_board_contents(C_FILE_STREAM& stream, std::vector<std::uint8_t>& bytes);
 
 // The kind and format of an open file (FILE_TYPE); 5 with its error recorded when it is not

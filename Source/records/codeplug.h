@@ -100,7 +100,8 @@ class C_CODEPLUG {
   bool PersonalityFits();
 
   // The directory's image offset for an encode at a target version (70 or 72 by the model's
-  // memory layout), and the matching radio address of image byte 0 (523 or 651).
+  // memory layout; 72 for a model the table does not know), and the matching radio address of
+  // image byte 0 (523 or 651).
   int EncodeDirectoryOffset(int target) const;
 
   CODEPLUG_CONTEXT context;

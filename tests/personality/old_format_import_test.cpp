@@ -367,6 +367,20 @@ TEST_F(OldTrunkedRecordsImportTest, TheKeyDelayGoesOnlyToARowThatIsThere) {
   EXPECT_EQ(data_.dedicated_call_key.table.GetCellValue(0, 0), 9);
 }
 
+TEST_F(OldTrunkedRecordsImportTest, ACountBeyondTheListLeavesItEmptyAndCountedSo) {
+  // The list reads as empty, and its count item says so too: the count as read would be written
+  // cut to its byte and refused when the file is read again.
+  for (long long count : {26LL, 200LL, 0x33C5AB8LL}) {
+    SCOPED_TRACE(count);
+    data_.RemoveOptional();
+    BYTES record(PERSONALITY_768, 0);
+    put(record, 735, count);
+    import_old_mpt_personality(record, 768, Lookup());
+    EXPECT_EQ(data_.call_options.own_group_numbers.table.GetRowCount(), 0);
+    EXPECT_EQ(data_.call_options.own_group_numbers.row_count.GetValue(), 0);
+  }
+}
+
 TEST_F(OldTrunkedRecordsImportTest, AShortRecordFillsNoList) {
   BYTES record(800, 0);
   put(record, 735, 20);

@@ -200,7 +200,8 @@ TEST_F(CodeplugFileTest, OptionBoardFilesMustHaveTheirExactLength) {
   };
   const CASE cases[] = {
       {"3 x 4", obd(3, 4, 0), 0},          {"one byte more", obd(3, 4, 1), 1},
-      {"one byte less", obd(3, 4, -1), 1}, {"empty table", obd(0, 9, 0), 0},
+      {"one byte less", obd(3, 4, -1), 1}, {"empty table", obd(0, 9, 0), 1},
+      {"no columns", obd(7, 0, 0), 1},     {"one entry", obd(1, 1, 0), 0},
       {"largest table", obd(1, 251, 0), 0}, {"table larger than the record", obd(2, 126, 0), 1},
       {"801 bytes", BYTES(801, 0), 1},     {"empty file", BYTES{}, 1},
   };

@@ -240,6 +240,19 @@ TEST_F(DocumentTest, ImagesRoundTripAtVersions13And15) {
   }
 }
 
+TEST_F(DocumentTest, AModelTheTableDoesNotKnowIsWrittenWhereADecodeLooksForTheDirectory) {
+  radio_family = 4;
+  edit_codeplug.header.model_number.SetText("QRZ9999X99");
+  for (int target : {13, 15}) {
+    auto doc = mixed_document(1, 1);
+    doc->header.model_number.SetText("QRZ9999X99");
+    EXPECT_EQ(doc->EncodeDirectoryOffset(target), C_RADIO_HEADER::LONG_SIZE);
+    auto back = Decode(encode_as_radio_holds(*doc, target, target));
+    ASSERT_FALSE(decode_aborted()) << target << ": " << decode_abort_reason();
+    EXPECT_EQ(back->PersonalityCount(), 2);
+  }
+}
+
 TEST_F(DocumentTest, EncodeIntoASmallBufferFailsWithoutWritingPastIt) {
   radio_family = 4;
   auto doc = mixed_document(1, 1);
