@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_system.h"
 #include "records/codeplug.h"
 #include "records/menu_options.h"
 #include "services/config.h"
@@ -58,15 +59,6 @@ class C_WRITTEN_AS_VERSION {
   int held_;
   int current_;
 };
-
-// A name beside the target that no file has yet.
-std::string temporary_name(const std::string& path) {
-  std::error_code ec;
-  for (int n = 0;; ++n) {
-    std::string name = path + ".~kpv" + std::to_string(n);
-    if (!std::filesystem::exists(name, ec)) return name;
-  }
-}
 
 }  // namespace
 
@@ -164,23 +156,12 @@ int write_codeplug_file_contents(C_STREAM& stream, std::span<const std::uint8_t>
 }
 
 int replace_file(const std::string& path, const std::function<int(C_FILE_STREAM&)>& write) {
-  const std::string temporary = temporary_name(path);
-  int rc = 0;
-  {
-    C_FILE_STREAM stream(temporary, true);
-    if (stream.Status() != 0) return 1;  // the open failure is recorded
-    rc = write(stream);
-    const int closed = stream.Close();
-    if (rc == 0) rc = closed;
-  }
-  std::error_code ec;
-  if (rc == 0) {
-    std::filesystem::rename(temporary, path, ec);
-    if (!ec) return 0;
-    rc = fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
-  }
-  std::filesystem::remove(temporary, ec);
-  return rc;
+  C_FILE_STREAM stream(std::vector<std::uint8_t>{});
+  if (const int rc = write(stream)) return rc;
+  const SAVE_RESULT saved = replace_file_contents(file_system(), path, stream.Bytes());
+  if (saved.Ok()) return 0;
+  const bool opening = saved.step == SAVE_STEP::TARGET || saved.step == SAVE_STEP::OPEN;
+  return fail(ERROR_CATEGORY::FILE, opening ? FILE_ERROR_OPEN : FILE_ERROR_WRITE);
 }
 
 // --- the file classes ------------------------------------------------------------------------------

@@ -155,8 +155,10 @@ int load_network_list(C_CODEPLUG* document);
 // 0 success; else the failure code with the error status set.
 int save_codeplug_file(const std::string& path, int type, C_CODEPLUG* document, const std::string& description);
 
-// Writes a file safely: `write` fills a temporary file in the target's directory, which then
-// replaces the target in one step. When `write` fails, the temporary file cannot be made or
-// completed, or the replacement fails, the temporary file is removed and an existing target is
-// left as it was. 0 success; else the failure code with the error status set.
+// Writes a file safely: `write` fills a file in memory, which then replaces the target through a
+// temporary file (replace_file_contents of platform/file_system.h, over the file system in use).
+// When `write` fails nothing is written; when the replacement fails an existing target is left
+// as it was and no temporary file stays. 0 success; else the failure code with the error status
+// set: `write`'s, (1, 1) when the target cannot be reached or the temporary file not created,
+// (1, 4) when a later step fails.
 int replace_file(const std::string& path, const std::function<int(C_FILE_STREAM&)>& write);

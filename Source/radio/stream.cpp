@@ -1,5 +1,7 @@
-// Byte streams over disk files.
+// Byte streams over disk files and over files held in memory.
 #include "radio/stream.h"
+
+#include <cstring>
 
 #include "services/error_status.h"
 
@@ -8,13 +10,14 @@ C_FILE_STREAM::C_FILE_STREAM(const std::string& path, bool for_writing) {
   if (!file_) error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_OPEN);
 }
 
+C_FILE_STREAM::C_FILE_STREAM(std::vector<std::uint8_t> bytes) : in_memory_(true), bytes_(std::move(bytes)) {}
+
 C_FILE_STREAM::~C_FILE_STREAM() {
   if (file_) std::fclose(file_);
 }
 
 long C_FILE_STREAM::Read(void* buffer, long length) {
-  if (!file_ || length < 0 ||
-      std::fread(buffer, 1, static_cast<std::size_t>(length), file_) != static_cast<std::size_t>(length)) {
+  if (length < 0 || !ReadBytes(buffer, static_cast<std::size_t>(length))) {
     error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_READ);
     return 1;
   }
@@ -22,8 +25,7 @@ long C_FILE_STREAM::Read(void* buffer, long length) {
 }
 
 long C_FILE_STREAM::Write(const void* buffer, long length) {
-  if (!file_ || length < 0 ||
-      std::fwrite(buffer, 1, static_cast<std::size_t>(length), file_) != static_cast<std::size_t>(length)) {
+  if (length < 0 || !WriteBytes(buffer, static_cast<std::size_t>(length))) {
     error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
     return 1;
   }
@@ -31,16 +33,44 @@ long C_FILE_STREAM::Write(const void* buffer, long length) {
 }
 
 long C_FILE_STREAM::Seek(long position) {
-  if (!file_ || position < 0 || std::fseek(file_, position, SEEK_SET) != 0) {
+  bool moved = false;
+  if (position >= 0 && in_memory_) {
+    position_ = static_cast<std::size_t>(position);
+    moved = true;
+  } else if (position >= 0) {
+    moved = file_ && std::fseek(file_, position, SEEK_SET) == 0;
+  }
+  if (!moved) {
     error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_SEEK);
     return 1;
   }
   return 0;
 }
 
-int C_FILE_STREAM::Status() { return file_ ? std::ferror(file_) : 1; }
+bool C_FILE_STREAM::ReadBytes(void* buffer, std::size_t count) {
+  if (!in_memory_) return file_ && std::fread(buffer, 1, count, file_) == count;
+  if (position_ > bytes_.size() || count > bytes_.size() - position_) return false;
+  if (count > 0) std::memcpy(buffer, bytes_.data() + position_, count);
+  position_ += count;
+  return true;
+}
+
+bool C_FILE_STREAM::WriteBytes(const void* buffer, std::size_t count) {
+  if (!in_memory_) return file_ && std::fwrite(buffer, 1, count, file_) == count;
+  if (position_ > MEMORY_FILE_LIMIT || count > MEMORY_FILE_LIMIT - position_) return false;
+  if (bytes_.size() < position_ + count) bytes_.resize(position_ + count, 0);
+  if (count > 0) std::memcpy(bytes_.data() + position_, buffer, count);
+  position_ += count;
+  return true;
+}
+
+int C_FILE_STREAM::Status() {
+  if (in_memory_) return 0;
+  return file_ ? std::ferror(file_) : 1;
+}
 
 long C_FILE_STREAM::Length() {
+  if (in_memory_) return static_cast<long>(bytes_.size());
   if (!file_) return -1;
   const long here = std::ftell(file_);
   if (here < 0 || std::fseek(file_, 0, SEEK_END) != 0) return -1;
@@ -50,6 +80,10 @@ long C_FILE_STREAM::Length() {
 }
 
 int C_FILE_STREAM::Close() {
+  if (in_memory_) {
+    in_memory_ = false;  // the bytes stay readable through Bytes()
+    return 0;
+  }
   const bool failed = !file_ || std::ferror(file_) != 0 || std::fclose(file_) != 0;
   file_ = nullptr;
   if (failed) error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);

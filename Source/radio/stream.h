@@ -4,8 +4,12 @@
 // C_FILE_STREAM over a disk file answers 0 for success and 1 for failure from Read, Write and
 // Seek; the radio protocol answers byte counts and the address reached.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "services/error_status.h"  // the file error codes the streams record
 
 class C_STREAM {
  public:
@@ -21,6 +25,12 @@ class C_FILE_STREAM : public C_STREAM {
   // Opens the file for reading ("rb") or writing ("wb": created or emptied). When the open
   // fails the stream has no file and the error status is set to (1, 1).
   C_FILE_STREAM(const std::string& path, bool for_writing);
+  // A file held in memory, open for reading and writing from its start: a file already read
+  // (or arriving from elsewhere) is read from it, and a file is built in it before it goes to
+  // disk. Writes past the end make it longer (a gap behind the old end is zero-filled), up to
+  // MEMORY_FILE_LIMIT bytes; a write beyond that fails as on a full disk.
+  static constexpr std::size_t MEMORY_FILE_LIMIT = std::size_t{1} << 24;
+  explicit C_FILE_STREAM(std::vector<std::uint8_t> bytes);
   ~C_FILE_STREAM() override;
   C_FILE_STREAM(const C_FILE_STREAM&) = delete;
   C_FILE_STREAM& operator=(const C_FILE_STREAM&) = delete;
@@ -38,13 +48,19 @@ class C_FILE_STREAM : public C_STREAM {
   // Closes the file at once: 0 when every byte written reached it, else 1 with (1, 4) (also
   // without a file). Later operations fail as on a stream whose open failed.
   int Close();
+  // The bytes of a file held in memory (kept after Close); empty for a disk file.
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
  private:
+  bool ReadBytes(void* buffer, std::size_t count);
+  bool WriteBytes(const void* buffer, std::size_t count);
+
   std::FILE* file_ = nullptr;
+  bool in_memory_ = false;  // open over bytes_ rather than a disk file
+  std::vector<std::uint8_t> bytes_;
+  std::size_t position_ = 0;
 };
 
-// Error codes of the file streams (category 1).
-constexpr int FILE_ERROR_OPEN = 1, FILE_ERROR_READ = 3, FILE_ERROR_WRITE = 4, FILE_ERROR_SEEK = 7;
 
 class C_CODEPLUG;
 

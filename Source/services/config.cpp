@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "services/error_status.h"
 
 std::string program_directory;
 int config_repaired = 0;
@@ -21,36 +26,38 @@ C_CONFIG::C_CONFIG(const std::string& directory) {
   PutText(TITLE_OFFSET, TITLE_SIZE, DEFAULT_TITLE);
   PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, DEFAULT_LANGUAGE);
   PutText(PATH_OFFSET, PATH_SIZE, directory);
-  const std::string path = config_path(directory);
-  if (access(path.c_str(), R_OK | W_OK) == 0) {
-    file_ = std::fopen(path.c_str(), "r+b");
-    if (file_) {
-      Repair(directory, ReadRecord());
-    } else {
-      writable_ = false;
-    }
-  } else if (errno == ENOENT) {
-    std::FILE* created = std::fopen(path.c_str(), "w+b");
-    if (created && std::fwrite(record_.data(), 1, record_.size(), created) == record_.size()) {
-      std::fclose(created);
-      file_ = std::fopen(path.c_str(), "r+b");
-      if (!file_) writable_ = false;
-    } else {
-      if (created) std::fclose(created);
-      writable_ = false;
-    }
+  path_ = config_path(directory);
+  // The record is written back through a temporary file beside it, so the directory must take one.
+  const bool folder_writable = access((directory.empty() ? "." : directory).c_str(), W_OK | X_OK) == 0;
+  const int access_rc = access(path_.c_str(), R_OK | W_OK);
+  const int access_error = errno;
+  if (access_rc == 0) {
+    have_file_ = Read(directory);
+    writable_ = have_file_ && folder_writable;
+  } else if (access_error == ENOENT) {
+    have_file_ = replace_file_contents(file_system(), path_, std::vector<std::uint8_t>(record_.begin(), record_.end())).Ok();
+    stored_ = record_;
+    writable_ = have_file_;
   } else {
     writable_ = false;
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_) Repair(directory, ReadRecord());
+    Read(directory);
   }
 }
 
-std::size_t C_CONFIG::ReadRecord() {
+// Reads the file over the record (a short file fills only its start) and repairs what the
+// program cannot use; false when the file cannot be read.
+bool C_CONFIG::Read(const std::string& directory) {
+  std::FILE* file = std::fopen(path_.c_str(), "rb");
+  if (!file) return false;
   std::array<std::uint8_t, RECORD_SIZE + 1> bytes{};
-  const std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file_);
+  const std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return false;
   std::copy_n(bytes.begin(), std::min(length, RECORD_SIZE), record_.begin());
-  return length;
+  stored_ = record_;
+  Repair(directory, length);
+  return true;
 }
 
 // A record of another length, or with a value the program cannot use, is not trusted: what is
@@ -93,12 +100,11 @@ void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
 }
 
 C_CONFIG::~C_CONFIG() {
-  if (!file_) return;
-  if (writable_ && std::fseek(file_, 0, SEEK_SET) == 0) {
-    (void)std::fwrite(record_.data(), 1, record_.size(), file_);
-    if (rewrite_ && std::fflush(file_) == 0) (void)ftruncate(fileno(file_), static_cast<off_t>(RECORD_SIZE));
+  if (!writable_ || !have_file_) return;
+  if (!rewrite_ && record_ == stored_) return;  // unchanged: the file stays as it is
+  if (!replace_file_contents(file_system(), path_, std::vector<std::uint8_t>(record_.begin(), record_.end())).Ok()) {
+    error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
   }
-  std::fclose(file_);
 }
 
 std::string C_CONFIG::Text(std::size_t offset, std::size_t size) const {

@@ -3,11 +3,15 @@
 // title text at 0 (32 bytes), COM port index at 32 (signed 32-bit), two-letter language code at
 // 36 (3 bytes), data path at 39 (261 bytes). Each user builds a C_CONFIG on the stack; building
 // it reads the record (creating the file with its defaults when it is missing), and destroying it
-// writes the record back when the file is writable.
+// writes the record back when it was changed or repaired and the file is writable.
+//
+// The file is never rewritten in place: it is created and written back as every save is, through
+// a temporary file that replaces it once complete (platform/file_system.h), so that an
+// interrupted write leaves the old record. It counts as writable when the file may be read and
+// written and its directory may take the temporary file.
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 // The program's directory, where "kpv.cfg" and "lvc.net" lie.
@@ -40,16 +44,16 @@ class C_CONFIG {
   const std::array<std::uint8_t, RECORD_SIZE>& Record() const { return record_; }
 
  private:
-  // Reads the file into the record; answers the bytes the file holds (up to one more than the
-  // record, so that a longer file shows).
-  std::size_t ReadRecord();
+  bool Read(const std::string& directory);
   void Repair(const std::string& directory, std::size_t length);
   void SetPortBytes(int index);
   std::string Text(std::size_t offset, std::size_t size) const;
   void PutText(std::size_t offset, std::size_t size, const std::string& text);
 
   std::array<std::uint8_t, RECORD_SIZE> record_{};
-  std::FILE* file_ = nullptr;
+  std::string path_;
+  std::array<std::uint8_t, RECORD_SIZE> stored_{};  // the record as the file holds it
+  bool have_file_ = false;
   bool writable_ = true;
   bool rewrite_ = false;  // a repaired record is written back as a whole
 };

@@ -29,6 +29,9 @@ namespace ERROR_CATEGORY {
 constexpr int FILE = 1, MEMORY = 2, RADIO_LINK = 5, FILE_HEADER = 6, RADIO_DATA = 9;
 }
 
+// Error codes of file operations (category FILE).
+constexpr int FILE_ERROR_OPEN = 1, FILE_ERROR_READ = 3, FILE_ERROR_WRITE = 4, FILE_ERROR_SEEK = 7;
+
 // Appends the text to the line, then spaces up to the width (measured from the text alone),
 // and at least one space.
 void append_padded(std::string& line, const std::string& text, int width);

@@ -13,6 +13,7 @@
 #include "records/codeplug.h"
 #include "services/error_status.h"
 #include "support/codeplug_state.h"
+#include "support/failing_file_system.h"
 
 namespace {
 
@@ -287,6 +288,30 @@ TEST_F(CodeplugFileTest, ReplacementIsAllOrNothing) {
   error_status.Clear();
   EXPECT_NE(replace_file(Path("missing/fleet.rad"), [](C_FILE_STREAM&) { return 0; }), 0);
   ExpectError(1, 1);
+}
+
+TEST_F(CodeplugFileTest, AFailedReplacementReportsTheFileErrorOfItsStep) {
+  struct CASE {
+    FS_OPERATION failing;
+    int error;
+    int code;  // (1, code)
+  };
+  const CASE cases[] = {
+      {FS_OPERATION::READ_LINK, ELOOP, 1}, {FS_OPERATION::CREATE, EROFS, 1},  {FS_OPERATION::WRITE, ENOSPC, 4},
+      {FS_OPERATION::SYNC, EIO, 4},        {FS_OPERATION::EXCHANGE, EIO, 4}, {FS_OPERATION::SYNC_DIRECTORY, EIO, 4},
+  };
+  const BYTES header(227, 0xAB), body(100, 0xCD);
+  const auto whole = [&](C_FILE_STREAM& stream) { return write_codeplug_file_contents(stream, header, body); };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.failing));
+    const std::string target = Write("fleet.rad", BYTES{1, 2, 3});
+    error_status.Clear();
+    C_FAILING_FILE_SYSTEM failing(c.failing, c.error);
+    EXPECT_EQ(replace_file(target, whole), 1);
+    ExpectError(1, c.code);
+    EXPECT_EQ(read_file(target), (BYTES{1, 2, 3}));
+    EXPECT_EQ(Names(), std::vector<std::string>{"fleet.rad"});
+  }
 }
 
 TEST_F(CodeplugFileTest, BytesThatNeverReachTheDiskFailTheClose) {

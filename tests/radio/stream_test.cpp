@@ -1,11 +1,14 @@
-// File streams: exact reads, writes and seeks, each failure with its own error code.
+// File streams on disk and in memory: exact reads, writes and seeks, each failure with its own
+// error code.
 #include "radio/stream.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "services/error_status.h"
 
@@ -71,6 +74,36 @@ TEST(FileStreamWithoutFile, EveryOperationFailsWithItsOwnCode) {
   EXPECT_EQ(none.Seek(0), 1);
   EXPECT_EQ(error_status.code, 7);
   EXPECT_EQ(none.Length(), -1);
+}
+
+TEST(FileStreamInMemory, ReadsWritesAndGrowsLikeAFile) {
+  error_status.Clear();
+  C_FILE_STREAM file(std::vector<std::uint8_t>{1, 2, 3, 4});
+  EXPECT_EQ(file.Status(), 0);
+  EXPECT_EQ(file.Length(), 4);
+  std::uint8_t bytes[4] = {};
+  EXPECT_EQ(file.Seek(1), 0);
+  EXPECT_EQ(file.Read(bytes, 3), 0);
+  EXPECT_EQ(bytes[2], 4);
+  EXPECT_EQ(file.Read(bytes, 1), 1) << "nothing behind the end";
+  EXPECT_EQ(error_status.code, 3);
+  // A write past the end fills the gap with zeros.
+  EXPECT_EQ(file.Seek(6), 0);
+  EXPECT_EQ(file.Write("\x09", 1), 0);
+  EXPECT_EQ(file.Bytes(), (std::vector<std::uint8_t>{1, 2, 3, 4, 0, 0, 9}));
+  EXPECT_EQ(file.Seek(-1), 1);
+  EXPECT_EQ(error_status.code, 7);
+  // No file in memory grows beyond its limit.
+  error_status.Clear();
+  EXPECT_EQ(file.Seek(static_cast<long>(C_FILE_STREAM::MEMORY_FILE_LIMIT)), 0);
+  EXPECT_EQ(file.Write("\x01", 1), 1);
+  EXPECT_EQ(error_status.code, 4);
+  EXPECT_EQ(file.Length(), 7);
+  // Closed, it keeps its bytes and fails as a stream without a file.
+  EXPECT_EQ(file.Close(), 0);
+  EXPECT_EQ(file.Bytes().size(), 7u);
+  EXPECT_EQ(file.Status(), 1);
+  EXPECT_EQ(file.Read(bytes, 1), 1);
 }
 
 TEST(CodeplugIo, BaseTransfersAnswerFailure) {

@@ -2,6 +2,7 @@
 // files that cannot be written, and the setters.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "services/config.h"
+#include "services/error_status.h"
+#include "support/failing_file_system.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -184,6 +187,79 @@ TEST_F(Config, AReadOnlyFileIsReadButNeverWritten) {
     EXPECT_EQ(config.SetLanguage("ch"), 0);
   }
   EXPECT_EQ(read_file(File()), original);
+}
+
+ino_t inode_of(const std::filesystem::path& path) {
+  struct stat status {};
+  EXPECT_EQ(stat(path.c_str(), &status), 0);
+  return status.st_ino;
+}
+
+TEST_F(Config, AChangedRecordReplacesTheFileAndAnUnchangedOneLeavesIt) {
+  const BYTES original = record("t", 1, "en", "/x");
+  write_file(File(), original);
+  const ino_t before = inode_of(File());
+  {
+    C_FAILING_FILE_SYSTEM counting;
+    {
+      C_CONFIG config(directory_.String());
+      EXPECT_EQ(settings_of(config).port, 1);
+    }
+    EXPECT_EQ(counting.Calls(FS_OPERATION::CREATE), 0) << "nothing changed, nothing written";
+  }
+  EXPECT_EQ(inode_of(File()), before);
+  {
+    C_CONFIG config(directory_.String());
+    config.SetComPort(2);
+  }
+  EXPECT_NE(inode_of(File()), before) << "written through a new file, never in place";
+  EXPECT_EQ(read_file(File()), record("t", 2, "en", "/x"));
+}
+
+TEST_F(Config, AFailedWriteBackLeavesTheOldRecordAndReportsIt) {
+  const BYTES original = record("t", 1, "en", "/x");
+  write_file(File(), original);
+  error_status.Clear();
+  {
+    C_FAILING_FILE_SYSTEM failing(FS_OPERATION::SYNC, EIO);
+    C_CONFIG config(directory_.String());
+    config.SetLanguage("ch");
+  }
+  EXPECT_EQ(read_file(File()), original);
+  EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(directory_.Path()), {}),
+            std::vector<std::filesystem::path>{File()});
+  EXPECT_EQ(error_status.category, 1);
+  EXPECT_EQ(error_status.code, 4);
+  error_status.Clear();
+}
+
+TEST_F(Config, ADirectoryThatCannotTakeANewFileLeavesTheRecordUnwritable) {
+  const std::filesystem::path folder = directory_.Path() / "read-only";
+  std::filesystem::create_directory(folder);
+  const BYTES original = record("t", 1, "en", "/x");
+  write_file(folder / "kpv.cfg", original);
+  ASSERT_EQ(chmod((folder / "kpv.cfg").c_str(), 0666), 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  ASSERT_EQ(chmod(directory_.Path().c_str(), 0755), 0);
+  EXPECT_TRUE(as_plain_user([&] {
+    C_CONFIG config(folder.string());
+    return !config.Writable() && config.SetComPort(2) == 0 && settings_of(config).port == 1;
+  }));
+  EXPECT_EQ(read_file(folder / "kpv.cfg"), original);
+  chmod(folder.c_str(), 0755);
+}
+
+TEST_F(Config, BytesBehindTheRecordAreKept) {
+  BYTES longer = record("t", 1, "en", "/x");
+  longer.insert(longer.end(), {7, 8, 9});
+  write_file(File(), longer);
+  {
+    C_CONFIG config(directory_.String());
+    config.SetComPort(3);
+  }
+  BYTES expected = record("t", 3, "en", "/x");
+  expected.insert(expected.end(), {7, 8, 9});
+  EXPECT_EQ(read_file(File()), expected);
 }
 
 TEST_F(Config, TheConfiguredLanguageComesFromTheProgramDirectory) {

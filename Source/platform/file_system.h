@@ -1,0 +1,80 @@
+#pragma once
+// The file system as the program's saves use it, and the safe replacement of a file.
+//
+// A save never writes into the file it replaces. The new contents go into a temporary file
+// "<name>.~kpvN" that is created exclusively in the target's directory (never an existing file,
+// never through a symbolic link) with the target's permission bits, reach the disk, and then
+// take the target's place in one step; the directory is synced afterwards. A target that is a
+// symbolic link is replaced where the link points. When any step fails the existing file is left
+// as it was, byte for byte, and the temporary file is removed.
+//
+// Every operation answers 0 or the system's error number (errno), so that tests can stand a file
+// system of their own in the place of the system's and fail any step.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+class FILE_SYSTEM {
+ public:
+  virtual ~FILE_SYSTEM() = default;
+
+  // The text of a symbolic link; EINVAL when the path is no link, ENOENT when nothing is there.
+  virtual int ReadLink(const std::string& path, std::string& target) = 0;
+  // The permission bits of an existing file (links followed); ENOENT when there is none, EISDIR
+  // for a directory and EINVAL for anything else that is no plain file.
+  virtual int PermissionBits(const std::string& path, unsigned& bits) = 0;
+  // Creates a new file for writing with the permission bits (less the process's mask); EEXIST
+  // when the name is taken, by a link too.
+  virtual int CreateExclusive(const std::string& path, unsigned bits, int& handle) = 0;
+  // Sets the permission bits of an open file exactly.
+  virtual int SetPermissionBits(int handle, unsigned bits) = 0;
+  // Writes all the bytes.
+  virtual int Write(int handle, std::span<const std::uint8_t> bytes) = 0;
+  // Brings the file's data to the disk.
+  virtual int Sync(int handle) = 0;
+  virtual int Close(int handle) = 0;
+  // Swaps the files of two names in one step; EINVAL, ENOSYS or EOPNOTSUPP where the file system
+  // cannot.
+  virtual int Exchange(const std::string& first, const std::string& second) = 0;
+  // Gives a file another name, replacing a file of that name in one step.
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  // Brings a directory's entries to the disk.
+  virtual int SyncDirectory(const std::string& directory) = 0;
+  virtual int Remove(const std::string& path) = 0;
+};
+
+// The system's file system.
+FILE_SYSTEM& posix_file_system();
+
+// The file system the program's saves use: the system's, unless another was set.
+FILE_SYSTEM& file_system();
+// Sets the file system in use (null: the system's again); answers the previous one set.
+FILE_SYSTEM* set_file_system(FILE_SYSTEM* file_system);
+
+// The steps of a safe replacement, in order.
+enum class SAVE_STEP {
+  NONE,            // success
+  TARGET,          // following the target's links, reading its permission bits
+  OPEN,            // creating the temporary file
+  PERMISSIONS,     // giving it the target's permission bits
+  WRITE,
+  SYNC,
+  CLOSE,
+  RENAME,          // putting it in the target's place
+  SYNC_DIRECTORY,  // bringing the new name to the disk
+};
+
+struct SAVE_RESULT {
+  SAVE_STEP step = SAVE_STEP::NONE;  // the step that failed
+  int error = 0;                     // its error number; 0 on success
+  bool Ok() const { return error == 0; }
+};
+
+// Replaces the file at the path (or creates it) with the bytes, safely as described above.
+SAVE_RESULT replace_file_contents(FILE_SYSTEM& file_system, const std::string& path,
+                                  std::span<const std::uint8_t> bytes);
+
+// The name of the n-th temporary file beside a target: "<target>.~kpv<n>".
+std::string temporary_file_name(const std::string& target, int n);

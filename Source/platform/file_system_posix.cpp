@@ -1,0 +1,100 @@
+// The file-system interface over POSIX calls.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace {
+
+// The longest link text read.
+constexpr std::size_t MAX_LINK_TEXT = 1 << 16;
+
+class C_POSIX_FILE_SYSTEM : public FILE_SYSTEM {
+ public:
+  int ReadLink(const std::string& path, std::string& target) override {
+    std::vector<char> buffer(256);
+    for (;;) {
+      const ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
+      if (n < 0) return errno;
+      if (static_cast<std::size_t>(n) < buffer.size()) {
+        target.assign(buffer.data(), static_cast<std::size_t>(n));
+        return 0;
+      }
+      if (buffer.size() >= MAX_LINK_TEXT) return ENAMETOOLONG;
+      buffer.resize(buffer.size() * 2);
+    }
+  }
+
+  int PermissionBits(const std::string& path, unsigned& bits) override {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return errno;
+    if (S_ISDIR(status.st_mode)) return EISDIR;
+    if (!S_ISREG(status.st_mode)) return EINVAL;
+    bits = static_cast<unsigned>(status.st_mode) & 07777u;
+    return 0;
+  }
+
+  int CreateExclusive(const std::string& path, unsigned bits, int& handle) override {
+    handle = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(bits));
+    return handle < 0 ? errno : 0;
+  }
+
+  int SetPermissionBits(int handle, unsigned bits) override {
+    return fchmod(handle, static_cast<mode_t>(bits)) == 0 ? 0 : errno;
+  }
+
+  int Write(int handle, std::span<const std::uint8_t> bytes) override {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = write(handle, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return errno;
+      if (n == 0) return EIO;
+      done += static_cast<std::size_t>(n);
+    }
+    return 0;
+  }
+
+  int Sync(int handle) override {
+    while (fsync(handle) != 0) {
+      if (errno != EINTR) return errno;
+    }
+    return 0;
+  }
+
+  int Close(int handle) override {
+    // An interrupted close has closed the file all the same; its data are on the disk already.
+    return close(handle) == 0 || errno == EINTR ? 0 : errno;
+  }
+
+  int Exchange(const std::string& first, const std::string& second) override {
+    return renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+  }
+
+  int Rename(const std::string& from, const std::string& to) override {
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  }
+
+  int SyncDirectory(const std::string& directory) override {
+    const int handle = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return errno;
+    const int rc = Sync(handle);
+    close(handle);
+    // A file system that cannot sync a directory has nothing more to bring to the disk.
+    return rc == EINVAL ? 0 : rc;
+  }
+
+  int Remove(const std::string& path) override { return unlink(path.c_str()) == 0 ? 0 : errno; }
+};
+
+}  // namespace
+
+FILE_SYSTEM& posix_file_system() {
+  static C_POSIX_FILE_SYSTEM system;
+  return system;
+}
