@@ -107,13 +107,19 @@ int C_RADIO_IMAGE::WriteImage(int layout, const std::uint8_t* body, long size) {
 int C_RADIO_IMAGE::ReadFromRadio(int mode) {
   if (mode < RADIO_READ_MODE::ALL || mode > RADIO_READ_MODE::NETWORK_AND_PERSONALITY) return RADIO_READ::FAILED;
   if (ReadImage() != 0) return RADIO_READ::FAILED;
+  return LoadImage(buffer_, static_cast<std::size_t>(HeaderLength() + body_length_), layout_, mode);
+}
 
+int C_RADIO_IMAGE::LoadImage(const std::uint8_t* image, std::size_t length, int layout, int mode) {
+  if (mode < RADIO_READ_MODE::ALL || mode > RADIO_READ_MODE::NETWORK_AND_PERSONALITY || layout < 0 || layout > 1) {
+    return RADIO_READ::FAILED;
+  }
   // What edit_codeplug's header and the family say now: every header decode changes them.
   const C_LOAD_STATE before = C_LOAD_STATE::Save();
   clear_decode_abort();
   clear_personality_overflow();
-  set_image_radio_base(static_cast<int>(RADIO_LAYOUTS[layout_].base + RADIO_HEADER_OFFSET));
-  reference_codeplug.DecodeImage(buffer_, static_cast<std::size_t>(HeaderLength() + body_length_));
+  set_image_radio_base(static_cast<int>(RADIO_LAYOUTS[layout].base + RADIO_HEADER_OFFSET));
+  reference_codeplug.DecodeImage(image, length);
   if (reference_codeplug.header.Version() < 13) reference_codeplug.header.SetVersion(13);
 
   if (decode_aborted()) {

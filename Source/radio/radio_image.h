@@ -77,6 +77,9 @@ class C_RADIO_IMAGE : public C_CODEPLUG_IO {
   // of a part keeps edit_codeplug's own header, and so its version and the family of its model.
   // Answers RADIO_READ.
   int ReadFromRadio(int mode);
+  // The same for an image already read (the radio header at image byte 0, `length` bytes in all)
+  // from a radio of the memory layout given (0 or 1).
+  static int LoadImage(const std::uint8_t* image, std::size_t length, int layout, int mode);
 
   // Writes the document (edit_codeplug) encoded at the target codeplug version `level`: the body
   // length and the body behind the radio header of the layout of the document's model (layout 0

@@ -6,20 +6,7 @@
 #include "records/version_gates.h"
 #include "services/config.h"
 #include "services/cursor.h"
-
-namespace {
-
-void clear_flags() {
-  clear_decode_abort();
-  clear_personality_overflow();
-  clear_encode_overflow();
-  if (error_list) {
-    error_list->Clear();
-    error_list->SetEnabled(1);
-  }
-}
-
-}  // namespace
+#include "support/codeplug_flags.h"
 
 C_CODEPLUG_STATE_GUARD::C_CODEPLUG_STATE_GUARD()
     : edit_header_(edit_codeplug.header),
@@ -31,11 +18,11 @@ C_CODEPLUG_STATE_GUARD::C_CODEPLUG_STATE_GUARD()
       last_report_answer_(last_report_answer),
       program_directory_(program_directory) {
   if (error_list) error_entries_ = error_list->Entries();
-  clear_flags();
+  clear_codeplug_flags();
 }
 
 C_CODEPLUG_STATE_GUARD::~C_CODEPLUG_STATE_GUARD() {
-  clear_flags();
+  clear_codeplug_flags();
   edit_codeplug.header = edit_header_;
   edit_codeplug.header.byte22.SetValue(edit_header_.byte22.GetValue());
   edit_codeplug.header.byte23.SetValue(edit_header_.byte23.GetValue());
