@@ -12,6 +12,7 @@
 #include "services/config.h"
 #include "services/cursor.h"
 #include "services/error_status.h"
+#include "records/version_gates.h"
 #include "services/message_numbers.h"
 #include "services/messages.h"
 
@@ -212,14 +213,20 @@ int C_CODEPLUG_FILE::WriteComplete(C_CODEPLUG* document, const std::string& desc
 // A radio keeps its own header, so an image for a radio may carry any version in its header; a
 // file keeps the image's header, and its reader decodes the body by it. The header in the file
 // therefore states the version the body was encoded at: the target below 15, else the data's own
-// version when it is later (with the data's minor version either way).
+// version when it is later (with the data's minor version, unless that would announce the layout
+// of 15.2, which the version gates did not give the body: data of 13.2 raised to 15 are 15.0).
 void C_CODEPLUG_FILE::RestateImageVersion(C_CODEPLUG* document, std::span<std::uint8_t> image, int version) {
   C_RADIO_HEADER& header = document->header;
   const int held = header.Version();
-  header.SetVersion(version < 15 ? version : std::max(held, version));
+  const int held_minor = header.MinorVersion();
+  const bool body_of_15_2 = codeplug_version_ge_15_2();  // the gate the body was encoded by
+  const int stated = version < 15 ? version : std::max(held, version);
+  header.SetVersion(stated);
+  if (!body_of_15_2 && version_ge_15_2(stated, held_minor)) header.minor_version.SetValue(0);
   C_CURSOR cursor(image.data(), image.size());
   header.Encode(cursor);
   header.SetVersion(held);
+  header.minor_version.SetValue(held_minor);
 }
 
 int C_NETWORK_FILE::Read(C_CODEPLUG* document) { return ReadUpTo(document, edit_codeplug.header.Version()); }

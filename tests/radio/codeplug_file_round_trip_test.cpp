@@ -19,6 +19,7 @@
 #include "services/config.h"
 #include "services/cursor.h"
 #include "services/error_status.h"
+#include "records/version_gates.h"
 #include "support/codeplug_state.h"
 #include "support/document_builder.h"
 #include "support/scripted_presenter.h"
@@ -300,6 +301,31 @@ INSTANTIATE_TEST_SUITE_P(
                       SAVED_FOR_CASE{FILE_TYPE::COMPLETE, TRUNKED, 15, 2, 13, 13},
                       SAVED_FOR_CASE{FILE_TYPE::COMPLETE, TRUNKED, 15, 2, 15, 15}),
     saved_for_name);
+
+TEST_F(FileRoundTripTest, DataRaisedTo15DoNotClaimTheLayoutOf15Point2) {
+  // Data of version 13 with a minor version of 2 or more are written without the 15.2 layout; a
+  // header raised to 15 must not announce that layout with their minor version.
+  // The program saves edit_codeplug itself, whose header is the current version.
+  struct KEPT {
+    KEPT() { document = edit_codeplug; }
+    ~KEPT() { edit_codeplug = document; }
+    C_CODEPLUG document;
+  } kept;
+  for (int minor : {0, 2, 132}) {
+    SCOPED_TRACE(minor);
+    edit_codeplug = *Document(13, 2, 1);
+    edit_codeplug.header.minor_version.SetValue(minor);
+    ASSERT_EQ(Save("radio.rad", FILE_TYPE::COMPLETE, edit_codeplug, 15), 0);
+    EXPECT_EQ(edit_codeplug.header.Version(), 13) << "the document keeps its version";
+    EXPECT_EQ(edit_codeplug.header.MinorVersion(), minor);
+    auto back = std::make_unique<C_CODEPLUG>();
+    ASSERT_EQ(Read<C_COMPLETE_FILE>("radio.rad", *back), 0);
+    ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+    EXPECT_EQ(back->PersonalityCount(), 3);
+    EXPECT_EQ(back->header.Version(), 15);
+    EXPECT_FALSE(codeplug_version_ge_15_2());
+  }
+}
 
 TEST_F(FileRoundTripTest, FilesOfANewerVersionAreRefusedAndLeaveTheDocument) {
   auto doc = Document(15, 1, 0);
