@@ -2,12 +2,10 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "app/error_status.h"
 #include "app/messages.h"
@@ -31,13 +29,6 @@ class C_QUIET_PRESENTER : public MESSAGE_PRESENTER {
 constexpr int BASE_FAMILY = 4;
 constexpr int BASE_VERSION = 15;
 
-std::string model_of_family(int family) {
-  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
-    if (model_info_at(i).family == family) return model_info_at(i).model_number;
-  }
-  return "";
-}
-
 // A file without what may differ between two writes of the same data: the save time and the
 // header checksum over it.
 FUZZ_BYTES without_save_time(FUZZ_BYTES file) {
@@ -54,7 +45,7 @@ struct C_BASE {
   C_BASE() {
     radio_family = BASE_FAMILY;
     edit_codeplug.header.SetVersion(BASE_VERSION);
-    with_conventional.header.model_number.SetText(model_of_family(BASE_FAMILY));
+    with_conventional.header.model_number.SetText(fuzz_model_of_family(BASE_FAMILY));
     with_conventional.header.SetVersion(BASE_VERSION);
     with_conventional.directory.offsets.RefreshCapacity();
     with_conventional.directory.count.SetMax(max_personalities(BASE_FAMILY));
@@ -141,6 +132,13 @@ void fuzz_finding(const char* what, const char* file, int line) {
   std::fprintf(stderr, "fuzz finding at %s:%d: %s\n", file, line, what);
   if (decode_aborted()) std::fprintf(stderr, "decode abandoned: %s\n", decode_abort_reason().c_str());
   std::abort();
+}
+
+std::string fuzz_model_of_family(int family) {
+  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
+    if (model_info_at(i).family == family) return model_info_at(i).model_number;
+  }
+  return "";
 }
 
 void fuzz_reset() { put_back_state(base()); }

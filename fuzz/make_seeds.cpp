@@ -14,7 +14,6 @@
 #include "kit/data_file_writer.h"
 #include "radio/codeplug_file.h"
 #include "radio/file_builder.h"
-#include "radio/model_table.h"
 #include "radio/radio_protocol.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
@@ -30,20 +29,13 @@ void put(const std::string& corpus, const std::string& name, const FUZZ_BYTES& b
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string model_of_family(int family) {
-  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
-    if (model_info_at(i).family == family) return model_info_at(i).model_number;
-  }
-  return "";
-}
-
 // edit_codeplug as a document of a family and version with personalities in the order the
 // kinds say ('T' trunked, 'C' conventional); the first is selected.
 void build_document(int family, int version, const std::string& kinds) {
   fuzz_reset();
   radio_family = family;
   edit_codeplug.Reset();
-  edit_codeplug.header.model_number.SetText(model_of_family(family));
+  edit_codeplug.header.model_number.SetText(fuzz_model_of_family(family));
   edit_codeplug.header.SetVersion(version);
   edit_codeplug.directory.offsets.RefreshCapacity();
   edit_codeplug.directory.count.SetMax(max_personalities(family));
