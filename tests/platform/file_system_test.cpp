@@ -1,10 +1,14 @@
 // The safe replacement of a file: a failure at each step leaves the existing file byte for byte
 // and no temporary file; a symbolic link is replaced where it points; permission bits are kept;
-// a read-only directory refuses the save.
+// a read-only directory refuses the save; a save killed at any step leaves the old file or the
+// new one, whole.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <filesystem>
@@ -90,6 +94,49 @@ TEST_F(FileSystemTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
       EXPECT_TRUE(names_in(directory_.Path()).empty());
     }
   }
+}
+
+// The save runs in a child process that is killed at its n-th file-system call, for every n until
+// the save completes. The target holds the old contents or the new ones, never a part of them,
+// and once it holds the new ones no later kill brings the old ones back; a save after the kill
+// succeeds beside whatever temporary file the killed one left.
+TEST_F(FileSystemTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFileWhole) {
+  const fs::path target = File("fleet.rad");
+  bool replaced = false;
+  int kills = 0;
+  for (int n = 1; n < 100; ++n) {
+    SCOPED_TRACE(n);
+    for (const std::string& name : names_in(directory_.Path())) fs::remove(File(name));
+    write_file(target, OLD_CONTENTS);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      C_FAILING_FILE_SYSTEM killing;
+      killing.KillAtCall(n);
+      _exit(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const BYTES contents = read_file(target);
+    if (replaced) {
+      EXPECT_EQ(contents, NEW_CONTENTS);
+    } else {
+      EXPECT_TRUE(contents == OLD_CONTENTS || contents == NEW_CONTENTS);
+    }
+    replaced = contents == NEW_CONTENTS;
+    if (!WIFSIGNALED(status)) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      EXPECT_EQ(names_in(directory_.Path()), std::set<std::string>{"fleet.rad"});
+      break;
+    }
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    ++kills;
+    write_file(target, OLD_CONTENTS);
+    ASSERT_TRUE(replace_file_contents(posix_file_system(), target, NEW_CONTENTS).Ok());
+    EXPECT_EQ(read_file(target), NEW_CONTENTS);
+  }
+  EXPECT_TRUE(replaced);
+  EXPECT_GE(kills, 7) << "killed before and after every step of the save";
 }
 
 TEST_F(FileSystemTest, TheNewContentsReachTheDiskBeforeTheyReplaceTheFile) {

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 C_FAILING_FILE_SYSTEM::C_FAILING_FILE_SYSTEM(FS_OPERATION failing, int error)
     : failing_(failing), error_(error), previous_(set_file_system(this)) {}
 
@@ -10,6 +12,7 @@ C_FAILING_FILE_SYSTEM::~C_FAILING_FILE_SYSTEM() { set_file_system(previous_); }
 
 bool C_FAILING_FILE_SYSTEM::Fails(FS_OPERATION operation) {
   ++calls_[static_cast<std::size_t>(operation)];
+  if (++all_calls_ == kill_at_) raise(SIGKILL);
   return operation == failing_;
 }
 
@@ -30,6 +33,7 @@ int C_FAILING_FILE_SYSTEM::SetPermissionBits(int handle, unsigned bits) {
 }
 
 int C_FAILING_FILE_SYSTEM::Write(int handle, std::span<const std::uint8_t> bytes) {
+  if (all_calls_ + 1 == kill_at_) posix_file_system().Write(handle, bytes.first(bytes.size() / 2));
   return Fails(FS_OPERATION::WRITE) ? error_ : posix_file_system().Write(handle, bytes);
 }
 

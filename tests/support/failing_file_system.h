@@ -1,8 +1,10 @@
 #pragma once
 // A file system for tests: the system's own, with one operation made to fail. The failing
 // operation answers the error given without doing its work (a failing close still releases the
-// file), so that a test can stop a save at any step. It counts every call by operation, and
-// stands in for the system's file system while it lives.
+// file), so that a test can stop a save at any step. It can also kill its process at the n-th
+// call, as a crash or a power cut would stop a save (a write killed in this way has written the
+// first half of its bytes). It counts every call by operation, and stands in for the system's
+// file system while it lives.
 
 #include <array>
 #include <functional>
@@ -45,6 +47,9 @@ class C_FAILING_FILE_SYSTEM : public FILE_SYSTEM {
   int Remove(const std::string& path) override;
 
   int Calls(FS_OPERATION operation) const { return calls_[static_cast<std::size_t>(operation)]; }
+  // Kills the process (SIGKILL) at the n-th call of any operation, counted from 1, before it is
+  // done.
+  void KillAtCall(int n) { kill_at_ = n; }
 
  private:
   // Counts the call; true when it is to fail.
@@ -53,6 +58,8 @@ class C_FAILING_FILE_SYSTEM : public FILE_SYSTEM {
   FS_OPERATION failing_;
   int error_;
   std::array<int, static_cast<std::size_t>(FS_OPERATION::NONE)> calls_{};
+  int all_calls_ = 0;
+  int kill_at_ = 0;
   FILE_SYSTEM* previous_;
 };
 
