@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "params/cursor.h"
+#include "services/cursor.h"
 #include "radio/codeplug_file.h"
 #include "radio/codeplug_file_old.h"
 #include "records/codeplug.h"

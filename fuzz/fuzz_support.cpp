@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/error_status.h"
-#include "app/messages.h"
-#include "params/cursor.h"
+#include "services/error_status.h"
+#include "services/messages.h"
+#include "services/cursor.h"
 #include "params/status.h"
 #include "radio/codeplug_file.h"
 #include "radio/file_builder.h"
-#include "radio/model_table.h"
+#include "records/model_table.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
 #include "records/version_gates.h"

@@ -9,7 +9,7 @@
 
 #include "fuzz_support.h"
 #include "radio/codeplug_file_header.h"
-#include "radio/model_table.h"
+#include "records/model_table.h"
 #include "radio/radio_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

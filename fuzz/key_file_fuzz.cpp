@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "app/config.h"
+#include "services/config.h"
 #include "fuzz_support.h"
 #include "radio/codeplug_file_keys.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "support/codeplug_state.h"
+#include "support/temp_directory.h"
 #include "support/image_builder.h"
 #include "support/failing_file_system.h"
 

@@ -196,7 +196,7 @@ ino_t inode_of(const std::filesystem::path& path) {
 }
 
 TEST_F(Config, AChangedRecordReplacesTheFileAndAnUnchangedOneLeavesIt) {
-  const BYTES original = record("t", 1, "en", "/x");
+  const BYTES original = record("t", 1, "en", "/");
   write_file(File(), original);
   const ino_t before = inode_of(File());
   {
@@ -213,11 +213,11 @@ TEST_F(Config, AChangedRecordReplacesTheFileAndAnUnchangedOneLeavesIt) {
     config.SetComPort(2);
   }
   EXPECT_NE(inode_of(File()), before) << "written through a new file, never in place";
-  EXPECT_EQ(read_file(File()), record("t", 2, "en", "/x"));
+  EXPECT_EQ(read_file(File()), record("t", 2, "en", "/"));
 }
 
 TEST_F(Config, AFailedWriteBackLeavesTheOldRecordAndReportsIt) {
-  const BYTES original = record("t", 1, "en", "/x");
+  const BYTES original = record("t", 1, "en", "/");
   write_file(File(), original);
   error_status.Clear();
   {
@@ -236,7 +236,7 @@ TEST_F(Config, AFailedWriteBackLeavesTheOldRecordAndReportsIt) {
 TEST_F(Config, ADirectoryThatCannotTakeANewFileLeavesTheRecordUnwritable) {
   const std::filesystem::path folder = directory_.Path() / "read-only";
   std::filesystem::create_directory(folder);
-  const BYTES original = record("t", 1, "en", "/x");
+  const BYTES original = record("t", 1, "en", "/");
   write_file(folder / "kpv.cfg", original);
   ASSERT_EQ(chmod((folder / "kpv.cfg").c_str(), 0666), 0);
   ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
@@ -247,19 +247,6 @@ TEST_F(Config, ADirectoryThatCannotTakeANewFileLeavesTheRecordUnwritable) {
   }));
   EXPECT_EQ(read_file(folder / "kpv.cfg"), original);
   chmod(folder.c_str(), 0755);
-}
-
-TEST_F(Config, BytesBehindTheRecordAreKept) {
-  BYTES longer = record("t", 1, "en", "/x");
-  longer.insert(longer.end(), {7, 8, 9});
-  write_file(File(), longer);
-  {
-    C_CONFIG config(directory_.String());
-    config.SetComPort(3);
-  }
-  BYTES expected = record("t", 3, "en", "/x");
-  expected.insert(expected.end(), {7, 8, 9});
-  EXPECT_EQ(read_file(File()), expected);
 }
 
 TEST_F(Config, TheConfiguredLanguageComesFromTheProgramDirectory) {

@@ -1,6 +1,6 @@
 #include "support/codeplug_flags.h"
 
-#include "params/cursor.h"
+#include "services/cursor.h"
 #include "params/error_list.h"
 
 void clear_codeplug_flags() {
