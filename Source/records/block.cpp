@@ -3,6 +3,7 @@
 #include "params/consistency.h"
 #include "params/rule_support.h"
 #include "params/status.h"
+#include "personality/record_support.h"
 
 // Every status but valid and a dependent-rule hit fails the record: besides 0, 2, 3, 5 and 6
 // that is a text refused for its language or for too many Chinese characters (10, 11).
@@ -100,7 +101,18 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::Add(C_PARAM& item, int offset, ENTRY::ROLE rol
     if (earlier.item == &item) e.repeated = true;
   }
   entries_.push_back(e);
+  current_ = entries_.size() - 1;
   return *this;
+}
+
+C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::Of(const C_PARAM& item) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].item == &item) {
+      current_ = i;
+      return *this;
+    }
+  }
+  KPV_UNREACHABLE("a layout modifier for an item the layout does not hold");
 }
 
 namespace {
@@ -122,7 +134,7 @@ bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
   }
   start = cursor.Position();
   for (ENTRY& e : layout_.Entries()) {
-    if (!e.PresentAt(version)) continue;
+    if (!e.PresentAt(version) || e.role == ENTRY::HELD) continue;
     switch (e.role) {
       case ENTRY::TYPE: {
         e.item->Decode(cursor);
@@ -176,7 +188,7 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
   ENTRY* checksum = nullptr;
   bool has_sub_records = false;
   for (ENTRY& e : entries) {
-    if (!e.PresentAt(version)) continue;
+    if (!e.PresentAt(version) || e.role == ENTRY::HELD) continue;
     e.place = cursor.Position();
     if (e.role == ENTRY::CHECKSUM) {
       e.encode_checksum(*e.item, start, cursor, e.bumped);
@@ -205,7 +217,7 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
 int C_BLOCK::SizeLayout(int version, bool with_headers) {
   int size = 0;
   for (ENTRY& e : layout_.Entries()) {
-    if (!e.PresentAt(version)) continue;
+    if (!e.PresentAt(version) || e.role == ENTRY::HELD) continue;
     const bool header = e.role == ENTRY::LENGTH || e.role == ENTRY::CHECKSUM;
     if (!header || with_headers) size += e.rows_size ? e.rows_size(*e.item, version) : e.item->GetImageSize(false);
     if (with_headers && e.role == ENTRY::OFFSET && e.sub && sub_record_present(e)) {
@@ -223,19 +235,22 @@ int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
       case ENTRY::CHECKSUM:
         if (e.compared && !e.item->ValidateItem(list)) valid = 0;
         break;
-      case ENTRY::LIST: {
-        auto& table = *static_cast<C_TABLE_PARAM*>(e.item);
-        if (e.list_check == ENTRY::BY_CELLS) {
+      default:
+        if (e.list_check == ENTRY::QUIETLY) {
+          if (!e.item->AsTable()->Check(false)) valid = 0;
+        } else if (e.list_check == ENTRY::WHOLE_AND_CELLS) {
+          C_TABLE_PARAM& table = *e.item->AsTable();
+          if (!table.Check(false)) {
+            valid = 0;
+            if (list) list->Add(table.GetField(), 1, -1, -1);
+            validate_cells(table, list, true);
+          }
+        } else if (e.role == ENTRY::LIST && e.list_check == ENTRY::BY_CELLS) {
+          C_TABLE_PARAM& table = *e.item->AsTable();
           valid &= ValidateList(table, e.columns < 0 ? table.Columns() : e.columns, list);
-        } else if (e.list_check == ENTRY::QUIETLY) {
-          if (!table.Check(false)) valid = 0;
-        } else if (!table.ValidateItem(list)) {
+        } else if (!e.item->ValidateItem(list)) {
           valid = 0;
         }
-        break;
-      }
-      default:
-        if (!e.item->ValidateItem(list)) valid = 0;
         break;
     }
     if (e.role == ENTRY::OFFSET && e.sub && e.sub_validated && static_cast<C_IMAGE_OFFSET_PARAM*>(e.item)->IsPresent()) {
@@ -250,8 +265,10 @@ int C_BLOCK::CheckLayout(int version, bool flag) {
   for (ENTRY& e : layout_.Entries()) {
     if (!e.PresentAt(version)) continue;
     if (e.role == ENTRY::CHECKSUM && !e.compared) continue;
-    if (e.role == ENTRY::LIST && e.list_check == ENTRY::QUIETLY) {
-      tally.Record(static_cast<C_TABLE_PARAM*>(e.item)->Check(false) ? 1 : 0);
+    if (e.list_check == ENTRY::QUIETLY) {
+      tally.Record(e.item->AsTable()->Check(false) ? 1 : 0);
+    } else if (e.list_check == ENTRY::WHOLE_AND_CELLS) {
+      tally_cells(*e.item->AsTable(), tally);
     } else {
       tally.Item(e.item->CheckItem());
     }
@@ -264,9 +281,18 @@ int C_BLOCK::CheckLayout(int version, bool flag) {
 
 void C_BLOCK::Decode(C_CURSOR& cursor) { DecodeLayout(cursor, document_version(owner_)); }
 void C_BLOCK::Encode(C_CURSOR& cursor) { EncodeForVersion(cursor, document_version(owner_)); }
-void C_BLOCK::EncodeForVersion(C_CURSOR& cursor, int version) { EncodeLayout(cursor, version); }
+// A record without a layout of its own is written and sized by its own Encode and Size.
+void C_BLOCK::EncodeForVersion(C_CURSOR& cursor, int version) {
+  if (layout_.Entries().empty()) {
+    Encode(cursor);
+  } else {
+    EncodeLayout(cursor, version);
+  }
+}
 int C_BLOCK::Size(bool with_headers) { return SizeForVersion(document_version(owner_), with_headers); }
-int C_BLOCK::SizeForVersion(int version, bool with_headers) { return SizeLayout(version, with_headers); }
+int C_BLOCK::SizeForVersion(int version, bool with_headers) {
+  return layout_.Entries().empty() ? Size(with_headers) : SizeLayout(version, with_headers);
+}
 int C_BLOCK::Validate(bool flag, C_ERROR_LIST* list) { return ValidateLayout(document_version(owner_), flag, list); }
 int C_BLOCK::Check(bool flag) { return CheckLayout(document_version(owner_), flag); }
 
@@ -289,7 +315,7 @@ void C_BLOCK::AddOptional() {
     if (e.rows_of) {
       e.item->SetValue(e.rows_of->GetRowCount());
     } else {
-      e.item->SetValue(version >= e.sub_from ? 1 : 0);
+      e.item->SetValue(version >= e.added_from ? 1 : 0);
     }
   }
 }
@@ -297,7 +323,7 @@ void C_BLOCK::AddOptional() {
 C_PARAM* C_BLOCK::FindItem(int field) {
   if (field == NO_FIELD) return nullptr;
   for (ENTRY& e : layout_.Entries()) {
-    if (e.item->GetField() == field || e.alias1 == field || e.alias2 == field) return e.item;
+    if ((e.found_by_own_field && e.item->GetField() == field) || e.alias1 == field || e.alias2 == field) return e.item;
   }
   for (ENTRY& e : layout_.Entries()) {
     if (e.role != ENTRY::OFFSET || !e.sub) continue;
@@ -311,7 +337,7 @@ void C_BLOCK::CopyRecord(const C_BLOCK& other) {
   const std::vector<ENTRY>& theirs = other.layout_.Entries();
   if (mine.size() != theirs.size() || mine.empty()) KPV_UNREACHABLE("records of different layouts copied");
   for (std::size_t i = 0; i < mine.size(); ++i) {
-    if (mine[i].repeated) continue;
+    if (mine[i].repeated || !mine[i].copied) continue;
     mine[i].item->CopyFrom(*theirs[i].item);
     if (mine[i].sub) mine[i].sub->CopyRecord(*theirs[i].sub);
   }

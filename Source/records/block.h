@@ -48,6 +48,12 @@ class C_BLOCK {
   virtual C_PARAM* FindItem(int field);
   // Takes the items and sub-records of another record of the same class.
   virtual void CopyRecord(const C_BLOCK& other);
+  // The assignment of a record class: `X& operator=(const X& o) { return CopiedFrom(*this, o); }`.
+  template <class RECORD>
+  static RECORD& CopiedFrom(RECORD& self, const RECORD& other) {
+    if (&self != &other) self.CopyRecord(other);
+    return self;
+  }
 
   CODEPLUG_CONTEXT* Owner() const { return owner_; }
   const LAYOUT& Layout() const { return layout_; }
@@ -55,8 +61,12 @@ class C_BLOCK {
   // One line of a record's byte table: an item at its place in the record, the codeplug versions
   // whose image holds it, and the part it plays.
   struct ENTRY {
-    enum ROLE : unsigned char { VALUE, LENGTH, TYPE, CHECKSUM, OFFSET, LIST };
-    enum LIST_CHECK : unsigned char { BY_CELLS, AS_ITEM, QUIETLY };
+    // HELD: a value of the record kept in memory only (its image bytes belong to other items).
+    enum ROLE : unsigned char { VALUE, LENGTH, TYPE, CHECKSUM, OFFSET, LIST, HELD };
+    // BY_CELLS: the failing cells of a failing list; AS_ITEM: every failing cell; QUIETLY: the
+    // whole table, nothing listed; WHOLE_AND_CELLS: a failing list under its own field, then its
+    // failing cells under their columns' fields, and the check tallies the cells.
+    enum LIST_CHECK : unsigned char { BY_CELLS, AS_ITEM, QUIETLY, WHOLE_AND_CELLS };
     C_PARAM* item = nullptr;
     int offset = 0;          // the item's first byte, counted from the record's length byte
     ROLE role = VALUE;
@@ -64,22 +74,25 @@ class C_BLOCK {
     int until = INT_MAX;     // the first version whose image no longer holds it
     int read_from = 0;       // below it a decode passes over the item's bytes and keeps its value
     bool repeated = false;   // the same item declared again for other versions (another offset)
+    bool copied = true;      // false: a copy of the record leaves the item as it is
     // OFFSET: the sub-record it leads to, the version from which a decode follows it, and the
     // list whose rows make the sub-record present (then it is written exactly when it has rows).
     C_BLOCK* sub = nullptr;
     int sub_from = 0;
+    int added_from = 0;         // AddOptional marks the sub-record present from this version
     C_TABLE_PARAM* rows_of = nullptr;
     bool written_first = false;
     bool sub_validated = true;  // false: the record's validation leaves the sub-record to its check
     // CHECKSUM: compared on validation and check, written one above the formula.
     bool compared = true;
     bool bumped = false;
-    // LIST: how validation and check test the table, and its columns that validation lists.
+    // A table: how validation and check test it, and the columns that validation lists (LIST).
     LIST_CHECK list_check = BY_CELLS;
     int columns = -1;
-    // Further dictionary fields that name the item.
+    // Further dictionary fields that name the item; its own field names it unless told otherwise.
     int alias1 = NO_FIELD;
     int alias2 = NO_FIELD;
+    bool found_by_own_field = true;
     // The codec of a checksum item.
     void (*decode_checksum)(C_PARAM&, std::size_t, C_CURSOR&) = nullptr;
     void (*encode_checksum)(C_PARAM&, std::size_t, C_CURSOR&, bool) = nullptr;
@@ -105,6 +118,8 @@ class C_BLOCK {
     LAYOUT& Length(C_PARAM& item) { return Add(item, 0, ENTRY::LENGTH); }
     LAYOUT& Type(int offset, C_CONSTANT_BYTE_PARAM& item) { return Add(item, offset, ENTRY::TYPE); }
     LAYOUT& Item(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::VALUE); }
+    // A value held beside the items at `offset` (validated, checked, copied and found with them).
+    LAYOUT& Held(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::HELD); }
     LAYOUT& Offset(int offset, C_IMAGE_OFFSET_PARAM& item, C_BLOCK& sub) {
       Add(item, offset, ENTRY::OFFSET);
       entries_.back().sub = &sub;
@@ -153,26 +168,39 @@ class C_BLOCK {
     LAYOUT& Until(int version) { return Last().until = version, *this; }
     LAYOUT& ReadSince(int version) { return Last().read_from = version, *this; }
     LAYOUT& FollowedSince(int version) { return Last().sub_from = version, *this; }
+    LAYOUT& AddedSince(int version) { return Last().added_from = version, *this; }
     LAYOUT& WrittenFirst() { return Last().written_first = true, *this; }
     LAYOUT& LeftToTheCheck() { return Last().sub_validated = false, *this; }
     LAYOUT& NotCompared() { return Last().compared = false, *this; }
+    LAYOUT& NotCopied() { return Last().copied = false, *this; }
     LAYOUT& Bumped() { return Last().bumped = true, *this; }
     LAYOUT& CheckedAsItem() { return Last().list_check = ENTRY::AS_ITEM, *this; }
     LAYOUT& CheckedQuietly() { return Last().list_check = ENTRY::QUIETLY, *this; }
+    LAYOUT& CheckedWholeAndByCells() { return Last().list_check = ENTRY::WHOLE_AND_CELLS, *this; }
     LAYOUT& AlsoNamed(int field, int other = NO_FIELD) {
       Last().alias1 = field;
       Last().alias2 = other;
       return *this;
     }
 
+    // Only `field` names the item in a lookup, not the item's own field.
+    LAYOUT& FoundOnlyAs(int field) {
+      Last().found_by_own_field = false;
+      return AlsoNamed(field);
+    }
+
     const std::vector<ENTRY>& Entries() const { return entries_; }
     std::vector<ENTRY>& Entries() { return entries_; }
 
+    // Turns the modifiers to the first entry of an item declared earlier.
+    LAYOUT& Of(const C_PARAM& item);
+
    private:
     LAYOUT& Add(C_PARAM& item, int offset, ENTRY::ROLE role);
-    ENTRY& Last() { return entries_.back(); }
+    ENTRY& Last() { return entries_[current_]; }
 
     std::vector<ENTRY> entries_;
+    std::size_t current_ = 0;
   };
 
   // The result of a record check, gathered item by item and sub-record by sub-record.

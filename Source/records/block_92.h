@@ -15,57 +15,56 @@
 
 #include "params/numeric_param.h"
 #include "params/radio_wide_tables.h"
+#include "params/record_items.h"
 #include "records/block.h"
 
-class C_BLOCK_99 : public C_BLOCK {
+// The two unnamed bytes that 0x93 and 0x99 both carry, with the rest of their frame. Removing the
+// record puts it back to its initial contents, so that nothing of an earlier document is written
+// with a later one.
+template <class TABLE>
+class C_UNNAMED_TABLE_RECORD : public C_BLOCK {
+ public:
+  C_UNNAMED_TABLE_RECORD(CODEPLUG_CONTEXT* owner, int type_code)
+      : C_BLOCK(owner),
+        length(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+        type(owner, type_code),
+        byte1(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+        byte2(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+        checksum(owner),
+        table(owner, nullptr, NO_FIELD) {}
+
+  void RemoveOptional() override {
+    C_BLOCK::RemoveOptional();
+    for (C_BYTE_PARAM* item : {&length, &byte1, &byte2}) item->SetValue(0);
+    table.DeleteAllRows();
+  }
+
+  C_BYTE_PARAM length;
+  C_CONSTANT_BYTE_PARAM type;
+  C_BYTE_PARAM byte1;
+  C_BYTE_PARAM byte2;
+  C_CHECKSUM8_PARAM checksum;
+  TABLE table;
+};
+
+class C_BLOCK_99 : public C_UNNAMED_TABLE_RECORD<C_BLOCK_99_TABLE> {
  public:
   static constexpr int TYPE = 0x99;
 
   explicit C_BLOCK_99(CODEPLUG_CONTEXT* owner);
   C_BLOCK_99(const C_BLOCK_99&) = delete;
-  C_BLOCK_99& operator=(const C_BLOCK_99& other);
-
-  void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override { return with_headers ? 229 : 227; }
-  // Puts the record back to its initial contents, so that nothing of an earlier document is
-  // written with a later one.
-  void RemoveOptional() override;
-
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
-  C_BYTE_PARAM byte1;
-  C_BYTE_PARAM byte2;
-  C_CHECKSUM8_PARAM checksum;
-  C_BLOCK_99_TABLE table;
+  C_BLOCK_99& operator=(const C_BLOCK_99& other) { return CopiedFrom(*this, other); }
 };
 
-class C_BLOCK_93 : public C_BLOCK {
+class C_BLOCK_93 : public C_UNNAMED_TABLE_RECORD<C_BLOCK_93_TABLE> {
  public:
   static constexpr int TYPE = 0x93;
 
   explicit C_BLOCK_93(CODEPLUG_CONTEXT* owner);
   C_BLOCK_93(const C_BLOCK_93&) = delete;
-  C_BLOCK_93& operator=(const C_BLOCK_93& other);
+  C_BLOCK_93& operator=(const C_BLOCK_93& other) { return CopiedFrom(*this, other); }
 
-  void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override;
-  // Marks 0x99 absent and puts both records back to their initial contents.
-  void RemoveOptional() override;
-  void AddOptional() override;
-
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
-  C_BYTE_PARAM byte1;
-  C_BYTE_PARAM byte2;
   C_IMAGE_OFFSET_PARAM offset_99;
-  C_CHECKSUM8_PARAM checksum;
-  C_BLOCK_93_TABLE table;
   C_BLOCK_99 block_99;
 };
 
@@ -75,17 +74,7 @@ class C_BLOCK_92 : public C_BLOCK {
 
   explicit C_BLOCK_92(CODEPLUG_CONTEXT* owner);
   C_BLOCK_92(const C_BLOCK_92&) = delete;
-  C_BLOCK_92& operator=(const C_BLOCK_92& other);
-
-  void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override;
-  void RemoveOptional() override;
-  // 0x93 is present from codeplug version 6.
-  void AddOptional() override;
-  C_PARAM* FindItem(int field) { return field == FIELD::DISABLE_SHORT_DATA_DISPLAY ? &disable_short_data_display : nullptr; }
+  C_BLOCK_92& operator=(const C_BLOCK_92& other) { return CopiedFrom(*this, other); }
 
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;

@@ -20,10 +20,7 @@ class C_CONTROL_CHANNEL_LIST : public C_BLOCK {
 
   explicit C_CONTROL_CHANNEL_LIST(CODEPLUG_CONTEXT* owner);
   C_CONTROL_CHANNEL_LIST(const C_CONTROL_CHANNEL_LIST&) = delete;
-  C_CONTROL_CHANNEL_LIST& operator=(const C_CONTROL_CHANNEL_LIST& other) {
-    if (this != &other) CopyRecord(other);
-    return *this;
-  }
+  C_CONTROL_CHANNEL_LIST& operator=(const C_CONTROL_CHANNEL_LIST& other) { return CopiedFrom(*this, other); }
 
   C_BYTE_PARAM short_length;
   C_WORD_PARAM long_length;
@@ -55,10 +52,7 @@ class C_CONTROL_CHANNEL_DATA : public C_BLOCK {
 
   explicit C_CONTROL_CHANNEL_DATA(CODEPLUG_CONTEXT* owner);
   C_CONTROL_CHANNEL_DATA(const C_CONTROL_CHANNEL_DATA&) = delete;
-  C_CONTROL_CHANNEL_DATA& operator=(const C_CONTROL_CHANNEL_DATA& other) {
-    if (this != &other) CopyRecord(other);
-    return *this;
-  }
+  C_CONTROL_CHANNEL_DATA& operator=(const C_CONTROL_CHANNEL_DATA& other) { return CopiedFrom(*this, other); }
 
   // The spare offsets are always written as 0.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;

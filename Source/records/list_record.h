@@ -32,10 +32,7 @@ class C_LIST_RECORD : public C_BLOCK {
     if (!checksum_compared) layout_.NotCompared();
   }
   C_LIST_RECORD(const C_LIST_RECORD&) = delete;
-  C_LIST_RECORD& operator=(const C_LIST_RECORD& other) {
-    if (this != &other) CopyRecord(other);
-    return *this;
-  }
+  C_LIST_RECORD& operator=(const C_LIST_RECORD& other) { return CopiedFrom(*this, other); }
 
   // Validation lists the failing cells of the table's own columns.
   static constexpr int ValidatedColumns() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "records/access_authorisation.h"
+#include "records/block_92.h"
 #include "records/block_96.h"
 #include "records/control_channel_data.h"
 #include "support/rule_fixture.h"
@@ -30,6 +31,10 @@ void expect_tiled(C_BLOCK& record, int version, const std::string& path) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const C_BLOCK::ENTRY& e = entries[i];
     if (!e.PresentAt(version)) continue;
+    if (e.role == C_BLOCK::ENTRY::HELD) {
+      EXPECT_LE(e.offset, declared) << path << " entry " << i << " is held beside bytes not yet declared";
+      continue;
+    }
     EXPECT_EQ(e.offset, declared) << path << " entry " << i << " at version " << version;
     const int size = item_size(e, version);
     at += size;
@@ -57,6 +62,7 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_BLOCK_96>("0x96"),
       layout_case<C_CONTROL_CHANNEL_DATA>("0x8F"),
       layout_case<C_ACCESS_AUTHORISATION>("0x8A"),
+      layout_case<C_BLOCK_92>("0x92"),
   };
   for (const LAYOUT_CASE& c : cases) {
     std::unique_ptr<C_BLOCK> record = c.make(owner);
