@@ -29,16 +29,10 @@ class C_OPTION_BOARD_DATA : public C_BLOCK {
 
   explicit C_OPTION_BOARD_DATA(CODEPLUG_CONTEXT* owner);
   C_OPTION_BOARD_DATA(const C_OPTION_BOARD_DATA&) = delete;
-  C_OPTION_BOARD_DATA& operator=(const C_OPTION_BOARD_DATA& other);
+  C_OPTION_BOARD_DATA& operator=(const C_OPTION_BOARD_DATA& other) { return CopiedFrom(*this, other); }
 
+  // The entries are as many as the rows and columns make, within the room the length leaves.
   void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  void EncodeForVersion(C_CURSOR& cursor, int version);
-  int SizeForVersion(int version, bool with_headers) const;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override;
-  void RemoveOptional() override { entries.DeleteAllRows(); }
 
   // Fills the entry table up to 251 entries with zero bytes.
   void PadEntries();
@@ -68,14 +62,7 @@ class C_BLOCK_A2 : public C_BLOCK {
 
   explicit C_BLOCK_A2(CODEPLUG_CONTEXT* owner);
   C_BLOCK_A2(const C_BLOCK_A2&) = delete;
-  C_BLOCK_A2& operator=(const C_BLOCK_A2& other);
-
-  void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override { return with_headers ? 17 : 15; }
-  void RemoveOptional() override {}
+  C_BLOCK_A2& operator=(const C_BLOCK_A2& other) { return CopiedFrom(*this, other); }
 
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;
@@ -90,18 +77,14 @@ class C_MENU_OPTIONS : public C_BLOCK {
 
   explicit C_MENU_OPTIONS(CODEPLUG_CONTEXT* owner);
   C_MENU_OPTIONS(const C_MENU_OPTIONS&) = delete;
-  C_MENU_OPTIONS& operator=(const C_MENU_OPTIONS& other);
+  C_MENU_OPTIONS& operator=(const C_MENU_OPTIONS& other) { return CopiedFrom(*this, other); }
 
+  // Data of version 12 and below carry no range alert and no backlight of their own.
   void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  void EncodeForVersion(C_CURSOR& cursor, int version);
-  int SizeForVersion(int version, bool with_headers);
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override;
-  void RemoveOptional() override;
+  // The settings menu is on exactly when one of its settings is.
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
+  // 0xA1 is present as it has entries.
   void AddOptional() override;
-  C_PARAM* FindItem(int field);
 
   C_OPTION_BOARD_DATA option_board_data;
   C_BLOCK_A2 block_a2;
@@ -111,7 +94,7 @@ class C_MENU_OPTIONS : public C_BLOCK {
   C_BYTE_PARAM voice_storage_warning_dur;
   C_BYTE_PARAM unnamed_a;
   C_BYTE_PARAM mob_par_ignition_sense;
-  C_BYTE_PARAM board_fitted_mode;  // the dictionary's BOARD_FITTED_MODE; no field of its own
+  C_BYTE_PARAM board_fitted_mode;  // the dictionary's BOARD_FITTED_MODE names it; no field of its own
   C_BYTE_PARAM unnamed_b;
   C_IMAGE_OFFSET_PARAM offset_a1;
   C_IMAGE_OFFSET_PARAM offset_a2;
@@ -132,7 +115,7 @@ class C_MENU_OPTIONS : public C_BLOCK {
   C_BYTE_PARAM sel_menu_ccg_settings;
   C_BYTE_PARAM unnamed_bit;
   C_BYTE_PARAM range_alert_duration;
-  C_BYTE_PARAM mob_par_backlight_colour;  // no field of its own (see board_fitted_mode)
-  C_BYTE_PARAM mob_par_backlight_level;   // no field of its own
+  C_BYTE_PARAM mob_par_backlight_colour;  // named by MOB_PAR_BACKLIGHT_COLOUR; no field of its own
+  C_BYTE_PARAM mob_par_backlight_level;   // named by MOB_PAR_BACKLIGHT_LEVEL; no field of its own
   C_CHECKSUM8_PARAM checksum;
 };

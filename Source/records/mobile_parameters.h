@@ -21,24 +21,16 @@ class C_MOBILE_PARAMETERS : public C_BLOCK {
   // The buttons take their defaults from the radio family that holds at construction.
   explicit C_MOBILE_PARAMETERS(CODEPLUG_CONTEXT* owner);
   C_MOBILE_PARAMETERS(const C_MOBILE_PARAMETERS&) = delete;
-  C_MOBILE_PARAMETERS& operator=(const C_MOBILE_PARAMETERS& other);
+  C_MOBILE_PARAMETERS& operator=(const C_MOBILE_PARAMETERS& other) { return CopiedFrom(*this, other); }
 
+  // Below version 8 the record has no sub-records and its checksum is not compared.
   void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  void EncodeForVersion(C_CURSOR& cursor, int version);
-  int SizeForVersion(int version, bool with_headers);
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override;
-  void RemoveOptional() override;
-  void AddOptional() override;
-  C_PARAM* FindItem(int field);
 
   C_MENU_OPTIONS menu_options;
   C_PROGRAMMABLE_BUTTONS programmable_buttons;
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;
-  C_BYTE_PARAM minimum_audio_volume;  // the dictionary's MINIMUM_AUDIO_VOLUME; no field of its own
+  C_BYTE_PARAM minimum_audio_volume;  // the dictionary's MINIMUM_AUDIO_VOLUME names it; no field of its own
   C_SQRT_BYTE_PARAM mob_par_low_power_level;
   C_SQRT_BYTE_PARAM mob_par_high_power_level;
   C_IMAGE_OFFSET_PARAM offset_a0;

@@ -19,15 +19,11 @@ class C_PROGRAMMABLE_BUTTONS : public C_BLOCK {
 
   C_PROGRAMMABLE_BUTTONS(CODEPLUG_CONTEXT* owner, int family);
   C_PROGRAMMABLE_BUTTONS(const C_PROGRAMMABLE_BUTTONS&) = delete;
-  C_PROGRAMMABLE_BUTTONS& operator=(const C_PROGRAMMABLE_BUTTONS& other);
+  // The codes themselves: a code the current family does not list survives the copy.
+  C_PROGRAMMABLE_BUTTONS& operator=(const C_PROGRAMMABLE_BUTTONS& other) { return CopiedFrom(*this, other); }
 
+  // Version 12 keeps three bytes of its own at +9..+11, read into the last three buttons too.
   void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override { return with_headers ? 18 : 16; }
-  void RemoveOptional() override {}
-  C_PARAM* FindItem(int field);
 
   // How many buttons and trailing bytes hold function code 1, the function that moves between
   // personalities (0 to 15).

@@ -11,6 +11,7 @@
 #include "records/block_92.h"
 #include "records/block_96.h"
 #include "records/control_channel_data.h"
+#include "records/mobile_parameters.h"
 #include "support/rule_fixture.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_CONTROL_CHANNEL_DATA>("0x8F"),
       layout_case<C_ACCESS_AUTHORISATION>("0x8A"),
       layout_case<C_BLOCK_92>("0x92"),
+      layout_case<C_MOBILE_PARAMETERS>("0x9E"),
   };
   for (const LAYOUT_CASE& c : cases) {
     std::unique_ptr<C_BLOCK> record = c.make(owner);
