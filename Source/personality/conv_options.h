@@ -16,35 +16,29 @@ class C_CONV_OPTIONS : public C_BLOCK {
   explicit C_CONV_OPTIONS(CODEPLUG_CONTEXT* owner);
   C_CONV_OPTIONS(const C_CONV_OPTIONS&) = delete;
   // Copies every value (the alert level included, the checksum with its stored value).
-  C_CONV_OPTIONS& operator=(const C_CONV_OPTIONS& other);
+  C_CONV_OPTIONS& operator=(const C_CONV_OPTIONS& other) { return CopiedFrom(*this, other); }
 
+  // The alert level is read from its two bits and written into them.
   void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override;
-  void RemoveOptional() override {}
-  void AddOptional() override {}
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
 
-  C_PARAM* FindItem(int field);
-
-  C_BYTE_PARAM length;                       // +0
-  C_CONSTANT_BYTE_PARAM type;                // +1
-  C_BYTE_PARAM pip_min_dtmf_tone_duration;   // +2
-  C_BYTE_PARAM pip_dtmf_intertone_duration;  // +3
-  C_BYTE_PARAM byte4_high;                   // +4 bits 7-4
-  C_BYTE_PARAM conv_option_board_enable;     // +4 bit 3 (no field number on the item)
-  C_BYTE_PARAM conv_alt_alert_tone;          // +4 bit 2 (no field number on the item)
-  C_BYTE_PARAM alert_tone_choice;            // +4 bit 1
-  C_BYTE_PARAM alert_tone_enable;            // +4 bit 0
-  C_BYTE_PARAM conv_option_config_data;      // +5 (no field number on the item)
-  C_BYTE_PARAM conv_r_prompt_lang;           // +6 (carries RADIO_PROMPT_LANGUAGE)
-  C_BYTE_PARAM conv_fixed_alert_volume;      // +7 (no field number on the item)
-  C_BYTE_PARAM byte8;                        // +8
-  C_BYTE_PARAM byte9;                        // +9
-  C_BYTE_PARAM byte10;                       // +10
-  C_BYTE_PARAM byte11;                       // +11
-  C_CHECKSUM8_PARAM checksum;                // +12
+  C_BYTE_PARAM length;
+  C_CONSTANT_BYTE_PARAM type;
+  C_BYTE_PARAM pip_min_dtmf_tone_duration;
+  C_BYTE_PARAM pip_dtmf_intertone_duration;
+  C_BYTE_PARAM byte4_high;
+  C_BYTE_PARAM conv_option_board_enable;  // no field number on the item
+  C_BYTE_PARAM conv_alt_alert_tone;       // no field number on the item
+  C_BYTE_PARAM alert_tone_choice;
+  C_BYTE_PARAM alert_tone_enable;
+  C_BYTE_PARAM conv_option_config_data;   // no field number on the item
+  C_BYTE_PARAM conv_r_prompt_lang;        // carries RADIO_PROMPT_LANGUAGE
+  C_BYTE_PARAM conv_fixed_alert_volume;   // no field number on the item
+  C_BYTE_PARAM byte8;
+  C_BYTE_PARAM byte9;
+  C_BYTE_PARAM byte10;
+  C_BYTE_PARAM byte11;
+  C_CHECKSUM8_PARAM checksum;
   // The alert tone level 0 (off), 1 or 2; no image bytes of its own: the image holds it as the
   // enable and choice bits.
   C_BYTE_PARAM conv_alert_tone;

@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "personality/conv_options.h"
+#include "personality/five_digit_lookup.h"
+#include "personality/text_related_status.h"
 #include "records/access_authorisation.h"
 #include "records/block_92.h"
 #include "records/block_96.h"
@@ -65,6 +68,9 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_ACCESS_AUTHORISATION>("0x8A"),
       layout_case<C_BLOCK_92>("0x92"),
       layout_case<C_MOBILE_PARAMETERS>("0x9E"),
+      layout_case<C_TEXT_RELATED_STATUS>("0x86"),
+      layout_case<C_FIVE_DIGIT_LOOKUP>("0xC3"),
+      layout_case<C_CONV_OPTIONS>("0xA7"),
   };
   for (const LAYOUT_CASE& c : cases) {
     std::unique_ptr<C_BLOCK> record = c.make(owner);
