@@ -2,7 +2,6 @@
 
 #include "params/rule_support.h"
 #include "personality/alert_tones.h"
-#include "personality/record_support.h"
 
 namespace {
 constexpr int DEFAULT_STEP_SIZE = 20;
@@ -43,144 +42,55 @@ C_MPT_RADIO_OPTIONS::C_MPT_RADIO_OPTIONS(CODEPLUG_CONTEXT* owner, const C_ALERT_
       checksum(owner),
       tones_(tones) {
   idle_free_text_message.SetText("READY");
-}
-
-std::array<C_PARAM*, 30> C_MPT_RADIO_OPTIONS::Items() {
-  return {&length,
-          &type,
-          &radio_options_reserved_a,
-          &alt_tones_vol_escalating,
-          &alt_tones_vol_tone_set,
-          &alt_tones_vol_e_step_size,
-          &alt_tones_vol_fixed_vol,
-          &alt_tones_vol_e_max_vol,
-          &radio_options_reserved_bit,
-          &car_radio_mute,
-          &range_alert_enable,
-          &option_board_enable,
-          &voice_storage_warn_enable_bit,
-          &voice_storage_full_enable_bit,
-          &voice_storage_rec_enable_bit,
-          &voice_storage_enable,
-          &option_board_index,
-          &external_alarm_timer,
-          &radio_options_reserved_b,
-          &low_level_expansion_enable,
-          &companding_enable,
-          &radio_options_reserved_byte_a,
-          &radio_options_reserved_byte_b,
-          &radio_options_reserved_c,
-          &tgs_option_enable,
-          &user_editable_contact_list,
-          &radio_options_reserved_d,
-          &network_operator_dial_enab,
-          &idle_free_text_message,
-          &checksum};
-}
-
-C_MPT_RADIO_OPTIONS& C_MPT_RADIO_OPTIONS::operator=(const C_MPT_RADIO_OPTIONS& other) {
-  if (this == &other) return *this;
-  auto mine = Items();
-  auto theirs = const_cast<C_MPT_RADIO_OPTIONS&>(other).Items();
-  for (std::size_t i = 0; i < mine.size(); ++i) mine[i]->CopyFrom(*theirs[i]);
-  return *this;
-}
-
-C_PARAM* C_MPT_RADIO_OPTIONS::FindItem(int field) {
-  switch (field) {
-    case FIELD::VOICE_STORAGE_WARN_ALRT_ENA:
-    case FIELD::VOICE_STORAGE_FULL_ALRT_ENA:
-    case FIELD::VOICE_STORAGE_REC_ALERT_ENA:
-      return nullptr;  // the levels of record 0xA5
-    case FIELD::ALT_TONES_VOL_ESCALATING:
-      return &alt_tones_vol_escalating;
-    case FIELD::ALT_TONES_VOL_TONE_SET:
-      return &alt_tones_vol_tone_set;
-    case FIELD::ALT_TONES_VOL_FIXED_VOL:
-      return &alt_tones_vol_fixed_vol;
-    case FIELD::ALT_TONES_VOL_E_MAX_VOL:
-      return &alt_tones_vol_e_max_vol;
-    case FIELD::OPTION_BOARD_INDEX:
-      return &option_board_index;
-    default:
-      break;
-  }
-  return find_field_among(Items(), field);
-}
-
-std::array<C_PARAM*, 27> C_MPT_RADIO_OPTIONS::ImageItems() {
-  return {&radio_options_reserved_a,       // +2 bits 7-2
-          &alt_tones_vol_escalating,       // +2 bit 1
-          &alt_tones_vol_tone_set,         // +2 bit 0
-          &alt_tones_vol_e_step_size,      // +3
-          &alt_tones_vol_fixed_vol,        // +4
-          &alt_tones_vol_e_max_vol,        // +5
-          &radio_options_reserved_bit,     // +6 bit 7
-          &car_radio_mute,                 // +6 bit 6
-          &range_alert_enable,             // +6 bit 5
-          &option_board_enable,            // +6 bit 4
-          &voice_storage_warn_enable_bit,  // +6 bit 3
-          &voice_storage_full_enable_bit,  // +6 bit 2
-          &voice_storage_rec_enable_bit,   // +6 bit 1
-          &voice_storage_enable,           // +6 bit 0
-          &option_board_index,             // +7
-          &external_alarm_timer,           // +8
-          &radio_options_reserved_b,       // +9 bits 7-2
-          &low_level_expansion_enable,     // +9 bit 1
-          &companding_enable,              // +9 bit 0
-          &radio_options_reserved_byte_a,  // +10
-          &radio_options_reserved_byte_b,  // +11
-          &radio_options_reserved_c,       // +12 bits 7-2
-          &user_editable_contact_list,     // +12 bit 1
-          &tgs_option_enable,              // +12 bit 0
-          &radio_options_reserved_d,       // +13 bits 7-1
-          &network_operator_dial_enab,     // +13 bit 0
-          &idle_free_text_message};        // +14..27
+  layout_.Length(length)
+      .Type(1, type)
+      .Item(2, radio_options_reserved_a)                                               // bits 7-2
+      .Item(2, alt_tones_vol_escalating).AlsoNamed(FIELD::ALT_TONES_VOL_ESCALATING)   // bit 1
+      .Item(2, alt_tones_vol_tone_set).AlsoNamed(FIELD::ALT_TONES_VOL_TONE_SET)       // bit 0
+      .Item(3, alt_tones_vol_e_step_size)
+      .Item(4, alt_tones_vol_fixed_vol).AlsoNamed(FIELD::ALT_TONES_VOL_FIXED_VOL)
+      .Item(5, alt_tones_vol_e_max_vol).AlsoNamed(FIELD::ALT_TONES_VOL_E_MAX_VOL)
+      .Item(6, radio_options_reserved_bit)                          // bit 7
+      .Item(6, car_radio_mute)                                      // bit 6
+      .Item(6, range_alert_enable)                                  // bit 5
+      .Item(6, option_board_enable)                                 // bit 4
+      .Item(6, voice_storage_warn_enable_bit).FoundOnlyAs(NO_FIELD)  // bit 3
+      .Item(6, voice_storage_full_enable_bit).FoundOnlyAs(NO_FIELD)  // bit 2
+      .Item(6, voice_storage_rec_enable_bit).FoundOnlyAs(NO_FIELD)   // bit 1
+      .Item(6, voice_storage_enable)                                // bit 0
+      .Item(7, option_board_index).AlsoNamed(FIELD::OPTION_BOARD_INDEX)
+      .Item(8, external_alarm_timer)
+      .Item(9, radio_options_reserved_b)    // bits 7-2
+      .Item(9, low_level_expansion_enable)  // bit 1
+      .Item(9, companding_enable)           // bit 0
+      .Item(10, radio_options_reserved_byte_a)
+      .Item(11, radio_options_reserved_byte_b)
+      .Item(12, radio_options_reserved_c)    // bits 7-2
+      .Item(12, user_editable_contact_list)  // bit 1
+      .Item(12, tgs_option_enable)           // bit 0
+      .Item(13, radio_options_reserved_d)    // bits 7-1
+      .Item(13, network_operator_dial_enab)  // bit 0
+      .Item(14, idle_free_text_message)      // 14 characters
+      .Checksum(28, checksum);
 }
 
 void C_MPT_RADIO_OPTIONS::Decode(C_CURSOR& cursor) {
+  C_BLOCK::Decode(cursor);
   if (decode_aborted()) return;
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;             // +0, +1
-  for (C_PARAM* item : ImageItems()) item->Decode(cursor);   // +2..27
   if (alt_tones_vol_e_step_size.GetValue() == 0) alt_tones_vol_e_step_size.SetValue(DEFAULT_STEP_SIZE);
   if (document_version(owner_) == 12) {
-    // version-12 radios leave the volume scheme undefined
     alt_tones_vol_e_step_size.SetValue(DEFAULT_STEP_SIZE);
     alt_tones_vol_fixed_vol.SetValue(VERSION_12_VOLUME);
     alt_tones_vol_e_max_vol.SetValue(VERSION_12_VOLUME);
   }
-  checksum.DecodeChecksum(start, cursor);  // +28
 }
 
-void C_MPT_RADIO_OPTIONS::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  checksum.Begin();
-  const std::size_t start = cursor.Position();
+void C_MPT_RADIO_OPTIONS::EncodeForVersion(C_CURSOR& cursor, int version) {
   if (tones_) {
     // the voice-storage alert tones are on when their level is above 0
     voice_storage_warn_enable_bit.SetValue(tones_->Level(FIELD::VOICE_STORAGE_WARN_ALRT_ENA) > 0 ? 1 : 0);
     voice_storage_full_enable_bit.SetValue(tones_->Level(FIELD::VOICE_STORAGE_FULL_ALRT_ENA) > 0 ? 1 : 0);
     voice_storage_rec_enable_bit.SetValue(tones_->Level(FIELD::VOICE_STORAGE_REC_ALERT_ENA) > 0 ? 1 : 0);
   }
-  length.Encode(cursor);                                     // +0
-  type.Encode(cursor);                                       // +1
-  for (C_PARAM* item : ImageItems()) item->Encode(cursor);   // +2..27
-  checksum.EncodeChecksum(start, cursor);                    // +28
-}
-
-int C_MPT_RADIO_OPTIONS::Size(bool with_headers) { return ITEMS_SIZE + (with_headers ? 2 : 0); }
-
-int C_MPT_RADIO_OPTIONS::Validate(bool, C_ERROR_LIST* list) {
-  int valid = 1;
-  for (C_PARAM* item : Items()) {
-    if (!item->ValidateItem(list)) valid = 0;
-  }
-  return valid;
-}
-
-int C_MPT_RADIO_OPTIONS::Check(bool) {
-  CHECK_TALLY tally;
-  for (C_PARAM* item : Items()) tally.Item(item->CheckItem());
-  return tally.Answer();
+  EncodeLayout(cursor, version);
 }

@@ -6,8 +6,6 @@
 // 0x91; on every encode the voice-storage enable bits follow the levels of the alert tones record
 // 0xA5 of the same call options record.
 
-#include <array>
-
 #include "params/numeric_param.h"
 #include "params/record_items.h"
 #include "params/string_param.h"
@@ -24,53 +22,45 @@ class C_MPT_RADIO_OPTIONS : public C_BLOCK {
   C_MPT_RADIO_OPTIONS(CODEPLUG_CONTEXT* owner, const C_ALERT_TONES* tones = nullptr);
   C_MPT_RADIO_OPTIONS(const C_MPT_RADIO_OPTIONS&) = delete;
   // Copies every item's value and the checksum; the owner and the alert tones stay.
-  C_MPT_RADIO_OPTIONS& operator=(const C_MPT_RADIO_OPTIONS& other);
+  C_MPT_RADIO_OPTIONS& operator=(const C_MPT_RADIO_OPTIONS& other) { return CopiedFrom(*this, other); }
 
+  // A zero step size reads as the default; version-12 radios leave the volume scheme undefined.
   void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override;
-  void RemoveOptional() override {}
-  // The item of a dictionary field; the voice-storage alert fields name the levels of record
-  // 0xA5, not the enable bits held here.
-  C_PARAM* FindItem(int field);
+  // The voice-storage enable bits follow the alert tones' levels. The voice-storage alert fields
+  // name those levels of record 0xA5, not the enable bits held here.
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
 
-  C_BYTE_PARAM length;                         // +0
-  C_CONSTANT_BYTE_PARAM type;                  // +1
-  C_BYTE_PARAM radio_options_reserved_a;       // +2 bits 7-2
-  C_BYTE_PARAM alt_tones_vol_escalating;       // +2 bit 1
-  C_BYTE_PARAM alt_tones_vol_tone_set;         // +2 bit 0
-  C_BYTE_PARAM alt_tones_vol_e_step_size;      // +3
-  C_BYTE_PARAM alt_tones_vol_fixed_vol;        // +4
-  C_BYTE_PARAM alt_tones_vol_e_max_vol;        // +5
-  C_BYTE_PARAM radio_options_reserved_bit;     // +6 bit 7
-  C_BYTE_PARAM car_radio_mute;                 // +6 bit 6
-  C_BYTE_PARAM range_alert_enable;             // +6 bit 5
-  C_BYTE_PARAM option_board_enable;            // +6 bit 4
-  C_BYTE_PARAM voice_storage_warn_enable_bit;  // +6 bit 3
-  C_BYTE_PARAM voice_storage_full_enable_bit;  // +6 bit 2
-  C_BYTE_PARAM voice_storage_rec_enable_bit;   // +6 bit 1
-  C_BYTE_PARAM voice_storage_enable;           // +6 bit 0
-  C_BYTE_PARAM option_board_index;             // +7
-  C_BYTE_PARAM external_alarm_timer;           // +8
-  C_BYTE_PARAM radio_options_reserved_b;       // +9 bits 7-2
-  C_BYTE_PARAM low_level_expansion_enable;     // +9 bit 1
-  C_BYTE_PARAM companding_enable;              // +9 bit 0
-  C_BYTE_PARAM radio_options_reserved_byte_a;  // +10
-  C_BYTE_PARAM radio_options_reserved_byte_b;  // +11
-  C_BYTE_PARAM radio_options_reserved_c;       // +12 bits 7-2
-  C_BYTE_PARAM tgs_option_enable;              // +12 bit 0
-  C_BYTE_PARAM user_editable_contact_list;     // +12 bit 1
-  C_BYTE_PARAM radio_options_reserved_d;       // +13 bits 7-1
-  C_BYTE_PARAM network_operator_dial_enab;     // +13 bit 0
-  C_FIXED_STRING_PARAM idle_free_text_message;  // +14..27
-  C_CHECKSUM8_PARAM checksum;                  // +28
+  C_BYTE_PARAM length;
+  C_CONSTANT_BYTE_PARAM type;
+  C_BYTE_PARAM radio_options_reserved_a;
+  C_BYTE_PARAM alt_tones_vol_escalating;
+  C_BYTE_PARAM alt_tones_vol_tone_set;
+  C_BYTE_PARAM alt_tones_vol_e_step_size;
+  C_BYTE_PARAM alt_tones_vol_fixed_vol;
+  C_BYTE_PARAM alt_tones_vol_e_max_vol;
+  C_BYTE_PARAM radio_options_reserved_bit;
+  C_BYTE_PARAM car_radio_mute;
+  C_BYTE_PARAM range_alert_enable;
+  C_BYTE_PARAM option_board_enable;
+  C_BYTE_PARAM voice_storage_warn_enable_bit;
+  C_BYTE_PARAM voice_storage_full_enable_bit;
+  C_BYTE_PARAM voice_storage_rec_enable_bit;
+  C_BYTE_PARAM voice_storage_enable;
+  C_BYTE_PARAM option_board_index;
+  C_BYTE_PARAM external_alarm_timer;
+  C_BYTE_PARAM radio_options_reserved_b;
+  C_BYTE_PARAM low_level_expansion_enable;
+  C_BYTE_PARAM companding_enable;
+  C_BYTE_PARAM radio_options_reserved_byte_a;
+  C_BYTE_PARAM radio_options_reserved_byte_b;
+  C_BYTE_PARAM radio_options_reserved_c;
+  C_BYTE_PARAM tgs_option_enable;
+  C_BYTE_PARAM user_editable_contact_list;
+  C_BYTE_PARAM radio_options_reserved_d;
+  C_BYTE_PARAM network_operator_dial_enab;
+  C_FIXED_STRING_PARAM idle_free_text_message;
+  C_CHECKSUM8_PARAM checksum;
 
  private:
-  // Every item in member order.
-  std::array<C_PARAM*, 30> Items();
-  // The items of bytes 2 to 27 in image order, high bits first where items share a byte.
-  std::array<C_PARAM*, 27> ImageItems();
   const C_ALERT_TONES* tones_;
 };

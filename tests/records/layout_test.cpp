@@ -8,7 +8,9 @@
 #include <string>
 
 #include "personality/conv_options.h"
+#include "personality/conv_settings.h"
 #include "personality/five_digit_lookup.h"
+#include "personality/mpt_radio_options.h"
 #include "personality/text_related_status.h"
 #include "records/access_authorisation.h"
 #include "records/block_92.h"
@@ -71,6 +73,8 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_TEXT_RELATED_STATUS>("0x86"),
       layout_case<C_FIVE_DIGIT_LOOKUP>("0xC3"),
       layout_case<C_CONV_OPTIONS>("0xA7"),
+      layout_case<C_CONV_SETTINGS>("0x9C"),
+      layout_case<C_MPT_RADIO_OPTIONS>("0x9F"),
   };
   for (const LAYOUT_CASE& c : cases) {
     std::unique_ptr<C_BLOCK> record = c.make(owner);
