@@ -13,6 +13,13 @@
 #include <thread>
 #include <vector>
 
+#include "records/codeplug.h"
+#include "records/radio_family.h"
+#include "services/field_numbers.h"
+#include "sim/radio_simulator.h"
+#include "support/codeplug_state.h"
+#include "support/document_builder.h"
+#include "support/image_builder.h"
 #include "support/language_files.h"
 #include "support/tmux.h"
 
@@ -33,6 +40,24 @@ void install_program(const C_TEST_DIRECTORY& dir) {
     }
   }
   fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/lvc.net", dir.File("lvc.net"));
+}
+
+// Gives the radio the image a radio of family 4 holds for data of version 13: one trunked
+// personality whose channel plan checks.
+void load_radio(C_RADIO_SIMULATOR& radio) {
+  constexpr std::size_t HEADER = 72;  // the header of the models of family 4
+  C_CODEPLUG_STATE_GUARD state;
+  radio_family = 4;
+  edit_codeplug.header.model_number.SetText(model_of_family(4));
+  auto doc = mixed_document(1, 0, 13);
+  doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
+  BYTES image = encode_as_radio_holds(*doc, 13, 13);
+  image[HEADER - 1] = ckh(BYTES(image.begin(), image.begin() + HEADER - 1));
+  radio.model = model_of_family(4);
+  radio.codeplug_version = "02.00";  // the version code of data of version 13
+  radio.FillMemory(0xFF);
+  radio.LoadImage(1, BYTES(image.begin(), image.begin() + HEADER), BYTES(image.begin() + HEADER, image.end()),
+                  static_cast<std::uint16_t>(image.size() - HEADER));
 }
 
 }  // namespace
@@ -129,4 +154,75 @@ TEST(Terminal, FileNewThenTheConfigurationSwitchesTheLanguage) {
   ASSERT_TRUE(tmux.WaitFor("Leave the program?", false)) << tmux.Screen();
   for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
+}
+
+// A workshop's round trip, as a new user makes it: the network list through File New, the whole
+// radio read over the serial port, a personality form opened from the menu, a value changed and
+// confirmed with OK, the form opened again showing it; then the configuration switches the program
+// to English and the open form comes back in English with the value kept.
+TEST(Terminal, APersonalityFormKeepsItsValueThroughOkAndTheLanguageSwitch) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_TEST_DIRECTORY dir;
+  install_program(dir);
+  C_RADIO_SIMULATOR radio;
+  ASSERT_TRUE(radio.Ok());
+  load_radio(radio);
+  radio.Start();
+  C_TMUX tmux;
+  tmux.Start("cd " + dir.path + " && KPV_COM1=" + radio.DevicePath() +
+                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; sleep 60",
+             100, 30);
+  ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("D04.01.00", false)) << tmux.Screen();
+  // File New, answered OK.
+  tmux.Keys("F10");
+  ASSERT_TRUE(tmux.WaitFor("\xE6\x96\xB0\xE5\xBB\xBA")) << tmux.Screen();  // 新建
+  tmux.Keys("Enter");
+  const std::string question = "\xE6\x98\xAF\xE5\x90\xA6\xE4\xBB\x8E";  // 是否从
+  ASSERT_TRUE(tmux.WaitFor(question)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor(question, false)) << tmux.Screen();
+  // Radio, Read: the dialog offers the complete image first.
+  tmux.Keys("F10 Right Enter");
+  ASSERT_TRUE(tmux.WaitFor("\xE5\x85\xA8\xE9\x83\xA8\xE6\x95\xB0\xE6\x8D\xAE")) << tmux.Screen();  // 全部数据
+  tmux.Keys("Enter");
+  const std::string done = "\xE4\xBC\xA0\xE8\xBE\x93\xE5\xAE\x8C\xE6\x88\x90";  // 传输完成
+  ASSERT_TRUE(tmux.WaitFor(done)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor(done, false)) << tmux.Screen();
+  // Personality, Trunked (Right opens its box), Personality data: the initial text takes the
+  // focus.
+  const std::string item = "\xE4\xB8\xAA\xE6\x80\xA7\xE6\x95\xB0\xE6\x8D\xAE";  // 个性数据
+  const std::string initial_text = "\xE5\x88\x9D\xE5\xA7\x8B\xE6\x96\x87\xE5\xAD\x97";  // 初始文字
+  tmux.Keys("F10 Right Right Right Right");
+  ASSERT_TRUE(tmux.WaitFor(item)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor(initial_text)) << tmux.Screen();
+  tmux.Keys("End BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
+  tmux.Keys("-l WORKSHOP7");
+  ASSERT_TRUE(tmux.WaitFor("WORKSHOP7")) << tmux.Screen();
+  tmux.Keys("BTab BTab BTab Enter");  // back over Help and Cancel to OK
+  ASSERT_TRUE(tmux.WaitFor("WORKSHOP7", false)) << tmux.Screen();
+  tmux.Keys("F10 Right Right Right Right");
+  ASSERT_TRUE(tmux.WaitFor(item)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("WORKSHOP7")) << tmux.Screen();
+  // Options, Configure (to the left of the Window and Help menus): English.
+  tmux.Keys("F10 Left Left Left Enter");
+  ASSERT_TRUE(tmux.WaitFor("COM1")) << tmux.Screen();
+  tmux.Keys("Tab Enter");
+  ASSERT_TRUE(tmux.WaitFor("English")) << tmux.Screen();
+  tmux.Keys("Up Enter Tab Tab Enter");
+  ASSERT_TRUE(tmux.WaitFor("Initial text")) << tmux.Screen();  // the open form, in English
+  const std::string screen = tmux.Screen();
+  EXPECT_NE(screen.find("Personality data"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("WORKSHOP7"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("File"), std::string::npos) << screen;
+  tmux.Keys("C-q");
+  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  tmux.Keys("Enter");
+  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
+  radio.Stop();
 }
