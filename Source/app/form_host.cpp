@@ -42,6 +42,12 @@ class C_MAIN_FORM_HOST : public C_FORM_HOST {
     main_window->DropSourceSnapshot();
     main_window->ShowPersonalitySource();
   }
+  void RemovePersonalitySource(int number) override {
+    if (main_window) main_window->RemoveSource(number);
+  }
+  void RefreshPersonalitySources() override {
+    if (main_window) main_window->ShowPersonalitySource();
+  }
 };
 
 C_MAIN_FORM_HOST host;

@@ -379,8 +379,8 @@ void C_DATA_WINDOW::BindFields() {
       entry->rule(child, S_INITIALIZE, entry);
     }
   }
-  if (chosen && chosen->TypeID() == ID::GROUP) {
-    // A group takes the focus at its first field.
+  if (chosen && (chosen->TypeID() == ID::GROUP || chosen->TypeID() == ID::TABLE)) {
+    // A group takes the focus at its first field, a table at its current row's first column.
     std::vector<UI_WINDOW_OBJECT*> stops;
     chosen->FocusStops(stops);
     chosen = stops.empty() ? nullptr : stops.front();

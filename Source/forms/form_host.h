@@ -21,8 +21,11 @@ class C_FORM_HOST {
   virtual void SnapshotDataSources() = 0;
   virtual void RestoreDataSources() = 0;
   virtual void ShowPersonalitySources() = 0;
-  // The personality list deleted personality `number` (from 1): its data source goes with it.
+  // The personality list changed: personality `number` (from 1) is about to be deleted, its data
+  // source goes with it; the current personality and its sources are shown again. Both keep the
+  // snapshot, so that Cancel still puts the sources back as they were when the list opened.
   virtual void RemovePersonalitySource(int /*number*/) {}
+  virtual void RefreshPersonalitySources() {}
 };
 
 // The host in use (null: none; forms then stand alone).

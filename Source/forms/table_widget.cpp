@@ -101,7 +101,7 @@ int C_TABLE::Event(const UI_EVENT& event) {
     } else {
       const TABLE_ROW_CHANGE change = run_table_row_command(event.type, entry.field_number, *rows, CurrentRecord());
       switch (change.kind) {
-        case TABLE_ROW_CHANGE::ADDED: RowsAdded(entry, change.row, change.count); break;
+        case TABLE_ROW_CHANGE::ADDED: RowsAdded(entry, change.row); break;
         case TABLE_ROW_CHANGE::DELETED: RowDeleted(entry, change.row); break;
         case TABLE_ROW_CHANGE::REORDERED: RedrawRecords(); break;
         case TABLE_ROW_CHANGE::NOTHING: break;
@@ -113,8 +113,8 @@ int C_TABLE::Event(const UI_EVENT& event) {
   return 0;
 }
 
-void C_TABLE::RowsAdded(C_FIELD_INFO& entry, int row, int count) {
-  SetRecordCount(RecordCount() + count);
+void C_TABLE::RowsAdded(C_FIELD_INFO& entry, int row) {
+  SetRecordCount(rows_of(entry)->GetRowCount());
   SetCurrentRecord(row);
   RedrawRecords();
   note_data_modified(this, entry);
@@ -145,8 +145,8 @@ void C_TABLE::AddPersonality(C_FIELD_INFO& entry) {
     message_box_format(MSG_PERSONALITY_ADDED, 0);
   }
   enable_delete_button(*this, true);
-  if (C_FORM_HOST* host = form_host()) host->ShowPersonalitySources();
-  if (added) RowsAdded(entry, count - 1, 1);
+  if (C_FORM_HOST* host = form_host()) host->RefreshPersonalitySources();
+  if (added) RowsAdded(entry, count - 1);
 }
 
 void C_TABLE::DeletePersonality(C_FIELD_INFO& entry) {
@@ -162,7 +162,7 @@ void C_TABLE::DeletePersonality(C_FIELD_INFO& entry) {
   personality_list_changed = 1;
   if (edit_codeplug.SelectedNumber() == 0) edit_codeplug.SelectPersonality(row + 1);
   edit_codeplug.DeletePersonality(row + 1);
-  if (host) host->ShowPersonalitySources();
+  if (host) host->RefreshPersonalitySources();
   RowDeleted(entry, row);
 }
 
@@ -170,5 +170,5 @@ void C_TABLE::Paste(C_FIELD_INFO& entry) {
   const std::optional<std::string> text = clipboard_text();
   if (!text) return;
   const TABLE_ROW_CHANGE change = paste_table_rows(entry.field_number, *rows_of(entry), *text);
-  if (change.kind == TABLE_ROW_CHANGE::ADDED) RowsAdded(entry, change.row, change.count);
+  if (change.kind == TABLE_ROW_CHANGE::ADDED) RowsAdded(entry, change.row);
 }

@@ -19,8 +19,8 @@ class C_TABLE : public UIW_TABLE {
   int Event(const UI_EVENT& event) override;
 
  private:
-  // The widget follows its item: rows added at `row` (made current), or the row deleted.
-  void RowsAdded(C_FIELD_INFO& entry, int row, int count);
+  // The widget follows its item: rows added from `row` (made current), or the row deleted.
+  void RowsAdded(C_FIELD_INFO& entry, int row);
   void RowDeleted(C_FIELD_INFO& entry, int row);
   // The personality list: a personality added to or deleted from edit_codeplug.
   void AddPersonality(C_FIELD_INFO& entry);

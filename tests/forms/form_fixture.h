@@ -29,10 +29,15 @@ class C_TEST_HOST : public C_FORM_HOST {
   void CloseChildWindows() override { ++closed_all; }
   void SnapshotDataSources() override {}
   void RestoreDataSources() override {}
-  void ShowPersonalitySources() override {}
+  void ShowPersonalitySources() override { ++sources_shown; }
+  void RemovePersonalitySource(int number) override { removed_sources.push_back(number); }
+  void RefreshPersonalitySources() override { ++sources_refreshed; }
   std::map<int, C_WINDOW*> open;
   std::vector<int> opened;
   int closed_all = 0;
+  int sources_shown = 0;      // the snapshot dropped
+  int sources_refreshed = 0;  // the snapshot kept
+  std::vector<int> removed_sources;
 };
 
 // Every network and personality form, by number.

@@ -236,6 +236,11 @@ TEST(TableWidget, PersonalityListCancelPutsTheDocumentBackAndOkKeepsTheNewList) 
     widget_of(FIELD::MPTCONVENTIONAL_PERSONALITY)->SetCurrentRecord(0);
     forms.kit.Run({UI_EVENT(CMD_DELETE_ROW), UI_EVENT(CMD_INSERT_ROW), UI_EVENT(CMD_INSERT_ROW)});
     ASSERT_EQ(edit_codeplug.PersonalityCount(), 4);
+    // The main window drops the deleted personality's source and shows the list's sources as
+    // they change, keeping its snapshot for Cancel.
+    EXPECT_EQ(forms.host.removed_sources, std::vector<int>{1});
+    EXPECT_EQ(forms.host.sources_refreshed, 3);
+    EXPECT_EQ(forms.host.sources_shown, 0);
     forms.kit.Run({UI_EVENT(ok ? CMD_OK : CMD_CANCEL)});
     EXPECT_EQ(edit_codeplug.PersonalityCount(), ok ? 4 : 3);
     EXPECT_EQ(reference_codeplug.PersonalityCount(), ok ? 4 : 3);

@@ -1,6 +1,6 @@
 // The forms' end-to-end test program: opens the form of a window number on the terminal over the
 // default documents, runs until it is closed, and writes the value the reference document then
-// holds for one field into a file.
+// holds for one field (a table's rows, cell by cell) into a file.
 //
 //   kpv_test_form <window file> <window number> <field name> <result file>
 
@@ -23,6 +23,7 @@
 #include "kit/terminal_display.h"
 #include "kit/window_manager.h"
 #include "params/param.h"
+#include "params/table_param.h"
 #include "records/codeplug.h"
 
 int main(int argc, char** argv) {
@@ -54,7 +55,19 @@ int main(int argc, char** argv) {
       if (!application.windowManager->First()) break;
     }
     const C_FIELD_INFO& entry = find_field_by_name(std::string("WFI_") + argv[3]);
-    result << "value=" << (entry.reference_item ? entry.reference_item->GetValue() : -1) << "\n";
+    if (C_TABLE_PARAM* table = entry.reference_item ? entry.reference_item->AsTable() : nullptr) {
+      // A table: its row count, then a line a row of its cells (texts or values) between bars.
+      result << "rows=" << table->GetRowCount() << "\n";
+      for (int r = 0; r < table->GetRowCount(); ++r) {
+        for (int c = 0; c < table->Columns(); ++c) {
+          const C_PARAM* cell = table->Cell(r, c);
+          result << (c ? "|" : "") << (!cell ? std::string() : cell->IsText() ? cell->GetText() : std::to_string(cell->GetValue()));
+        }
+        result << "\n";
+      }
+    } else {
+      result << "value=" << (entry.reference_item ? entry.reference_item->GetValue() : -1) << "\n";
+    }
     ui_set_default_storage(nullptr);
   }
   return 0;
