@@ -9,14 +9,26 @@
 #include "support/language_files.h"
 #include "support/tmux.h"
 
+namespace {
+
+// Starts the form program on a form of the English window file, its result written to "result"
+// in the directory, and waits until the form shows its title and its range prompts.
+void start_form(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, int window, const std::string& field,
+                const std::string& title) {
+  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 " + KPV_TEST_FORM + " " + KPV_LANGUAGE_DIR +
+             "/w_dealer.en " + std::to_string(window) + " " + field + " result; echo DONE; sleep 60");
+  ASSERT_TRUE(tmux.WaitFor(title)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Min:")) << tmux.Screen();
+}
+
+}  // namespace
+
 TEST(FormTerminal, AValueTypedAndConfirmedReachesTheReferenceDocument) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_TEST_DIRECTORY dir;
   C_TMUX tmux;
-  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 " + KPV_TEST_FORM + " " + KPV_LANGUAGE_DIR +
-             "/w_dealer.en " + std::to_string(W_TIMERS) + " TA result; echo DONE; sleep 60");
-  ASSERT_TRUE(tmux.WaitFor("Timers")) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor("Min:")) << tmux.Screen();
+  start_form(tmux, dir, W_TIMERS, "TA", "Timers");
+  if (HasFatalFailure()) return;
   // The focus starts on the first timer: replace its value, then back over Help and Cancel to OK.
   tmux.Keys("End BSpace BSpace BSpace BSpace");
   tmux.Keys("-l 50");
@@ -32,10 +44,8 @@ TEST(TableTerminal, ARowAddedAndTypedReachesTheReferenceDocument) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_TEST_DIRECTORY dir;
   C_TMUX tmux;
-  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 " + KPV_TEST_FORM + " " + KPV_LANGUAGE_DIR +
-             "/w_dealer.en " + std::to_string(W_CHANNEL_FREQUENCY_PLAN) + " CHANNEL_FREQUENCY_PLAN result; echo DONE; sleep 60");
-  ASSERT_TRUE(tmux.WaitFor("Channel frequency plan")) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor("Min:")) << tmux.Screen();
+  start_form(tmux, dir, W_CHANNEL_FREQUENCY_PLAN, "CHANNEL_FREQUENCY_PLAN", "Channel frequency plan");
+  if (HasFatalFailure()) return;
   // The focus starts in the first row's channel: on to its transmit frequency, typed over.
   tmux.Keys("Tab Tab End BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
   tmux.Keys("-l 413");
