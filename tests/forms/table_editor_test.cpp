@@ -60,6 +60,12 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
        "77", 77, {}, "77", {"1", "1023", "1"}},
       {"a channel number out of range", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN,
        FIELD::CHANNEL_FREQ_CHANNEL, "2000", -1, {MSG_OUT_OF_RANGE}, nullptr, {"1", "1023", "1"}},
+      {"an emptied channel number", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN,
+       FIELD::CHANNEL_FREQ_CHANNEL, "", -1, {MSG_OUT_OF_RANGE}, "1", {"1", "1023", "1"}},
+      // The item's range for the row is 200 to 299; the codes of the high block are accepted too,
+      // with a warning, and the range shown takes them in.
+      {"a routing code of the high block", W_FIVE_DIGIT_LOOKUP, FIELD::FIVE_DIGIT_LOOKUP, FIELD::ROUTING_CODE, "950",
+       950, {MSG_ROUTING_CODE_HIGH}, "950", {"200", "998", "1"}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
