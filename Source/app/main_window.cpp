@@ -16,6 +16,7 @@
 #include "app/loaded_data.h"
 #include "app/menu_rules.h"
 #include "services/messages.h"
+#include "app/file_dialogs.h"
 #include "app/model_numbers_window.h"
 #include "app/radio_info_window.h"
 #include "app/radio_transfer_window.h"
@@ -471,6 +472,24 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
         break;
       case W_ERROR_LIST:
         window = new C_ERROR_LIST_WINDOW(this, n);
+        break;
+      case W_FILE_OPEN:
+        clear_decode_abort();
+        clear_personality_overflow();
+        window = new C_FILE_OPEN_WINDOW(n);
+        break;
+      case W_FILE_SAVE: {
+        const CODEPLUG_CONTEXT& context = edit_codeplug.context;
+        if (!context.NetworkLoaded() && !context.PersonalityLoaded()) {
+          message_box_format(MSG_NOTHING_LOADED, 0);
+          return n;
+        }
+        if (!step_button_check()) return n;
+        window = new C_FILE_SAVE_WINDOW(n);
+        break;
+      }
+      case W_OPTION_BOARD_FILE_OPEN:
+        window = new C_OPTION_BOARD_OPEN_WINDOW(n);
         break;
       case W_RADIO_DIALOG:
         window = new C_RADIO_DIALOG(n);

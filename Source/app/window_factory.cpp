@@ -25,7 +25,6 @@ FORM_WINDOW_MAKER form_maker = nullptr;
 // The windows whose issues have not landed, and the commands that would open them. Each issue
 // that brings one of these windows takes it off this list.
 constexpr int WINDOWS_TO_COME[] = {
-    W_FILE_OPEN, W_FILE_SAVE, W_OPTION_BOARD_FILE_OPEN,                       // file dialogs
     W_PRINT_START,                                                             // printing
     W_DEFINE_GRPS,                                                             // control group dialog
     W_SDEF_CHAR,                                                               // character editor
@@ -170,13 +169,15 @@ int write_pre_check(int& target) {
     message_box_format(MSG_IMAGE_TOO_LARGE, 0);
     return 0;
   }
-  if (edit_codeplug.directory.radio_wide.mobile_parameters.programmable_buttons.CountCode1() == 0 &&
-      edit_codeplug.PersonalityCount() > 1 && !message_box_format(MSG_ASK_NO_BUTTON, 1)) {
-    return 0;
-  }
+  if (!step_button_check()) return 0;
   if (!message_box(MSG_CAPTION, MSG_ASK_WRITE, 1)) return 0;
   target = unchecked_write_target();
   return 1;
+}
+
+int step_button_check() {
+  return edit_codeplug.directory.radio_wide.mobile_parameters.programmable_buttons.CountCode1() != 0 ||
+         edit_codeplug.PersonalityCount() <= 1 || message_box_format(MSG_ASK_NO_BUTTON, 1);
 }
 
 int unchecked_write_target() { return codeplug_version_ge_15() || codeplug_version_ge_15_2() || write_sdef_chars == 1 ? 15 : 13; }

@@ -48,6 +48,9 @@ void close_radio_link();
 // through them is asked about, and the user confirms. Answers 1 with the target version of the
 // write (13 or 15) when the write may go ahead, else 0 after its message.
 int write_pre_check(int& target);
+// A radio of several personalities needs a button that steps through them: without one the user is
+// asked (message 175). Answers 0 when the user cancels.
+int step_button_check();
 // The target version of a write: 15 for data of version 15 or later and when the self-defined
 // characters are written, else 13. A whole-image write without the checks (20103) takes it as well.
 int unchecked_write_target();

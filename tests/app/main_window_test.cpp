@@ -11,6 +11,7 @@
 #include "app/error_list_window.h"
 #include "app/loaded_data.h"
 #include "services/messages.h"
+#include "app/file_dialogs.h"
 #include "app/model_numbers_window.h"
 #include "app/radio_transfer_window.h"
 #include "kit/menu.h"
@@ -200,9 +201,12 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
           EXPECT_NE(dynamic_cast<C_MODEL_NUMBERS_WINDOW*>(window), nullptr);
         } else if (row.number == W_ERROR_LIST) {
           EXPECT_NE(dynamic_cast<C_ERROR_LIST_WINDOW*>(window), nullptr);
-        } else if (row.number == W_RADIO_DIALOG) {
-          auto* dialog = dynamic_cast<C_RADIO_DIALOG*>(ui_window_manager->First());
+        } else if (row.number == W_RADIO_DIALOG || row.number == W_FILE_OPEN || row.number == W_FILE_SAVE ||
+                   row.number == W_OPTION_BOARD_FILE_OPEN) {
+          UI_WINDOW_OBJECT* dialog = ui_window_manager->First();
           ASSERT_NE(dialog, nullptr);
+          EXPECT_TRUE(row.number == W_RADIO_DIALOG ? dynamic_cast<C_RADIO_DIALOG*>(dialog) != nullptr
+                                                   : dynamic_cast<C_FILE_DIALOG*>(dialog) != nullptr);
           f.Run({UI_EVENT(CMD_CANCEL)});
           EXPECT_FALSE(ui_window_manager->Contains(dialog));
         } else if (row.name == std::string("W_RADIO_READ") || row.name == std::string("W_RADIO_WRITE") ||
@@ -225,16 +229,16 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
 TEST(MainWindow, ItemsOfWindowsStillToComeAreNeverOffered) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(2);
-  for (const char* item : {"WFM_OPEN", "WFM_SAVE", "WFM_PRINT", "WFM_HELP_INDEX", "WFM_HELP_FIND_FIELD",
-                           "WFM_IMPORT_OPTION_BOARD"}) {
+  for (const char* item : {"WFM_PRINT", "WFM_HELP_INDEX", "WFM_HELP_FIND_FIELD"}) {
     EXPECT_FALSE(f.Selectable(item)) << item;
   }
   for (const char* item : {"WFM_NEW", "WFM_CLEAR", "WFM_CONFIGURE", "WFM_SPACE_USED", "WFM_MODEL_NUMBERS",
-                           "WFM_CALL_TIMERS", "WFM_ABOUT", "WFM_EXIT", "WFM_READ_RADIO", "WFM_WRITE_NETWORK"}) {
+                           "WFM_CALL_TIMERS", "WFM_ABOUT", "WFM_EXIT", "WFM_READ_RADIO", "WFM_WRITE_NETWORK", "WFM_OPEN", "WFM_SAVE",
+                           "WFM_IMPORT_OPTION_BOARD"}) {
     EXPECT_TRUE(f.Selectable(item)) << item;
   }
   // A command of a window still to come opens nothing and breaks nothing.
-  f.Command(W_FILE_OPEN);
+  f.Command(W_PRINT_START);
   f.Command(CMD_HELP_INDEX);
   EXPECT_EQ(f.ChildWindows(), 0);
 }

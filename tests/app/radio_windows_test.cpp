@@ -17,6 +17,7 @@
 #include "app/radio_transfer_window.h"
 #include "kit/prompt.h"
 #include "main_window_fixture.h"
+#include "radio_image_fixture.h"
 #include "services/cursor.h"
 #include "services/field_numbers.h"
 #include "records/model_table.h"
@@ -32,11 +33,7 @@
 
 namespace {
 
-constexpr int FAMILY = 4;
-constexpr int VERSION = 13;
-constexpr int LAYOUT = 1;  // the models of family 4 lie at base 640 with a 72-byte header
-constexpr std::size_t HEADER = 72;
-constexpr std::size_t BASE = 640;
+using namespace radio_data;
 
 // A protocol that notes every progress report and what the screen showed right after it.
 class C_WATCHED_PROTOCOL : public C_RADIO_PROTOCOL {
@@ -55,46 +52,13 @@ class C_WATCHED_PROTOCOL : public C_RADIO_PROTOCOL {
   static inline void (*during)(int percent) = nullptr;
 };
 
-// The document a radio holds: two trunked personalities and a conventional one, the first trunked
-// one with network value `nw`.
-BYTES radio_image(int nw) {
-  radio_family = FAMILY;
-  // The encoder lays the image out for the model of edit_codeplug.
-  edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
-  auto doc = mixed_document(2, 1, VERSION);
-  doc->mpt_working_copy.network_params.nw.SetValue(nw);
-  // The trunked personalities' channel plans check, so that the data are valid.
-  for (int n = 1; n <= 2; ++n) {
-    doc->SelectPersonality(n);
-    doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
-  }
-  doc->SelectPersonality(1);
-  BYTES image = encode_as_radio_holds(*doc, VERSION, VERSION);
-  // The radio's header says the version it holds, under its own checksum.
-  image[HEADER - 1] = ckh(BYTES(image.begin(), image.begin() + HEADER - 1));
-  edit_codeplug.Reset();
-  reference_codeplug = edit_codeplug;
-  return image;
-}
-
-// Both documents as they encode, to see that a failure left them as they were.
-BYTES encoded(C_CODEPLUG& doc) {
-  BYTES image(HEADER + C_CODEPLUG::MAX_IMAGE, 0);
-  doc.EncodeImage(image.data(), image.size(), 15);
-  return image;
-}
 
 class RadioWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(sim.Ok());
     ::setenv("KPV_COM1", sim.DevicePath().c_str(), 1);
-    sim.model = model_of_family(FAMILY);
-    sim.codeplug_version = "02.00";  // the version code of data of version 13
-    sim.FillMemory(0xFF);
-    const BYTES image = radio_image(5);
-    sim.LoadImage(LAYOUT, BYTES(image.begin(), image.begin() + HEADER), BYTES(image.begin() + HEADER, image.end()),
-                  static_cast<std::uint16_t>(image.size() - HEADER));
+    load_radio(sim, 5);
     sim.Start();
     saved_protocol = radio_protocol;
     radio_protocol = &protocol;
@@ -126,11 +90,8 @@ class RadioWindows : public ::testing::Test {
   int NetworkValue() { return edit_codeplug.mpt_working_copy.network_params.nw.GetValue(); }
   // The network value of the first personality in the radio's memory.
   int RadioNetworkValue() {
-    const BYTES memory = sim.Memory();
-    const std::size_t length = static_cast<std::size_t>(memory[BASE + 5] << 8 | memory[BASE + 6]);
-    auto doc = decode_document(BYTES(memory.begin() + BASE + 11, memory.begin() + BASE + 11 + HEADER + length));
+    auto doc = radio_document(sim);
     EXPECT_FALSE(decode_aborted());
-    doc->SelectPersonality(1);
     return doc->mpt_working_copy.network_params.nw.GetValue();
   }
   bool Open(const std::string& name) {

@@ -1,0 +1,744 @@
+#include "app/file_dialogs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
+#include "app/application.h"
+#include "app/loaded_data.h"
+#include "app/main_window.h"
+#include "app/window_table.h"
+#include "kit/button.h"
+#include "kit/combo_box.h"
+#include "kit/commands.h"
+#include "kit/event_manager.h"
+#include "kit/international.h"
+#include "kit/kit.h"
+#include "kit/vt_list.h"
+#include "kit/window_manager.h"
+#include "radio/codeplug_file.h"
+#include "radio/codeplug_file_old.h"
+#include "radio/stream.h"
+#include "records/codeplug.h"
+#include "records/version_gates.h"
+#include "services/cursor.h"
+#include "services/error_status.h"
+#include "services/event_numbers.h"
+#include "services/message_numbers.h"
+#include "services/messages.h"
+
+std::string last_file_name;
+
+namespace {
+
+// Items of the lists are numbered by one counter for all dialogs, never reset.
+int item_counter = 0;
+// Directories deeper than this are not listed.
+constexpr int DEEPEST_LEVEL = 19;
+
+FILE_PLACE_SOURCES& place_sources() {
+  static FILE_PLACE_SOURCES sources = system_place_sources();
+  return sources;
+}
+
+constexpr const char* DRIVE_ITEM = "WFB_DRIVE_ITEM_";
+constexpr const char* DIR_ITEM = "WFB_DIR_ITEM_";
+constexpr const char* FILE_ITEM = "WFB_FILE_ITEM_";
+constexpr const char* FILTER_ITEM = "WFB_FILTER_";
+constexpr const char* FORMAT_ITEM = "WFI_FILE_FORMAT";
+
+bool starts_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool has_wildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A name of the file system as the kit shows it (the window file's encoding); characters that
+// have no form there show as "?".
+std::string shown(const std::string& name) {
+  std::string text;
+  if (ui_utf8_to_cp936(name, text)) return text;
+  text.clear();
+  for (unsigned char c : name) text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+  return text;
+}
+
+void put(const UI_EVENT& event) {
+  if (ui_event_manager) ui_event_manager->Put(event);
+}
+
+void put_to(int type, UI_WINDOW_OBJECT* target) {
+  UI_EVENT event(type);
+  event.target = target;
+  put(event);
+}
+
+// Hands the events of the dialogs' own objects to the dialog that holds them.
+int dialog_hook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
+  for (UI_WINDOW_OBJECT* at = object; at; at = at->Parent()) {
+    if (auto* dialog = dynamic_cast<C_FILE_DIALOG*>(at)) return dialog->ObjectHook(object, event, ccode);
+  }
+  return ccode;
+}
+
+std::string extension(const std::string& name) {
+  const std::size_t dot = name.find_last_of('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+}  // namespace
+
+void set_file_place_sources(const FILE_PLACE_SOURCES& sources) { place_sources() = sources; }
+
+// --- browsing -------------------------------------------------------------------------------------
+
+C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board) : C_WINDOW(window_table_name(number)), optionBoard_(option_board) {
+  if (!CheckLoaded()) return;
+  fileName_ = FindChild("WFI_FILENAME");
+  dirName_ = FindChild("WFP_DIRNAME");
+  if (!option_board) description_ = FindChild("WFI_DESCRIPTION");
+  fileList_ = dynamic_cast<UIW_VT_LIST*>(FindChild("WFI_FILE_LIST"));
+  dirList_ = dynamic_cast<UIW_VT_LIST*>(FindChild("WFI_DIR_LIST"));
+  filters_ = FindChild("WFI_FILE_FILTERS");
+  placeList_ = dynamic_cast<UIW_VT_LIST*>(FindChild("WFI_DRIVE_LIST"));
+  if (!fileName_ || !dirName_ || (!option_board && !description_) || !fileList_ || !dirList_ || !filters_ || !placeList_ ||
+      !FindChild("WFB_FILTER_P")) {
+    message_box_format(MSG_WINDOW_NOT_LOADED, 0);
+    failed = 1;
+    return;
+  }
+  fileName_->userFunction = dialog_hook;
+  for (UI_WINDOW_OBJECT* choice = filters_->First(); choice; choice = choice->Next()) choice->userFunction = dialog_hook;
+
+  // Where the dialog starts: the data directory while it exists, else the place that held it, else
+  // the working directory (or the first place that can be read).
+  std::error_code ec;
+  directory_ = absolute_path(std::filesystem::current_path(ec).string(), "/");
+  places_ = file_places(place_sources(), data_directory);
+  std::vector<DIRECTORY_ENTRY> entries;
+  if (ec || !list_directory(directory_, entries)) {
+    for (const FILE_PLACE& place : places_) {
+      if (list_directory(place.path, entries)) {
+        directory_ = place.path;
+        break;
+      }
+    }
+    data_directory.clear();
+    last_file_name.clear();
+  }
+  if (data_directory.empty()) {
+    data_directory = directory_;
+    last_file_name.clear();
+  } else if (is_directory(data_directory)) {
+    directory_ = absolute_path(data_directory, directory_);
+  } else {
+    const std::string gone = absolute_path(data_directory, directory_);
+    data_directory = places_[static_cast<std::size_t>(place_of(places_, gone))].path;
+    last_file_name.clear();
+    if (is_directory(data_directory)) directory_ = data_directory;
+  }
+  place_ = place_of(places_, directory_);
+  loaded_ = true;
+}
+
+C_FILE_DIALOG::~C_FILE_DIALOG() { window_table_forget(this); }
+
+void C_FILE_DIALOG::Close() { put_to(S_CLOSE, this); }
+
+const C_FILE_DIALOG::ITEM* C_FILE_DIALOG::Item(const UI_WINDOW_OBJECT* object) const {
+  for (const ITEM& item : items_) {
+    if (item.object == object) return &item;
+  }
+  return nullptr;
+}
+
+UI_WINDOW_OBJECT* C_FILE_DIALOG::NewItem(const std::string& id, const std::string& name, int level) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%4.4d", item_counter++);
+  const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + shown(name) : shown(name);
+  auto* item = new UIW_BUTTON(text, 0);
+  item->stringID = id + number;
+  item->userFunction = dialog_hook;
+  items_.push_back({item, name, level});
+  return item;
+}
+
+std::string C_FILE_DIALOG::Pattern(const UI_WINDOW_OBJECT* choice) const {
+  if (!choice || !starts_with(choice->stringID, FILTER_ITEM) || choice->stringID.size() != 12) return {};
+  switch (choice->stringID.back()) {
+    case 'A': return "*";
+    case 'N': return "*.net";
+    case 'O': return "*.obd";
+    case 'P': return optionBoard_ ? "*.obd" : "*.per";
+    case 'R': return "*.rad";
+    default: return {};
+  }
+}
+
+std::string C_FILE_DIALOG::TypedName() const {
+  std::string text = fileName_->Text();
+  text.erase(0, text.find_first_not_of(' '));
+  if (!chosen_.first.empty() && text == chosen_.first) return chosen_.second;
+  return ui_to_utf8(text);
+}
+
+void C_FILE_DIALOG::SetNameField(const std::string& name) {
+  chosen_ = {shown(name), name};
+  fileName_->SetText(chosen_.first);
+}
+
+void C_FILE_DIALOG::Initialize() {
+  dirName_->SetText(shown(directory_));
+  UI_WINDOW_OBJECT* preferred = FindChild("WFB_FILTER_P");
+  if (auto* box = dynamic_cast<UIW_COMBO_BOX*>(filters_)) {
+    box->Choose(preferred);
+  } else {
+    filters_->Add(preferred);
+    UI_EVENT select(L_SELECT);
+    ObjectHook(preferred, select, L_SELECT);
+  }
+  FillPlaces();
+  pendingPlace_ = place_;
+  put_to(EVENT_FILE_DIALOG_DRIVE, this);
+  filter_ = Pattern(filters_->Current());
+  if (last_file_name.empty()) last_file_name = filter_;
+  pending_ = false;
+  put_to(EVENT_FILE_DIALOG_REFRESH, this);
+}
+
+void C_FILE_DIALOG::Empty(UIW_VT_LIST* list) {
+  std::erase_if(items_, [list](const ITEM& item) { return item.object->Inside(list); });
+  list->Destroy();
+}
+
+void C_FILE_DIALOG::FillPlaces() {
+  Empty(placeList_);
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    UI_WINDOW_OBJECT* item = NewItem(DRIVE_ITEM, places_[i].path, 0);
+    item->stringID = DRIVE_ITEM + std::to_string(i);
+    placeList_->Add(item);
+  }
+  placeList_->Redisplay();
+}
+
+void C_FILE_DIALOG::SelectPlaceItem() {
+  if (UI_WINDOW_OBJECT* item = placeList_->FindChild(DRIVE_ITEM + std::to_string(pendingPlace_))) {
+    placeList_->MakeItemCurrent(item);
+  }
+  placeList_->Redisplay();
+}
+
+void C_FILE_DIALOG::ChangePlace(int place) {
+  // A place goes to its top, also from further down inside it.
+  if (place < 0 || place >= static_cast<int>(places_.size()) || places_[static_cast<std::size_t>(place)].path == directory_) {
+    return;
+  }
+  std::vector<DIRECTORY_ENTRY> entries;
+  if (!list_directory(places_[static_cast<std::size_t>(place)].path, entries)) {
+    error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_OPEN);
+    error_status.Show();
+    pendingPlace_ = place_;
+    put_to(EVENT_FILE_DIALOG_DRIVE, this);
+    return;
+  }
+  place_ = place;
+  directory_ = places_[static_cast<std::size_t>(place)].path;
+  pending_ = false;
+  put_to(EVENT_FILE_DIALOG_REFRESH, this);
+}
+
+void C_FILE_DIALOG::MoveTo(const std::string& path) {
+  pendingPath_ = path;
+  pending_ = true;
+  put_to(EVENT_FILE_DIALOG_REFRESH, this);
+}
+
+void C_FILE_DIALOG::Refresh() {
+  const std::string path = pending_ ? pendingPath_ : directory_;
+  pending_ = false;
+  std::string directory, name;
+  bool usable = false;
+  std::vector<DIRECTORY_ENTRY> entries;
+  if (is_directory(path)) {
+    directory = path;
+    usable = list_directory(directory, entries);
+    if (!usable) {
+      // A directory that cannot be read: the dialog stays where it was.
+      error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_OPEN);
+      error_status.Show();
+    }
+  } else {
+    directory = parent_path(path);
+    name = path_name(path);
+    usable = is_directory(directory) && list_directory(directory, entries);
+    if (!usable) message_box_format(MSG_FILE_NOT_FOUND, 0);
+  }
+  if (usable) {
+    const int place = place_of(places_, directory);
+    if (place != place_) {
+      place_ = place;
+      pendingPlace_ = place_;
+      put_to(EVENT_FILE_DIALOG_DRIVE, this);
+    }
+    directory_ = directory;
+    if (name.empty()) {
+      SetNameField(filter_);
+    } else if (has_wildcard(name)) {
+      filter_ = name;
+      SetNameField(name);
+    } else {
+      SetNameField(name);
+    }
+    if (description_) UpdateDescription();
+  }
+  Empty(fileList_);
+  Empty(dirList_);
+  if (usable && !name.empty() && !has_wildcard(name)) put_to(CMD_OK, this);
+  FillDirectories();
+  FillFiles();
+}
+
+void C_FILE_DIALOG::FillDirectories() {
+  std::vector<DIRECTORY_ENTRY> entries;
+  if (!list_directory(directory_, entries)) return;
+  // The directories from the root down to the current one, each a level deeper.
+  std::vector<std::string> parts;
+  for (std::string at = directory_; at != "/"; at = parent_path(at)) parts.push_back(at);
+  parts.push_back("/");
+  std::reverse(parts.begin(), parts.end());
+  UI_WINDOW_OBJECT* current = nullptr;
+  int level = 0;
+  for (const std::string& part : parts) {
+    if (level > DEEPEST_LEVEL) break;
+    UI_WINDOW_OBJECT* item = NewItem(DIR_ITEM, part, level);
+    if (level > 0) item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown(path_name(part)));
+    dirList_->Add(item);
+    current = item;
+    ++level;
+  }
+  if (level <= DEEPEST_LEVEL) {
+    for (const DIRECTORY_ENTRY& entry : entries) {
+      if (!entry.directory || entry.name.front() == '.') continue;
+      UI_WINDOW_OBJECT* item = NewItem(DIR_ITEM, join_path(directory_, entry.name), level);
+      item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown(entry.name));
+      dirList_->Add(item);
+    }
+  }
+  if (current) dirList_->MakeItemCurrent(current);
+  dirName_->SetText(shown(directory_));
+  dirList_->Redisplay();
+}
+
+void C_FILE_DIALOG::FillFiles() {
+  std::string wanted = TypedName();
+  if (has_wildcard(wanted)) wanted = last_file_name;
+  std::vector<DIRECTORY_ENTRY> entries;
+  if (!list_directory(directory_, entries)) return;
+  UI_WINDOW_OBJECT* exact = nullptr;
+  UI_WINDOW_OBJECT* alike = nullptr;
+  for (const DIRECTORY_ENTRY& entry : entries) {
+    if (entry.directory || entry.name.front() == '.' || !match_pattern(filter_, entry.name)) continue;
+    UI_WINDOW_OBJECT* item = NewItem(FILE_ITEM, entry.name, -1);
+    fileList_->Add(item);
+    if (entry.name == wanted) exact = item;
+    if (!alike && lower(entry.name) == lower(wanted)) alike = item;
+  }
+  if (UI_WINDOW_OBJECT* current = exact ? exact : alike) fileList_->MakeItemCurrent(current);
+  fileList_->Redisplay();
+}
+
+std::string C_FILE_DIALOG::ChosenPath() {
+  const std::string name = TypedName();
+  if (name.empty() || has_wildcard(name)) return {};
+  const std::string path = absolute_path(name, directory_);
+  data_directory = parent_path(path);
+  last_file_name = path_name(path);
+  return path;
+}
+
+std::unique_ptr<C_FILE_STREAM> C_FILE_DIALOG::FileToRead() {
+  const std::string path = ChosenPath();
+  if (path.empty()) return nullptr;
+  if (!is_file(path)) {
+    message_box_format(MSG_FILE_NOT_FOUND, 0);
+    return nullptr;
+  }
+  reference_codeplug = edit_codeplug;
+  error_status.Clear();
+  auto stream = std::make_unique<C_FILE_STREAM>(path, false);
+  if (stream->Status() != 0) {
+    error_status.Show();
+    return nullptr;
+  }
+  return stream;
+}
+
+bool C_FILE_DIALOG::UpdateDescription() {
+  if (!description_) return false;
+  std::string text;
+  bool read = false;
+  const std::string path = ChosenPath();
+  if (!path.empty() && is_file(path)) {
+    C_FILE_STREAM stream(path, false);
+    if (stream.Status() == 0 && codeplug_file_description(stream, text) == 0) {
+      read = true;
+    } else {
+      text.clear();
+    }
+  }
+  description_->SetText(text);
+  return read;
+}
+
+int C_FILE_DIALOG::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
+  if (!object || !loaded_) return ccode;
+  const std::string& id = object->stringID;
+  if (object == fileName_) {
+    if (ccode != L_SELECT) return ccode;
+    const std::string text = TypedName();
+    pending_ = false;
+    if (text.empty()) {
+      put_to(EVENT_FILE_DIALOG_REFRESH, this);
+    } else {
+      MoveTo(absolute_path(text, directory_));
+    }
+    return ccode;
+  }
+  if (starts_with(id, FILE_ITEM)) {
+    if (ccode == L_SELECT || ccode == L_END_SELECT) {
+      if (const ITEM* item = Item(object)) SetNameField(item->name);
+      if (description_ && !UpdateDescription() && is_file(ChosenPath())) {
+        error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
+        error_status.Show();
+      }
+    } else if (ccode == L_DOUBLE_CLICK) {
+      if (const ITEM* item = Item(object)) SetNameField(item->name);
+      put_to(CMD_OK, this);
+    }
+    return ccode;
+  }
+  if (starts_with(id, DIR_ITEM)) {
+    if (ccode == L_DOUBLE_CLICK || (ccode == L_SELECT && selectionGuard_ == 0)) {
+      if (const ITEM* item = Item(object)) MoveTo(item->name);
+    } else {
+      selectionGuard_ = ccode == S_CURRENT || ccode == S_NON_CURRENT ? 1 : 0;
+    }
+    return ccode;
+  }
+  if (starts_with(id, DRIVE_ITEM)) {
+    if (ccode == L_SELECT || ccode == L_DOUBLE_CLICK) ChangePlace(std::atoi(id.c_str() + std::char_traits<char>::length(DRIVE_ITEM)));
+    return ccode;
+  }
+  if (starts_with(id, FILTER_ITEM) && ccode == L_SELECT) {
+    filter_ = Pattern(object);
+    SetNameField(filter_);
+    if (description_) UpdateDescription();
+    Empty(fileList_);
+    FillFiles();
+  }
+  return ccode;
+}
+
+int C_FILE_DIALOG::Event(const UI_EVENT& event) {
+  switch (event.type) {
+    case S_INITIALIZE: {
+      const int answer = UIW_WINDOW::Event(event);
+      if (loaded_) Initialize();
+      return answer;
+    }
+    case EVENT_FILE_DIALOG_REFRESH:
+      Refresh();
+      return 0;
+    case EVENT_FILE_DIALOG_DRIVE:
+      SelectPlaceItem();
+      return 0;
+    case CMD_OK: {
+      // A directory named in the field is moved into instead.
+      const std::string name = TypedName();
+      if (!name.empty() && !has_wildcard(name) && is_directory(absolute_path(name, directory_))) {
+        MoveTo(absolute_path(name, directory_));
+        return 0;
+      }
+      Accept();
+      return 0;
+    }
+    case CMD_CANCEL:
+      Close();
+      return 0;
+    case CMD_HELP:
+      return 0;  // the help windows are still to come
+    default:
+      return UIW_WINDOW::Event(event);
+  }
+}
+
+// --- open -----------------------------------------------------------------------------------------
+
+namespace {
+
+// Attaches a dialog that loaded as the factory's dialogs are attached.
+void attach(C_WINDOW* dialog, int number) {
+  if (dialog->failed) return;
+  if (ui_window_manager) {
+    ui_window_manager->Center(dialog);
+    ui_window_manager->Add(dialog);
+  }
+  window_table_find_by_number(number).open = dialog;
+  dialog->hotKey = 255;
+}
+
+bool complete_usable() {
+  const CODEPLUG_CONTEXT& context = edit_codeplug.context;
+  if (context.CompleteLoaded() && context.CompleteValid()) return true;
+  message_box(MSG_CAPTION, MSG_LOAD_COMPLETE_FIRST, 0);
+  return false;
+}
+
+bool trunked() {
+  if (edit_codeplug.current_kind == C_PERSONALITY::KIND_TRUNKED) return true;
+  message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 1);
+  return false;
+}
+
+bool ask(int message) { return message_box(MSG_CAPTION, message, 1) != 0; }
+
+bool unmodified_or_asked() { return !(main_window && main_window->modified) || ask(MSG_ASK_MODIFIED); }
+
+}  // namespace
+
+C_FILE_OPEN_WINDOW::C_FILE_OPEN_WINDOW(int number) : C_FILE_DIALOG(number, false) { attach(this, number); }
+
+bool C_FILE_OPEN_WINDOW::MayRead(int type, int version) {
+  const bool older = version < 13;
+  switch (type) {
+    case FILE_TYPE::NETWORK:
+      return complete_usable() && trunked() && (!older || ask(MSG_ASK_OLDER_VERSION)) && unmodified_or_asked();
+    case FILE_TYPE::PERSONALITY:
+      return complete_usable() && ask(MSG_ASK_LOAD_PERSONALITY) && unmodified_or_asked() &&
+             (!older || ask(MSG_ASK_OLDER_VERSION));
+    case FILE_TYPE::COMPLETE:
+      return unmodified_or_asked() && (!older || version == 8 || version == 9 || ask(MSG_ASK_OLDER_VERSION));
+    case FILE_TYPE::OLD_512_NETWORK:
+    case FILE_TYPE::OLD_768_NETWORK:
+      return complete_usable() && trunked() && ask(MSG_ASK_OLDER_VERSION) && unmodified_or_asked();
+    case FILE_TYPE::OLD_512_PERSONALITY:
+    case FILE_TYPE::OLD_768_PERSONALITY:
+      return complete_usable() && unmodified_or_asked() && ask(MSG_ASK_OLDER_VERSION);
+    case FILE_TYPE::OLD_512_COMPLETE:
+    case FILE_TYPE::OLD_768_COMPLETE:
+      return unmodified_or_asked() && ask(MSG_ASK_OLDER_VERSION);
+    default:
+      return true;
+  }
+}
+
+int C_FILE_OPEN_WINDOW::Read(int type, C_FILE_STREAM& stream) {
+  const int format = type >= FILE_TYPE::OLD_768_NETWORK ? 768 : 512;
+  switch (type) {
+    case FILE_TYPE::NETWORK: {
+      const int read = C_NETWORK_FILE(&stream).Read(&edit_codeplug);
+      message_box(MSG_CAPTION, MSG_NETWORK_FILE_READ, 0);
+      return read;
+    }
+    case FILE_TYPE::PERSONALITY:
+      return C_PERSONALITY_FILE(&stream).Read(&edit_codeplug);
+    case FILE_TYPE::COMPLETE:
+      return C_COMPLETE_FILE(&stream).Read(&edit_codeplug);
+    case FILE_TYPE::OLD_512_NETWORK:
+    case FILE_TYPE::OLD_768_NETWORK:
+      return C_OLD_NETWORK_FILE(&stream).ReadOld(&edit_codeplug, format);
+    case FILE_TYPE::OLD_512_PERSONALITY:
+    case FILE_TYPE::OLD_768_PERSONALITY:
+      return C_OLD_PERSONALITY_FILE(&stream).ReadOld(&edit_codeplug, format);
+    case FILE_TYPE::OLD_512_COMPLETE:
+    case FILE_TYPE::OLD_768_COMPLETE:
+      return C_OLD_COMPLETE_FILE(&stream).ReadOld(&edit_codeplug, format);
+    default:
+      error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
+      return 1;
+  }
+}
+
+void C_FILE_OPEN_WINDOW::Accept() {
+  const CODEPLUG_CONTEXT& context = edit_codeplug.context;
+  if (context.NetworkLoaded() || context.PersonalityLoaded()) edit_codeplug.StoreCurrentIntoEntry();
+  const C_LOAD_STATE before = C_LOAD_STATE::Save();
+  const std::unique_ptr<C_FILE_STREAM> file = FileToRead();
+  if (!file) return;
+  C_FILE_STREAM& stream = *file;
+  char version_text[7] = {};
+  codeplug_file_version_text(stream, version_text);
+  const int version = version_text_value(version_text);
+  const int type = codeplug_file_type(stream);
+  if (!MayRead(type, version)) return;
+  clear_decode_abort();
+  clear_personality_overflow();
+  const int read = Read(type, stream);
+  stream.Close();
+  const bool complete = type == FILE_TYPE::COMPLETE || type == FILE_TYPE::OLD_512_COMPLETE || type == FILE_TYPE::OLD_768_COMPLETE;
+  const bool network = type == FILE_TYPE::NETWORK || type == FILE_TYPE::OLD_512_NETWORK || type == FILE_TYPE::OLD_768_NETWORK;
+  if (read == 2 && complete) {
+    message_box_format(MSG_NEED_COMPLETE_IMAGE, 0);
+    return;
+  }
+  if (decode_aborted() || read != 0) {
+    // Whatever the reader took in goes: the documents are what they were before OK.
+    edit_codeplug = reference_codeplug;
+    before.Restore();
+    if (personality_overflow_set()) {
+      message_box(MSG_CAPTION, MSG_TOO_MANY_PERSONALITIES, 1);
+      Close();
+    } else if (decode_aborted()) {
+      message_box(MSG_CAPTION, MSG_DECODE_ABANDONED, 1);
+      Close();
+    } else {
+      error_status.Show();
+    }
+    return;
+  }
+  if (!main_window) return;
+  main_window->modified = 0;
+  if (complete) {
+    complete_read_from_radio = 0;
+    if (main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, last_file_name, 13) == 1) Close();
+    for (int n = 1; n <= edit_codeplug.PersonalityCount(); ++n) {
+      main_window->SetPersonalitySource(SOURCE_KIND::FILE, last_file_name, n);
+      main_window->SetNetworkSource(SOURCE_KIND::FILE, last_file_name, n);
+    }
+    main_window->ShowPersonalitySource();
+  } else if (main_window->DataLoaded(network ? LOADED::NETWORK : LOADED::PERSONALITY, SOURCE_KIND::FILE, last_file_name,
+                                     12) == 1) {
+    Close();
+  }
+}
+
+// --- save -----------------------------------------------------------------------------------------
+
+C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number) : C_FILE_DIALOG(number, false) {
+  if (failed) return;
+  format_ = FindChild("WFI_FILE_FORMAT");
+  newer_ = FindChild("WFI_QVS4_FORMAT");
+  UI_WINDOW_OBJECT* board = format_ ? format_->FindChild("WFI_FILE_FORMAT_O") : nullptr;
+  if (!format_ || !board || !newer_) {
+    message_box_format(MSG_WINDOW_NOT_LOADED, 0);
+    failed = 1;
+    return;
+  }
+  if (C_MAIN_WINDOW::IsKindOpen(WINDOW_KIND::PERSONALITY_FORM) ||
+      (C_MAIN_WINDOW::IsKindOpen(WINDOW_KIND::NETWORK_FORM) && main_window && main_window->modified)) {
+    if (!message_box(MSG_CAPTION, MSG_ASK_FORM_MODIFIED, 1)) {
+      failed = 1;
+      return;
+    }
+  }
+  delete format_->Subtract(board);
+  if (codeplug_version_ge_15()) {
+    delete newer_->Parent()->Subtract(newer_);
+    newer_ = nullptr;
+  }
+  for (UI_WINDOW_OBJECT* choice = format_->First(); choice; choice = choice->Next()) choice->userFunction = dialog_hook;
+  attach(this, number);
+}
+
+int C_FILE_SAVE_WINDOW::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
+  if (object && loaded_ && ccode == L_SELECT && starts_with(object->stringID, FORMAT_ITEM)) {
+    // Choosing a format lets the user write a description, and offers the last name when it is
+    // of that format.
+    description_->woFlags &= static_cast<std::uint16_t>(~WOF_NON_SELECTABLE);
+    description_->Redisplay();
+    const std::string& id = object->stringID;
+    const char* ending = id == "WFI_FILE_FORMAT_N" ? "net" : id == "WFI_FILE_FORMAT_P" ? "per" : id == "WFI_FILE_FORMAT_R" ? "rad" : nullptr;
+    if (ending) {
+      const bool fits = last_file_name.find('.') != std::string::npos && lower(extension(last_file_name)) == ending;
+      SetNameField(fits ? last_file_name : std::string("*.") + ending);
+    }
+    UpdateDescription();
+    return ccode;
+  }
+  return C_FILE_DIALOG::ObjectHook(object, event, ccode);
+}
+
+void C_FILE_SAVE_WINDOW::Accept() {
+  const UI_WINDOW_OBJECT* choice = format_->Current();
+  const std::string id = choice ? choice->stringID : std::string();
+  const int type = id == "WFI_FILE_FORMAT_N" ? FILE_TYPE::NETWORK
+                   : id == "WFI_FILE_FORMAT_P" ? FILE_TYPE::PERSONALITY
+                   : id == "WFI_FILE_FORMAT_R" ? FILE_TYPE::COMPLETE : -1;
+  if (type < 0) return;
+  edit_codeplug.BeforeWrite();
+  const std::string path = ChosenPath();
+  if (path.empty()) return;
+  const std::string name = path_name(path);
+  const std::string ending = extension(name);
+  if (ending.size() > 3) {
+    message_box_format(MSG_EXTENSION_TOO_LONG, 0);
+    return;
+  }
+  const char* wanted = type == FILE_TYPE::NETWORK ? "net" : type == FILE_TYPE::PERSONALITY ? "per" : "rad";
+  if ((name.find('.') == std::string::npos || lower(ending) != wanted) && !ask(MSG_ASK_EXTENSION)) return;
+  if (is_directory(path)) {
+    message_box_format(MSG_FILE_NOT_FOUND, 0);
+    return;
+  }
+  if (is_file(path) && !ask(MSG_ASK_OVERWRITE)) return;
+  if (type == FILE_TYPE::NETWORK && edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
+    message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 1);
+    return;
+  }
+  reference_codeplug = edit_codeplug;
+  const bool newer = codeplug_version_ge_15() || (newer_ && (newer_->woStatus & WOS_SELECTED));
+  edit_codeplug.context.SetEncodeVersion(newer ? 15 : 13);
+  const int valid = type == FILE_TYPE::COMPLETE      ? edit_codeplug.Validate(nullptr)
+                    : type == FILE_TYPE::PERSONALITY ? edit_codeplug.PersonalityValid(0, nullptr)
+                                                     : edit_codeplug.NetworkValid(nullptr);
+  if (!valid) {
+    message_box(MSG_CAPTION, MSG_DATA_INVALID, 1);
+    return;
+  }
+  error_status.Clear();
+  if (save_codeplug_file(path, type, &edit_codeplug, description_->Text()) != 0) {
+    error_status.Show();
+    return;
+  }
+  if (!main_window) return;
+  if (type == FILE_TYPE::COMPLETE) {
+    main_window->SetAllSources(SOURCE_KIND::FILE, name);
+  } else if (type == FILE_TYPE::PERSONALITY) {
+    main_window->SetPersonalitySource(SOURCE_KIND::FILE, name);
+  } else {
+    main_window->SetNetworkSource(SOURCE_KIND::FILE, name);
+  }
+  main_window->modified = 0;
+  main_window->ShowPersonalitySource();
+  Close();
+}
+
+// --- option board ---------------------------------------------------------------------------------
+
+C_OPTION_BOARD_OPEN_WINDOW::C_OPTION_BOARD_OPEN_WINDOW(int number) : C_FILE_DIALOG(number, true) { attach(this, number); }
+
+void C_OPTION_BOARD_OPEN_WINDOW::Accept() {
+  const std::unique_ptr<C_FILE_STREAM> file = FileToRead();
+  if (!file) return;
+  C_FILE_STREAM& stream = *file;
+  clear_decode_abort();
+  const bool read = C_OPTION_BOARD_FILE(&stream).Read(&edit_codeplug) == 0 && !decode_aborted();
+  stream.Close();
+  if (read) {
+    edit_codeplug.context.SetOptionBoardLoaded(1);
+    if (main_window) main_window->ShowOptionBoardSource(SOURCE_KIND::FILE, last_file_name);
+    const C_OPTION_BOARD_DATA& board = edit_codeplug.directory.radio_wide.mobile_parameters.menu_options.option_board_data;
+    message_box_format(MSG_OPTION_BOARD, 0, static_cast<long>(board.columns.GetValue()),
+                       static_cast<long>(board.rows.GetValue()));
+  } else {
+    // What the reader took in goes.
+    edit_codeplug = reference_codeplug;
+    edit_codeplug.context.SetOptionBoardLoaded(0);
+    if (main_window) main_window->ShowOptionBoardSource(SOURCE_KIND::FILE, {});
+    message_box_format(MSG_OPTION_BOARD_READ_FAILED, 0);
+  }
+  Close();
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The file dialogs: open "W_FILE_OPEN", save "W_FILE_SAVE" and the option-board import
+// "W_OPTION_BOARD_FILE_OPEN". C_FILE_DIALOG browses: the places a user starts from (the root, the
+// home directory, the data directory and mounted media), the directories above and below the
+// current one, the files under the filter, and a name field that takes a file name, a pattern, a
+// directory or a whole path. The derived dialogs say what OK does with the file chosen.
+//
+// Names are the file system's own, shown and opened with their case kept; nothing typed is ever
+// handed to a shell or expanded: "*" and "?" in the name field make a filter, matched without
+// regard to case, so that "RADIO.RAD" is listed under "*.rad". Entries whose names start with
+// "." are not listed, as in every Linux file dialog; typed, they open like any other.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/window.h"
+#include "platform/directory.h"
+
+class UIW_VT_LIST;
+class C_FILE_STREAM;
+
+// The file name last accepted in a file dialog, without its directory: the source name of data
+// loaded from a file and the name the save dialog offers. (The directory last used is
+// data_directory.)
+extern std::string last_file_name;
+
+// Where the dialogs find the places; the program takes the system's, tests a temporary tree.
+void set_file_place_sources(const FILE_PLACE_SOURCES& sources);
+
+class C_FILE_DIALOG : public C_WINDOW {
+ public:
+  C_FILE_DIALOG(int number, bool option_board);
+  ~C_FILE_DIALOG() override;
+  int Event(const UI_EVENT& event) override;
+  int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) override;
+
+  const std::string& Directory() const { return directory_; }
+  const std::string& Filter() const { return filter_; }
+  const std::vector<FILE_PLACE>& Places() const { return places_; }
+
+ protected:
+  // What OK does with the file; the dialog stays open unless it closes itself.
+  virtual void Accept() = 0;
+  // The whole path of the name in the name field: empty without a name or with a pattern. Notes
+  // the directory in data_directory and the name in last_file_name.
+  std::string ChosenPath();
+  // The chosen file opened for reading, once edit_codeplug is backed up in reference_codeplug;
+  // null after message 16 for a file that is not there, or after the error of one that does not
+  // open.
+  std::unique_ptr<C_FILE_STREAM> FileToRead();
+  // The description stored in the chosen file goes to the description field; true when one was
+  // read.
+  bool UpdateDescription();
+  void Close();
+  // The name field's text as the file system's name (the name of the file item chosen, or the
+  // typed text in UTF-8), leading spaces dropped.
+  std::string TypedName() const;
+  void SetNameField(const std::string& name);
+
+  UI_WINDOW_OBJECT* fileName_ = nullptr;     // WFI_FILENAME
+  UI_WINDOW_OBJECT* dirName_ = nullptr;      // WFP_DIRNAME
+  UI_WINDOW_OBJECT* description_ = nullptr;  // WFI_DESCRIPTION (none in the option-board dialog)
+  UIW_VT_LIST* fileList_ = nullptr;          // WFI_FILE_LIST
+  UIW_VT_LIST* dirList_ = nullptr;           // WFI_DIR_LIST
+  UI_WINDOW_OBJECT* filters_ = nullptr;      // WFI_FILE_FILTERS
+  UIW_VT_LIST* placeList_ = nullptr;         // WFI_DRIVE_LIST
+  bool loaded_ = false;
+
+ private:
+  void Initialize();
+  void Refresh();
+  void SelectPlaceItem();
+  // Deletes a list's items.
+  void Empty(UIW_VT_LIST* list);
+  void FillPlaces();
+  void FillDirectories();
+  void FillFiles();
+  void ChangePlace(int place);
+  void MoveTo(const std::string& path);
+  std::string Pattern(const UI_WINDOW_OBJECT* choice) const;
+  // A list item of the dialog, whose events come to ObjectHook.
+  UI_WINDOW_OBJECT* NewItem(const std::string& id, const std::string& name, int level);
+
+  bool optionBoard_;
+  std::vector<FILE_PLACE> places_;
+  int place_ = 0;
+  int pendingPlace_ = 0;
+  std::string directory_;
+  std::string filter_;
+  std::string pendingPath_;
+  bool pending_ = false;
+  int selectionGuard_ = 1;
+  // The name or path each item stands for (its text is how it shows), and a directory item's level.
+  struct ITEM {
+    UI_WINDOW_OBJECT* object;
+    std::string name;
+    int level;
+  };
+  std::vector<ITEM> items_;
+  const ITEM* Item(const UI_WINDOW_OBJECT* object) const;
+  // The file item last put into the name field, to give its name back while the field shows it.
+  std::pair<std::string, std::string> chosen_;  // shown text, name
+};
+
+class C_FILE_OPEN_WINDOW : public C_FILE_DIALOG {
+ public:
+  explicit C_FILE_OPEN_WINDOW(int number);
+
+ protected:
+  void Accept() override;
+
+ private:
+  // The questions and conditions of a file type before its reader runs; false when one refused.
+  bool MayRead(int type, int version);
+  // Runs the reader of the type: 0 read, 1 failed, 2 a complete file that needs a complete image.
+  int Read(int type, C_FILE_STREAM& stream);
+};
+
+class C_FILE_SAVE_WINDOW : public C_FILE_DIALOG {
+ public:
+  explicit C_FILE_SAVE_WINDOW(int number);
+  int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) override;
+
+ protected:
+  void Accept() override;
+
+ private:
+  UI_WINDOW_OBJECT* format_ = nullptr;  // WFI_FILE_FORMAT
+  UI_WINDOW_OBJECT* newer_ = nullptr;   // WFI_QVS4_FORMAT, while the data are older than 15
+};
+
+class C_OPTION_BOARD_OPEN_WINDOW : public C_FILE_DIALOG {
+ public:
+  explicit C_OPTION_BOARD_OPEN_WINDOW(int number);
+
+ protected:
+  void Accept() override;
+};

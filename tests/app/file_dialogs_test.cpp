@@ -1,0 +1,325 @@
+// The file dialogs on the headless main window over a temporary tree: moving up and down, the
+// places, the filters and typed names and paths; opening each kind of file, with the documents
+// restored when a decode is abandoned; saving with its questions, the existing file untouched
+// whenever the save does not happen.
+
+#include "app/file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/loaded_data.h"
+#include "kit/combo_box.h"
+#include "kit/vt_list.h"
+#include "main_window_fixture.h"
+#include "radio_image_fixture.h"
+#include "radio/codeplug_file.h"
+#include "radio/stream.h"
+#include "records/radio_family.h"
+#include "services/field_numbers.h"
+#include "services/message_numbers.h"
+#include "support/document_builder.h"
+#include "support/image_builder.h"
+#include "support/scripted_presenter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+BYTES file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return BYTES(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const std::string& path, const BYTES& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+}
+
+
+using radio_data::encoded;
+using radio_data::load_document;
+
+class FileDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* d : {"home", "radios/sub/deeper", "other"}) fs::create_directories(File(d));
+    // The files a workshop keeps: each kind saved by the program, a name with a space and one in
+    // Chinese, and an option-board file.
+    load_document(5);
+    ASSERT_EQ(save_codeplug_file(File("radios/RADIO.RAD"), FILE_TYPE::COMPLETE, &edit_codeplug, "complete one"), 0);
+    ASSERT_EQ(save_codeplug_file(File("radios/my radio.per"), FILE_TYPE::PERSONALITY, &edit_codeplug, "a personality"), 0);
+    edit_codeplug.mpt_working_copy.network_params.nw.SetValue(11);
+    ASSERT_EQ(save_codeplug_file(File("radios/network.net"), FILE_TYPE::NETWORK, &edit_codeplug, "a network"), 0);
+    fs::copy_file(File("radios/RADIO.RAD"), File("radios/收音机.rad"));
+    BYTES board(800, 0);
+    for (std::uint8_t b : {2, 3, 1, 2, 3, 4, 5, 6}) board.push_back(b);
+    write_bytes(File("radios/board.obd"), board);
+    edit_codeplug.Reset();
+    reference_codeplug = edit_codeplug;
+
+    FILE_PLACE_SOURCES sources;
+    sources.root = tree.String();
+    sources.home = File("home");
+    sources.mounted = [](const std::string&) { return false; };
+    set_file_place_sources(sources);
+    data_directory = File("radios");
+    last_file_name.clear();
+  }
+  void TearDown() override {
+    set_file_place_sources(system_place_sources());
+    data_directory.clear();
+    last_file_name.clear();
+  }
+
+  std::string File(const std::string& name) const { return tree.String() + "/" + name; }
+  C_FILE_DIALOG* Dialog() const { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); }
+  UIW_VT_LIST* List(const char* name) const { return dynamic_cast<UIW_VT_LIST*>(Dialog()->FindChild(name)); }
+  // The texts of a list's items, in UTF-8.
+  std::vector<std::string> Items(const char* name) const {
+    std::vector<std::string> texts;
+    UIW_VT_LIST* list = List(name);
+    for (int i = 0; list && i < list->ItemCount(); ++i) texts.push_back(ui_to_utf8(list->Item(i)->Text()));
+    return texts;
+  }
+  UI_WINDOW_OBJECT* ItemOf(const char* name, const std::string& utf8) const {
+    UIW_VT_LIST* list = List(name);
+    for (int i = 0; list && i < list->ItemCount(); ++i) {
+      std::string text = ui_to_utf8(list->Item(i)->Text());
+      text.erase(0, text.find_first_not_of(' '));
+      if (text == utf8) return list->Item(i);
+    }
+    ADD_FAILURE() << "no item " << utf8 << " in " << name;
+    return nullptr;
+  }
+  // Types a text into the name field and presses Enter.
+  void Type(const std::string& utf8) {
+    UI_WINDOW_OBJECT* field = Dialog()->FindChild("WFI_FILENAME");
+    field->SetText(window_text(utf8));
+    Dialog()->MakeCurrent(field);
+    f.Run({UI_EVENT(L_SELECT)});
+  }
+  void Choose(const char* choice) {
+    auto* box = dynamic_cast<UIW_COMBO_BOX*>(Dialog()->FindChild(choice)->Parent());
+    box->Choose(Dialog()->FindChild(choice));
+    f.Run();
+  }
+  // An item of a list: clicked once, or activated (Enter or a double click).
+  void Click(const char* list, const std::string& item) {
+    if (UI_WINDOW_OBJECT* object = ItemOf(list, item)) object->Event(UI_EVENT(L_END_SELECT));
+    f.Run();
+  }
+  void Activate(const char* list, const std::string& item) {
+    if (UI_WINDOW_OBJECT* object = ItemOf(list, item)) object->Event(UI_EVENT(L_DOUBLE_CLICK));
+    f.Run();
+  }
+  std::vector<int> Messages() {
+    std::vector<int> numbers;
+    for (const SHOWN_BOX& box : boxes.shown) numbers.push_back(std::atoi(box.text.c_str() + 1));
+    boxes.shown.clear();
+    return numbers;
+  }
+  bool Shown(std::vector<int> numbers, int number) { return std::find(numbers.begin(), numbers.end(), number) != numbers.end(); }
+  // Loads a complete image as a file open does.
+  void LoadComplete() {
+    load_document(5);
+    main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "RADIO.RAD", 13);
+    ASSERT_TRUE(edit_codeplug.context.CompleteLoaded());
+    Messages();
+  }
+
+  MAIN_WINDOW_FIXTURE f;
+  C_SCRIPTED_PRESENTER boxes;
+  C_TEMP_DIRECTORY tree;
+};
+
+TEST_F(FileDialogs, TheOpenDialogMovesThroughTheTreeByItsListsPlacesFiltersAndTypedPaths) {
+  f.Command(W_FILE_OPEN);
+  ASSERT_NE(Dialog(), nullptr);
+  EXPECT_EQ(Dialog()->Directory(), File("radios"));
+  EXPECT_EQ(Items("WFI_DRIVE_LIST"), (std::vector<std::string>{tree.String(), File("home"), File("radios")}));
+  EXPECT_EQ(Items("WFI_FILE_LIST"), std::vector<std::string>{"my radio.per"});
+  // The filters match without regard to case; the names keep theirs.
+  Choose("WFB_FILTER_R");
+  EXPECT_EQ(Items("WFI_FILE_LIST"), (std::vector<std::string>{"RADIO.RAD", "收音机.rad"}));
+  Type("*.NET");
+  EXPECT_EQ(Dialog()->Filter(), "*.NET");
+  EXPECT_EQ(Items("WFI_FILE_LIST"), std::vector<std::string>{"network.net"});
+  Choose("WFB_FILTER_A");
+  EXPECT_EQ(Items("WFI_FILE_LIST").size(), 5u);
+  // Down into a directory typed, up by "..", across by an absolute path, up by the directory list
+  // and back by the places.
+  Type("sub");
+  EXPECT_EQ(Dialog()->Directory(), File("radios/sub"));
+  const std::vector<std::string> levels = Items("WFI_DIR_LIST");
+  ASSERT_GE(levels.size(), 2u);
+  EXPECT_EQ(levels.front(), "/");
+  EXPECT_EQ(levels.back(), std::string(levels.size() - 1, ' ') + "deeper");
+  Activate("WFI_DIR_LIST", "deeper");
+  EXPECT_EQ(Dialog()->Directory(), File("radios/sub/deeper"));
+  Type("../..");
+  EXPECT_EQ(Dialog()->Directory(), File("radios"));
+  Type(File("other"));
+  EXPECT_EQ(Dialog()->Directory(), File("other"));
+  Activate("WFI_DIR_LIST", fs::path(tree.String()).filename().string());
+  EXPECT_EQ(Dialog()->Directory(), tree.String());
+  Activate("WFI_DRIVE_LIST", File("radios"));
+  EXPECT_EQ(Dialog()->Directory(), File("radios"));
+  Activate("WFI_DRIVE_LIST", File("home"));
+  EXPECT_EQ(Dialog()->Directory(), File("home"));
+  // A path into a directory that is not there is refused where the dialog stands.
+  Type(File("missing/x.rad"));
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_FILE_NOT_FOUND});
+  EXPECT_EQ(Dialog()->Directory(), File("home"));
+  // The directory and name chosen last are offered by the next dialog.
+  Type(File("radios"));
+  Choose("WFB_FILTER_R");
+  Click("WFI_FILE_LIST", "RADIO.RAD");
+  EXPECT_EQ(ui_to_utf8(Dialog()->FindChild("WFI_DESCRIPTION")->Text()), "complete one");
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(data_directory, File("radios"));
+  EXPECT_EQ(last_file_name, "RADIO.RAD");
+  f.Command(W_FILE_OPEN);
+  EXPECT_EQ(Dialog()->Directory(), File("radios"));
+  f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
+TEST_F(FileDialogs, EachKindOfFileOpensIntoTheDocumentWithItsChecks) {
+  // A network file needs a complete image first.
+  f.Command(W_FILE_OPEN);
+  Choose("WFB_FILTER_N");
+  Activate("WFI_FILE_LIST", "network.net");
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_LOAD_COMPLETE_FIRST});
+  EXPECT_EQ(edit_codeplug.PersonalityCount(), 0);
+  // A complete file, by its Chinese name.
+  Choose("WFB_FILTER_R");
+  Activate("WFI_FILE_LIST", "收音机.rad");
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(edit_codeplug.PersonalityCount(), 3);
+  EXPECT_EQ(edit_codeplug.mpt_working_copy.network_params.nw.GetValue(), 5);
+  EXPECT_TRUE(edit_codeplug.context.CompleteLoaded());
+  EXPECT_EQ(last_file_name, "收音机.rad");
+  Messages();
+  // Then the network part of another file, which always ends with message 184.
+  main_window->modified = 1;
+  f.Command(W_FILE_OPEN);
+  Type("network.net");
+  const std::vector<int> network = Messages();
+  EXPECT_TRUE(Shown(network, MSG_ASK_MODIFIED));
+  EXPECT_TRUE(Shown(network, MSG_NETWORK_FILE_READ));
+  EXPECT_EQ(edit_codeplug.mpt_working_copy.network_params.nw.GetValue(), 11);
+  EXPECT_EQ(main_window->modified, 0);
+  // A personality file is asked about first; Cancel loads nothing.
+  f.Command(W_FILE_OPEN);
+  boxes.Answer(false);
+  Type("my radio.per");
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_ASK_LOAD_PERSONALITY});
+  ASSERT_NE(Dialog(), nullptr);
+  Type("my radio.per");
+  EXPECT_TRUE(Shown(Messages(), MSG_ASK_LOAD_PERSONALITY));
+  EXPECT_EQ(Dialog(), nullptr);
+  // An option-board file.
+  f.Command(W_OPTION_BOARD_FILE_OPEN);
+  EXPECT_EQ(Items("WFI_FILE_LIST"), std::vector<std::string>{"board.obd"});
+  Activate("WFI_FILE_LIST", "board.obd");
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_OPTION_BOARD});
+  EXPECT_EQ(edit_codeplug.context.OptionBoardLoaded(), 1);
+  EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(FileDialogs, AnAbandonedDecodeOrAVanishedFileLeavesTheDocumentsAsTheyWere) {
+  LoadComplete();
+  BYTES damaged = file_bytes(File("radios/RADIO.RAD"));
+  for (std::size_t i = 227 + 72; i < damaged.size(); ++i) damaged[i] = 0xFF;
+  write_bytes(File("radios/damaged.rad"), damaged);
+  const BYTES edit = encoded(edit_codeplug), reference = encoded(reference_codeplug);
+  f.Command(W_FILE_OPEN);
+  Type("damaged.rad");
+  const std::vector<int> shown = Messages();
+  EXPECT_TRUE(Shown(shown, MSG_DECODE_ABANDONED) || Shown(shown, MSG_TOO_MANY_PERSONALITIES)) << shown.size();
+  EXPECT_EQ(first_difference(encoded(edit_codeplug), edit), -1);
+  EXPECT_EQ(first_difference(encoded(reference_codeplug), reference), -1);
+  EXPECT_EQ(Dialog(), nullptr);
+
+  // A file that goes between the listing and the open: message 16, the dialog stays.
+  f.Command(W_FILE_OPEN);
+  Choose("WFB_FILTER_R");
+  fs::remove(File("radios/RADIO.RAD"));
+  Activate("WFI_FILE_LIST", "RADIO.RAD");
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_FILE_NOT_FOUND});
+  EXPECT_NE(Dialog(), nullptr);
+  EXPECT_EQ(first_difference(encoded(edit_codeplug), edit), -1);
+}
+
+TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite) {
+  LoadComplete();
+  const auto save_as = [&](const std::string& name) {
+    f.Command(W_FILE_SAVE);
+    if (!Dialog()) return;
+    Choose("WFI_FILE_FORMAT_R");
+    Type(name);
+  };
+  save_as("new.rad");
+  EXPECT_EQ(Dialog(), nullptr);
+  {
+    C_FILE_STREAM written(File("radios/new.rad"), false);
+    EXPECT_EQ(codeplug_file_type(written), FILE_TYPE::COMPLETE);
+  }
+  EXPECT_EQ(main_window->modified, 0);
+  EXPECT_EQ(last_file_name, "new.rad");
+  Messages();
+  const BYTES saved = file_bytes(File("radios/new.rad"));
+
+  const struct {
+    const char* name;
+    std::vector<bool> answers;
+    std::vector<int> messages;
+  } refused[] = {
+      {"new.rad", {false}, {MSG_ASK_OVERWRITE}},
+      {"new.txt", {false}, {MSG_ASK_EXTENSION}},
+      {"new", {false}, {MSG_ASK_EXTENSION}},
+      {"new.radio", {}, {MSG_EXTENSION_TOO_LONG}},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    for (bool answer : c.answers) boxes.Answer(answer);
+    save_as(c.name);
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_NE(Dialog(), nullptr);
+    f.Run({UI_EVENT(CMD_CANCEL)});
+  }
+  EXPECT_EQ(file_bytes(File("radios/new.rad")), saved);
+  EXPECT_FALSE(fs::exists(File("radios/new.txt")));
+  EXPECT_FALSE(fs::exists(File("radios/new")));
+
+  // An invalid part is written nowhere, over an existing file neither.
+  const BYTES personality = file_bytes(File("radios/my radio.per"));
+  edit_codeplug.SelectPersonality(1);
+  edit_codeplug.mpt_working_copy.FindItem(FIELD::CLIM)->SetValue(60000);
+  f.Command(W_FILE_SAVE);
+  ASSERT_NE(Dialog(), nullptr);
+  Choose("WFI_FILE_FORMAT_P");
+  Type("my radio.per");
+  EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_OVERWRITE, MSG_DATA_INVALID}));
+  EXPECT_EQ(file_bytes(File("radios/my radio.per")), personality);
+  f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
+TEST_F(FileDialogs, ADataDirectoryThatIsGoneOpensAtItsPlaceWithNoNameOffered) {
+  data_directory = File("gone/away");
+  last_file_name = "old.rad";
+  f.Command(W_FILE_OPEN);
+  ASSERT_NE(Dialog(), nullptr);
+  EXPECT_EQ(Dialog()->Directory(), tree.String());
+  EXPECT_EQ(data_directory, tree.String());
+  EXPECT_NE(last_file_name, "old.rad");
+}
+
+}  // namespace

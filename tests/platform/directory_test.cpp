@@ -1,0 +1,107 @@
+// Directories for the file dialogs over a temporary tree: listings, patterns matched without
+// regard to case and never by a shell, paths folded, and the places a user starts from.
+
+#include "platform/directory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void touch(const std::string& path) { std::ofstream(path) << "x"; }
+
+// A temporary tree.
+struct TREE {
+  std::string File(const std::string& name) const { return path + "/" + name; }
+  C_TEMP_DIRECTORY directory;
+  const std::string path = directory.String();
+};
+
+TEST(Directory, PatternsMatchWithoutRegardToCaseAndOnlyStarAndQuestionMarkAreWild) {
+  const struct {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"*.rad", "RADIO.RAD", true},         {"*.rad", "radio.rads", false},   {"*.rad", "x.rad.bak", false},
+      {"*.rad", "my radio.rad", true},      {"*.rad", "收音机.RAD", true},    {"a?c", "abc", true},
+      {"a?c", "ac", false},                 {"*", "", true},                  {"*.*", "nodot", false},
+      {"**x", "x", true},                   {"*a*b", "xxaxxbxb", true},       {"*a*b", "xxaxxbx", false},
+      {"[ab].rad", "[ab].rad", true},       {"[ab].rad", "a.rad", false},     {"$(rm).per", "$(RM).PER", true},
+      {"radio.rad", "radio.rad", true},     {"", "x", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(match_pattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+  }
+}
+
+TEST(Directory, PathsAreFoldedAgainstTheirBase) {
+  const struct {
+    const char* path;
+    const char* base;
+    const char* absolute;
+  } cases[] = {
+      {"..", "/a/b", "/a"},        {"../../..", "/a", "/"},   {"x/./y/../z", "/b", "/b/x/z"},
+      {"/abs//p/", "/b", "/abs/p"}, {"my radio", "/d", "/d/my radio"}, {"", "/d", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(absolute_path(c.path, c.base), c.absolute) << c.path;
+  EXPECT_EQ(parent_path("/a/b"), "/a");
+  EXPECT_EQ(parent_path("/a"), "/");
+  EXPECT_EQ(path_name("/a/b c"), "b c");
+  EXPECT_EQ(join_path("/", "x"), "/x");
+}
+
+TEST(Directory, AListingHoldsEveryEntryButTheDotsSortedWithItsDirectoriesMarked) {
+  TREE dir;
+  fs::create_directory(dir.File("Sub"));
+  fs::create_directory(dir.File("a dir"));
+  touch(dir.File("b.rad"));
+  touch(dir.File(".hidden"));
+  fs::create_directory_symlink(dir.File("Sub"), dir.File("link"));
+  std::vector<DIRECTORY_ENTRY> entries;
+  ASSERT_TRUE(list_directory(dir.path, entries));
+  std::vector<std::string> names;
+  for (const DIRECTORY_ENTRY& e : entries) names.push_back(e.name + (e.directory ? "/" : ""));
+  EXPECT_EQ(names, (std::vector<std::string>{".hidden", "Sub/", "a dir/", "b.rad", "link/"}));
+  EXPECT_FALSE(list_directory(dir.File("missing"), entries));
+  EXPECT_TRUE(entries.empty());
+  EXPECT_FALSE(list_directory(dir.File("b.rad"), entries));
+}
+
+TEST(Directory, ThePlacesAreTheRootHomeDataDirectoryAndMountedMediaEachOnce) {
+  TREE dir;
+  for (const char* d : {"home", "data", "media/cdrom", "media/user/USB", "media/user/empty", "run/media/ann/CARD"}) {
+    fs::create_directories(dir.File(d));
+  }
+  FILE_PLACE_SOURCES sources;
+  sources.root = dir.path;
+  sources.home = dir.File("home");
+  sources.media_roots = {dir.File("media"), dir.File("run/media"), dir.File("none")};
+  const std::string mounted[] = {dir.File("media/cdrom"), dir.File("media/user/USB"), dir.File("run/media/ann/CARD")};
+  sources.mounted = [&](const std::string& path) { return std::find(std::begin(mounted), std::end(mounted), path) != std::end(mounted); };
+  std::vector<std::string> paths;
+  for (const FILE_PLACE& place : file_places(sources, dir.File("data"))) paths.push_back(place.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{dir.path, dir.File("home"), dir.File("data"), dir.File("media/cdrom"),
+                                             dir.File("media/user/USB"), dir.File("run/media/ann/CARD")}));
+  // A data directory that is the home directory, or is gone, adds no place.
+  EXPECT_EQ(file_places(sources, dir.File("home")).size(), 5u);
+  EXPECT_EQ(file_places(sources, dir.File("gone")).size(), 5u);
+
+  const std::vector<FILE_PLACE> places{{"/"}, {"/home/ann"}, {"/home/ann/radios"}, {"/media/ann/USB"}};
+  EXPECT_EQ(place_of(places, "/home/ann/radios/2024"), 2);
+  EXPECT_EQ(place_of(places, "/home/ann"), 1);
+  EXPECT_EQ(place_of(places, "/home/anne"), 0);
+  EXPECT_EQ(place_of(places, "/media/ann/USB/x"), 3);
+  EXPECT_EQ(place_of(places, "/etc"), 0);
+}
+
+}  // namespace
