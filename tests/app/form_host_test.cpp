@@ -8,11 +8,14 @@
 #include "forms/data_window.h"
 #include "forms/field_dictionary.h"
 #include "forms/field_prompts.h"
+#include "forms/table_widget.h"
 #include "kit/kit_fixture.h"
 #include "main_window_fixture.h"
 #include "records/model_table.h"
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
+#include "services/message_numbers.h"
+#include "services/messages.h"
 
 namespace {
 
@@ -209,6 +212,51 @@ TEST(ProgramForms, ALanguageSwitchKeepsTheDataAndReopensTheFormsInTheNewLanguage
   EXPECT_EQ(f.Child(W_TIMERS), nullptr);
   EXPECT_EQ(find_field_by_number(FIELD::TA).edit_item->GetValue(), stored);
   EXPECT_EQ(ui_window_manager->Windows().size(), 1u);
+}
+
+// The personality list in the main window: a deleted personality takes its source with it, Cancel
+// puts the sources back as they were, and OK with another personality chosen closes every form,
+// the list itself among them.
+TEST(ProgramForms, ThePersonalityListKeepsTheSourcesInStepAndItsOkClosesEveryForm) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+  load_complete_image(3);
+  main_window->SetPersonalitySource(SOURCE_KIND::RADIO, {}, 2);
+  const auto shown_sources = [] {
+    std::vector<std::string> texts;
+    for (int n = 1; n <= edit_codeplug.PersonalityCount(); ++n) {
+      texts.push_back(C_MAIN_WINDOW::SourceText(main_window->sources.Record(n).personality));
+    }
+    return texts;
+  };
+  const std::vector<std::string> before = shown_sources();
+  ASSERT_EQ(before[1], message_text(MSG_SOURCE_RADIO));
+  C_TABLE* list = nullptr;
+  const auto open_list = [&] {
+    f.Command(W_MPTCONVENTIONAL_PERSONALITY);
+    list = dynamic_cast<C_TABLE*>(find_field_by_number(FIELD::MPTCONVENTIONAL_PERSONALITY).bound_object);
+  };
+  // Personality 2 deleted: the third one's source moves up; Cancel brings back all three.
+  open_list();
+  ASSERT_NE(list, nullptr);
+  list->SetCurrentRecord(1);
+  f.Command(CMD_DELETE_ROW);
+  ASSERT_EQ(edit_codeplug.PersonalityCount(), 2);
+  EXPECT_EQ(shown_sources(), (std::vector<std::string>{before[0], before[2]}));
+  f.Command(CMD_CANCEL);
+  EXPECT_EQ(f.Child(W_MPTCONVENTIONAL_PERSONALITY), nullptr);
+  EXPECT_EQ(edit_codeplug.PersonalityCount(), 3);
+  EXPECT_EQ(shown_sources(), before);
+  // Personality 1 deleted and OK: the forms of the old selection close, the list too.
+  f.Command(W_TIMERS);
+  open_list();
+  ASSERT_NE(list, nullptr);
+  list->SetCurrentRecord(0);
+  f.Command(CMD_DELETE_ROW);
+  f.Command(CMD_OK);
+  EXPECT_EQ(f.ChildWindows(), 0);
+  EXPECT_EQ(reference_codeplug.PersonalityCount(), 2);
+  EXPECT_EQ(shown_sources(), (std::vector<std::string>{before[1], before[2]}));
+  EXPECT_EQ(main_window->personalitySource->Text(), C_MAIN_WINDOW::SourceText(main_window->sources.Record(edit_codeplug.SelectedNumber()).personality));
 }
 
 }  // namespace
