@@ -2,7 +2,9 @@
 # Reads a whole 0x4000-byte radio image from the simulated radio, which paces its bytes at
 # 9600 baud on a pseudo-terminal, and reports the transfer's wall time against the time the
 # bytes take on the line (target: the program's own share under 2 %) and the process's CPU
-# time against its wall time (target: under 2 %).
+# time against its wall time (target: under 2 %): once over the protocol alone, once as the
+# transfer window runs it, drawing its progress bar and running the pending events before every
+# block.
 #
 # Wall time beyond the line time holds the program's own turnaround (last byte of an answer to
 # the first byte of the next request, reported as the own share) and the time the pseudo-

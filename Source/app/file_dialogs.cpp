@@ -571,7 +571,7 @@ void C_FILE_OPEN_WINDOW::Accept() {
   C_FILE_STREAM& stream = *file;
   char version_text[7] = {};
   codeplug_file_version_text(stream, version_text);
-  const int version = version_text_value(version_text);
+  const int version = version_text_value(std::string(version_text, 6));  // its first byte may be 0
   const int type = codeplug_file_type(stream);
   if (!MayRead(type, version)) return;
   clear_decode_abort();

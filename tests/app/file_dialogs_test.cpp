@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "services/field_numbers.h"
 #include "services/message_numbers.h"
 #include "support/document_builder.h"
+#include "support/failing_file_system.h"
 #include "support/image_builder.h"
 #include "support/scripted_presenter.h"
 
@@ -206,7 +208,7 @@ TEST_F(FileDialogs, EachKindOfFileOpensIntoTheDocumentWithItsChecks) {
   EXPECT_EQ(edit_codeplug.mpt_working_copy.network_params.nw.GetValue(), 5);
   EXPECT_TRUE(edit_codeplug.context.CompleteLoaded());
   EXPECT_EQ(last_file_name, "收音机.rad");
-  Messages();
+  EXPECT_FALSE(Shown(Messages(), MSG_ASK_OLDER_VERSION));  // a file of version 13 is no older file
   // Then the network part of another file, which always ends with message 184.
   main_window->modified = 1;
   f.Command(W_FILE_OPEN);
@@ -292,6 +294,16 @@ TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite)
     for (bool answer : c.answers) boxes.Answer(answer);
     save_as(c.name);
     EXPECT_EQ(Messages(), c.messages);
+    EXPECT_NE(Dialog(), nullptr);
+    f.Run({UI_EVENT(CMD_CANCEL)});
+  }
+  // A full disk: its error is shown, the dialog stays open and the file keeps its bytes.
+  {
+    C_FAILING_FILE_SYSTEM full(FS_OPERATION::WRITE, ENOSPC);
+    save_as("new.rad");
+    const std::vector<int> shown = Messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.front(), MSG_ASK_OVERWRITE);
     EXPECT_NE(Dialog(), nullptr);
     f.Run({UI_EVENT(CMD_CANCEL)});
   }

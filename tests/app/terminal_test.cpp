@@ -20,6 +20,9 @@
 #include "support/codeplug_state.h"
 #include "support/document_builder.h"
 #include "support/image_builder.h"
+#include "radio_image_fixture.h"
+#include "services/config.h"
+#include "support/codeplug_state.h"
 #include "support/language_files.h"
 #include "support/tmux.h"
 
@@ -225,4 +228,89 @@ TEST(Terminal, APersonalityFormKeepsItsValueThroughOkAndTheLanguageSwitch) {
   for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
   radio.Stop();
+}
+
+// A workshop's whole job, as a new user does it: the program with COM1 on the simulated radio's
+// pseudo-terminal reads the radio, a form changes a value, the radio is written and holds the
+// change; then the data are saved in a complete file and opened again.
+TEST(Terminal, ReadEditWriteTheRadioThenSaveAndOpenTheFile) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_CODEPLUG_STATE_GUARD state;
+  C_DOCUMENTS_GUARD documents;
+  C_RADIO_SIMULATOR sim;
+  ASSERT_TRUE(sim.Ok());
+  radio_data::load_radio(sim, 5);
+  sim.Start();
+  C_TEST_DIRECTORY dir;
+  install_program(dir);
+  fs::create_directory(dir.File("data"));
+  {
+    C_CONFIG config(dir.path);
+    config.SetLanguage("en");
+  }
+  C_TMUX tmux;
+  tmux.Start("cd " + dir.File("data") + " && KPV_COM1=" + sim.DevicePath() +
+                 " TERM=tmux-256color LANG=C.UTF-8 ../kpv; echo EXIT=$? > ../status; sleep 60",
+             100, 32);
+  ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("D04.01.00", false)) << tmux.Screen();
+
+  // Radio, Read: the whole image is the first choice.
+  tmux.Keys("F10 Right Enter");
+  ASSERT_TRUE(tmux.WaitFor("Complete image")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.", false)) << tmux.Screen();
+
+  // Personality, Trunked, Call enables: group calls switched on, OK.
+  tmux.Keys("F10 Right Right Right Enter Down Down Down Enter");
+  ASSERT_TRUE(tmux.WaitFor("Calls the user may make")) << tmux.Screen();
+  tmux.Keys("Space");
+  ASSERT_TRUE(tmux.WaitFor("[x] Group calls")) << tmux.Screen();
+  tmux.Keys("BTab BTab BTab Enter");
+  ASSERT_TRUE(tmux.WaitFor("Calls the user may make", false)) << tmux.Screen();
+
+  // Radio, Write, Complete image: confirmed.
+  tmux.Keys("F10 Right Down Right Down Down Enter");
+  ASSERT_TRUE(tmux.WaitFor("Write the data into the radio?")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.")) << tmux.Screen();
+  tmux.Keys("Enter");
+  {
+    auto written = radio_data::radio_document(sim);
+    EXPECT_EQ(written->mpt_working_copy.FindItem(FIELD::GROUP_CALLS_ENABLED)->GetValue(), 1);
+    EXPECT_EQ(written->mpt_working_copy.network_params.nw.GetValue(), 5);
+  }
+
+  // File, Save: the complete radio format chosen, a name typed into the data directory.
+  tmux.Keys("F10 Down Down Enter");
+  ASSERT_TRUE(tmux.WaitFor("Save file")) << tmux.Screen();
+  tmux.Keys("Tab Tab Tab Tab C");
+  ASSERT_TRUE(tmux.WaitFor("Complete radio")) << tmux.Screen();
+  tmux.Keys("BTab BTab BTab BTab End BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
+  tmux.Keys("-l data/workshop.rad");
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Save file", false)) << tmux.Screen();
+  for (int i = 0; i < 50 && !fs::exists(dir.File("data/workshop.rad")); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(fs::exists(dir.File("data/workshop.rad")));
+
+  // File, Open: the file just saved, typed.
+  tmux.Keys("F10 Down Enter");
+  ASSERT_TRUE(tmux.WaitFor("Open file")) << tmux.Screen();
+  tmux.Keys("End BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
+  tmux.Keys("-l workshop.rad");
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Open file", false)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("workshop.rad")) << tmux.Screen();  // the data's source
+
+  tmux.Keys("C-q");
+  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  tmux.Keys("Enter");
+  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
+  sim.Stop();
 }
