@@ -35,14 +35,17 @@ int check_part(CODEPLUG_CONTEXT& context, int valid, void (CODEPLUG_CONTEXT::*se
   return 0;
 }
 
-// Validates every personality of the directory, selecting each in turn and the one selected
-// before again.
-int all_personalities_validate(C_CODEPLUG& document) {
+// Validates the document with every personality of the directory selected in turn (the one
+// selected before is selected again), as a decode of a complete image is judged; a list hears the
+// failed fields of each personality's records.
+int all_personalities_validate(C_CODEPLUG& document, C_ERROR_LIST* list = nullptr) {
   const int selected = document.SelectedNumber();
   int valid = 1;
   for (int i = 1; i <= document.PersonalityCount(); ++i) {
     document.SelectPersonality(i);
-    valid &= document.Validate(nullptr) ? 1 : 0;
+    document.AddOptionalAll();
+    valid &= document.header.Validate(false, nullptr) ? 1 : 0;
+    valid &= document.directory.Validate(false, list) ? 1 : 0;
   }
   if (selected >= 1) document.SelectPersonality(selected);
   return valid;
@@ -79,7 +82,10 @@ int check_loaded_data(C_CODEPLUG& document, C_CODEPLUG& reference, int type, int
       context.SetNetworkValid(0);
       context.SetPersonalityValid(0);
       cl = nl = pl = 0;
-      offer_report(MSG_DATA_INVALID, 0, [&](C_ERROR_LIST& list) { return document.HeaderValid(&list); });
+      // The list names what made the image invalid: its header's fields and every personality's.
+      offer_report(MSG_DATA_INVALID, 0, [&](C_ERROR_LIST& list) {
+        return document.HeaderValid(&list) & all_personalities_validate(document, &list);
+      });
     }
     ob = 0;
   }

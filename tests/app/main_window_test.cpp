@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/config_window.h"
 #include "app/error_list_window.h"
 #include "app/loaded_data.h"
@@ -270,6 +272,31 @@ TEST(MainWindow, SpaceUsedReportsThePercentOfTheRadiosMemory) {
   ASSERT_EQ(f.display->boxes.size(), 1u);
   EXPECT_NE(f.display->boxes[0].text.find(expected), std::string::npos) << f.display->boxes[0].text;
   EXPECT_GT(used, 640);
+}
+
+TEST(MainWindow, AnInvalidCompleteImageOffersTheInvalidFieldsOfItsPersonalities) {
+  MAIN_WINDOW_FIXTURE f;
+  // A complete image whose header checks but whose personality's channel plan does not.
+  edit_codeplug.Reset();
+  edit_codeplug.header.model_number.SetText(model_of_family(2));
+  edit_codeplug.header.SetVersion(13);
+  radio_family = 2;
+  edit_codeplug.directory.offsets.RefreshCapacity();
+  edit_codeplug.directory.count.SetMax(max_personalities(2));
+  edit_codeplug.AddMptPersonality(0);
+  edit_codeplug.SelectPersonality(1);
+  ASSERT_TRUE(edit_codeplug.HeaderValid(nullptr));
+  f.display->answers = {true};  // show the invalid fields
+  main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", 13);
+  // The question, then a box a failed field, the channel plan's among them.
+  const std::vector<std::string> boxes = f.Boxes();
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], message_text(MSG_DATA_INVALID));
+  const std::string plan = C_ERROR_LIST::DescribeEntry(FIELD::CHANNEL_FREQUENCY_PLAN);
+  EXPECT_TRUE(std::any_of(boxes.begin() + 1, boxes.end(), [&](const std::string& box) {
+    return box.find(plan) != std::string::npos;
+  })) << ::testing::PrintToString(boxes);
+  EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 0);
 }
 
 TEST(MainWindow, TheInvalidFieldWindowListsTheFieldsAndKeepsOrDiscardsTheData) {
