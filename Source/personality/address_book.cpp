@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "params/consistency.h"
 #include "params/numbering_support.h"
 #include "params/rule_support.h"
 #include "params/status.h"
@@ -100,8 +99,6 @@ void C_ADDRESS_BOOK::Decode(C_CURSOR& cursor) {
   checksum.DecodeChecksum(start, cursor);
 }
 
-void C_ADDRESS_BOOK::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x9D encoded without an encode version"); }
-int C_ADDRESS_BOOK::Size(bool) { KPV_UNREACHABLE("record 0x9D sized without an encode version"); }
 
 int C_ADDRESS_BOOK::EntriesForVersion(int version) const {
   const int reserved = std::min(max_number_of_entries.GetValue(), table.RowLimit());

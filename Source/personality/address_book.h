@@ -22,11 +22,8 @@ class C_ADDRESS_BOOK : public C_BLOCK {
   C_ADDRESS_BOOK& operator=(const C_ADDRESS_BOOK& other);
 
   void Decode(C_CURSOR& cursor) override;
-  // Written and sized only for an encode version.
-  void Encode(C_CURSOR& cursor) override;
-  int Size(bool with_headers) override;
-  void EncodeForVersion(C_CURSOR& cursor, int version);
-  int SizeForVersion(int version, bool with_headers);
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
+  int SizeForVersion(int version, bool with_headers) override;
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
   void RemoveOptional() override;

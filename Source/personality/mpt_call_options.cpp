@@ -1,6 +1,5 @@
 #include "personality/mpt_call_options.h"
 
-#include "params/consistency.h"
 #include "params/rule_support.h"
 #include "params/status.h"
 #include "personality/record_support.h"
@@ -243,8 +242,6 @@ void C_MPT_CALL_OPTIONS::Decode(C_CURSOR& cursor) {
   }
 }
 
-void C_MPT_CALL_OPTIONS::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x91 encoded without a target version"); }
-int C_MPT_CALL_OPTIONS::Size(bool) { KPV_UNREACHABLE("record 0x91 sized without a target version"); }
 
 void C_MPT_CALL_OPTIONS::EncodeForVersion(C_CURSOR& cursor, int version) {
   const bool alert_tones_written = version >= 12;

@@ -386,8 +386,6 @@ void C_MPT_PERSONALITY_DATA::Decode(C_CURSOR& cursor) {
   }
 }
 
-void C_MPT_PERSONALITY_DATA::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x84 encoded without a target version"); }
-int C_MPT_PERSONALITY_DATA::Size(bool) { KPV_UNREACHABLE("record 0x84 sized without a target version"); }
 
 void C_MPT_PERSONALITY_DATA::EncodeForVersion(C_CURSOR& cursor, int version) {
   const bool oldest = document_version(owner_) <= 1;

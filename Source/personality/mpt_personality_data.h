@@ -60,11 +60,8 @@ class C_MPT_PERSONALITY_DATA : public C_BLOCK {
   C_MPT_PERSONALITY_DATA& operator=(const C_MPT_PERSONALITY_DATA& other);
 
   void Decode(C_CURSOR& cursor) override;
-  // Written and sized only for a target version.
-  void Encode(C_CURSOR& cursor) override;
-  int Size(bool with_headers) override;
-  void EncodeForVersion(C_CURSOR& cursor, int version);
-  int SizeForVersion(int version, bool with_headers);
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
+  int SizeForVersion(int version, bool with_headers) override;
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
   void RemoveOptional() override;

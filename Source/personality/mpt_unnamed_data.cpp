@@ -1,6 +1,5 @@
 #include "personality/mpt_unnamed_data.h"
 
-#include "params/consistency.h"
 #include "params/rule_support.h"
 
 C_MPT_UNNAMED_DATA::C_MPT_UNNAMED_DATA(CODEPLUG_CONTEXT* owner)
@@ -70,8 +69,6 @@ void C_MPT_UNNAMED_DATA::Decode(C_CURSOR& cursor) {
   checksum.DecodeChecksum(start, cursor);  // +13
 }
 
-void C_MPT_UNNAMED_DATA::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x82 encoded without a target version"); }
-int C_MPT_UNNAMED_DATA::Size(bool) { KPV_UNREACHABLE("record 0x82 sized without a target version"); }
 
 void C_MPT_UNNAMED_DATA::EncodeForVersion(C_CURSOR& cursor, int version) {
   for (C_NUMERIC_PARAM* item : ResetOnWrite()) item->SetValue(0);

@@ -1,6 +1,5 @@
 #include "personality/own_group_numbers.h"
 
-#include "params/consistency.h"
 #include "params/rule_support.h"
 #include "params/status.h"
 #include "personality/record_support.h"
@@ -79,8 +78,6 @@ void C_OWN_GROUP_NUMBERS::Decode(C_CURSOR& cursor) {
   }
 }
 
-void C_OWN_GROUP_NUMBERS::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x85 encoded without an encode version"); }
-int C_OWN_GROUP_NUMBERS::Size(bool) { KPV_UNREACHABLE("record 0x85 sized without an encode version"); }
 
 void C_OWN_GROUP_NUMBERS::EncodeForVersion(C_CURSOR& cursor, int version) {
   const bool with_names = version > 11;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "params/consistency.h"
 #include "records/codeplug_context.h"
 
 // --- 0xA8 ---------------------------------------------------------------------------------------
@@ -132,8 +131,6 @@ void C_BLOCK_81::Decode(C_CURSOR& cursor) {
   DecodeSubRecord(cursor, offset_a8, block_a8);
 }
 
-void C_BLOCK_81::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x81 is written for a version"); }
-int C_BLOCK_81::Size(bool) { KPV_UNREACHABLE("record 0x81 is sized for a version"); }
 
 int C_BLOCK_81::SizeForVersion(int version, bool with_headers) {
   // type, bytes 1 and 2, selected personality, row count, byte 5, word 1, four more bytes

@@ -55,14 +55,12 @@ class C_BLOCK_81 : public C_BLOCK {
   C_BLOCK_81& operator=(const C_BLOCK_81& other);
 
   void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
   // Resets byte 2, word 1 and every row of the list first (the document keeps the defaults).
-  void EncodeForVersion(C_CURSOR& cursor, int version);
-  int SizeForVersion(int version, bool with_headers);
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
+  int SizeForVersion(int version, bool with_headers) override;
   int ValidateForVersion(bool flag, int version, C_ERROR_LIST* list);
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
-  int Size(bool with_headers) override;
   void RemoveOptional() override;
   C_PARAM* FindItem(int) { return nullptr; }
 

@@ -1,6 +1,5 @@
 #include "records/hunt_options.h"
 
-#include "params/consistency.h"
 #include "params/rule_support.h"
 
 C_HUNT_OPTIONS::C_HUNT_OPTIONS(CODEPLUG_CONTEXT* owner)
@@ -112,8 +111,6 @@ void C_HUNT_OPTIONS::Decode(C_CURSOR& cursor) {
   }
 }
 
-void C_HUNT_OPTIONS::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x88 written without a version"); }
-int C_HUNT_OPTIONS::Size(bool) { KPV_UNREACHABLE("record 0x88 sized without a version"); }
 
 void C_HUNT_OPTIONS::EncodeForVersion(C_CURSOR& cursor, int target) {
   const int version = document_version(owner_);

@@ -35,12 +35,9 @@ class C_HUNT_OPTIONS : public C_BLOCK {
   C_HUNT_OPTIONS& operator=(const C_HUNT_OPTIONS& other);
 
   void Decode(C_CURSOR& cursor) override;
-  // Written and sized only for a target version.
-  void Encode(C_CURSOR& cursor) override;
-  int Size(bool with_headers) override;
-  void EncodeForVersion(C_CURSOR& cursor, int version);
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
   // With headers: the record and the sub-records its encoder writes.
-  int SizeForVersion(int version, bool with_headers);
+  int SizeForVersion(int version, bool with_headers) override;
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
   void RemoveOptional() override;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "params/consistency.h"
 #include "personality/personality.h"
 #include "records/codeplug_context.h"
 #include "records/radio_wide_links.h"
@@ -103,8 +102,6 @@ void C_RADIO_WIDE_DATA::Decode(C_CURSOR& cursor) {
   if (sdef_chars_coded) DecodeSubRecord(cursor, offset_a9, sdef_chars);
 }
 
-void C_RADIO_WIDE_DATA::Encode(C_CURSOR&) { KPV_UNREACHABLE("record 0x8D is written for a version"); }
-int C_RADIO_WIDE_DATA::Size(bool) { KPV_UNREACHABLE("record 0x8D is sized for a version"); }
 int C_RADIO_WIDE_DATA::Validate(bool flag, C_ERROR_LIST* list) {
   return ValidateForVersion(flag, owner_ ? owner_->Version() : 13, list);
 }

@@ -33,14 +33,12 @@ class C_RADIO_WIDE_DATA : public C_BLOCK {
   // Versions 2 to 6 first append the conventional personality that this record locates to the
   // document's list (radio_wide_links.h) and decode it at its offset.
   void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
   // Writes the record, in the layout of version 8 and later, and its present sub-records.
-  void EncodeForVersion(C_CURSOR& cursor, int version);
-  int SizeForVersion(int version, bool with_headers);
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
+  int SizeForVersion(int version, bool with_headers) override;
   int ValidateForVersion(bool flag, int version, C_ERROR_LIST* list);
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
-  int Size(bool with_headers) override;
   void RemoveOptional() override;
   void AddOptional() override;
   C_PARAM* FindItem(int field);
