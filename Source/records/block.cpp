@@ -1,5 +1,9 @@
 #include "records/block.h"
 
+#include <array>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "params/consistency.h"
 #include "params/rule_support.h"
 #include "params/status.h"
@@ -92,22 +96,41 @@ void C_BLOCK::PlaceSubRecord(C_CURSOR& cursor, std::size_t offset_place, C_IMAGE
 
 // --- the layout ------------------------------------------------------------------------------------
 
-C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::Add(C_PARAM& item, int offset, ENTRY::ROLE role) {
+const std::vector<C_BLOCK::ENTRY> C_BLOCK::LAYOUT::none_;
+
+namespace {
+// The layout table of each record class, built by its first record.
+std::vector<C_BLOCK::ENTRY>& class_table(const std::type_info& type) {
+  static std::unordered_map<const std::type_info*, std::vector<C_BLOCK::ENTRY>> tables;
+  return tables[&type];
+}
+}  // namespace
+
+C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::AddEntry(C_PARAM& item, int offset, ENTRY::ROLE role) {
+  if (!entries_) {
+    // The class whose constructor declares the layout (the record is not complete yet).
+    entries_ = &class_table(typeid(*self_));
+    building_ = entries_->empty();
+  }
+  if (!building_) return *this;
+  KPV_CHECK(entries_->size() < MAX_ENTRIES, "a record layout with more entries than an encode can place");
   ENTRY e;
-  e.item = &item;
+  e.item_at = At(&item);
+  e.field = item.GetField();
   e.offset = offset;
   e.role = role;
-  for (const ENTRY& earlier : entries_) {
-    if (earlier.item == &item) e.repeated = true;
+  for (const ENTRY& earlier : *entries_) {
+    if (earlier.item_at == e.item_at) e.repeated = true;
   }
-  entries_.push_back(e);
-  current_ = entries_.size() - 1;
+  entries_->push_back(e);
+  current_ = entries_->size() - 1;
   return *this;
 }
 
 C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::Of(const C_PARAM& item) {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].item == &item) {
+  if (!building_) return *this;
+  for (std::size_t i = 0; i < entries_->size(); ++i) {
+    if ((*entries_)[i].item_at == At(&item)) {
       current_ = i;
       return *this;
     }
@@ -121,36 +144,36 @@ void pass_over(C_CURSOR& cursor, int n) {
   if (n > 0 && !decode_aborted() && cursor.Need(static_cast<std::size_t>(n))) cursor.Advance(static_cast<std::size_t>(n));
 }
 
-bool sub_record_present(const C_BLOCK::ENTRY& e) {
-  if (e.rows_of) return e.rows_of->GetRowCount() > 0;
-  return static_cast<const C_IMAGE_OFFSET_PARAM*>(e.item)->IsPresent();
+bool sub_record_present(const C_BLOCK& record, const C_BLOCK::ENTRY& e) {
+  if (const C_TABLE_PARAM* rows = record.Rows(e)) return rows->GetRowCount() > 0;
+  return static_cast<const C_IMAGE_OFFSET_PARAM*>(record.Item(e))->IsPresent();
 }
 }  // namespace
 
 bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
   if (decode_aborted()) return false;
-  for (ENTRY& e : layout_.Entries()) {
-    if (e.role == ENTRY::LIST && !e.repeated) static_cast<C_TABLE_PARAM*>(e.item)->DeleteAllRows();
+  for (const ENTRY& e : layout_.Entries()) {
+    if (e.role == ENTRY::LIST && !e.repeated) static_cast<C_TABLE_PARAM*>(Item(e))->DeleteAllRows();
   }
   start = cursor.Position();
-  for (ENTRY& e : layout_.Entries()) {
+  for (const ENTRY& e : layout_.Entries()) {
     if (!e.PresentAt(version) || e.role == ENTRY::HELD) continue;
     switch (e.role) {
       case ENTRY::TYPE: {
-        e.item->Decode(cursor);
+        Item(e)->Decode(cursor);
         if (decode_aborted()) return false;
-        e.item->TestValue(e.item->GetValue(), false);  // a wrong type abandons the decode
+        Item(e)->TestValue(Item(e)->GetValue(), false);  // a wrong type abandons the decode
         if (decode_aborted()) return false;
         break;
       }
       case ENTRY::CHECKSUM:
-        e.decode_checksum(*e.item, start, cursor);
+        e.decode_checksum(*Item(e), start, cursor);
         break;
       default:
         if (version < e.read_from) {
-          pass_over(cursor, e.item->GetImageSize(false));
+          pass_over(cursor, Item(e)->GetImageSize(false));
         } else {
-          e.item->Decode(cursor);
+          Item(e)->Decode(cursor);
         }
         break;
     }
@@ -159,13 +182,13 @@ bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
 }
 
 void C_BLOCK::DecodeSubRecords(const C_CURSOR& cursor, int version) {
-  for (ENTRY& e : layout_.Entries()) {
-    if (e.role != ENTRY::OFFSET || !e.sub || !e.PresentAt(version)) continue;
-    auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(e.item);
+  for (const ENTRY& e : layout_.Entries()) {
+    if (e.role != ENTRY::OFFSET || !Sub(e) || !e.PresentAt(version)) continue;
+    auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
     if (offset.IsPresent() && version >= e.sub_from) {
-      DecodeSubRecord(cursor, offset, *e.sub);
-    } else if (e.rows_of) {
-      e.rows_of->DeleteAllRows();
+      DecodeSubRecord(cursor, offset, *Sub(e));
+    } else if (Rows(e)) {
+      Rows(e)->DeleteAllRows();
       offset.SetPresent(false);
     }
   }
@@ -177,51 +200,54 @@ void C_BLOCK::DecodeLayout(C_CURSOR& cursor, int version) {
 }
 
 void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
-  std::vector<ENTRY>& entries = layout_.Entries();
-  for (ENTRY& e : entries) {
-    if (e.role == ENTRY::OFFSET && e.rows_of) e.item->SetValue(e.rows_of->GetRowCount());
+  const std::vector<ENTRY>& entries = layout_.Entries();
+  std::array<std::size_t, LAYOUT::MAX_ENTRIES> places;  // where the encode wrote each entry present
+  for (const ENTRY& e : entries) {
+    if (e.role == ENTRY::OFFSET && Rows(e)) Item(e)->SetValue(Rows(e)->GetRowCount());
   }
-  for (ENTRY& e : entries) {
-    if (e.role == ENTRY::LENGTH && e.PresentAt(version)) e.item->SetValue(SizeForVersion(version, false));
+  for (const ENTRY& e : entries) {
+    if (e.role == ENTRY::LENGTH && e.PresentAt(version)) Item(e)->SetValue(SizeForVersion(version, false));
   }
   const std::size_t start = cursor.Position();
-  ENTRY* checksum = nullptr;
+  const ENTRY* checksum = nullptr;
+  std::size_t checksum_place = 0;
   bool has_sub_records = false;
-  for (ENTRY& e : entries) {
+  for (const ENTRY& e : entries) {
     if (!e.PresentAt(version) || e.role == ENTRY::HELD) continue;
-    e.place = cursor.Position();
+    places[static_cast<std::size_t>(&e - entries.data())] = cursor.Position();
     if (e.role == ENTRY::CHECKSUM) {
-      e.encode_checksum(*e.item, start, cursor, e.bumped);
+      e.encode_checksum(*Item(e), start, cursor, e.bumped);
       checksum = &e;
+      checksum_place = places[static_cast<std::size_t>(&e - entries.data())];
     } else if (e.encode_rows) {
-      e.encode_rows(*e.item, cursor, version);
+      e.encode_rows(*Item(e), cursor, version);
     } else {
-      e.item->Encode(cursor);
+      Item(e)->Encode(cursor);
     }
-    if (e.role == ENTRY::OFFSET && e.sub) has_sub_records = true;
+    if (e.role == ENTRY::OFFSET && Sub(e)) has_sub_records = true;
   }
   if (!has_sub_records) return;
   // The sub-records follow the record, those marked first ahead of the others.
   for (int pass = 0; pass < 2; ++pass) {
-    for (ENTRY& e : entries) {
-      if (e.role != ENTRY::OFFSET || !e.sub || !e.PresentAt(version) || e.written_first != (pass == 0)) continue;
-      auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(e.item);
+    for (const ENTRY& e : entries) {
+      if (e.role != ENTRY::OFFSET || !Sub(e) || !e.PresentAt(version) || e.written_first != (pass == 0)) continue;
+      auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
       if (!offset.IsPresent()) continue;
-      PlaceSubRecord(cursor, e.place, offset);
-      e.sub->EncodeForVersion(cursor, version);
+      PlaceSubRecord(cursor, places[static_cast<std::size_t>(&e - entries.data())], offset);
+      Sub(e)->EncodeForVersion(cursor, version);
     }
   }
-  if (checksum) checksum->rewrite_checksum(*checksum->item, start, checksum->place, cursor, checksum->bumped);
+  if (checksum) checksum->rewrite_checksum(*Item(*checksum), start, checksum_place, cursor, checksum->bumped);
 }
 
 int C_BLOCK::SizeLayout(int version, bool with_headers) {
   int size = 0;
-  for (ENTRY& e : layout_.Entries()) {
+  for (const ENTRY& e : layout_.Entries()) {
     if (!e.PresentAt(version) || e.role == ENTRY::HELD) continue;
     const bool header = e.role == ENTRY::LENGTH || e.role == ENTRY::CHECKSUM;
-    if (!header || with_headers) size += e.rows_size ? e.rows_size(*e.item, version) : e.item->GetImageSize(false);
-    if (with_headers && e.role == ENTRY::OFFSET && e.sub && sub_record_present(e)) {
-      size += e.sub->SizeForVersion(version, true);
+    if (!header || with_headers) size += e.rows_size ? e.rows_size(*Item(e), version) : Item(e)->GetImageSize(false);
+    if (with_headers && e.role == ENTRY::OFFSET && Sub(e) && sub_record_present(*this, e)) {
+      size += Sub(e)->SizeForVersion(version, true);
     }
   }
   return size;
@@ -229,32 +255,32 @@ int C_BLOCK::SizeLayout(int version, bool with_headers) {
 
 int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
   int valid = 1;
-  for (ENTRY& e : layout_.Entries()) {
+  for (const ENTRY& e : layout_.Entries()) {
     if (!e.PresentAt(version)) continue;
     switch (e.role) {
       case ENTRY::CHECKSUM:
-        if (e.compared && !e.item->ValidateItem(list)) valid = 0;
+        if (e.compared && !Item(e)->ValidateItem(list)) valid = 0;
         break;
       default:
         if (e.list_check == ENTRY::QUIETLY) {
-          if (!e.item->AsTable()->Check(false)) valid = 0;
+          if (!Item(e)->AsTable()->Check(false)) valid = 0;
         } else if (e.list_check == ENTRY::WHOLE_AND_CELLS) {
-          C_TABLE_PARAM& table = *e.item->AsTable();
+          C_TABLE_PARAM& table = *Item(e)->AsTable();
           if (!table.Check(false)) {
             valid = 0;
             if (list) list->Add(table.GetField(), 1, -1, -1);
             validate_cells(table, list, true);
           }
         } else if (e.role == ENTRY::LIST && e.list_check == ENTRY::BY_CELLS) {
-          C_TABLE_PARAM& table = *e.item->AsTable();
+          C_TABLE_PARAM& table = *Item(e)->AsTable();
           valid &= ValidateList(table, e.columns < 0 ? table.Columns() : e.columns, list);
-        } else if (!e.item->ValidateItem(list)) {
+        } else if (!Item(e)->ValidateItem(list)) {
           valid = 0;
         }
         break;
     }
-    if (e.role == ENTRY::OFFSET && e.sub && e.sub_validated && static_cast<C_IMAGE_OFFSET_PARAM*>(e.item)->IsPresent()) {
-      valid &= e.sub->Validate(flag, list);
+    if (e.role == ENTRY::OFFSET && Sub(e) && e.sub_validated && static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->IsPresent()) {
+      valid &= Sub(e)->Validate(flag, list);
     }
   }
   return valid;
@@ -262,18 +288,18 @@ int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
 
 int C_BLOCK::CheckLayout(int version, bool flag) {
   CHECK_TALLY tally;
-  for (ENTRY& e : layout_.Entries()) {
+  for (const ENTRY& e : layout_.Entries()) {
     if (!e.PresentAt(version)) continue;
     if (e.role == ENTRY::CHECKSUM && !e.compared) continue;
     if (e.list_check == ENTRY::QUIETLY) {
-      tally.Record(e.item->AsTable()->Check(false) ? 1 : 0);
+      tally.Record(Item(e)->AsTable()->Check(false) ? 1 : 0);
     } else if (e.list_check == ENTRY::WHOLE_AND_CELLS) {
-      tally_cells(*e.item->AsTable(), tally);
+      tally_cells(*Item(e)->AsTable(), tally);
     } else {
-      tally.Item(e.item->CheckItem());
+      tally.Item(Item(e)->CheckItem());
     }
-    if (e.role == ENTRY::OFFSET && e.sub && static_cast<C_IMAGE_OFFSET_PARAM*>(e.item)->IsPresent()) {
-      tally.Record(e.sub->Check(flag));
+    if (e.role == ENTRY::OFFSET && Sub(e) && static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->IsPresent()) {
+      tally.Record(Sub(e)->Check(flag));
     }
   }
   return tally.Answer();
@@ -298,47 +324,50 @@ int C_BLOCK::Check(bool flag) { return CheckLayout(document_version(owner_), fla
 
 void C_BLOCK::RemoveOptional() {
   const int version = document_version(owner_);
-  for (ENTRY& e : layout_.Entries()) {
-    if (e.role == ENTRY::LIST && !e.repeated) static_cast<C_TABLE_PARAM*>(e.item)->DeleteAllRows();
-    if (e.role == ENTRY::OFFSET && e.sub && e.PresentAt(version)) {
-      e.sub->RemoveOptional();
-      e.item->SetValue(0);
+  for (const ENTRY& e : layout_.Entries()) {
+    if (e.role == ENTRY::LIST && !e.repeated) static_cast<C_TABLE_PARAM*>(Item(e))->DeleteAllRows();
+    if (e.role == ENTRY::OFFSET && Sub(e) && e.PresentAt(version)) {
+      Sub(e)->RemoveOptional();
+      Item(e)->SetValue(0);
     }
   }
 }
 
 void C_BLOCK::AddOptional() {
   const int version = document_version(owner_);
-  for (ENTRY& e : layout_.Entries()) {
-    if (e.repeated || e.role != ENTRY::OFFSET || !e.sub) continue;
-    e.sub->AddOptional();
-    if (e.rows_of) {
-      e.item->SetValue(e.rows_of->GetRowCount());
+  for (const ENTRY& e : layout_.Entries()) {
+    if (e.repeated || e.role != ENTRY::OFFSET || !Sub(e)) continue;
+    Sub(e)->AddOptional();
+    if (Rows(e)) {
+      Item(e)->SetValue(Rows(e)->GetRowCount());
     } else {
-      e.item->SetValue(version >= e.added_from ? 1 : 0);
+      Item(e)->SetValue(version >= e.added_from ? 1 : 0);
     }
   }
 }
 
 C_PARAM* C_BLOCK::FindItem(int field) {
   if (field == NO_FIELD) return nullptr;
-  for (ENTRY& e : layout_.Entries()) {
-    if ((e.found_by_own_field && e.item->GetField() == field) || e.alias1 == field || e.alias2 == field) return e.item;
+  for (const ENTRY& e : layout_.Entries()) {
+    if (e.role == ENTRY::LENGTH || e.role == ENTRY::TYPE || e.role == ENTRY::CHECKSUM || e.role == ENTRY::OFFSET) {
+      continue;  // the frame of a record carries no field
+    }
+    if ((e.found_by_own_field && e.field == field) || e.alias1 == field || e.alias2 == field) return Item(e);
   }
-  for (ENTRY& e : layout_.Entries()) {
-    if (e.role != ENTRY::OFFSET || !e.sub) continue;
-    if (C_PARAM* item = e.sub->FindItem(field)) return item;
+  for (const ENTRY& e : layout_.Entries()) {
+    if (e.role != ENTRY::OFFSET || !Sub(e)) continue;
+    if (C_PARAM* item = Sub(e)->FindItem(field)) return item;
   }
   return nullptr;
 }
 
 void C_BLOCK::CopyRecord(const C_BLOCK& other) {
-  std::vector<ENTRY>& mine = layout_.Entries();
+  const std::vector<ENTRY>& mine = layout_.Entries();
   const std::vector<ENTRY>& theirs = other.layout_.Entries();
   if (mine.size() != theirs.size() || mine.empty()) KPV_UNREACHABLE("records of different layouts copied");
   for (std::size_t i = 0; i < mine.size(); ++i) {
     if (mine[i].repeated || !mine[i].copied) continue;
-    mine[i].item->CopyFrom(*theirs[i].item);
-    if (mine[i].sub) mine[i].sub->CopyRecord(*theirs[i].sub);
+    Item(mine[i])->CopyFrom(*other.Item(theirs[i]));
+    if (C_BLOCK* sub = Sub(mine[i])) sub->CopyRecord(*other.Sub(theirs[i]));
   }
 }

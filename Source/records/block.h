@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -20,8 +21,8 @@ class C_BLOCK {
  public:
   class LAYOUT;
 
-  explicit C_BLOCK(CODEPLUG_CONTEXT* owner) : owner_(owner) {}
-  C_BLOCK(const C_BLOCK& other) : owner_(other.owner_) {}  // the layout names this record's own items
+  explicit C_BLOCK(CODEPLUG_CONTEXT* owner) : owner_(owner), layout_(this) {}
+  C_BLOCK(const C_BLOCK& other) : owner_(other.owner_), layout_(this) {}
   C_BLOCK& operator=(const C_BLOCK& other) {
     owner_ = other.owner_;
     return *this;
@@ -67,8 +68,8 @@ class C_BLOCK {
     // whole table, nothing listed; WHOLE_AND_CELLS: a failing list under its own field, then its
     // failing cells under their columns' fields, and the check tallies the cells.
     enum LIST_CHECK : unsigned char { BY_CELLS, AS_ITEM, QUIETLY, WHOLE_AND_CELLS };
-    C_PARAM* item = nullptr;
-    int offset = 0;          // the item's first byte, counted from the record's length byte
+    std::ptrdiff_t item_at = 0;  // where the item stands in the record object (see Item)
+    int offset = 0;          // the item's first byte in the image, counted from the length byte
     ROLE role = VALUE;
     int from = 0;            // the first version whose image holds the item
     int until = INT_MAX;     // the first version whose image no longer holds it
@@ -77,10 +78,10 @@ class C_BLOCK {
     bool copied = true;      // false: a copy of the record leaves the item as it is
     // OFFSET: the sub-record it leads to, the version from which a decode follows it, and the
     // list whose rows make the sub-record present (then it is written exactly when it has rows).
-    C_BLOCK* sub = nullptr;
+    std::ptrdiff_t sub_at = 0;   // 0: none
     int sub_from = 0;
     int added_from = 0;         // AddOptional marks the sub-record present from this version
-    C_TABLE_PARAM* rows_of = nullptr;
+    std::ptrdiff_t rows_at = 0;  // 0: none
     bool written_first = false;
     bool sub_validated = true;  // false: the record's validation leaves the sub-record to its check
     // CHECKSUM: compared on validation and check, written one above the formula.
@@ -90,6 +91,9 @@ class C_BLOCK {
     LIST_CHECK list_check = BY_CELLS;
     int columns = -1;
     // Further dictionary fields that name the item; its own field names it unless told otherwise.
+    // The item's own field as the first record of the class had it (a table whose field follows
+    // the version is named by AlsoNamed).
+    int field = NO_FIELD;
     int alias1 = NO_FIELD;
     int alias2 = NO_FIELD;
     bool found_by_own_field = true;
@@ -100,19 +104,27 @@ class C_BLOCK {
     // A list whose rows are written and sized for a target version.
     void (*encode_rows)(C_PARAM&, C_CURSOR&, int) = nullptr;
     int (*rows_size)(const C_PARAM&, int) = nullptr;
-    std::size_t place = 0;   // where the encode wrote the item
 
     bool PresentAt(int version) const { return version >= from && version < until; }
   };
 
+  // The item, sub-record and row list of an entry of this record's layout.
+  C_PARAM* Item(const ENTRY& e) const { return reinterpret_cast<C_PARAM*>(Place(e.item_at)); }
+  C_BLOCK* Sub(const ENTRY& e) const { return e.sub_at ? reinterpret_cast<C_BLOCK*>(Place(e.sub_at)) : nullptr; }
+  C_TABLE_PARAM* Rows(const ENTRY& e) const {
+    return e.rows_at ? reinterpret_cast<C_TABLE_PARAM*>(Place(e.rows_at)) : nullptr;
+  }
+
   // A record's byte table, declared once in its constructor in image order:
   //   layout_.Length(length).Type(1, type).Item(2, volume).Offset(5, offset_a0, menu_options)
   //          .Checksum(11, checksum);
-  // The modifiers (Since, Until, ReadSince, ...) apply to the entry declared last.
+  // The modifiers (Since, Until, ReadSince, ...) apply to the entry declared last. Every record of
+  // a class shares one table, built by the class's first record: the entries hold where each item
+  // stands in the record object, so later records only look the table up.
   class LAYOUT {
    public:
-    LAYOUT() = default;
-    LAYOUT(const LAYOUT&) {}  // entries point into their own record: never copied
+    explicit LAYOUT(C_BLOCK* self) : self_(self) {}
+    LAYOUT(const LAYOUT&) = delete;
     LAYOUT& operator=(const LAYOUT&) { return *this; }
 
     LAYOUT& Length(C_PARAM& item) { return Add(item, 0, ENTRY::LENGTH); }
@@ -122,28 +134,29 @@ class C_BLOCK {
     LAYOUT& Held(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::HELD); }
     LAYOUT& Offset(int offset, C_IMAGE_OFFSET_PARAM& item, C_BLOCK& sub) {
       Add(item, offset, ENTRY::OFFSET);
-      entries_.back().sub = &sub;
+      if (building_) Last().sub_at = At(&sub);
       return *this;
     }
     // The offset of a sub-record that exists exactly when `rows` has rows.
     LAYOUT& OffsetToList(int offset, C_IMAGE_OFFSET_PARAM& item, C_BLOCK& sub, C_TABLE_PARAM& rows) {
       Offset(offset, item, sub);
-      entries_.back().rows_of = &rows;
+      if (building_) Last().rows_at = At(&rows);
       return *this;
     }
     LAYOUT& List(int offset, C_TABLE_PARAM& table, int columns = -1) {
       Add(table, offset, ENTRY::LIST);
-      entries_.back().columns = columns;
+      if (building_) Last().columns = columns;
       return *this;
     }
     // A list written and sized for the target version (TABLE::EncodeRows and TABLE::RowsSize).
     template <class TABLE>
     LAYOUT& ListForVersion(int offset, TABLE& table, int columns = -1) {
       List(offset, table, columns);
-      entries_.back().encode_rows = [](C_PARAM& t, C_CURSOR& cursor, int version) {
+      if (!building_) return *this;
+      Last().encode_rows = [](C_PARAM& t, C_CURSOR& cursor, int version) {
         static_cast<TABLE&>(t).EncodeRows(cursor, version);
       };
-      entries_.back().rows_size = [](const C_PARAM& t, int version) {
+      Last().rows_size = [](const C_PARAM& t, int version) {
         return static_cast<const TABLE&>(t).RowsSize(version);
       };
       return *this;
@@ -151,7 +164,8 @@ class C_BLOCK {
     template <class CHECKSUM>
     LAYOUT& Checksum(int offset, CHECKSUM& item) {
       Add(item, offset, ENTRY::CHECKSUM);
-      ENTRY& e = entries_.back();
+      if (!building_) return *this;
+      ENTRY& e = Last();
       e.decode_checksum = [](C_PARAM& c, std::size_t start, C_CURSOR& cursor) {
         static_cast<CHECKSUM&>(c).DecodeChecksum(start, cursor);
       };
@@ -164,43 +178,59 @@ class C_BLOCK {
       return *this;
     }
 
-    LAYOUT& Since(int version) { return Last().from = version, *this; }
-    LAYOUT& Until(int version) { return Last().until = version, *this; }
-    LAYOUT& ReadSince(int version) { return Last().read_from = version, *this; }
-    LAYOUT& FollowedSince(int version) { return Last().sub_from = version, *this; }
-    LAYOUT& AddedSince(int version) { return Last().added_from = version, *this; }
-    LAYOUT& WrittenFirst() { return Last().written_first = true, *this; }
-    LAYOUT& LeftToTheCheck() { return Last().sub_validated = false, *this; }
-    LAYOUT& NotCompared() { return Last().compared = false, *this; }
-    LAYOUT& NotCopied() { return Last().copied = false, *this; }
-    LAYOUT& Bumped() { return Last().bumped = true, *this; }
-    LAYOUT& CheckedAsItem() { return Last().list_check = ENTRY::AS_ITEM, *this; }
-    LAYOUT& CheckedQuietly() { return Last().list_check = ENTRY::QUIETLY, *this; }
-    LAYOUT& CheckedWholeAndByCells() { return Last().list_check = ENTRY::WHOLE_AND_CELLS, *this; }
+    LAYOUT& Since(int version) { return Mod().from = version, *this; }
+    LAYOUT& Until(int version) { return Mod().until = version, *this; }
+    LAYOUT& ReadSince(int version) { return Mod().read_from = version, *this; }
+    LAYOUT& FollowedSince(int version) { return Mod().sub_from = version, *this; }
+    LAYOUT& AddedSince(int version) { return Mod().added_from = version, *this; }
+    LAYOUT& WrittenFirst() { return Mod().written_first = true, *this; }
+    LAYOUT& LeftToTheCheck() { return Mod().sub_validated = false, *this; }
+    LAYOUT& NotCompared() { return Mod().compared = false, *this; }
+    LAYOUT& NotCopied() { return Mod().copied = false, *this; }
+    LAYOUT& Bumped() { return Mod().bumped = true, *this; }
+    LAYOUT& CheckedAsItem() { return Mod().list_check = ENTRY::AS_ITEM, *this; }
+    LAYOUT& CheckedQuietly() { return Mod().list_check = ENTRY::QUIETLY, *this; }
+    LAYOUT& CheckedWholeAndByCells() { return Mod().list_check = ENTRY::WHOLE_AND_CELLS, *this; }
     LAYOUT& AlsoNamed(int field, int other = NO_FIELD) {
-      Last().alias1 = field;
-      Last().alias2 = other;
+      Mod().alias1 = field;
+      Mod().alias2 = other;
       return *this;
     }
 
     // Only `field` names the item in a lookup, not the item's own field.
     LAYOUT& FoundOnlyAs(int field) {
-      Last().found_by_own_field = false;
+      Mod().found_by_own_field = false;
       return AlsoNamed(field);
     }
 
-    const std::vector<ENTRY>& Entries() const { return entries_; }
-    std::vector<ENTRY>& Entries() { return entries_; }
+    const std::vector<ENTRY>& Entries() const { return entries_ ? *entries_ : none_; }
 
     // Turns the modifiers to the first entry of an item declared earlier.
     LAYOUT& Of(const C_PARAM& item);
 
-   private:
-    LAYOUT& Add(C_PARAM& item, int offset, ENTRY::ROLE role);
-    ENTRY& Last() { return entries_[current_]; }
+    // The most entries a record declares.
+    static constexpr std::size_t MAX_ENTRIES = 64;
 
-    std::vector<ENTRY> entries_;
+   private:
+    // Once the class's table is built, a record's declaration only passes over its entries.
+    LAYOUT& Add(C_PARAM& item, int offset, ENTRY::ROLE role) {
+      return entries_ && !building_ ? *this : AddEntry(item, offset, role);
+    }
+    LAYOUT& AddEntry(C_PARAM& item, int offset, ENTRY::ROLE role);
+    std::ptrdiff_t At(const void* member) const {
+      return reinterpret_cast<const char*>(member) - reinterpret_cast<const char*>(self_);
+    }
+    ENTRY& Last() { return (*entries_)[current_]; }
+    // The entry a modifier changes: while the table is built, the one declared last (or named by
+    // Of); once built, a scratch entry, since the table already holds the change.
+    ENTRY& Mod() { return building_ ? Last() : scratch_; }
+
+    static const std::vector<ENTRY> none_;
+    C_BLOCK* self_;
+    std::vector<ENTRY>* entries_ = nullptr;  // the class's table
+    bool building_ = false;
     std::size_t current_ = 0;
+    ENTRY scratch_;
   };
 
   // The result of a record check, gathered item by item and sub-record by sub-record.
@@ -292,4 +322,7 @@ class C_BLOCK {
 
   CODEPLUG_CONTEXT* owner_;
   LAYOUT layout_;
+
+ private:
+  char* Place(std::ptrdiff_t at) const { return const_cast<char*>(reinterpret_cast<const char*>(this)) + at; }
 };

@@ -23,9 +23,9 @@ namespace {
 
 constexpr int FIRST_VERSION = 2, LAST_VERSION = 16;
 
-int item_size(const C_BLOCK::ENTRY& e, int version) {
-  if (e.rows_size) return e.rows_size(*e.item, version);
-  return e.item->GetImageSize(false);
+int item_size(const C_BLOCK& record, const C_BLOCK::ENTRY& e, int version) {
+  if (e.rows_size) return e.rows_size(*record.Item(e), version);
+  return record.Item(e)->GetImageSize(false);
 }
 
 // Checks a record and, through its offsets, every sub-record it declares. A list's rows vary, so
@@ -42,11 +42,11 @@ void expect_tiled(C_BLOCK& record, int version, const std::string& path) {
       continue;
     }
     EXPECT_EQ(e.offset, declared) << path << " entry " << i << " at version " << version;
-    const int size = item_size(e, version);
+    const int size = item_size(record, e, version);
     at += size;
     if (e.role != C_BLOCK::ENTRY::LIST) declared += size;
     if (e.role == C_BLOCK::ENTRY::LENGTH || e.role == C_BLOCK::ENTRY::CHECKSUM) headers += size;
-    if (e.sub && !e.repeated) expect_tiled(*e.sub, version, path + "/" + std::to_string(i));
+    if (record.Sub(e) && !e.repeated) expect_tiled(*record.Sub(e), version, path + "/" + std::to_string(i));
   }
   EXPECT_EQ(record.SizeForVersion(version, false), at - headers) << path << " at version " << version;
 }
