@@ -295,6 +295,11 @@ void C_SCALAR_EDITOR::ShowRange(C_FIELD_INFO& entry) {
   if (RangeTexts(entry, texts)) show_range_prompts(entry.bound_object, texts.minimum, texts.maximum, texts.step);
 }
 
+void C_SCALAR_EDITOR::Conclude(bool taken, int status, int ccode, C_FIELD_INFO& entry) {
+  if (!taken) Display(entry);
+  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+}
+
 bool C_SCALAR_EDITOR::Accepted(int status) const { return status == STATUS_VALID || status == STATUS_NOTICE; }
 
 int C_SCALAR_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
@@ -305,10 +310,8 @@ int C_SCALAR_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO&
     store_value(entry, value);
     if (stored_value(entry) != old_value) note_data_modified(object, entry);
     Stored(object, old_value, value, entry);
-  } else {
-    Display(entry);
   }
-  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  Conclude(Accepted(status), status, ccode, entry);
   if (EnablesAfterValidation()) EnableDependent(entry, value != 0);
   return status;
 }
@@ -388,10 +391,8 @@ int C_INT_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& en
       if (is_field(entry, FIELD::ANN_OWN_FLEET_NUMBER)) refresh_open_form(W_ANN_PERSONALITY_DATA);
     }
     EnableDependent(entry, value != 0);
-  } else {
-    Display(entry);
   }
-  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  Conclude(Accepted(status), status, ccode, entry);
   return status;
 }
 
@@ -417,10 +418,8 @@ int C_STRING_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO&
     const std::string old_text = entry.edit_item->GetText();
     entry.edit_item->SetText(text);
     if (entry.edit_item->GetText() != old_text) note_data_modified(object, entry);
-  } else {
-    Display(entry);
   }
-  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  Conclude(Accepted(status), status, ccode, entry);
   return status;
 }
 
@@ -460,10 +459,8 @@ int C_FREQUENCY_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_IN
     store_value(entry, value);
     if (stored_value(entry) != old_value) note_data_modified(object, entry);
     if (status == STATUS_OFF_STEP) Display(entry);
-  } else {
-    Display(entry);
   }
-  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  Conclude(Accepted(status) || status == STATUS_OFF_STEP, status, ccode, entry);
   return status;
 }
 
@@ -530,10 +527,8 @@ int C_CHECK_BOX_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_IN
     }
     store_value(entry, value);
     if (stored_value(entry) != old_value) note_data_modified(object, entry);
-  } else {
-    Display(entry);
   }
-  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  Conclude(Accepted(status), status, ccode, entry);
   EnableDependent(entry, value != 0);
   return status;
 }
@@ -791,10 +786,8 @@ int C_PAIRED_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO&
     store_external_alarm(value, edit_codeplug.header.Version() >= 6);
     if (paired_value() != old_value) note_data_modified(object, entry);
     redisplay_field(FIELD::EXTERNAL_ALARM);
-  } else {
-    Display(entry);
   }
-  if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
+  Conclude(Accepted(status) || status == STATUS_CONFIRM, status, ccode, entry);
   EnableDependent(entry, value != 0);
   return status;
 }

@@ -33,6 +33,9 @@ class C_SCALAR_EDITOR : public C_FIELD_EDITOR {
   // Blanks the range and asks for the validation when the field loses the focus.
   virtual void Leaving(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry);
   void ShowRange(C_FIELD_INFO& entry);
+  // The end of a validation: a value not taken shows the stored one again, and leaving the field
+  // with any status but valid keeps the focus in it.
+  void Conclude(bool taken, int status, int ccode, C_FIELD_INFO& entry);
 };
 
 class C_INT_EDITOR : public C_SCALAR_EDITOR {

@@ -51,6 +51,20 @@ bool select_event(const UI_WINDOW_OBJECT& field, const UI_EVENT& event) {
   return field.IsViewOnly() && (event.type == L_SELECT || event.type == L_CONTINUE_SELECT);
 }
 
+// What the arrows do in every spin field: `kind_fits` tells whether the field's kind steps in this
+// field, and `step(entry, range, up)` shows the value one step on; the editor then validates it.
+template <class KIND_FITS, class STEP>
+void* spin_arrow(UI_WINDOW_OBJECT& field, int request, void* data, KIND_FITS kind_fits, STEP step) {
+  C_FIELD_INFO& entry = spin_entry(field);
+  if (!steps(entry, kind_fits(entry))) return data;
+  spin_field_changed(entry);
+  step(entry, range_of(entry), request == I_INCREMENT);
+  after_step(entry, &field, request);
+  return data;
+}
+
+bool is_arrow(int request) { return request == I_INCREMENT || request == I_DECREMENT; }
+
 }  // namespace
 
 long spin_step(long x, long minimum, long maximum, long step, bool up) {
@@ -146,35 +160,30 @@ C_SPIN_INT::C_SPIN_INT(int left, int top, int width)
     : UIW_INTEGER(left, top, width, nullptr, 0, SPIN_FIELD_FLAGS, callback) {}
 
 int C_SPIN_INT::Event(const UI_EVENT& event) {
-  if (select_event(*this, event)) return event.type;
-  return UIW_INTEGER::Event(event);
+  return select_event(*this, event) ? event.type : UIW_INTEGER::Event(event);
 }
 
 void* C_SPIN_INT::Information(int request, void* data, int object_type) {
-  if (request != I_INCREMENT && request != I_DECREMENT) return UIW_INTEGER::Information(request, data, object_type);
-  C_FIELD_INFO& entry = spin_entry(*this);
-  if (!steps(entry, entry.kind == FIELD_KIND::INTEGER)) return data;
-  const bool up = request == I_INCREMENT;
-  spin_field_changed(entry);
-  const RANGE range = range_of(entry);
-  const long offset = display_offset(entry.field_number);
-  const long x = Value() - offset;
-  const bool individual = entry.field_number == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER;
-  long v = 0;
-  if ((individual || entry.field_number == FIELD::OWN_FLEET_GROUP_NUMBER) && block_plan()) {
-    v = spin_block_step(x, range.minimum, range.maximum, item_value(FIELD::BLOCK_L_SIZE),
-                        item_value(FIELD::BLOCK_M_SIZE), item_value(FIELD::BLOCK_S_SIZE), up, individual);
-    C_FIELD_INFO& unit = find_field_by_number(FIELD::OWN_UNIT_NUMBER);
-    if (individual && unit.edit_item && !unit.edit_item->Check(true)) {
-      unit.edit_item->SetDefault();
-      if (unit.editor) unit.editor->Display(unit);
+  if (!is_arrow(request)) return UIW_INTEGER::Information(request, data, object_type);
+  const auto kind_fits = [](const C_FIELD_INFO& entry) { return entry.kind == FIELD_KIND::INTEGER; };
+  return spin_arrow(*this, request, data, kind_fits, [this](C_FIELD_INFO& entry, const RANGE& range, bool up) {
+    const long offset = display_offset(entry.field_number);
+    const long x = Value() - offset;
+    const bool individual = entry.field_number == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER;
+    long v = 0;
+    if ((individual || entry.field_number == FIELD::OWN_FLEET_GROUP_NUMBER) && block_plan()) {
+      v = spin_block_step(x, range.minimum, range.maximum, item_value(FIELD::BLOCK_L_SIZE),
+                          item_value(FIELD::BLOCK_M_SIZE), item_value(FIELD::BLOCK_S_SIZE), up, individual);
+      C_FIELD_INFO& unit = find_field_by_number(FIELD::OWN_UNIT_NUMBER);
+      if (individual && unit.edit_item && !unit.edit_item->Check(true)) {
+        unit.edit_item->SetDefault();
+        if (unit.editor) unit.editor->Display(unit);
+      }
+    } else {
+      v = spin_step(x, range.minimum, range.maximum, range.step, up);
     }
-  } else {
-    v = spin_step(x, range.minimum, range.maximum, range.step, up);
-  }
-  SetValue(v + offset);
-  after_step(entry, this, request);
-  return data;
+    SetValue(v + offset);
+  });
 }
 
 // --- time --------------------------------------------------------------------------------------
@@ -183,24 +192,20 @@ C_SPIN_TIME::C_SPIN_TIME(int left, int top, int width)
     : UIW_TIME(left, top, width, nullptr, 0x85, SPIN_FIELD_FLAGS, callback) {}
 
 int C_SPIN_TIME::Event(const UI_EVENT& event) {
-  if (select_event(*this, event)) return event.type;
-  return UIW_TIME::Event(event);
+  return select_event(*this, event) ? event.type : UIW_TIME::Event(event);
 }
 
 void* C_SPIN_TIME::Information(int request, void* data, int object_type) {
-  if (request != I_INCREMENT && request != I_DECREMENT) return UIW_TIME::Information(request, data, object_type);
-  C_FIELD_INFO& entry = spin_entry(*this);
-  if (!steps(entry, true)) return data;
-  spin_field_changed(entry);
-  const RANGE range = range_of(entry);
-  const UI_TIME shown = Time();
-  const long x = shown.minute * 60L + shown.second;
-  const bool limit = entry.field_number == FIELD::CLIM || entry.field_number == FIELD::CLIME ||
-                     entry.field_number == FIELD::CLIMP;
-  const long v = spin_time_step(x, range.minimum, range.maximum, range.step, request == I_INCREMENT, limit);
-  SetTime(UI_TIME{0, static_cast<int>(v / 60), static_cast<int>(v % 60), 0});
-  after_step(entry, this, request);
-  return data;
+  if (!is_arrow(request)) return UIW_TIME::Information(request, data, object_type);
+  const auto kind_fits = [](const C_FIELD_INFO&) { return true; };
+  return spin_arrow(*this, request, data, kind_fits, [this](C_FIELD_INFO& entry, const RANGE& range, bool up) {
+    const UI_TIME shown = Time();
+    const long x = shown.minute * 60L + shown.second;
+    const bool limit = entry.field_number == FIELD::CLIM || entry.field_number == FIELD::CLIME ||
+                       entry.field_number == FIELD::CLIMP;
+    const long v = spin_time_step(x, range.minimum, range.maximum, range.step, up, limit);
+    SetTime(UI_TIME{0, static_cast<int>(v / 60), static_cast<int>(v % 60), 0});
+  });
 }
 
 // --- fixed point -------------------------------------------------------------------------------
@@ -209,20 +214,16 @@ C_SPIN_FIXED_POINT::C_SPIN_FIXED_POINT(int left, int top, int width)
     : UIW_REAL(left, top, width, nullptr, 0, SPIN_FIELD_FLAGS, callback) {}
 
 int C_SPIN_FIXED_POINT::Event(const UI_EVENT& event) {
-  if (select_event(*this, event)) return event.type;
-  return UIW_REAL::Event(event);
+  return select_event(*this, event) ? event.type : UIW_REAL::Event(event);
 }
 
 void* C_SPIN_FIXED_POINT::Information(int request, void* data, int object_type) {
-  if (request != I_INCREMENT && request != I_DECREMENT) return UIW_REAL::Information(request, data, object_type);
-  C_FIELD_INFO& entry = spin_entry(*this);
-  if (!steps(entry, entry.kind == FIELD_KIND::FIXED_POINT)) return data;
-  spin_field_changed(entry);
-  const RANGE range = range_of(entry);
-  const int divisor = fixed_point_divisor(entry.field_number);
-  const long x = static_cast<long>(std::floor(RealValue() * divisor + 0.001));
-  const long v = spin_step(x, range.minimum, range.maximum, range.step, request == I_INCREMENT);
-  SetRealValue(static_cast<double>(v) / divisor);
-  after_step(entry, this, request);
-  return data;
+  if (!is_arrow(request)) return UIW_REAL::Information(request, data, object_type);
+  const auto kind_fits = [](const C_FIELD_INFO& entry) { return entry.kind == FIELD_KIND::FIXED_POINT; };
+  return spin_arrow(*this, request, data, kind_fits, [this](C_FIELD_INFO& entry, const RANGE& range, bool up) {
+    const int divisor = fixed_point_divisor(entry.field_number);
+    const long x = static_cast<long>(std::floor(RealValue() * divisor + 0.001));
+    const long v = spin_step(x, range.minimum, range.maximum, range.step, up);
+    SetRealValue(static_cast<double>(v) / divisor);
+  });
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <set>
+#include <type_traits>
 
 namespace {
 
@@ -15,6 +16,23 @@ std::uint16_t get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p
 std::uint32_t get32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// A little-endian number read from an object. A short read leaves the bytes past the object's end
+// as the value held them.
+template <class T>
+int read_number(C_DATA_OBJECT& object, T& value) {
+  using UNSIGNED = std::make_unsigned_t<T>;
+  auto bits = static_cast<UNSIGNED>(value);
+  std::uint8_t b[sizeof bits];
+  for (std::size_t i = 0; i < sizeof b; ++i) b[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  const int n = object.Read(b, sizeof b);
+  if (n > 0) {
+    bits = 0;
+    for (std::size_t i = sizeof b; i-- > 0;) bits = static_cast<UNSIGNED>(bits << 8 | b[i]);
+    value = static_cast<T>(bits);
+  }
+  return n;
 }
 
 bool is_file(const std::string& path) {
@@ -392,34 +410,10 @@ int C_DATA_OBJECT::Read(void* buffer, std::size_t count) {
   return static_cast<int>(done);
 }
 
-int C_DATA_OBJECT::Read(std::uint16_t& value) {
-  std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
-  const int n = Read(b, 2);
-  if (n > 0) value = get16(b);
-  return n;
-}
-
-int C_DATA_OBJECT::Read(std::int16_t& value) {
-  std::uint16_t v = static_cast<std::uint16_t>(value);
-  const int n = Read(v);
-  value = static_cast<std::int16_t>(v);
-  return n;
-}
-
-int C_DATA_OBJECT::Read(std::uint32_t& value) {
-  std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                       static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-  const int n = Read(b, 4);
-  if (n > 0) value = get32(b);
-  return n;
-}
-
-int C_DATA_OBJECT::Read(std::int32_t& value) {
-  std::uint32_t v = static_cast<std::uint32_t>(value);
-  const int n = Read(v);
-  value = static_cast<std::int32_t>(v);
-  return n;
-}
+int C_DATA_OBJECT::Read(std::uint16_t& value) { return read_number(*this, value); }
+int C_DATA_OBJECT::Read(std::int16_t& value) { return read_number(*this, value); }
+int C_DATA_OBJECT::Read(std::uint32_t& value) { return read_number(*this, value); }
+int C_DATA_OBJECT::Read(std::int32_t& value) { return read_number(*this, value); }
 
 int C_DATA_OBJECT::ReadText(std::string& text, int maximum) {
   text.clear();

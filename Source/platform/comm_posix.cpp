@@ -70,6 +70,21 @@ bool device_exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
+// The settings a device only holds for its caller: read and written after the device's check.
+template <class T>
+bool get_setting(COMM_DEVICE* device, T COMM_DEVICE::*setting, T* value) {
+  if (!valid(device)) return false;
+  *value = device->*setting;
+  return true;
+}
+
+template <class T>
+bool set_setting(COMM_DEVICE* device, T COMM_DEVICE::*setting, const T& value) {
+  if (!valid(device)) return false;
+  device->*setting = value;
+  return true;
+}
+
 // Modem lines: a pseudo-terminal has none and refuses these requests; that is not a failure.
 bool set_modem_line(int fd, int line, bool on) {
   int bits = line;
@@ -145,23 +160,11 @@ bool comm_setup(COMM_DEVICE* device, std::uint32_t rx_size, std::uint32_t tx_siz
   return true;
 }
 
-bool comm_get_mask(COMM_DEVICE* device, std::uint32_t* mask) {
-  if (!valid(device)) return false;
-  *mask = device->mask;
-  return true;
-}
+bool comm_get_mask(COMM_DEVICE* device, std::uint32_t* mask) { return get_setting(device, &COMM_DEVICE::mask, mask); }
 
-bool comm_set_mask(COMM_DEVICE* device, std::uint32_t mask) {
-  if (!valid(device)) return false;
-  device->mask = mask;
-  return true;
-}
+bool comm_set_mask(COMM_DEVICE* device, std::uint32_t mask) { return set_setting(device, &COMM_DEVICE::mask, mask); }
 
-bool comm_get_state(COMM_DEVICE* device, COMM_STATE* state) {
-  if (!valid(device)) return false;
-  *state = device->state;
-  return true;
-}
+bool comm_get_state(COMM_DEVICE* device, COMM_STATE* state) { return get_setting(device, &COMM_DEVICE::state, state); }
 
 bool comm_set_state(COMM_DEVICE* device, const COMM_STATE& state) {
   if (!valid(device)) return false;
@@ -217,15 +220,11 @@ bool comm_set_state(COMM_DEVICE* device, const COMM_STATE& state) {
 }
 
 bool comm_get_timeouts(COMM_DEVICE* device, COMM_TIMEOUTS* timeouts) {
-  if (!valid(device)) return false;
-  *timeouts = device->timeouts;
-  return true;
+  return get_setting(device, &COMM_DEVICE::timeouts, timeouts);
 }
 
 bool comm_set_timeouts(COMM_DEVICE* device, const COMM_TIMEOUTS& timeouts) {
-  if (!valid(device)) return false;
-  device->timeouts = timeouts;
-  return true;
+  return set_setting(device, &COMM_DEVICE::timeouts, timeouts);
 }
 
 bool comm_clear_error(COMM_DEVICE* device, std::uint32_t* errors, std::uint32_t* rx_queued,

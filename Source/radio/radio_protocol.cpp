@@ -152,6 +152,22 @@ int C_RADIO_PROTOCOL_BASE::ReceiveFrame(std::uint8_t* opcode, std::uint8_t* payl
   unsigned body = 0;
   bool done = false;
   bool overflow = false;
+  // A frame whose length field is 0 ends after its header bytes.
+  auto body_or_end = [&] {
+    if (frame_length == 0) {
+      done = true;
+    } else {
+      state = BODY;
+    }
+  };
+  // After the opcode: the escaped length, if any, comes before the body.
+  auto after_opcode = [&] {
+    if (length_escaped) {
+      state = LENGTH_HIGH;
+    } else {
+      body_or_end();
+    }
+  };
   while (!done) {
     const int got = link_->GetByte();
     if (got < 0) {
@@ -176,23 +192,13 @@ int C_RADIO_PROTOCOL_BASE::ReceiveFrame(std::uint8_t* opcode, std::uint8_t* payl
         length_escaped = frame_length > 14;
         if (op_escaped) {
           state = OPCODE;
-        } else if (length_escaped) {
-          state = LENGTH_HIGH;
-        } else if (frame_length == 0) {
-          done = true;
         } else {
-          state = BODY;
+          after_opcode();
         }
         break;
       case OPCODE:
         last_reply_opcode_ = b;
-        if (length_escaped) {
-          state = LENGTH_HIGH;
-        } else if (frame_length == 0) {
-          done = true;
-        } else {
-          state = BODY;
-        }
+        after_opcode();
         break;
       case LENGTH_HIGH:
         frame_length = static_cast<unsigned>(b) << 8;
@@ -200,11 +206,7 @@ int C_RADIO_PROTOCOL_BASE::ReceiveFrame(std::uint8_t* opcode, std::uint8_t* payl
         break;
       case LENGTH_LOW:
         frame_length += b;
-        if (frame_length == 0) {
-          done = true;
-        } else {
-          state = BODY;
-        }
+        body_or_end();
         break;
       case BODY:
         if (++body == frame_length) done = true;
