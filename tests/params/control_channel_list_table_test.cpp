@@ -30,27 +30,13 @@ class ControlChannelTables : public C_RULE_FIXTURE {
   }
 
   // Rows of (type, operator, area, zone) in the network list, added quietly.
-  void Networks(const std::vector<std::vector<int>>& rows) {
+  void Networks(const TABLE_ROWS& rows) {
     networks.DeleteAllRows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      ASSERT_EQ(networks.InsertRow(-1), 1);
-      for (std::size_t c = 0; c < rows[r].size(); ++c) {
-        networks.SetCellValue(rows[r][c], static_cast<int>(r), static_cast<int>(c));
-      }
-    }
+    append_rows(networks, rows);
   }
 
   // Sets a table's rows directly (unchecked), as a decode would.
-  static void Rows(C_TABLE_PARAM& table, const std::vector<std::vector<int>>& rows) {
-    table.DeleteAllRows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      table.CreateRow(static_cast<int>(r));
-      for (std::size_t c = 0; c < rows[r].size(); ++c) {
-        table.SetCellValue(rows[r][c], static_cast<int>(r), static_cast<int>(c));
-      }
-    }
-    table.SetRowCount(static_cast<int>(rows.size()));
-  }
+  static void Rows(C_TABLE_PARAM& table, const TABLE_ROWS& rows) { fill_table(table, rows); }
 
   C_NETWORK_TYPE_PARAM network_type{owner, FIELD::NETWORK_TYPE, 0, 255, 1, 0xFF, START_AT_MIN};
   C_AREA_ZONE_LENGTH_PARAM area{owner, FIELD::LENGTH_OF_AREA, 0, 9, 0, 4, 1, 0xFF};

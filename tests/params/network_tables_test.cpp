@@ -29,22 +29,13 @@ class NetworkTables : public C_RULE_FIXTURE {
   }
 
   // Gives the network list these rows of (type, operator, area, zone, category).
-  void Networks(const std::vector<std::vector<int>>& rows) {
+  void Networks(const TABLE_ROWS& rows) {
     networks.DeleteAllRows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      ASSERT_EQ(networks.InsertRow(-1), 1);
-      for (std::size_t c = 0; c < rows[r].size(); ++c) {
-        networks.SetCellValue(rows[r][c], static_cast<int>(r), static_cast<int>(c));
-      }
-    }
+    append_rows(networks, rows);
   }
 
   // Adds an NDD row of (priority, network, subfield, spare, length).
-  void AddNdd(const std::vector<int>& row) {
-    ASSERT_EQ(ndd.InsertRow(-1), 1);
-    const int r = ndd.GetRowCount() - 1;
-    for (std::size_t c = 0; c < row.size(); ++c) ndd.SetCellValue(row[c], r, static_cast<int>(c));
-  }
+  void AddNdd(const std::vector<int>& row) { append_rows(ndd, {row}); }
 
   C_NETWORK_TYPE_PARAM network_type{owner, FIELD::NETWORK_TYPE, 0, 255, 1, 0xFF, 1};
   C_NETWORK_INDEX_PARAM home_network{owner, FIELD::HOME_NETWORK, 0, 11, 1, 0xF0};

@@ -19,23 +19,7 @@ namespace {
 
 using F = std::vector<int>;
 
-class NumberingRules : public C_NUMBERING_FIXTURE {
- protected:
-  void Blocks(int lv, int mv, int sv) { n.Blocks(lv, mv, sv); }
-  C_CALLABLE_GROUP_LIMIT_PARAM& Limit(int i) { return n.Limit(i); }
-
-  C_FLEET_NUMBER_PARAM& own_fleet = n.own_fleet;
-  C_FLEET_NUMBER_PARAM& group_fleet = n.group_fleet;
-  C_UNIT_NUMBER_PARAM& own_unit = n.own_unit;
-  C_HIGHEST_UNIT_IN_FLEET_PARAM& fleet_top = n.fleet_top;
-  C_LOWEST_CALLABLE_UNIT_PARAM& lowest_unit = n.lowest_unit;
-  C_HIGHEST_CALLABLE_UNIT_PARAM& highest_unit = n.highest_unit;
-  C_CALLABLE_GROUP_LIMIT_PARAM& highest_group = n.highest_group;
-  C_INDIV_DIAL_DIGITS_PARAM& indiv = n.indiv;
-  C_GROUP_DIAL_DIGITS_PARAM& group = n.group;
-  std::vector<C_CALLABLE_GROUP_LIMIT_PARAM>& limits = n.limits;
-  std::vector<C_CALLABLE_GROUP_27_PARAM>& limits27 = n.limits27;
-};
+class NumberingRules : public C_NUMBERING_FIXTURE {};
 
 // --- unit numbers -------------------------------------------------------------------------------
 

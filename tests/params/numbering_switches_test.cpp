@@ -39,20 +39,6 @@ class NumberingSwitches : public C_NUMBERING_FIXTURE {
     bench.plan.SetValue(1);
   }
 
-  C_OWN_PREFIX_PARAM& own_prefix = n.own_prefix;
-  C_FLEET_NUMBER_PARAM& own_fleet = n.own_fleet;
-  C_FLEET_NUMBER_PARAM& group_fleet = n.group_fleet;
-  C_UNIT_NUMBER_PARAM& own_unit = n.own_unit;
-  C_HIGHEST_UNIT_IN_FLEET_PARAM& fleet_top = n.fleet_top;
-  C_LOWEST_CALLABLE_UNIT_PARAM& lowest_unit = n.lowest_unit;
-  C_HIGHEST_CALLABLE_UNIT_PARAM& highest_unit = n.highest_unit;
-  C_CALLABLE_GROUP_LIMIT_PARAM& highest_group = n.highest_group;
-  C_INDIV_DIAL_DIGITS_PARAM& indiv = n.indiv;
-  C_GROUP_DIAL_DIGITS_PARAM& group = n.group;
-  C_BLOCK_SIZE_PARAM& l = n.l;
-  C_BLOCK_SIZE_PARAM& m = n.m;
-  C_BLOCK_SIZE_PARAM& s = n.s;
-  std::vector<C_CALLABLE_GROUP_LIMIT_PARAM>& limits = n.limits;
   C_ANN_OWN_NO_PREFIX_PARAM ann_prefix{o, FIELD::ANN_OWN_NO_PREFIX};
   C_ANN_FLEET_TYPE_PARAM ann_type{o, FIELD::ANN_FLEET_TYPE};
   C_ANN_OWN_FLEET_NUMBER_PARAM ann_fleet{o, FIELD::ANN_OWN_FLEET_NUMBER};

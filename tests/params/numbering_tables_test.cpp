@@ -40,11 +40,6 @@ class NumberingTables : public C_NUMBERING_FIXTURE {
     return out;
   }
 
-  C_INDIV_DIAL_DIGITS_PARAM& indiv = n.indiv;
-  C_GROUP_DIAL_DIGITS_PARAM& group = n.group;
-  C_BLOCK_SIZE_PARAM& l = n.l;
-  C_BLOCK_SIZE_PARAM& m = n.m;
-  C_BLOCK_SIZE_PARAM& s = n.s;
   C_RECORDING_OBSERVER views;
 };
 

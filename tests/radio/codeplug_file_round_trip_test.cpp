@@ -48,15 +48,7 @@ class FileRoundTripTest : public CodeplugStateTest {
 
   // A document of the data version with trunked and conventional personalities.
   std::unique_ptr<C_CODEPLUG> Document(int version, int trunked, int conventional) {
-    auto doc = std::make_unique<C_CODEPLUG>();
-    doc->header.model_number.SetText(model_of_family(4));
-    doc->header.SetVersion(version);
-    doc->directory.offsets.RefreshCapacity();
-    doc->directory.count.SetMax(max_personalities(4));
-    for (int i = 0; i < trunked; ++i) doc->AddMptPersonality(0);
-    for (int i = 0; i < conventional; ++i) doc->AddConvPersonality(0);
-    doc->SelectPersonality(1);
-    return doc;
+    return mixed_document(trunked, conventional, version);
   }
 
   // Saves as the save dialog does: the current version follows the data, the target is chosen.

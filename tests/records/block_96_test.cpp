@@ -5,6 +5,7 @@
 #include "records/block_96.h"
 #include "support/damage.h"
 #include "support/image_builder.h"
+#include "support/record_coding.h"
 #include "support/rule_fixture.h"
 
 namespace {
@@ -41,14 +42,7 @@ class Block96 : public C_RULE_FIXTURE {
     EXPECT_EQ(cursor.Position(), 14u);
   }
 
-  BYTES Encoded() {
-    BYTES out(static_cast<std::size_t>(record.Size(true)), 0);
-    C_CURSOR cursor(out.data(), out.size());
-    record.Encode(cursor);
-    EXPECT_EQ(cursor.Position(), out.size()) << "Size with headers is what Encode writes";
-    EXPECT_FALSE(encode_overflowed());
-    return out;
-  }
+  BYTES Encoded() { return encode_record(record); }
 
   C_BYTE_PARAM network_count{owner, NO_FIELD, 0, 255, 1, 0xFF, 0};
   C_STUB_TABLE networks{owner, &network_count, FIELD::NETWORK_PROGRAMMER_DATA, {FIELD::NETWORK_DATA_TYPE}};

@@ -7,6 +7,7 @@
 #include "records/control_channel_data.h"
 #include "support/damage.h"
 #include "support/image_builder.h"
+#include "support/record_coding.h"
 #include "support/rule_fixture.h"
 
 namespace {
@@ -53,14 +54,7 @@ class ControlChannelData : public C_RULE_FIXTURE {
     EXPECT_EQ(cursor.Position(), 12u);
   }
 
-  BYTES EncodedFor(int target) {
-    BYTES out(static_cast<std::size_t>(record.SizeForVersion(target, true)), 0);
-    C_CURSOR cursor(out.data(), out.size());
-    record.EncodeForVersion(cursor, target);
-    EXPECT_EQ(cursor.Position(), out.size()) << "the size with headers is what the encoder writes";
-    EXPECT_FALSE(encode_overflowed());
-    return out;
-  }
+  BYTES EncodedFor(int target) { return encode_record_for(record, target); }
 
   C_CONTROL_CHANNEL_DATA record{owner};
 };

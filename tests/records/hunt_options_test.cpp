@@ -7,6 +7,7 @@
 #include "records/hunt_options.h"
 #include "support/damage.h"
 #include "support/image_builder.h"
+#include "support/record_coding.h"
 #include "support/rule_fixture.h"
 
 namespace {
@@ -81,14 +82,7 @@ class HuntOptions : public C_RULE_FIXTURE {
     EXPECT_EQ(cursor.Position(), 13u);
   }
 
-  BYTES EncodedFor(int target) {
-    BYTES out(static_cast<std::size_t>(record.SizeForVersion(target, true)), 0);
-    C_CURSOR cursor(out.data(), out.size());
-    record.EncodeForVersion(cursor, target);
-    EXPECT_EQ(cursor.Position(), out.size()) << "the size with headers is what the encoder writes";
-    EXPECT_FALSE(encode_overflowed());
-    return out;
-  }
+  BYTES EncodedFor(int target) { return encode_record_for(record, target); }
 
   C_BYTE_PARAM network_count{owner, NO_FIELD, 0, 255, 1, 0xFF, 0};
   C_STUB_TABLE networks{owner, &network_count, FIELD::NETWORK_PROGRAMMER_DATA, {FIELD::NETWORK_DATA_TYPE}};

@@ -7,6 +7,7 @@
 #include "records/network_params.h"
 #include "support/damage.h"
 #include "support/image_builder.h"
+#include "support/record_coding.h"
 #include "support/rule_fixture.h"
 
 namespace {
@@ -87,14 +88,7 @@ class NetworkParams : public C_RULE_FIXTURE {
     EXPECT_EQ(cursor.Position(), 59u) << "the cursor ends behind the record's checksum";
   }
 
-  BYTES Encoded() {
-    BYTES out(static_cast<std::size_t>(record.Size(true)), 0);
-    C_CURSOR cursor(out.data(), out.size());
-    record.Encode(cursor);
-    EXPECT_EQ(cursor.Position(), out.size()) << "Size with headers is what Encode writes";
-    EXPECT_FALSE(encode_overflowed());
-    return out;
-  }
+  BYTES Encoded() { return encode_record(record); }
 
   void ExpectMiddle() {
     EXPECT_EQ(record.nc1_continuous.GetValue(), 1);

@@ -6,6 +6,7 @@
 #include "records/voting_params.h"
 #include "support/damage.h"
 #include "support/image_builder.h"
+#include "support/record_coding.h"
 #include "support/rule_fixture.h"
 
 namespace {
@@ -27,14 +28,7 @@ class VotingParams : public C_RULE_FIXTURE {
     EXPECT_EQ(cursor.Position(), image.size());
   }
 
-  BYTES Encoded() {
-    BYTES out(static_cast<std::size_t>(record.Size(true)), 0);
-    C_CURSOR cursor(out.data(), out.size());
-    record.Encode(cursor);
-    EXPECT_EQ(cursor.Position(), out.size()) << "Size with headers is what Encode writes";
-    EXPECT_FALSE(encode_overflowed());
-    return out;
-  }
+  BYTES Encoded() { return encode_record(record); }
 
   C_VOTING_PARAMS record{owner};
 };

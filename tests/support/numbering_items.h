@@ -8,6 +8,7 @@
 #include "params/dialling_plan_param.h"
 #include "params/unit_number_param.h"
 #include "support/image_builder.h"
+#include "support/record_coding.h"
 #include "support/trunked_bench.h"
 
 struct C_NUMBERING_ITEMS {
@@ -58,43 +59,29 @@ class C_RECORD_FIXTURE : public ::testing::Test {
   C_NUMBERED_PROMPTS prompts;
 };
 
-// The same with the numbering items registered on the bench.
+// The same with the numbering items registered on the bench, each also under its own name.
 class C_NUMBERING_FIXTURE : public C_RECORD_FIXTURE {
  protected:
+  void Blocks(int lv, int mv, int sv) { n.Blocks(lv, mv, sv); }
+  C_CALLABLE_GROUP_LIMIT_PARAM& Limit(int i) { return n.Limit(i); }
+
   C_NUMBERING_ITEMS n{bench};
+  C_OWN_PREFIX_PARAM& own_prefix = n.own_prefix;
+  C_FLEET_NUMBER_PARAM& own_fleet = n.own_fleet;
+  C_FLEET_NUMBER_PARAM& group_fleet = n.group_fleet;
+  C_UNIT_NUMBER_PARAM& own_unit = n.own_unit;
+  C_HIGHEST_UNIT_IN_FLEET_PARAM& fleet_top = n.fleet_top;
+  C_LOWEST_CALLABLE_UNIT_PARAM& lowest_unit = n.lowest_unit;
+  C_HIGHEST_CALLABLE_UNIT_PARAM& highest_unit = n.highest_unit;
+  C_CALLABLE_GROUP_LIMIT_PARAM& highest_group = n.highest_group;
+  C_INDIV_DIAL_DIGITS_PARAM& indiv = n.indiv;
+  C_GROUP_DIAL_DIGITS_PARAM& group = n.group;
+  C_BLOCK_SIZE_PARAM& l = n.l;
+  C_BLOCK_SIZE_PARAM& m = n.m;
+  C_BLOCK_SIZE_PARAM& s = n.s;
+  std::vector<C_CALLABLE_GROUP_LIMIT_PARAM>& limits = n.limits;
+  std::vector<C_CALLABLE_GROUP_27_PARAM>& limits27 = n.limits27;
 };
-
-// Encodes a record for a target version into a buffer of exactly the size the record gives itself
-// for that version, and checks that the encoder wrote exactly that much.
-template <class RECORD>
-BYTES encode_record_for(RECORD& record, int version) {
-  BYTES out(static_cast<std::size_t>(record.SizeForVersion(version, true)), 0);
-  C_CURSOR cursor(out.data(), out.size());
-  record.EncodeForVersion(cursor, version);
-  EXPECT_EQ(cursor.Position(), out.size()) << "the size is what the encoder writes";
-  EXPECT_FALSE(encode_overflowed());
-  return out;
-}
-
-// The same for the records that are written the same way at every version.
-template <class RECORD>
-BYTES encode_record(RECORD& record) {
-  BYTES out(static_cast<std::size_t>(record.Size(true)), 0);
-  C_CURSOR cursor(out.data(), out.size());
-  record.Encode(cursor);
-  EXPECT_EQ(cursor.Position(), out.size()) << "the size is what the encoder writes";
-  EXPECT_FALSE(encode_overflowed());
-  return out;
-}
-
-// Decodes a record from an image at a position and checks the decode ran to the end given.
-template <class RECORD>
-void decode_record(RECORD& record, const BYTES& image, std::size_t at = 0, std::size_t end = 0) {
-  C_CURSOR cursor(image.data(), image.size(), at);
-  record.Decode(cursor);
-  EXPECT_FALSE(decode_aborted()) << decode_abort_reason();
-  EXPECT_EQ(cursor.Position(), end == 0 ? image.size() : end);
-}
 
 // A new call options record 0x91 as written at target 13 at image offset `base`, laid out by hand:
 // 0x91 (33 bytes) with 0x9F at base + 33, 0x85 at base + 62 with 0xA6 at base + 68 and 0xA5 at

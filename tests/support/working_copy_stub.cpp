@@ -1,5 +1,7 @@
 #include "support/working_copy_stub.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 
 #include "params/field_info.h"
@@ -54,11 +56,26 @@ void C_STUB_TABLE::CreateRow(int row) {
   }
 }
 
-void C_STUB_TABLE::Fill(const std::vector<std::vector<int>>& rows) {
-  DeleteAllRows();
+namespace {
+
+void set_row(C_TABLE_PARAM& table, int row, const std::vector<int>& values) {
+  for (std::size_t c = 0; c < values.size(); ++c) table.SetCellValue(values[c], row, static_cast<int>(c));
+}
+
+}  // namespace
+
+void fill_table(C_TABLE_PARAM& table, const TABLE_ROWS& rows) {
+  table.DeleteAllRows();
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    CreateRow(static_cast<int>(r));
-    for (std::size_t c = 0; c < rows[r].size(); ++c) SetCellValue(rows[r][c], static_cast<int>(r), static_cast<int>(c));
+    table.CreateRow(static_cast<int>(r));
+    set_row(table, static_cast<int>(r), rows[r]);
   }
-  SetRowCount(static_cast<int>(rows.size()));
+  table.SetRowCount(static_cast<int>(rows.size()));
+}
+
+void append_rows(C_TABLE_PARAM& table, const TABLE_ROWS& rows) {
+  for (const std::vector<int>& row : rows) {
+    ASSERT_EQ(table.InsertRow(-1), 1);
+    set_row(table, table.GetRowCount() - 1, row);
+  }
 }

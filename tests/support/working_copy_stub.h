@@ -50,6 +50,13 @@ class C_NUMBERED_PROMPTS {
 // The field numbers named "#<number>" in a text, in order.
 std::vector<int> fields_named_in(const std::string& text);
 
+using TABLE_ROWS = std::vector<std::vector<int>>;
+// Replaces a table's rows by these values (unchecked) and sets its count, as a decode would.
+void fill_table(C_TABLE_PARAM& table, const TABLE_ROWS& rows);
+// Appends these rows as the user adds them: through the table's own insertion, whose refusal fails
+// the test.
+void append_rows(C_TABLE_PARAM& table, const TABLE_ROWS& rows);
+
 // A plain table standing in for a list of the working copy: word cells 0..1023 with the given
 // column fields.
 class C_STUB_TABLE : public C_CELL_TABLE_PARAM {
@@ -57,7 +64,7 @@ class C_STUB_TABLE : public C_CELL_TABLE_PARAM {
   C_STUB_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* count, int field, std::vector<int> fields);
   void CreateRow(int row) override;
   // Replaces the rows by these values (unchecked) and sets the count.
-  void Fill(const std::vector<std::vector<int>>& rows);
+  void Fill(const TABLE_ROWS& rows) { fill_table(*this, rows); }
 
  private:
   std::vector<int> fields_;
