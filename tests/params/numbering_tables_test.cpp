@@ -40,6 +40,17 @@ class NumberingTables : public C_NUMBERING_FIXTURE {
     return out;
   }
 
+  // A new alias length while the view of `kept_field` shows `row`: the form of the plan is
+  // refreshed, and the view goes to its top and back to that row.
+  template <class TABLE>
+  void ExpectAliasRefresh(TABLE& table, int kept_field, int row, int window) {
+    views.Clear();
+    views.rows[kept_field] = row;
+    table.SetAliasLength(8);
+    EXPECT_EQ(views.refreshed, std::vector<int>{window});
+    EXPECT_EQ(views.moves, (std::vector<std::pair<int, int>>{{kept_field, 0}, {kept_field, row}}));
+  }
+
   C_RECORDING_OBSERVER views;
 };
 
@@ -270,11 +281,7 @@ TEST_F(AgList, ANewAliasLengthRefreshesTheFormOfPlanAndVersion) {
     SCOPED_TRACE(testing::Message() << "plan " << c.plan << ", version " << c.version);
     bench.plan.SetValue(c.plan);
     bench.doc.header.SetVersion(c.version);
-    views.Clear();
-    views.rows[c.kept_field] = 2;
-    table.SetAliasLength(8);
-    EXPECT_EQ(views.refreshed, std::vector<int>{c.window});
-    EXPECT_EQ(views.moves, (std::vector<std::pair<int, int>>{{c.kept_field, 0}, {c.kept_field, 2}}));
+    ExpectAliasRefresh(table, c.kept_field, 2, c.window);
   }
 }
 
@@ -407,11 +414,7 @@ TEST_F(OwnGroups, ANewAliasLengthRefreshesTheFormOfThePlan) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.plan);
     bench.plan.SetValue(c.plan);
-    views.Clear();
-    views.rows[c.kept_field] = 1;
-    table.SetAliasLength(8);
-    EXPECT_EQ(views.refreshed, std::vector<int>{c.window});
-    EXPECT_EQ(views.moves, (std::vector<std::pair<int, int>>{{c.kept_field, 0}, {c.kept_field, 1}}));
+    ExpectAliasRefresh(table, c.kept_field, 1, c.window);
   }
 }
 
