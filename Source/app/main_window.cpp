@@ -794,9 +794,20 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
   return S_UNKNOWN;
 }
 
+void C_MAIN_WINDOW::PlaceKeysLine() {
+  UI_WINDOW_OBJECT* keys = FindChild("WFP_KEYS");
+  const int last = ClientArea().Height() - 1;
+  if (!keys || last < 0) return;
+  keys->relative = UI_REGION{keys->relative.left, last, keys->relative.right, last};
+}
+
 int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
   switch (event.type) {
+    case S_CHANGED:
+      PlaceKeysLine();
+      break;
     case S_INITIALIZE: {
+      PlaceKeysLine();
       const int answer = UIW_WINDOW::Event(event);
       DataLoaded(LOADED::NOTHING, SOURCE_KIND::NONE, {}, 12);
       // The prompts and window titles of this window's language, for the messages and lists

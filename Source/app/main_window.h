@@ -119,6 +119,8 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   void LanguageChanged(const std::string& code);
   void ModelChanged(bool suppress_list);
   int CloseCurrentChild();
+  // Keeps the line of key hints on the client area's last line, at any terminal size.
+  void PlaceKeysLine();
   // Closes the child window of that address (the last child when none is named) without asking
   // it first: a form that has applied OK or Cancel.
   int CloseChild(const UI_WINDOW_OBJECT* object);

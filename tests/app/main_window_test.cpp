@@ -274,6 +274,22 @@ TEST(MainWindow, SpaceUsedReportsThePercentOfTheRadiosMemory) {
   EXPECT_GT(used, 640);
 }
 
+TEST(MainWindow, TheKeyHintsStayOnTheLastLineAtAnyTerminalSize) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 30);
+  const auto hints_line = [&] {
+    const std::string screen = f.Screen();
+    int line = 0;
+    for (std::size_t at = 0; at < screen.size() && at < screen.find("F10 menu"); ++at) line += screen[at] == '\n';
+    return screen.find("F10 menu") == std::string::npos ? -1 : line;
+  };
+  EXPECT_EQ(hints_line(), 28);  // above the bottom edge of the frame
+  for (int lines : {24, 40}) {
+    f.display->Resize(100, lines);
+    f.Run();
+    EXPECT_EQ(hints_line(), lines - 2) << lines;
+  }
+}
+
 TEST(MainWindow, AnInvalidCompleteImageOffersTheInvalidFieldsOfItsPersonalities) {
   MAIN_WINDOW_FIXTURE f;
   // A complete image whose header checks but whose personality's channel plan does not.
