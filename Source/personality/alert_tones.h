@@ -31,7 +31,7 @@ class C_ALERT_TONES : public C_BLOCK {
   int Size(bool with_headers) override;
   void RemoveOptional() override {}
   // The level item of a tone's dictionary field.
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   // The level of a tone by its dictionary field (0 when the field is not a tone).
   int Level(int field) const;

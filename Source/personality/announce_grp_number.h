@@ -32,7 +32,7 @@ class C_ANNOUNCE_GRP_NUMBER : public C_BLOCK {
   int Check(bool flag) override;
   int Size(bool with_headers) override;
   void RemoveOptional() override;
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   // The alias record 0xC2.
   void DecodeAlias(C_CURSOR& cursor) { alias.Decode(cursor, table); }

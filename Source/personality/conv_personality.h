@@ -52,7 +52,7 @@ class C_CONV_PERSONALITY : public C_PERSONALITY {
 
   // The item or table of a dictionary field, asking the settings and options records in turn;
   // null when the personality holds none.
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   // Fill the personality from the personality record of a file of the older format 512 or 768
   // (old_format_import.cpp): values stored unchecked, the document validates afterwards.

@@ -33,7 +33,7 @@ class C_MPT_CALL_OPTIONS : public C_BLOCK {
   int Check(bool flag) override;
   void RemoveOptional() override;
   void AddOptional() override;
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   C_MPT_RADIO_OPTIONS radio_options;     // 0x9F
   C_OWN_GROUP_NUMBERS own_group_numbers;  // 0x85 with 0xA6

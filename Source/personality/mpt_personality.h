@@ -48,7 +48,7 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   // The item or table of a dictionary field in any of the personality's records; null when none.
   // Rules ask for the same few fields over and over, so each answer is kept once found: the
   // records are members, their items never move.
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   // Fill the personality from the network or personality record of a file of the older format
   // 512 or 768 (old_format_import.cpp): values stored unchecked, the document validates afterwards.

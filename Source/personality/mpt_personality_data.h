@@ -39,7 +39,7 @@ class C_DEDICATED_CALL_KEY : public C_BLOCK {
   int Check(bool flag) override;
   int Size(bool with_headers) override;
   void RemoveOptional() override;
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   C_BYTE_PARAM length;                    // +0
   C_CONSTANT_BYTE_PARAM type;             // +1
@@ -66,7 +66,7 @@ class C_MPT_PERSONALITY_DATA : public C_BLOCK {
   int Check(bool flag) override;
   void RemoveOptional() override;
   void AddOptional() override;
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   // The presence the encoder gives the status texts and the address book: by their content.
   int StatusTextsMark() const;

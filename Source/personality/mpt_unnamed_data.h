@@ -27,7 +27,7 @@ class C_MPT_UNNAMED_DATA : public C_BLOCK {
   int Check(bool flag) override;
   void RemoveOptional() override {}
   // No item of this record has a dictionary field.
-  C_PARAM* FindItem(int) { return nullptr; }
+  C_PARAM* FindItem(int) override { return nullptr; }
 
   C_BYTE_PARAM length;               // +0
   C_CONSTANT_BYTE_PARAM type;        // +1

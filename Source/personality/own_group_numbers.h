@@ -32,7 +32,7 @@ class C_OWN_GROUP_NUMBERS : public C_BLOCK {
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
   void RemoveOptional() override;
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
   // The list holds more rows than the current radio family allows (the family changed since).
   bool LongerThanTheFamilyAllows() const;
 

@@ -21,8 +21,8 @@ class C_PERSONALITY : public C_BLOCK {
   int Size(bool) override { return 0; }
   void RemoveOptional() override {}
   void AddOptional() override {}
-  virtual void EncodeForVersion(C_CURSOR&, int) {}
-  virtual int SizeForVersion(int, bool) { return 0; }
+  void EncodeForVersion(C_CURSOR&, int) override {}
+  int SizeForVersion(int, bool) override { return 0; }
 
   // Read and written directly by the document.
   int kind;                   // 0 trunked, 1 conventional

@@ -40,7 +40,7 @@ class C_TRUNKING_OPTIONS : public C_BLOCK {
   int Size(bool with_headers) override;
   void RemoveOptional() override;
   void AddOptional() override;
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   // The network items (length, type, the block sizes, the channel spacing, the checksum).
   int ValidateNetworkPart(bool flag, C_ERROR_LIST* list);

@@ -44,7 +44,7 @@ class C_HUNT_OPTIONS : public C_BLOCK {
   void AddOptional() override;
   // The item or table of a dictionary field here or in the sub-records (BACKGROUND_HUNT names the
   // two-bit item of byte 3), or WORKING_COPY::CCG_COUNT; null when none.
-  C_PARAM* FindItem(int key);
+  C_PARAM* FindItem(int key) override;
 
   C_BLOCK_96 block_96;                            // sub-record 0x96
   C_CONTROL_CHANNEL_DATA control_channel_data;    // sub-record 0x8F

@@ -33,7 +33,7 @@ class C_NETWORK_PROGRAMMER_DATA : public C_BLOCK {
   int Check(bool flag) override;
   int Size(bool with_headers) override;
   void RemoveOptional() override;
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   // The control-channel category of a network row (NETWORK_DATA_CC), read and set unchecked.
   int GetRowCc(int row) const;
@@ -66,7 +66,7 @@ class C_NETWORK_PARAMS : public C_BLOCK {
   void RemoveOptional() override;
   void AddOptional() override;
   // The item or table of a dictionary field in this record or its sub-records; null when none.
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   // The channel plan of an older network record: channel number offset and base frequencies, set
   // unchecked (the frequencies go to their 1250 Hz grid).

@@ -36,8 +36,8 @@ class C_PERSONALITY_DIRECTORY : public C_BLOCK {
 
   void Decode(C_CURSOR& cursor) override;
   void Encode(C_CURSOR& cursor) override;  // writes nothing: the directory is written for a version
-  void EncodeForVersion(C_CURSOR& cursor, int version);
-  int SizeForVersion(int version, bool with_headers);
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
+  int SizeForVersion(int version, bool with_headers) override;
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
   int Size(bool with_headers) override;

@@ -26,7 +26,7 @@ class C_RADIO_HEADER : public C_BLOCK {
   void Encode(C_CURSOR& cursor) override;
   // Writes the 72-byte form with the version rule: below 15.2 the image says 15 with minor
   // version 16 (and the header takes those values when the self-defined characters are written).
-  void EncodeForVersion(C_CURSOR& cursor, int version);
+  void EncodeForVersion(C_CURSOR& cursor, int version) override;
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
   int Size(bool with_checksum) override;

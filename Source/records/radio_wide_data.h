@@ -41,7 +41,7 @@ class C_RADIO_WIDE_DATA : public C_BLOCK {
   int Check(bool flag) override;
   void RemoveOptional() override;
   void AddOptional() override;
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   // Whether the self-defined characters are coded: from codeplug version 15.2, or when the user
   // chose to write them to an older radio.

@@ -29,7 +29,7 @@ class C_VOTING_PARAMS : public C_BLOCK {
   int Size(bool with_headers) override;
   void RemoveOptional() override {}
   void AddOptional() override {}
-  C_PARAM* FindItem(int field);
+  C_PARAM* FindItem(int field) override;
 
   C_BYTE_PARAM length;                            // +0
   C_CONSTANT_BYTE_PARAM type;                     // +1
