@@ -62,7 +62,7 @@ class C_BLOCK_81 : public C_BLOCK {
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
   void RemoveOptional() override;
-  C_PARAM* FindItem(int) { return nullptr; }
+  C_PARAM* FindItem(int) override { return nullptr; }
 
   // The number (from 1) of the document's current personality; 0 with no personality.
   int SelectedPersonality() const { return selected_personality.GetValue(); }
