@@ -75,6 +75,18 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_CONV_OPTIONS>("0xA7"),
       layout_case<C_CONV_SETTINGS>("0x9C"),
       layout_case<C_MPT_RADIO_OPTIONS>("0x9F"),
+      // The network part: 0x83 and its sub-records.
+
+      // The trunked personality's data and call options.
+
+      // Address book, trunking options and alert tones.
+
+      // The aliased group lists.
+
+      // The radio-wide records and the header.
+
+      // The personality roots.
+
   };
   for (const LAYOUT_CASE& c : cases) {
     std::unique_ptr<C_BLOCK> record = c.make(owner);
