@@ -46,6 +46,20 @@ bool C_BLOCK_81_TABLE::Check(bool report) {
   return ok;
 }
 
+int C_BLOCK_81_TABLE::CheckItem(bool) {
+  int answer = STATUS_VALID;
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) {
+    const int status = TestCellText(UsedCell(r, 0).GetText(), r, 0, false);
+    if (status == STATUS_DEPENDENT) {
+      if (answer == STATUS_VALID) answer = status;
+    } else if (status != STATUS_VALID) {
+      answer = status;  // a failure outweighs a dependent-rule hit
+    }
+  }
+  return answer;
+}
+
 void C_BLOCK_81_TABLE::Decode(C_CURSOR& cursor) {
   const int version = owner_ ? owner_->Version() : 13;
   DecodeColumns(0, version < 10 ? 0 : 1, cursor, 1);

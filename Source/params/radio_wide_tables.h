@@ -62,6 +62,8 @@ class C_BLOCK_81_TABLE : public C_CELL_TABLE_PARAM {
   int TestCellText(const std::string& text, int row, int column, bool report) override;
   int TestCellValue(int value, int row, int column, bool report) override;
   bool Check(bool report) override;
+  // A record check tests each used row by its text only.
+  int CheckItem(bool report = true) override;
   // Below codeplug version 10 the rows hold the text only.
   void Decode(C_CURSOR& cursor) override;
 

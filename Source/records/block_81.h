@@ -3,38 +3,22 @@
 // byte per row) and further bytes and words that the program carries without naming them; from
 // codeplug version 13 with the sub-record 0xA8 (two bytes and two texts). The first sub-record of
 // the radio-wide data record 0x8D from version 2; below version 2 the personality directory
-// points at it directly.
-//
-// Image below version 7 (short form): +0 length, +1 type 0x81, +2 byte 1, +3 byte 2,
-//   +4 selected personality counted from 0, +5 row count N, +6 N texts of 14 bytes, checksum.
-// Image from version 7 (long form): +0 length word, +2 type, +3 byte 1, +4 byte 2,
-//   +5 selected personality counted from 1, +6 row count N, +7 byte 5, +8 word 1,
-//   +10 word 2 and +12 word 3 (below 13) or +10 byte 6 and +11 byte 7 (from 13),
-//   N rows (14 bytes of text below 10, text and a byte from 10), bytes 8 to 19 (from 10),
-//   the offset of 0xA8 (from 13), 16-bit checksum.
-// Both records are written with their checksums one above the formula; neither is compared.
+// points at it directly. A short form below version 7, a long form from 7. Both records are
+// written with their checksums one above the formula; neither is compared.
 
 #include "params/numeric_param.h"
 #include "params/radio_wide_tables.h"
 #include "params/string_param.h"
 #include "records/block.h"
 
-// Record 0xA8 (197 bytes): +0 length 195, +1 type, +2 byte 1, +3 byte 2, +4 a text of 177
-// characters, +181 a text of 15 characters, +196 checksum.
+// Record 0xA8, 197 bytes at every version: two bytes, a text of 177 characters and one of 15.
 class C_BLOCK_A8 : public C_BLOCK {
  public:
   static constexpr int TYPE = 0xA8;
 
   explicit C_BLOCK_A8(CODEPLUG_CONTEXT* owner);
   C_BLOCK_A8(const C_BLOCK_A8&) = delete;
-  C_BLOCK_A8& operator=(const C_BLOCK_A8& other);
-
-  void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override { return with_headers ? 197 : 195; }
-  void RemoveOptional() override {}
+  C_BLOCK_A8& operator=(const C_BLOCK_A8& other) { return CopiedFrom(*this, other); }
 
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;
@@ -52,17 +36,19 @@ class C_BLOCK_81 : public C_BLOCK {
 
   explicit C_BLOCK_81(CODEPLUG_CONTEXT* owner);
   C_BLOCK_81(const C_BLOCK_81&) = delete;
-  C_BLOCK_81& operator=(const C_BLOCK_81& other);
+  C_BLOCK_81& operator=(const C_BLOCK_81& other) { return CopiedFrom(*this, other); }
 
+  // Takes the short form's items into the long form's, appends rows up to MIN_ROWS and reads the
+  // 0xA8 from version 13.
   void Decode(C_CURSOR& cursor) override;
   // Resets byte 2, word 1 and every row of the list first (the document keeps the defaults).
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
   int SizeForVersion(int version, bool with_headers) override;
-  int ValidateForVersion(bool flag, int version, C_ERROR_LIST* list);
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
+  // The items of the image of `version`, which a caller may choose apart from the document's.
+  int ValidateForVersion(bool flag, int version, C_ERROR_LIST* list) { return ValidateLayout(version, flag, list); }
+  // The 0xA8 offset goes at every version; nothing is added (a decode from 13 or a write sets it).
   void RemoveOptional() override;
-  C_PARAM* FindItem(int) override { return nullptr; }
+  void AddOptional() override {}
 
   // The number (from 1) of the document's current personality; 0 with no personality.
   int SelectedPersonality() const { return selected_personality.GetValue(); }
@@ -87,4 +73,7 @@ class C_BLOCK_81 : public C_BLOCK {
   C_CHECKSUM16_PARAM checksum;
   C_CHECKSUM8_PARAM checksum8;  // the checksum of data below version 7
   C_BLOCK_81_TABLE table;
+
+ private:
+  static int WrittenForm(int version);
 };

@@ -2,7 +2,7 @@
 // The radio header: the first record of every image, the radio's identification (serial number,
 // model number, codeplug version and minor version, text capability, band base and further
 // values) and a header checksum. It has no length and no type byte: 70 bytes below codeplug
-// version 13, 72 bytes from 13.
+// version 13, 72 bytes from 13; it is always written in the 72-byte form.
 
 #include "params/numeric_param.h"
 #include "params/record_items.h"
@@ -18,19 +18,23 @@ class C_RADIO_HEADER : public C_BLOCK {
 
   explicit C_RADIO_HEADER(CODEPLUG_CONTEXT* owner);
   C_RADIO_HEADER(CODEPLUG_CONTEXT* owner, C_CURSOR& image);  // decodes at once
-  C_RADIO_HEADER(const C_RADIO_HEADER&) = default;
-  C_RADIO_HEADER& operator=(const C_RADIO_HEADER& other);
+  C_RADIO_HEADER(const C_RADIO_HEADER& other);
+  C_RADIO_HEADER& operator=(const C_RADIO_HEADER& other) { return CopiedFrom(*this, other); }
 
+  // The header is laid out by the version it holds itself, not by its document's: the decode
+  // reads the version byte ahead of the items in front of it, and takes the radio family from the
+  // model number.
   void Decode(C_CURSOR& cursor) override;
   // Writes the 72-byte form as held.
   void Encode(C_CURSOR& cursor) override;
   // Writes the 72-byte form with the version rule: below 15.2 the image says 15 with minor
   // version 16 (and the header takes those values when the self-defined characters are written).
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_checksum) override;
-  void RemoveOptional() override {}
+  int Validate(bool flag, C_ERROR_LIST* list) override { return ValidateLayout(Version(), flag, list); }
+  int Check(bool flag) override { return CheckLayout(Version(), flag); }
+  int Size(bool with_checksum) override { return SizeLayout(Version(), with_checksum); }
+  // The two bytes of the long form are taken only from a header that holds them.
+  void CopyRecord(const C_BLOCK& other) override;
 
   int Version() const { return version.GetVersion(); }
   void SetVersion(int v) { version.SetVersion(v); }
@@ -65,5 +69,6 @@ class C_RADIO_HEADER : public C_BLOCK {
   C_HEADER_CHECKSUM_PARAM checksum;
 
  private:
+  // Writes the items, with the version byte and the minor version as given in the image only.
   void EncodeItems(C_CURSOR& cursor, int version_byte, int minor);
 };

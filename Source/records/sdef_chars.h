@@ -1,13 +1,11 @@
 #pragma once
 // Record 0xA9: the radio's self-defined characters, up to 52 rows of the self-defined character
 // table. The fourth sub-record of the radio-wide data record 0x8D, which decides when it is read
-// and written.
-//
-// Image (long form): +0 length word = 2 + 10 x rows, +2 type 0xA9, +3 row count, +4 the rows
-// (10 bytes each: the eight pattern bytes, then the two code bytes), then the 16-bit checksum.
-// The current character is kept in the document only; the image holds no trace of it.
+// and written. The rows are 10 bytes each: the eight pattern bytes, then the two code bytes. The
+// current character is kept in the document only; the image holds no trace of it.
 
 #include "params/numeric_param.h"
+#include "params/record_items.h"
 #include "params/sdef_char_table.h"
 #include "records/block.h"
 
@@ -18,14 +16,10 @@ class C_SDEF_CHARS : public C_BLOCK {
 
   explicit C_SDEF_CHARS(CODEPLUG_CONTEXT* owner);
   C_SDEF_CHARS(const C_SDEF_CHARS&) = delete;
-  C_SDEF_CHARS& operator=(const C_SDEF_CHARS& other);
+  C_SDEF_CHARS& operator=(const C_SDEF_CHARS& other) { return CopiedFrom(*this, other); }
 
+  // Both start the document without a current character.
   void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override;
-  // Empties the table (no current character).
   void RemoveOptional() override;
 
   int RowCount() const { return table.GetRowCount(); }

@@ -13,10 +13,13 @@
 #include "personality/mpt_radio_options.h"
 #include "personality/text_related_status.h"
 #include "records/access_authorisation.h"
+#include "records/block_81.h"
 #include "records/block_92.h"
 #include "records/block_96.h"
 #include "records/control_channel_data.h"
 #include "records/mobile_parameters.h"
+#include "records/radio_header.h"
+#include "records/sdef_chars.h"
 #include "support/rule_fixture.h"
 
 namespace {
@@ -61,6 +64,14 @@ LAYOUT_CASE layout_case(const char* name) {
   return {name, [](CODEPLUG_CONTEXT* owner) { return std::make_unique<RECORD>(owner); }};
 }
 
+// Record 0x81 is written in its long form at every target version; its layout is held against the
+// image that each version reads.
+class C_BLOCK_81_AS_READ : public C_BLOCK_81 {
+ public:
+  using C_BLOCK_81::C_BLOCK_81;
+  int SizeForVersion(int version, bool with_headers) override { return SizeLayout(version, with_headers); }
+};
+
 class RecordLayout : public C_RULE_FIXTURE {};
 
 TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
@@ -84,6 +95,9 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       // The aliased group lists.
 
       // The radio-wide records and the header.
+      layout_case<C_RADIO_HEADER>("header"),
+      layout_case<C_BLOCK_81_AS_READ>("0x81"),
+      layout_case<C_SDEF_CHARS>("0xA9"),
 
       // The personality roots.
 
