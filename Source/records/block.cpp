@@ -1,6 +1,7 @@
 #include "records/block.h"
 
 #include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -97,40 +98,49 @@ void C_BLOCK::PlaceSubRecord(C_CURSOR& cursor, std::size_t offset_place, C_IMAGE
 // --- the layout ------------------------------------------------------------------------------------
 
 const std::vector<C_BLOCK::ENTRY> C_BLOCK::LAYOUT::none_;
+C_BLOCK::ENTRY C_BLOCK::LAYOUT::scratch_;
 
-namespace {
-// The layout table of each record class, built by its first record.
-std::vector<C_BLOCK::ENTRY>& class_table(const std::type_info& type) {
-  static std::unordered_map<const std::type_info*, std::vector<C_BLOCK::ENTRY>> tables;
-  return tables[&type];
+// Every record constructed looks its class's table up, so a small cache keyed by the class's
+// type stands in front of the map (records are built on one thread).
+C_BLOCK::LAYOUT::TABLE& C_BLOCK::LAYOUT::ClassTable(const std::type_info& type) {
+  struct SLOT {
+    const std::type_info* type = nullptr;
+    TABLE* table = nullptr;
+  };
+  static std::array<SLOT, 256> cache;
+  static std::unordered_map<const std::type_info*, TABLE> tables;
+  SLOT& slot = cache[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & (cache.size() - 1)];
+  if (slot.type != &type) slot = {&type, &tables[&type]};  // the map's elements never move
+  return *slot.table;
 }
-}  // namespace
 
 C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::AddEntry(C_PARAM& item, int offset, ENTRY::ROLE role) {
-  if (!entries_) {
+  if (!table_) {
     // The class whose constructor declares the layout (the record is not complete yet).
-    entries_ = &class_table(typeid(*self_));
-    building_ = entries_->empty();
+    table_ = &ClassTable(typeid(*self_));
+    building_ = table_->entries.empty();
   }
   if (!building_) return *this;
-  KPV_CHECK(entries_->size() < MAX_ENTRIES, "a record layout with more entries than an encode can place");
+  std::vector<ENTRY>& entries = table_->entries;
+  KPV_CHECK(entries.size() < MAX_ENTRIES, "a record layout with more entries than an encode can place");
   ENTRY e;
   e.item_at = At(&item);
   e.field = item.GetField();
   e.offset = offset;
   e.role = role;
-  for (const ENTRY& earlier : *entries_) {
+  for (const ENTRY& earlier : entries) {
     if (earlier.item_at == e.item_at) e.repeated = true;
   }
-  entries_->push_back(e);
-  current_ = entries_->size() - 1;
+  if (role == ENTRY::LIST) table_->lists = true;
+  entries.push_back(e);
+  current_ = entries.size() - 1;
   return *this;
 }
 
 C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::Of(const C_PARAM& item) {
   if (!building_) return *this;
-  for (std::size_t i = 0; i < entries_->size(); ++i) {
-    if ((*entries_)[i].item_at == At(&item)) {
+  for (std::size_t i = 0; i < table_->entries.size(); ++i) {
+    if (table_->entries[i].item_at == At(&item)) {
       current_ = i;
       return *this;
     }
@@ -152,8 +162,10 @@ bool sub_record_present(const C_BLOCK& record, const C_BLOCK::ENTRY& e) {
 
 bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
   if (decode_aborted()) return false;
-  for (const ENTRY& e : layout_.Entries()) {
-    if (e.role == ENTRY::LIST && !e.repeated) static_cast<C_TABLE_PARAM*>(Item(e))->DeleteAllRows();
+  if (layout_.HasLists()) {
+    for (const ENTRY& e : layout_.Entries()) {
+      if (e.role == ENTRY::LIST && !e.repeated) static_cast<C_TABLE_PARAM*>(Item(e))->DeleteAllRows();
+    }
   }
   start = cursor.Position();
   for (const ENTRY& e : layout_.Entries()) {
@@ -182,6 +194,7 @@ bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
 }
 
 void C_BLOCK::DecodeSubRecords(const C_CURSOR& cursor, int version) {
+  if (!layout_.HasSubRecords()) return;
   for (const ENTRY& e : layout_.Entries()) {
     if (e.role != ENTRY::OFFSET || !Sub(e) || !e.PresentAt(version)) continue;
     auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
@@ -202,8 +215,10 @@ void C_BLOCK::DecodeLayout(C_CURSOR& cursor, int version) {
 void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
   const std::vector<ENTRY>& entries = layout_.Entries();
   std::array<std::size_t, LAYOUT::MAX_ENTRIES> places;  // where the encode wrote each entry present
-  for (const ENTRY& e : entries) {
-    if (e.role == ENTRY::OFFSET && Rows(e)) Item(e)->SetValue(Rows(e)->GetRowCount());
+  if (layout_.HasSubRecords()) {
+    for (const ENTRY& e : entries) {
+      if (e.role == ENTRY::OFFSET && Rows(e)) Item(e)->SetValue(Rows(e)->GetRowCount());
+    }
   }
   for (const ENTRY& e : entries) {
     if (e.role == ENTRY::LENGTH && e.PresentAt(version)) Item(e)->SetValue(SizeForVersion(version, false));

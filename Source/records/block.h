@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <typeinfo>
 #include <vector>
 
 #include "params/error_list.h"
@@ -68,27 +69,29 @@ class C_BLOCK {
     // whole table, nothing listed; WHOLE_AND_CELLS: a failing list under its own field, then its
     // failing cells under their columns' fields, and the check tallies the cells.
     enum LIST_CHECK : unsigned char { BY_CELLS, AS_ITEM, QUIETLY, WHOLE_AND_CELLS };
+    // The fields a decode and an encode read for every entry come first, on one cache line.
     std::ptrdiff_t item_at = 0;  // where the item stands in the record object (see Item)
+    std::ptrdiff_t sub_at = 0;   // OFFSET: the sub-record it leads to (0: none)
     int offset = 0;          // the item's first byte in the image, counted from the length byte
-    ROLE role = VALUE;
     int from = 0;            // the first version whose image holds the item
     int until = INT_MAX;     // the first version whose image no longer holds it
     int read_from = 0;       // below it a decode passes over the item's bytes and keeps its value
+    ROLE role = VALUE;
     bool repeated = false;   // the same item declared again for other versions (another offset)
     bool copied = true;      // false: a copy of the record leaves the item as it is
-    // OFFSET: the sub-record it leads to, the version from which a decode follows it, and the
-    // list whose rows make the sub-record present (then it is written exactly when it has rows).
-    std::ptrdiff_t sub_at = 0;   // 0: none
+    // OFFSET: the version from which a decode follows it, and the list whose rows make the
+    // sub-record present (then it is written exactly when it has rows).
+    bool written_first = false;
+    bool sub_validated = true;  // false: the record's validation leaves the sub-record to its check
     int sub_from = 0;
     int added_from = 0;         // AddOptional marks the sub-record present from this version
     std::ptrdiff_t rows_at = 0;  // 0: none
-    bool written_first = false;
-    bool sub_validated = true;  // false: the record's validation leaves the sub-record to its check
     // CHECKSUM: compared on validation and check, written one above the formula.
     bool compared = true;
     bool bumped = false;
     // A table: how validation and check test it, and the columns that validation lists (LIST).
     LIST_CHECK list_check = BY_CELLS;
+    bool found_by_own_field = true;
     int columns = -1;
     // Further dictionary fields that name the item; its own field names it unless told otherwise.
     // The item's own field as the first record of the class had it (a table whose field follows
@@ -96,7 +99,6 @@ class C_BLOCK {
     int field = NO_FIELD;
     int alias1 = NO_FIELD;
     int alias2 = NO_FIELD;
-    bool found_by_own_field = true;
     // The codec of a checksum item.
     void (*decode_checksum)(C_PARAM&, std::size_t, C_CURSOR&) = nullptr;
     void (*encode_checksum)(C_PARAM&, std::size_t, C_CURSOR&, bool) = nullptr;
@@ -134,7 +136,9 @@ class C_BLOCK {
     LAYOUT& Held(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::HELD); }
     LAYOUT& Offset(int offset, C_IMAGE_OFFSET_PARAM& item, C_BLOCK& sub) {
       Add(item, offset, ENTRY::OFFSET);
-      if (building_) Last().sub_at = At(&sub);
+      if (!building_) return *this;
+      Last().sub_at = At(&sub);
+      table_->sub_records = true;
       return *this;
     }
     // The offset of a sub-record that exists exactly when `rows` has rows.
@@ -203,7 +207,10 @@ class C_BLOCK {
       return AlsoNamed(field);
     }
 
-    const std::vector<ENTRY>& Entries() const { return entries_ ? *entries_ : none_; }
+    const std::vector<ENTRY>& Entries() const { return table_ ? table_->entries : none_; }
+    // Whether the layout holds a list, and an offset that leads to a sub-record.
+    bool HasLists() const { return table_ && table_->lists; }
+    bool HasSubRecords() const { return table_ && table_->sub_records; }
 
     // Turns the modifiers to the first entry of an item declared earlier.
     LAYOUT& Of(const C_PARAM& item);
@@ -214,23 +221,31 @@ class C_BLOCK {
    private:
     // Once the class's table is built, a record's declaration only passes over its entries.
     LAYOUT& Add(C_PARAM& item, int offset, ENTRY::ROLE role) {
-      return entries_ && !building_ ? *this : AddEntry(item, offset, role);
+      return table_ && !building_ ? *this : AddEntry(item, offset, role);
     }
     LAYOUT& AddEntry(C_PARAM& item, int offset, ENTRY::ROLE role);
     std::ptrdiff_t At(const void* member) const {
       return reinterpret_cast<const char*>(member) - reinterpret_cast<const char*>(self_);
     }
-    ENTRY& Last() { return (*entries_)[current_]; }
+    ENTRY& Last() { return table_->entries[current_]; }
     // The entry a modifier changes: while the table is built, the one declared last (or named by
     // Of); once built, a scratch entry, since the table already holds the change.
     ENTRY& Mod() { return building_ ? Last() : scratch_; }
 
     static const std::vector<ENTRY> none_;
     C_BLOCK* self_;
-    std::vector<ENTRY>* entries_ = nullptr;  // the class's table
+    // The layout of a record class: its entries, and whether any is a list or leads to a sub-record.
+    struct TABLE {
+      std::vector<ENTRY> entries;
+      bool lists = false;
+      bool sub_records = false;
+    };
+    static TABLE& ClassTable(const std::type_info& type);
+
+    TABLE* table_ = nullptr;  // the class's table
     bool building_ = false;
     std::size_t current_ = 0;
-    ENTRY scratch_;
+    static ENTRY scratch_;
   };
 
   // The result of a record check, gathered item by item and sub-record by sub-record.
