@@ -14,6 +14,12 @@ class C_ALIASED_TABLE_PARAM : public C_CELL_TABLE_PARAM {
   C_ALIASED_TABLE_PARAM(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field, int max_rows, int columns,
                         int alias_field);
 
+  // In the list's own record the rows hold the columns behind the name; the names are coded by
+  // the alias record (through the column operations).
+  void Decode(C_CURSOR& cursor) override { DecodeColumnsFrom(NAME + 1, cursor); }
+  void Encode(C_CURSOR& cursor) override { EncodeColumnsFrom(NAME + 1, cursor); }
+  int GetImageSize(bool flag) const override { return GetColumnsSizeFrom(NAME + 1, flag); }
+
   // Column 0 is written as exactly the alias size in bytes: the name, cut or filled with zeros;
   // the other columns as their cells encode.
   void EncodeColumns(int first_column, int last_column, C_CURSOR& cursor) override;

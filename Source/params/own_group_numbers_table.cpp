@@ -30,6 +30,15 @@ int C_OWN_GROUP_NUMBERS_TABLE::Plan() const { return plan(owner_); }
 
 int C_OWN_GROUP_NUMBERS_TABLE::RowLimit() const { return radio_family == 1 ? FAMILY_1_ROWS : MAX_ROWS; }
 
+void C_OWN_GROUP_NUMBERS_TABLE::Decode(C_CURSOR& cursor) {
+  if (decode_aborted()) return;
+  if (row_count_ && row_count_->GetValue() > RowLimit()) {
+    set_decode_abort("more own groups than the radio allows");
+    return;
+  }
+  C_ALIASED_TABLE_PARAM::Decode(cursor);
+}
+
 int C_OWN_GROUP_NUMBERS_TABLE::GetField() const {
   const int p = Plan();
   return p == 4 ? FIELD::ANN_OWN_GROUP_NUMBERS : p == 6 ? FIELD::OWN_GROUP_NUMBERS_1327 : FIELD::OWN_GROUP_NUMBERS;

@@ -35,6 +35,8 @@ class C_OWN_GROUP_NUMBERS_TABLE : public C_ALIASED_TABLE_PARAM {
   int CheckCell(int row, int column, bool report) override;
   int CheckColumn(int column, bool report) override;
   bool Check(bool report) override;
+  // A row count above what the radio family allows abandons the decode.
+  void Decode(C_CURSOR& cursor) override;
   int InsertRow(int position) override;
   void CreateRow(int row) override;
   void ResetRow(int row) override;

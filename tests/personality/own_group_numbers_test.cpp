@@ -138,12 +138,12 @@ TEST_F(OwnGroupNumbers, FailingCellsAreListedUnderTheListsField) {
 TEST_F(OwnGroupNumbers, CopyTakesTheListAndItsAliasSize) {
   Fill(record);
   record.table.alias_size.SetValue(10);
-  record.offset_a6.SetValue(0);
+  record.alias_offset.SetValue(0);
   C_OWN_GROUP_NUMBERS copy(o);
   copy = record;
   EXPECT_EQ(copy.table.GetRowCount(), 3);
   EXPECT_EQ(copy.table.alias_size.GetValue(), 10);
-  EXPECT_TRUE(copy.offset_a6.IsPresent());  // the offset is not copied
+  EXPECT_TRUE(copy.alias_offset.IsPresent());  // the offset is not copied
   copy.RemoveOptional();
   EXPECT_EQ(copy.table.GetRowCount(), 0);
 }

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "personality/announce_grp_number.h"
 #include "personality/conv_options.h"
 #include "personality/conv_settings.h"
 #include "personality/five_digit_lookup.h"
 #include "personality/mpt_radio_options.h"
+#include "personality/own_group_numbers.h"
 #include "personality/text_related_status.h"
 #include "records/access_authorisation.h"
 #include "records/block_81.h"
@@ -93,6 +95,8 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       // Address book, trunking options and alert tones.
 
       // The aliased group lists.
+      layout_case<C_OWN_GROUP_NUMBERS>("0x85"),
+      layout_case<C_ANNOUNCE_GRP_NUMBER>("0xC1"),
 
       // The radio-wide records and the header.
       layout_case<C_RADIO_HEADER>("header"),
