@@ -289,13 +289,13 @@ int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
         } else if (e.role == ENTRY::LIST && e.list_check == ENTRY::BY_CELLS) {
           C_TABLE_PARAM& table = *Item(e)->AsTable();
           valid &= ValidateList(table, e.columns < 0 ? table.Columns() : e.columns, list);
-        } else if (!Item(e)->ValidateItem(list)) {
+        } else if (e.validated && !Item(e)->ValidateItem(list)) {
           valid = 0;
         }
         break;
     }
     if (e.role == ENTRY::OFFSET && Sub(e) && e.sub_validated && static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->IsPresent()) {
-      valid &= Sub(e)->Validate(flag, list);
+      valid &= Sub(e)->ValidateForVersion(flag, version, list);
     }
   }
   return valid;
@@ -327,12 +327,12 @@ void C_BLOCK::EncodeForVersion(C_CURSOR& cursor, int version) {
   if (layout_.Entries().empty()) {
     Encode(cursor);
   } else {
-    EncodeLayout(cursor, version);
+    EncodeLayout(cursor, WrittenForm(version));
   }
 }
 int C_BLOCK::Size(bool with_headers) { return SizeForVersion(document_version(owner_), with_headers); }
 int C_BLOCK::SizeForVersion(int version, bool with_headers) {
-  return layout_.Entries().empty() ? Size(with_headers) : SizeLayout(version, with_headers);
+  return layout_.Entries().empty() ? Size(with_headers) : SizeLayout(WrittenForm(version), with_headers);
 }
 int C_BLOCK::Validate(bool flag, C_ERROR_LIST* list) { return ValidateLayout(document_version(owner_), flag, list); }
 int C_BLOCK::Check(bool flag) { return CheckLayout(document_version(owner_), flag); }

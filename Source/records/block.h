@@ -38,12 +38,19 @@ class C_BLOCK {
   virtual void EncodeForVersion(C_CURSOR& cursor, int version);
   // Answers 1 when the record and its present sub-records are valid; failing fields go to the list.
   virtual int Validate(bool flag, C_ERROR_LIST* list);
+  // The same for the image of a version that a caller chooses. A record validated as its
+  // document's version says ignores it; one whose items follow the given version overrides this.
+  // A record hands its version to its sub-records.
+  virtual int ValidateForVersion(bool flag, int, C_ERROR_LIST* list) { return Validate(flag, list); }
   // Tests every item with reporting; answers 0 (failed), 4 (a dependent-rule hit) or 1.
   virtual int Check(bool flag);
   // Without headers: the length byte's value (every item but the length and the checksum); with
   // headers: the whole record and the sub-records written behind it.
   virtual int Size(bool with_headers);
   virtual int SizeForVersion(int version, bool with_headers);
+  // The version whose layout a write for `version` follows: a record written in one form whatever
+  // the target answers the version of that form. The encode and the size take it.
+  virtual int WrittenForm(int version) const { return version; }
   virtual void RemoveOptional();
   virtual void AddOptional();
   // The item that carries a dictionary field, in the record or its sub-records; null when none.
@@ -89,6 +96,11 @@ class C_BLOCK {
     // CHECKSUM: compared on validation and check, written one above the formula.
     bool compared = true;
     bool bumped = false;
+    bool validated = true;  // false: checked, but left out of the record's validation
+    // A condition of the program beside the version (0: none), and whether the item is present
+    // while it holds or while it does not.
+    bool (*gate)() = nullptr;
+    bool gate_open = true;
     // A table: how validation and check test it, and the columns that validation lists (LIST).
     LIST_CHECK list_check = BY_CELLS;
     bool found_by_own_field = true;
@@ -107,7 +119,9 @@ class C_BLOCK {
     void (*encode_rows)(C_PARAM&, C_CURSOR&, int) = nullptr;
     int (*rows_size)(const C_PARAM&, int) = nullptr;
 
-    bool PresentAt(int version) const { return version >= from && version < until; }
+    bool PresentAt(int version) const {
+      return version >= from && version < until && (!gate || gate() == gate_open);
+    }
   };
 
   // The item, sub-record and row list of an entry of this record's layout.
@@ -190,6 +204,10 @@ class C_BLOCK {
     LAYOUT& WrittenFirst() { return Mod().written_first = true, *this; }
     LAYOUT& LeftToTheCheck() { return Mod().sub_validated = false, *this; }
     LAYOUT& NotCompared() { return Mod().compared = false, *this; }
+    LAYOUT& NotValidated() { return Mod().validated = false, *this; }
+    // Present only while `gate` holds, or only while it does not.
+    LAYOUT& When(bool (*gate)()) { return Gated(gate, true); }
+    LAYOUT& Unless(bool (*gate)()) { return Gated(gate, false); }
     LAYOUT& NotCopied() { return Mod().copied = false, *this; }
     LAYOUT& Bumped() { return Mod().bumped = true, *this; }
     LAYOUT& CheckedAsItem() { return Mod().list_check = ENTRY::AS_ITEM, *this; }
@@ -231,6 +249,11 @@ class C_BLOCK {
     // The entry a modifier changes: while the table is built, the one declared last (or named by
     // Of); once built, a scratch entry, since the table already holds the change.
     ENTRY& Mod() { return building_ ? Last() : scratch_; }
+    LAYOUT& Gated(bool (*gate)(), bool open) {
+      Mod().gate = gate;
+      Mod().gate_open = open;
+      return *this;
+    }
 
     static const std::vector<ENTRY> none_;
     C_BLOCK* self_;

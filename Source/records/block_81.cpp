@@ -101,12 +101,11 @@ void C_BLOCK_81::Decode(C_CURSOR& cursor) {
 
 // The record is always written in the long form: below target 12 as version 10 lays it out, from
 // 12 as version 13 does, with its 0xA8 whatever the offset held.
-int C_BLOCK_81::WrittenForm(int version) { return version < 12 ? 10 : 13; }
+int C_BLOCK_81::WrittenForm(int version) const { return version < 12 ? 10 : 13; }
 
 int C_BLOCK_81::SizeForVersion(int version, bool with_headers) {
-  const int form = WrittenForm(version);
-  int size = SizeLayout(form, with_headers);
-  if (with_headers && form >= 13 && !offset_a8.IsPresent()) size += block_a8.Size(true);
+  int size = C_BLOCK::SizeForVersion(version, with_headers);
+  if (with_headers && WrittenForm(version) >= 13 && !offset_a8.IsPresent()) size += block_a8.Size(true);
   return size;
 }
 
@@ -114,9 +113,8 @@ void C_BLOCK_81::EncodeForVersion(C_CURSOR& cursor, int version) {
   byte2.SetValue(0);
   table.ResetAllRows();
   word1.SetValue(0);
-  const int form = WrittenForm(version);
-  if (form >= 13) offset_a8.SetPresent(true);
-  EncodeLayout(cursor, form);
+  if (WrittenForm(version) >= 13) offset_a8.SetPresent(true);
+  C_BLOCK::EncodeForVersion(cursor, version);
 }
 
 void C_BLOCK_81::RemoveOptional() {

@@ -44,8 +44,11 @@ class C_BLOCK_81 : public C_BLOCK {
   // Resets byte 2, word 1 and every row of the list first (the document keeps the defaults).
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
   int SizeForVersion(int version, bool with_headers) override;
+  int WrittenForm(int version) const override;
   // The items of the image of `version`, which a caller may choose apart from the document's.
-  int ValidateForVersion(bool flag, int version, C_ERROR_LIST* list) { return ValidateLayout(version, flag, list); }
+  int ValidateForVersion(bool flag, int version, C_ERROR_LIST* list) override {
+    return ValidateLayout(version, flag, list);
+  }
   // The 0xA8 offset goes at every version; nothing is added (a decode from 13 or a write sets it).
   void RemoveOptional() override;
   void AddOptional() override {}
@@ -73,7 +76,4 @@ class C_BLOCK_81 : public C_BLOCK {
   C_CHECKSUM16_PARAM checksum;
   C_CHECKSUM8_PARAM checksum8;  // the checksum of data below version 7
   C_BLOCK_81_TABLE table;
-
- private:
-  static int WrittenForm(int version);
 };

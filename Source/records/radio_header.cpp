@@ -1,7 +1,5 @@
 #include "records/radio_header.h"
 
-#include <algorithm>
-
 #include "records/codeplug_context.h"
 #include "records/model_table.h"
 #include "records/radio_family.h"
@@ -85,7 +83,7 @@ void C_RADIO_HEADER::EncodeItems(C_CURSOR& cursor, int version_byte, int minor) 
   const int held_minor = minor_version.GetValue();
   version.SetValue(version_byte);
   minor_version.SetValue(minor);
-  EncodeLayout(cursor, std::max(13, Version()));
+  EncodeLayout(cursor, WrittenForm(Version()));
   version.SetValue(held_version);
   minor_version.SetValue(held_minor);
 }

@@ -4,6 +4,8 @@
 // values) and a header checksum. It has no length and no type byte: 70 bytes below codeplug
 // version 13, 72 bytes from 13; it is always written in the 72-byte form.
 
+#include <algorithm>
+
 #include "params/numeric_param.h"
 #include "params/record_items.h"
 #include "params/string_param.h"
@@ -33,6 +35,7 @@ class C_RADIO_HEADER : public C_BLOCK {
   int Validate(bool flag, C_ERROR_LIST* list) override { return ValidateLayout(Version(), flag, list); }
   int Check(bool flag) override { return CheckLayout(Version(), flag); }
   int Size(bool with_checksum) override { return SizeLayout(Version(), with_checksum); }
+  int WrittenForm(int version) const override { return std::max(version, 13); }
   // The two bytes of the long form are taken only from a header that holds them.
   void CopyRecord(const C_BLOCK& other) override;
 

@@ -4,14 +4,10 @@
 // flag) and the offsets of its sub-records 0x9E, 0x81, 0x92 and 0xA9. The personality directory
 // holds it and reaches it through its radio-wide offset from codeplug version 2.
 //
-// Image as written, and as read from version 8:
-//   +0 length 13 (15 with the 0xA9 offset)  +1 type 0x8D  +2 RSSI level 0, negated
-//   +3 bit 0 talk-around, 1 speaker inhibit, 2 remote kill, 3 read notice
-//   +4 offset of 0x9E  +6 offset of 0x81  +8 offset of 0x92  +10 unnamed word
-//   +12 offset of 0xA9 (self-defined characters only)  then RSSI levels 1 and 2, negated, and
-//   the 8-bit checksum.
-// Versions 2 to 6 keep a conventional personality's offset at +4 and nothing at +10; version 7
-// keeps its RSSI levels elsewhere. The sub-records follow in the order 0x81, 0x92, 0x9E, 0xA9.
+// Its layout is the record as written, and as read from version 8. Versions 2 to 6 keep a
+// conventional personality's offset where 0x9E's stands and nothing in the unnamed word; version 7
+// keeps its levels elsewhere; below 8 the checksum is not compared. The sub-records follow in the
+// order 0x81, 0x92, 0x9E, 0xA9.
 
 #include "params/numeric_param.h"
 #include "params/record_items.h"
@@ -27,24 +23,26 @@ class C_RADIO_WIDE_DATA : public C_BLOCK {
 
   explicit C_RADIO_WIDE_DATA(CODEPLUG_CONTEXT* owner);
   C_RADIO_WIDE_DATA(const C_RADIO_WIDE_DATA&) = delete;
-  // Copies everything but the conventional personality's offset.
-  C_RADIO_WIDE_DATA& operator=(const C_RADIO_WIDE_DATA& other);
+  // Copies everything but the conventional personality's offset (the unnamed word too, so that
+  // what a radio stored there survives a read and the next write).
+  C_RADIO_WIDE_DATA& operator=(const C_RADIO_WIDE_DATA& other) { return CopiedFrom(*this, other); }
 
-  // Versions 2 to 6 first append the conventional personality that this record locates to the
-  // document's list (radio_wide_links.h) and decode it at its offset.
+  // Reads the layouts of every version; versions 2 to 6 first append the conventional personality
+  // that this record locates to the document's list (radio_wide_links.h) and decode it at its
+  // offset.
   void Decode(C_CURSOR& cursor) override;
-  // Writes the record, in the layout of version 8 and later, and its present sub-records.
+  // An empty table of self-defined characters written to an older radio gets one defaulted row.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
   int SizeForVersion(int version, bool with_headers) override;
-  int ValidateForVersion(bool flag, int version, C_ERROR_LIST* list);
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
+  // 0x81 is validated for the version given.
+  int ValidateForVersion(bool flag, int version, C_ERROR_LIST* list) override {
+    return ValidateLayout(version, flag, list);
+  }
+  // The self-defined characters go whether they are coded or not.
   void RemoveOptional() override;
-  void AddOptional() override;
-  C_PARAM* FindItem(int field) override;
 
-  // Whether the self-defined characters are coded: from codeplug version 15.2, or when the user
-  // chose to write them to an older radio.
+  // Whether the self-defined characters are written: from codeplug version 15.2, or when the user
+  // chose to write them to an older radio. Images are read with them from 15.2 only.
   static bool SdefCharsGate();
 
   C_BLOCK_81 block_81;
@@ -59,7 +57,7 @@ class C_RADIO_WIDE_DATA : public C_BLOCK {
   C_BYTE_PARAM remote_kill_enable;
   C_BYTE_PARAM read_notice;
   C_IMAGE_OFFSET_PARAM offset_9e;
-  C_IMAGE_OFFSET_PARAM offset_conv;  // versions 2 to 6: the conventional personality
+  C_IMAGE_OFFSET_PARAM offset_conv;  // read only, versions 2 to 6: the conventional personality
   C_IMAGE_OFFSET_PARAM offset_81;
   C_IMAGE_OFFSET_PARAM offset_92;
   C_WORD_PARAM unnamed_word;
@@ -67,9 +65,4 @@ class C_RADIO_WIDE_DATA : public C_BLOCK {
   C_NEGATED_BYTE_PARAM rssi_l1_level_4b;
   C_NEGATED_BYTE_PARAM rssi_l2_level_4b;
   C_CHECKSUM8_PARAM checksum;
-
- private:
-  // The row count of the self-defined characters as written: with the characters written to an
-  // older radio, an empty table gets one defaulted row.
-  int SdefRowsToWrite() const;
 };
