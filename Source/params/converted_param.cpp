@@ -193,26 +193,30 @@ void C_SQRT_BYTE_PARAM::Encode(C_CURSOR& cursor) {
 
 // --- multi-range items ----------------------------------------------------------------------------
 
-C_TWO_RANGE_BYTE_PARAM::C_TWO_RANGE_BYTE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2,
-                                               int hi2, int step, unsigned mask)
-    : C_BYTE_PARAM(owner, field, min, max, step, mask, START_AT_MIN), lo2_(lo2), hi2_(hi2) {}
+template <class BASE>
+C_TWO_RANGE_PARAM<BASE>::C_TWO_RANGE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2, int hi2,
+                                           int step, unsigned mask)
+    : BASE(owner, field, min, max, step, mask, START_AT_MIN), lo2_(lo2), hi2_(hi2) {}
 
-C_TWO_RANGE_WORD_PARAM::C_TWO_RANGE_WORD_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2,
-                                               int hi2, int step, unsigned mask)
-    : C_WORD_PARAM(owner, field, min, max, step, mask, START_AT_MIN), lo2_(lo2), hi2_(hi2) {}
+template <class BASE>
+int C_TWO_RANGE_PARAM<BASE>::TestValue(int value, bool report) {
+  int status = STATUS_DEPENDENT;
+  if (!in(value, this->min_, this->max_) && !in(value, lo2_, hi2_)) {
+    status = STATUS_OUT_OF_RANGE;
+  } else {
+    int lo = this->min_, hi = this->max_, step = this->step_;
+    this->GetRange(lo, hi, step, report);
+    if ((in(value, lo, hi) && on_step(value, lo, step)) || (in(value, lo2_, hi2_) && on_step(value, lo2_, step))) {
+      status = STATUS_VALID;
+    }
+  }
+  return this->Reported(status, report);
+}
+
+template class C_TWO_RANGE_PARAM<C_BYTE_PARAM>;
+template class C_TWO_RANGE_PARAM<C_WORD_PARAM>;
 
 namespace {
-
-// Two ranges: a value of the current range or of the second range passes on its step.
-int two_range_status(C_NUMERIC_PARAM& item, int value, int min, int max, int lo2, int hi2, bool report) {
-  if (!in(value, min, max) && !in(value, lo2, hi2)) return STATUS_OUT_OF_RANGE;
-  int lo = min, hi = max, step = item.Step();
-  item.GetRange(lo, hi, step, report);
-  if ((in(value, lo, hi) && on_step(value, lo, step)) || (in(value, lo2, hi2) && on_step(value, lo2, step))) {
-    return STATUS_VALID;
-  }
-  return STATUS_DEPENDENT;
-}
 
 // Further ranges only admit the value: the current range decides.
 int current_range_status(C_NUMERIC_PARAM& item, int value, bool admitted, bool report) {
@@ -223,14 +227,6 @@ int current_range_status(C_NUMERIC_PARAM& item, int value, bool admitted, bool r
 }
 
 }  // namespace
-
-int C_TWO_RANGE_BYTE_PARAM::TestValue(int value, bool report) {
-  return Reported(two_range_status(*this, value, min_, max_, lo2_, hi2_, report), report);
-}
-
-int C_TWO_RANGE_WORD_PARAM::TestValue(int value, bool report) {
-  return Reported(two_range_status(*this, value, min_, max_, lo2_, hi2_, report), report);
-}
 
 C_THREE_RANGE_BYTE_PARAM::C_THREE_RANGE_BYTE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2,
                                                    int hi2, int lo3, int hi3, int step, unsigned mask)

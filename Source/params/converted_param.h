@@ -104,25 +104,22 @@ class C_MULTI_RANGE_ITEM {
   static bool InAny(int value, std::initializer_list<RANGE> ranges);
 };
 
-class C_TWO_RANGE_BYTE_PARAM : public C_BYTE_PARAM {
+// Two ranges, in a byte or a word: a value of the current range or of the second range passes on
+// its step. The item starts at its minimum.
+template <class BASE>
+class C_TWO_RANGE_PARAM : public BASE {
  public:
-  C_TWO_RANGE_BYTE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2, int hi2, int step,
-                         unsigned mask);
+  C_TWO_RANGE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2, int hi2, int step, unsigned mask);
   int TestValue(int value, bool report) override;
 
  protected:
   int lo2_, hi2_;
 };
 
-class C_TWO_RANGE_WORD_PARAM : public C_WORD_PARAM {
- public:
-  C_TWO_RANGE_WORD_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2, int hi2, int step,
-                         unsigned mask);
-  int TestValue(int value, bool report) override;
-
- protected:
-  int lo2_, hi2_;
-};
+extern template class C_TWO_RANGE_PARAM<C_BYTE_PARAM>;
+extern template class C_TWO_RANGE_PARAM<C_WORD_PARAM>;
+using C_TWO_RANGE_BYTE_PARAM = C_TWO_RANGE_PARAM<C_BYTE_PARAM>;
+using C_TWO_RANGE_WORD_PARAM = C_TWO_RANGE_PARAM<C_WORD_PARAM>;
 
 class C_THREE_RANGE_BYTE_PARAM : public C_BYTE_PARAM {
  public:

@@ -213,34 +213,6 @@ int C_SYSTEM_CHANNEL_PARAM::TestValue(int value, bool report) {
   return Reported(status, report);
 }
 
-void C_LOWEST_CHANNEL_NUMBER_PARAM::GetRange(int& min, int& max, int& step, bool) {
-  min = min_;
-  max = Partner(FIELD::HIGHEST_CHANNEL_NUMBER, max_);
-  step = step_;
-}
-int C_LOWEST_CHANNEL_NUMBER_PARAM::UpperSupplier() const { return FIELD::HIGHEST_CHANNEL_NUMBER; }
-
-void C_HIGHEST_CHANNEL_NUMBER_PARAM::GetRange(int& min, int& max, int& step, bool) {
-  min = Partner(FIELD::LOWEST_CHANNEL_NUMBER, min_);
-  max = max_;
-  step = step_;
-}
-int C_HIGHEST_CHANNEL_NUMBER_PARAM::LowerSupplier() const { return FIELD::LOWEST_CHANNEL_NUMBER; }
-
-void C_LOWEST_SYSTEM_CHANNEL_PARAM::GetRange(int& min, int& max, int& step, bool) {
-  min = min_;
-  max = Partner(FIELD::HIGHEST_SYSTEM_CHANNEL_NO, max_);
-  step = step_;
-}
-int C_LOWEST_SYSTEM_CHANNEL_PARAM::UpperSupplier() const { return FIELD::HIGHEST_SYSTEM_CHANNEL_NO; }
-
-void C_HIGHEST_SYSTEM_CHANNEL_PARAM::GetRange(int& min, int& max, int& step, bool) {
-  min = Partner(FIELD::LOWEST_SYSTEM_CHANNEL_NO, min_);
-  max = max_;
-  step = step_;
-}
-int C_HIGHEST_SYSTEM_CHANNEL_PARAM::LowerSupplier() const { return FIELD::LOWEST_SYSTEM_CHANNEL_NO; }
-
 // --- preferential hunt --------------------------------------------------------------------------
 
 C_PREFERENTIAL_HUNT_PARAM::C_PREFERENTIAL_HUNT_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,

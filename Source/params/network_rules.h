@@ -88,41 +88,27 @@ class C_SYSTEM_CHANNEL_PARAM : public C_WORD_PARAM {
   int Partner(int field, int fallback) const;
 };
 
-class C_LOWEST_CHANNEL_NUMBER_PARAM : public C_SYSTEM_CHANNEL_PARAM {
+// One limit of a pair: the lower limit reaches up to its partner (PARTNER, the upper limit), the
+// upper limit down to its partner (the lower limit); the partner supplies the bound it sets.
+template <bool LOWER, int PARTNER>
+class C_CHANNEL_LIMIT_PARAM : public C_SYSTEM_CHANNEL_PARAM {
  public:
   using C_SYSTEM_CHANNEL_PARAM::C_SYSTEM_CHANNEL_PARAM;
-  void GetRange(int& min, int& max, int& step, bool report) override;
+  void GetRange(int& min, int& max, int& step, bool) override {
+    min = LOWER ? min_ : Partner(PARTNER, min_);
+    max = LOWER ? Partner(PARTNER, max_) : max_;
+    step = step_;
+  }
 
  protected:
-  int UpperSupplier() const override;
+  int LowerSupplier() const override { return LOWER ? NO_FIELD : PARTNER; }
+  int UpperSupplier() const override { return LOWER ? PARTNER : NO_FIELD; }
 };
 
-class C_HIGHEST_CHANNEL_NUMBER_PARAM : public C_SYSTEM_CHANNEL_PARAM {
- public:
-  using C_SYSTEM_CHANNEL_PARAM::C_SYSTEM_CHANNEL_PARAM;
-  void GetRange(int& min, int& max, int& step, bool report) override;
-
- protected:
-  int LowerSupplier() const override;
-};
-
-class C_LOWEST_SYSTEM_CHANNEL_PARAM : public C_SYSTEM_CHANNEL_PARAM {
- public:
-  using C_SYSTEM_CHANNEL_PARAM::C_SYSTEM_CHANNEL_PARAM;
-  void GetRange(int& min, int& max, int& step, bool report) override;
-
- protected:
-  int UpperSupplier() const override;
-};
-
-class C_HIGHEST_SYSTEM_CHANNEL_PARAM : public C_SYSTEM_CHANNEL_PARAM {
- public:
-  using C_SYSTEM_CHANNEL_PARAM::C_SYSTEM_CHANNEL_PARAM;
-  void GetRange(int& min, int& max, int& step, bool report) override;
-
- protected:
-  int LowerSupplier() const override;
-};
+using C_LOWEST_CHANNEL_NUMBER_PARAM = C_CHANNEL_LIMIT_PARAM<true, FIELD::HIGHEST_CHANNEL_NUMBER>;
+using C_HIGHEST_CHANNEL_NUMBER_PARAM = C_CHANNEL_LIMIT_PARAM<false, FIELD::LOWEST_CHANNEL_NUMBER>;
+using C_LOWEST_SYSTEM_CHANNEL_PARAM = C_CHANNEL_LIMIT_PARAM<true, FIELD::HIGHEST_SYSTEM_CHANNEL_NO>;
+using C_HIGHEST_SYSTEM_CHANNEL_PARAM = C_CHANNEL_LIMIT_PARAM<false, FIELD::LOWEST_SYSTEM_CHANNEL_NO>;
 
 // PREFERENTIAL_HUNT: 1 needs a home control channel, 2 a preferential network entry.
 class C_PREFERENTIAL_HUNT_PARAM : public C_BYTE_PARAM {

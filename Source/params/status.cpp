@@ -23,6 +23,16 @@ constexpr const char* TOO_MANY_CHINESE_CH =
 
 short answer_of(bool ok) { return ok ? KIT_ANSWER_OK : 0; }
 
+// The statuses whose report is a plain message box, with its message.
+struct PLAIN_REPORT {
+  int status;
+  int message;
+};
+constexpr PLAIN_REPORT PLAIN_REPORTS[] = {{STATUS_OFF_STEP, MSG_OFF_GRID},
+                                          {STATUS_NOTICE, MSG_NOTICE},
+                                          {STATUS_MESSAGE_123, MSG_STATUS_8},
+                                          {STATUS_MESSAGE_124, MSG_STATUS_9}};
+
 }  // namespace
 
 const char* bad_language_text(const std::string& language) {
@@ -81,19 +91,10 @@ int report_field_status(int status, int field) {
       last_report_answer = answer_of(show_message_text(text, more));
       break;
     }
-    case STATUS_OFF_STEP:
-      message_box_format(MSG_OFF_GRID, 0);
-      break;
-    case STATUS_NOTICE:
-      message_box_format(MSG_NOTICE, 0);
-      break;
-    case STATUS_MESSAGE_123:
-      message_box_format(MSG_STATUS_8, 0);
-      break;
-    case STATUS_MESSAGE_124:
-      message_box_format(MSG_STATUS_9, 0);
-      break;
     default:
+      for (const PLAIN_REPORT& plain : PLAIN_REPORTS) {
+        if (plain.status == status) message_box_format(plain.message, 0);
+      }
       break;
   }
   if (error_list) error_list->Clear();

@@ -94,9 +94,11 @@ int C_UNIT_NUMBER_PARAM::NeighbourStatus(int value, bool report, int below_field
   return Reported(status, report);
 }
 
-void C_UNIT_NUMBER_PARAM::SetDefault() {
+void C_UNIT_NUMBER_PARAM::SetDefault() { SetUnitDefault(1); }
+
+void C_UNIT_NUMBER_PARAM::SetUnitDefault(int plan6_value) {
   if (plan(owner_) == 6) {
-    SetValue(1);
+    SetValue(plan6_value);
   } else {
     SetValue(individual_digits(owner_) == 0 ? 20 : 200);
   }
@@ -121,13 +123,7 @@ int C_HIGHEST_UNIT_IN_FLEET_PARAM::TestValue(int value, bool report) {
                          p == 6 ? FIELD::LOWEST_CALLABLE_GRP_NO1_27 : NO_FIELD);
 }
 
-void C_HIGHEST_UNIT_IN_FLEET_PARAM::SetDefault() {
-  if (plan(owner_) == 6) {
-    SetValue(6999);
-  } else {
-    SetValue(individual_digits(owner_) == 0 ? 20 : 200);
-  }
-}
+void C_HIGHEST_UNIT_IN_FLEET_PARAM::SetDefault() { SetUnitDefault(6999); }
 
 void C_HIGHEST_CALLABLE_UNIT_PARAM::GetRange(int& min, int& max, int& step, bool) {
   UnitRange(min, max, step);

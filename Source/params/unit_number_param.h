@@ -28,6 +28,8 @@ class C_UNIT_NUMBER_PARAM : public C_FOUR_RANGE_WORD_PARAM {
   // The shared test of the three limit classes: a value inside the unit range but outside the
   // narrowed one breaks a neighbour (4); the neighbour is queued.
   int NeighbourStatus(int value, bool report, int below_field, int above_field);
+  // The default: the value given under plan 6, else the lowest unit of the digit mode.
+  void SetUnitDefault(int plan6_value);
 
   int plan6_min_, plan6_max_;
 };

@@ -81,20 +81,14 @@ int C_VIEW_PARAM::AnnMiniFleetNumber() const {
   return AnnFleetType() == 1 ? (IndividualCode() - GroupCode() + 194) / 18 : 7;
 }
 
+int C_VIEW_PARAM::RangeStatus(int value, int lo, int hi, bool report) const {
+  return reported(in(value, lo, hi) ? STATUS_VALID : STATUS_OUT_OF_RANGE, field_, report);
+}
+
 // --- ANN_OWN_NO_PREFIX --------------------------------------------------------------------------
 
 int C_ANN_OWN_NO_PREFIX_PARAM::GetValue() const { return trunked_value(owner_, FIELD::OWN_PREFIX, 200) - 200; }
 void C_ANN_OWN_NO_PREFIX_PARAM::SetValue(int v) { set_item(owner_, FIELD::OWN_PREFIX, v + 200); }
-
-int C_ANN_OWN_NO_PREFIX_PARAM::TestValue(int v, bool report) {
-  return reported(in(v, 0, 127) ? STATUS_VALID : STATUS_OUT_OF_RANGE, field_, report);
-}
-
-void C_ANN_OWN_NO_PREFIX_PARAM::GetRange(int& min, int& max, int& step, bool) {
-  min = 0;
-  max = 127;
-  step = 1;
-}
 
 // --- ANN_FLEET_TYPE -----------------------------------------------------------------------------
 
@@ -107,12 +101,6 @@ int C_ANN_FLEET_TYPE_PARAM::TestValue(int v, bool) {
 }
 
 int C_ANN_FLEET_TYPE_PARAM::CheckItem(bool report) { return Check(report) ? STATUS_VALID : STATUS_OUT_OF_RANGE; }
-
-void C_ANN_FLEET_TYPE_PARAM::GetRange(int& min, int& max, int& step, bool) {
-  min = 1;
-  max = 3;
-  step = 1;
-}
 
 // --- ANN_OWN_FLEET_NUMBER -----------------------------------------------------------------------
 
@@ -167,12 +155,6 @@ int C_ANN_OWN_FLEET_NUMBER_PARAM::TestValue(int f, bool report) {
   return STATUS_VALID;
 }
 
-void C_ANN_OWN_FLEET_NUMBER_PARAM::GetRange(int& min, int& max, int& step, bool) {
-  min = 0;
-  max = 99;
-  step = 1;
-}
-
 // --- ANN_MINI_FLEET_NUMBER ----------------------------------------------------------------------
 
 int C_ANN_MINI_FLEET_NUMBER_PARAM::GetValue() const { return AnnMiniFleetNumber(); }
@@ -181,16 +163,6 @@ void C_ANN_MINI_FLEET_NUMBER_PARAM::SetValue(int m) {
   const int f = AnnFleetNumber();
   SetIndividualCode(80 * f + 22 * m - 152);
   SetGroupCode(80 * f + 4 * m + 42);
-}
-
-int C_ANN_MINI_FLEET_NUMBER_PARAM::TestValue(int v, bool report) {
-  return reported(in(v, 7, 9) ? STATUS_VALID : STATUS_OUT_OF_RANGE, field_, report);
-}
-
-void C_ANN_MINI_FLEET_NUMBER_PARAM::GetRange(int& min, int& max, int& step, bool) {
-  min = 7;
-  max = 9;
-  step = 1;
 }
 
 // --- unit views ---------------------------------------------------------------------------------
