@@ -58,10 +58,6 @@ void queue_access_column(const CODEPLUG_CONTEXT* owner, int column, bool report)
 
 // --- identity ---------------------------------------------------------------------------------------
 
-C_ACCESS_AUTH_IDENT_PARAM::C_ACCESS_AUTH_IDENT_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,
-                                                     unsigned mask, C_TABLE_PARAM* table)
-    : C_WORD_PARAM(owner, field, min, max, step, mask, START_AT_MIN), table_(table) {}
-
 void C_ACCESS_AUTH_IDENT_PARAM::GetCellRange(int& min, int& max, int& step, int row, int, bool) {
   const int access_class = table_ ? table_->GetCellValue(row, 0) : 1;
   const int network = table_ ? table_->GetCellValue(row, 1) : 0;
@@ -74,27 +70,15 @@ int C_ACCESS_AUTH_IDENT_PARAM::TestCellValue(int value, int row, int column, boo
   int status = STATUS_VALID;
   if (!in_range(value, min_, max_)) {
     status = STATUS_OUT_OF_RANGE;
-  } else {
-    int lo = min_, hi = max_, step = step_;
-    GetCellRange(lo, hi, step, row, column, false);
-    if (!in_range(value, lo, hi) || !on_step(value, lo, step)) {
-      queue_access_width_fields(owner_, table_ ? table_->GetCellValue(row, 0) : 1, report);
-      queue_access_column(owner_, 0, report);
-      status = STATUS_DEPENDENT;
-    }
+  } else if (!InRowRange(value, row, column)) {
+    queue_access_width_fields(owner_, table_ ? table_->GetCellValue(row, 0) : 1, report);
+    queue_access_column(owner_, 0, report);
+    status = STATUS_DEPENDENT;
   }
   return Reported(status, report);
 }
 
-int C_ACCESS_AUTH_IDENT_PARAM::CheckCell(int row, int column, bool) {
-  return TestCellValue(GetValue(), row, column, false) == STATUS_VALID ? 1 : 0;
-}
-
 // --- class ------------------------------------------------------------------------------------------
-
-C_ACCESS_AUTH_CLASS_PARAM::C_ACCESS_AUTH_CLASS_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,
-                                                     unsigned mask, C_TABLE_PARAM* table)
-    : C_BYTE_PARAM(owner, field, min, max, step, mask, START_AT_MIN), table_(table) {}
 
 int C_ACCESS_AUTH_CLASS_PARAM::TestCellValue(int value, int row, int, bool report) {
   int status;
@@ -118,14 +102,6 @@ int C_ACCESS_AUTH_CLASS_PARAM::TestCellValue(int value, int row, int, bool repor
   return Reported(status, report);
 }
 
-int C_ACCESS_AUTH_CLASS_PARAM::CheckCell(int row, int column, bool) {
-  return TestCellValue(GetValue(), row, column, false) == STATUS_VALID ? 1 : 0;
-}
-
 // --- network index ----------------------------------------------------------------------------------
 
 int C_NETWORK_INDEX_CELL_PARAM::TestCellValue(int value, int, int, bool report) { return TestValue(value, report); }
-
-int C_NETWORK_INDEX_CELL_PARAM::CheckCell(int row, int column, bool) {
-  return TestCellValue(GetValue(), row, column, false) == STATUS_VALID ? 1 : 0;
-}

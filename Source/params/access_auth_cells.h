@@ -7,38 +7,28 @@
 
 #include "params/network_rules.h"
 #include "params/numeric_param.h"
+#include "params/row_cell_param.h"
 #include "params/table_param.h"
 
 // The identity width of a row under a class, and the fields that fix it (queued when reporting).
 int access_ident_width(const CODEPLUG_CONTEXT* owner, int access_class, int network);
 void queue_access_width_fields(const CODEPLUG_CONTEXT* owner, int access_class, bool report);
 
-class C_ACCESS_AUTH_CLASS_PARAM : public C_BYTE_PARAM {
+class C_ACCESS_AUTH_CLASS_PARAM : public C_ROW_CELL_PARAM<C_BYTE_PARAM> {
  public:
-  C_ACCESS_AUTH_CLASS_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask,
-                            C_TABLE_PARAM* table);
+  using C_ROW_CELL_PARAM::C_ROW_CELL_PARAM;
   int TestCellValue(int value, int row, int column, bool report) override;
-  int CheckCell(int row, int column, bool report) override;
-
- private:
-  C_TABLE_PARAM* table_;
 };
 
-class C_NETWORK_INDEX_CELL_PARAM : public C_NETWORK_INDEX_PARAM {
+class C_NETWORK_INDEX_CELL_PARAM : public C_ROW_TESTED_PARAM<C_NETWORK_INDEX_PARAM> {
  public:
-  using C_NETWORK_INDEX_PARAM::C_NETWORK_INDEX_PARAM;
+  using C_ROW_TESTED_PARAM::C_ROW_TESTED_PARAM;
   int TestCellValue(int value, int row, int column, bool report) override;
-  int CheckCell(int row, int column, bool report) override;
 };
 
-class C_ACCESS_AUTH_IDENT_PARAM : public C_WORD_PARAM {
+class C_ACCESS_AUTH_IDENT_PARAM : public C_ROW_CELL_PARAM<C_WORD_PARAM> {
  public:
-  C_ACCESS_AUTH_IDENT_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask,
-                            C_TABLE_PARAM* table);
+  using C_ROW_CELL_PARAM::C_ROW_CELL_PARAM;
   void GetCellRange(int& min, int& max, int& step, int row, int column, bool report) override;
   int TestCellValue(int value, int row, int column, bool report) override;
-  int CheckCell(int row, int column, bool report) override;
-
- private:
-  C_TABLE_PARAM* table_;
 };

@@ -95,17 +95,7 @@ int C_ADDRESS_BOOK_TABLE::TestCellValue(int value, int row, int column, bool rep
   return status;
 }
 
-bool C_ADDRESS_BOOK_TABLE::Check(bool report) {
-  bool ok = true;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    if (TestCellText(GetCellText(r, NUMBER), r, NUMBER, false) != STATUS_VALID) ok = false;
-    if (TestCellText(GetCellText(r, NAME), r, NAME, false) != STATUS_VALID) ok = false;
-    if (TestCellValue(GetCellValue(r, RING_TONE), r, RING_TONE, false) != STATUS_VALID) ok = false;
-  }
-  if (report) report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, FIELD::ADDRESS_BOOK);
-  return ok;
-}
+bool C_ADDRESS_BOOK_TABLE::Check(bool report) { return CheckCellsFor(FIELD::ADDRESS_BOOK, report); }
 
 // --- coding -------------------------------------------------------------------------------------
 

@@ -48,12 +48,7 @@ void C_AG_LIST_TABLE::CreateRow(int row) {
 void C_AG_LIST_TABLE::ResetRow(int row) {
   if (row < 0 || row >= MAX_ROWS) return;
   if (C_PARAM* name = Cell(row, NAME)) name->SetText(std::string());
-  for (int c = PREFIX; c < COLUMNS; ++c) {
-    if (!Cell(row, c)) continue;
-    int lo = 0, hi = 0, step = 1;
-    GetCellRange(lo, hi, step, row, c, false);
-    SetCellValue(lo, row, c);
-  }
+  ResetToLowest(row, PREFIX, COLUMNS - 1);
 }
 
 int C_AG_LIST_TABLE::TestCellText(const std::string& text, int row, int column, bool report) {
@@ -122,15 +117,6 @@ int C_AG_LIST_TABLE::CheckCell(int row, int column, bool report) {
   if (!Cell(row, column)) return 0;
   if (column == NAME) return TestCellText(GetCellText(row, NAME), row, NAME, false) == STATUS_VALID ? 1 : 0;
   return TestCellValue(GetCellValue(row, column), row, column, report) == STATUS_VALID ? 1 : 0;
-}
-
-int C_AG_LIST_TABLE::CheckColumn(int column, bool report) {
-  int ok = 1;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    if (!CheckCell(r, column, report)) ok = 0;
-  }
-  return ok;
 }
 
 bool C_AG_LIST_TABLE::Check(bool report) {

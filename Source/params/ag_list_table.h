@@ -22,7 +22,6 @@ class C_AG_LIST_TABLE : public C_ALIASED_TABLE_PARAM {
   int TestCellValue(int value, int row, int column, bool report) override;
   void GetCellRange(int& min, int& max, int& step, int row, int column, bool report) override;
   int CheckCell(int row, int column, bool report) override;
-  int CheckColumn(int column, bool report) override;
   bool Check(bool report) override;
 
   // Sets the length of every name and refreshes the open announcement group window.

@@ -30,17 +30,6 @@ int column_field(const int* fields, int columns, int column) {
   return (column >= 0 && column < columns) ? fields[column] : NO_FIELD;
 }
 
-// The number of used rows an older record's entries can fill: the count the importer set, within
-// the table and the entries the record holds.
-int importable_rows(const C_PARAM* row_count, int max_rows, OLD_RECORD record, std::size_t at, std::size_t size) {
-  int count = row_count ? row_count->GetValue() : 0;
-  const std::size_t held = old_record_entries(record, at, size);
-  if (count < 0) count = 0;
-  if (count > max_rows) count = max_rows;
-  if (static_cast<std::size_t>(count) > held) count = static_cast<int>(held);
-  return count;
-}
-
 }  // namespace
 
 // --- control channel list ---------------------------------------------------------------------------
@@ -173,15 +162,7 @@ int C_CONTROL_CHANNEL_LIST_TABLE::CheckCell(int row, int column, bool report) {
 
 bool C_CONTROL_CHANNEL_LIST_TABLE::Check(bool report) {
   const bool layout15 = Layout15();
-  const int last = layout15 ? COLUMNS - 1 : 2;
-  bool ok = true;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    for (int c = 0; c <= last; ++c) {
-      if (!UsedCell(r, c).Check(report)) ok = false;
-    }
-  }
-  if (!ok) return false;
+  if (!CellsCheckThemselves(layout15 ? COLUMNS - 1 : 2, report)) return false;
   if (layout15) FillGroupNames();
   if (!ColumnIsUnique(2)) {
     if (report) report_field_status(STATUS_DUPLICATE, GetColumnField(2));
@@ -192,13 +173,7 @@ bool C_CONTROL_CHANNEL_LIST_TABLE::Check(bool report) {
 }
 
 int C_CONTROL_CHANNEL_LIST_TABLE::CheckColumn(int column, bool report) {
-  bool ok = true;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    C_PARAM* cell = Cell(r, column);
-    if (cell && !cell->Check(report)) ok = false;
-  }
-  if (!ok) return 0;
+  if (!ColumnChecksItself(column, report)) return 0;
   if (column >= 3 && column <= 5) FillGroupNames();
   int status = STATUS_VALID;
   if (column == 2 && !ColumnIsUnique(2)) {
@@ -223,16 +198,8 @@ int C_CONTROL_CHANNEL_LIST_TABLE::DeleteRow(int row) {
 }
 
 void C_CONTROL_CHANNEL_LIST_TABLE::ImportOld(OLD_RECORD record) {
-  const int count = importable_rows(row_count_, MAX_ROWS, record, OLD_ENTRIES_AT, OLD_ENTRY_SIZE);
-  DeleteAllRows();
-  for (int r = 0; r < count; ++r) {
-    const std::size_t at = OLD_ENTRIES_AT + static_cast<std::size_t>(r) * OLD_ENTRY_SIZE;
-    CreateRow(r);
-    SetCellValue(old_record_value(record, at), r, 2);
-    SetCellValue(old_record_value(record, at + 4), r, 0);
-    SetCellValue(old_record_value(record, at + 8), r, 1);
-  }
-  SetRowCount(count);
+  // channel, shared flag, home flag
+  ImportOldEntries(record, OLD_ENTRIES_AT, OLD_ENTRY_SIZE, MAX_ROWS, {2, 0, 1});
 }
 
 // --- access authorisation list ----------------------------------------------------------------------
@@ -285,13 +252,7 @@ int C_ACCESS_AUTHORISATION_TABLE::TestCellValue(int value, int row, int column, 
 }
 
 void C_ACCESS_AUTHORISATION_TABLE::GetCellRange(int& min, int& max, int& step, int row, int column, bool report) {
-  C_PARAM* cell = Cell(row, column);
-  if (!cell) return;
-  if (column == 2) {
-    cell->GetCellRange(min, max, step, row, column, report);
-  } else {
-    cell->GetRange(min, max, step, report);
-  }
+  CellRange(min, max, step, row, column, column == 2, report);
 }
 
 int C_ACCESS_AUTHORISATION_TABLE::KeyAnswer(bool cells_pass, bool report) {
@@ -321,29 +282,17 @@ int C_ACCESS_AUTHORISATION_TABLE::CheckColumn(int column, bool report) {
 }
 
 bool C_ACCESS_AUTHORISATION_TABLE::Check(bool report) {
-  bool pass = true;
+  bool pass;
   {
     C_ERROR_LIST_QUIET quiet;
-    const int count = GetRowCount();
-    for (int r = 0; r < count; ++r) {
-      for (int c = 0; c < COLUMNS; ++c) {
-        if (UsedCell(r, c).CheckCell(r, c, report) != 1) pass = false;
-      }
-    }
+    pass = EveryUsedCell(COLUMNS - 1, [&](int r, int c) { return UsedCell(r, c).CheckCell(r, c, report) == 1; });
   }
   return KeyAnswer(pass, report) == 1;
 }
 
 void C_ACCESS_AUTHORISATION_TABLE::ImportOld(OLD_RECORD record) {
-  const int count = importable_rows(row_count_, MAX_ROWS, record, OLD_ENTRIES_AT, OLD_ENTRY_SIZE);
-  DeleteAllRows();
-  for (int r = 0; r < count; ++r) {
-    const std::size_t at = OLD_ENTRIES_AT + static_cast<std::size_t>(r) * OLD_ENTRY_SIZE;
-    CreateRow(r);
-    SetCellValue(old_record_value(record, at), r, 2);
-    SetCellValue(old_record_value(record, at + 4), r, 0);
-  }
-  SetRowCount(count);
+  // identity, class
+  ImportOldEntries(record, OLD_ENTRIES_AT, OLD_ENTRY_SIZE, MAX_ROWS, {2, 0});
 }
 
 // --- channel frequency plan -------------------------------------------------------------------------
@@ -401,14 +350,7 @@ int C_CHANNEL_FREQUENCY_PLAN_TABLE::TestCellValue(int value, int row, int column
 }
 
 bool C_CHANNEL_FREQUENCY_PLAN_TABLE::Check(bool report) {
-  bool ok = true;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    for (int c = 0; c < COLUMNS; ++c) {
-      if (!UsedCell(r, c).Check(report)) ok = false;
-    }
-  }
-  if (!ok) return false;
+  if (!CellsCheckThemselves(COLUMNS - 1, report)) return false;
   if (error_list && !error_list->IsEnabled()) return true;
   for (int c = 0; c < COLUMNS; ++c) {
     if (!ColumnIsUnique(c)) {
@@ -424,13 +366,8 @@ bool C_CHANNEL_FREQUENCY_PLAN_TABLE::Check(bool report) {
 }
 
 int C_CHANNEL_FREQUENCY_PLAN_TABLE::CheckColumn(int column, bool report) {
-  bool ok = true;
+  if (!ColumnChecksItself(column, report)) return 0;
   const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    C_PARAM* cell = Cell(r, column);
-    if (cell && !cell->Check(report)) ok = false;
-  }
-  if (!ok) return 0;
   bool duplicate = !ColumnIsUnique(column);
   if (!duplicate && (column == 1 || column == 2)) {
     for (int r = 0; r < count && !duplicate; ++r) duplicate = InOtherFrequencyColumn(GetCellValue(r, column), column);
@@ -455,14 +392,5 @@ int C_CHANNEL_FREQUENCY_PLAN_TABLE::DeleteRow(int row) {
 }
 
 void C_CHANNEL_FREQUENCY_PLAN_TABLE::ImportOld(OLD_RECORD record) {
-  const int count = importable_rows(row_count_, MAX_ROWS, record, OLD_ENTRIES_AT, OLD_ENTRY_SIZE);
-  DeleteAllRows();
-  for (int r = 0; r < count; ++r) {
-    const std::size_t at = OLD_ENTRIES_AT + static_cast<std::size_t>(r) * OLD_ENTRY_SIZE;
-    CreateRow(r);
-    SetCellValue(old_record_value(record, at), r, 0);
-    SetCellValue(old_record_value(record, at + 4), r, 1);
-    SetCellValue(old_record_value(record, at + 8), r, 2);
-  }
-  SetRowCount(count);
+  ImportOldEntries(record, OLD_ENTRIES_AT, OLD_ENTRY_SIZE, MAX_ROWS, {0, 1, 2});
 }

@@ -24,22 +24,10 @@ int C_DEDICATED_CALL_NUMBER_TABLE::TestCellText(const std::string& text, int row
 
 int C_DEDICATED_CALL_NUMBER_TABLE::TestCellValue(int value, int row, int column, bool report) {
   KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column < COLUMNS, "dedicated call cell outside the table");
-  C_PARAM* cell = Cell(row, column);
-  const int status = cell ? cell->TestValue(value, false) : STATUS_OUT_OF_RANGE;
-  if (report) report_field_status(status, GetField());
-  return status;
+  return TestCellForTable(value, row, column, report);
 }
 
-bool C_DEDICATED_CALL_NUMBER_TABLE::Check(bool report) {
-  bool ok = true;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    if (TestCellValue(GetCellValue(r, 0), r, 0, false) != STATUS_VALID) ok = false;
-    if (TestCellText(GetCellText(r, 1), r, 1, false) != STATUS_VALID) ok = false;
-  }
-  if (report) report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, GetField());
-  return ok;
-}
+bool C_DEDICATED_CALL_NUMBER_TABLE::Check(bool report) { return CheckCellsFor(GetField(), report); }
 
 void C_DEDICATED_CALL_NUMBER_TABLE::ResetRow(int row) {
   if (C_PARAM* number = Cell(row, 1)) number->SetText(std::string());

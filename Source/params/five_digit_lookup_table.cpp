@@ -21,13 +21,7 @@ void C_FIVE_DIGIT_LOOKUP_TABLE::CreateRow(int row) {
 }
 
 void C_FIVE_DIGIT_LOOKUP_TABLE::GetCellRange(int& min, int& max, int& step, int row, int column, bool report) {
-  C_PARAM* cell = Cell(row, column);
-  if (!cell) return;
-  if (column == ROUTING_CODE_COLUMN) {
-    cell->GetCellRange(min, max, step, row, column, report);
-  } else {
-    cell->GetRange(min, max, step, report);
-  }
+  CellRange(min, max, step, row, column, column == ROUTING_CODE_COLUMN, report);
 }
 
 int C_FIVE_DIGIT_LOOKUP_TABLE::TestCellValue(int value, int row, int column, bool report) {
@@ -48,14 +42,7 @@ int C_FIVE_DIGIT_LOOKUP_TABLE::TestCellValue(int value, int row, int column, boo
   return STATUS_VALID;
 }
 
-void C_FIVE_DIGIT_LOOKUP_TABLE::ResetRow(int row) {
-  for (int c = 0; c < COLUMNS; ++c) {
-    if (!Cell(row, c)) continue;
-    int lo = 0, hi = 0, step = 1;
-    GetCellRange(lo, hi, step, row, c, false);
-    SetCellValue(lo, row, c);
-  }
-}
+void C_FIVE_DIGIT_LOOKUP_TABLE::ResetRow(int row) { ResetToLowest(row, 0, COLUMNS - 1); }
 
 void C_FIVE_DIGIT_LOOKUP_TABLE::FixRoutingCode(int row, int column) {
   KPV_CHECK(column == ROUTING_CODE_COLUMN, "routing code fixed in another column");

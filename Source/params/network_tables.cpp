@@ -30,10 +30,6 @@ int row_network_type(const C_TABLE_PARAM* table, int row) {
 
 // --- NETWORK_DATA_TYPE ----------------------------------------------------------------------------
 
-C_NETWORK_DATA_TYPE_PARAM::C_NETWORK_DATA_TYPE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,
-                                                     unsigned mask, C_TABLE_PARAM* table)
-    : C_BYTE_PARAM(owner, field, min, max, step, mask, START_AT_MIN), table_(table) {}
-
 void C_NETWORK_DATA_TYPE_PARAM::GetCellRange(int& min, int& max, int& step, int, int, bool report) {
   GetRange(min, max, step, report);
 }
@@ -63,16 +59,12 @@ int C_NETWORK_DATA_TYPE_PARAM::TestCellValue(int value, int row, int column, boo
   return Reported(status, report);
 }
 
-int C_NETWORK_DATA_TYPE_PARAM::CheckCell(int row, int column, bool) {
-  return TestCellValue(GetValue(), row, column, false) == STATUS_VALID ? 1 : 0;
-}
-
 // --- NETWORK_DATA_OPERATOR, NETWORK_DATA_LA, NETWORK_DATA_LZ --------------------------------------
 
 C_NETWORK_DATA_OPERATOR_PARAM::C_NETWORK_DATA_OPERATOR_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max,
                                                              int lo2, int hi2, int step, unsigned mask,
                                                              C_TABLE_PARAM* table)
-    : C_TWO_RANGE_BYTE_PARAM(owner, field, min, max, lo2, hi2, step, mask), table_(table) {}
+    : C_ROW_TESTED_PARAM(owner, field, min, max, lo2, hi2, step, mask), table_(table) {}
 
 int C_NETWORK_DATA_OPERATOR_PARAM::RowType(int row) const { return row_network_type(table_, row); }
 
@@ -101,10 +93,6 @@ int C_NETWORK_DATA_OPERATOR_PARAM::TestCellValue(int value, int row, int, bool r
   return Reported(status, report);
 }
 
-int C_NETWORK_DATA_OPERATOR_PARAM::CheckCell(int row, int column, bool) {
-  return TestCellValue(GetValue(), row, column, false) == STATUS_VALID ? 1 : 0;
-}
-
 C_NETWORK_DATA_LENGTH_PARAM::C_NETWORK_DATA_LENGTH_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max,
                                                          int lo2, int hi2, C_TABLE_PARAM* table)
     : C_NETWORK_DATA_OPERATOR_PARAM(owner, field, min, max, lo2, hi2, 1, 0xFF, table) {}
@@ -127,7 +115,7 @@ int C_NETWORK_DATA_LENGTH_PARAM::TestCellValue(int value, int row, int, bool rep
 
 C_NETWORK_DATA_CC_PARAM::C_NETWORK_DATA_CC_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,
                                                  unsigned mask)
-    : C_BYTE_PARAM(owner, field, min, max, step, mask, START_AT_MIN) {}
+    : C_ROW_TESTED_PARAM(owner, field, min, max, step, mask, START_AT_MIN) {}
 
 int C_NETWORK_DATA_CC_PARAM::TestValue(int value, bool report) {
   return Reported(in_range(value, min_, max_) ? STATUS_VALID : STATUS_OUT_OF_RANGE, report);
@@ -139,13 +127,7 @@ void C_NETWORK_DATA_CC_PARAM::GetCellRange(int& min, int& max, int& step, int, i
 
 int C_NETWORK_DATA_CC_PARAM::TestCellValue(int value, int, int, bool report) { return TestValue(value, report); }
 
-int C_NETWORK_DATA_CC_PARAM::CheckCell(int, int, bool) { return TestValue(GetValue(), false) == STATUS_VALID; }
-
 // --- NDD_SUBFIELD and NDD_FIELD_LENGTH --------------------------------------------------------------
-
-C_NDD_SUBFIELD_PARAM::C_NDD_SUBFIELD_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,
-                                           unsigned mask, C_TABLE_PARAM* table)
-    : C_WORD_PARAM(owner, field, min, max, step, mask, START_AT_MIN), table_(table) {}
 
 void C_NDD_SUBFIELD_PARAM::GetCellRange(int& min, int& max, int& step, int row, int, bool) {
   const C_PARAM* length = table_ ? table_->Cell(row, 4) : nullptr;
@@ -161,24 +143,12 @@ int C_NDD_SUBFIELD_PARAM::TestCellValue(int value, int row, int column, bool rep
   int status = STATUS_VALID;
   if (!in_range(value, min_, max_)) {
     status = STATUS_OUT_OF_RANGE;
-  } else {
-    int lo = min_, hi = max_, step = step_;
-    GetCellRange(lo, hi, step, row, column, report);
-    if (!in_range(value, lo, hi) || !on_step(value, lo, step)) {
-      queue_field(FIELD::NDD_FIELD_LENGTH, report);
-      status = STATUS_DEPENDENT;
-    }
+  } else if (!InRowRange(value, row, column)) {
+    queue_field(FIELD::NDD_FIELD_LENGTH, report);
+    status = STATUS_DEPENDENT;
   }
   return Reported(status, report);
 }
-
-int C_NDD_SUBFIELD_PARAM::CheckCell(int row, int column, bool) {
-  return TestCellValue(GetValue(), row, column, false) == STATUS_VALID ? 1 : 0;
-}
-
-C_NDD_FIELD_LENGTH_PARAM::C_NDD_FIELD_LENGTH_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step,
-                                                   unsigned mask, C_TABLE_PARAM* table)
-    : C_BYTE_PARAM(owner, field, min, max, step, mask, START_AT_MIN), table_(table) {}
 
 int C_NDD_FIELD_LENGTH_PARAM::TestCellValue(int value, int row, int, bool report) {
   int status = NumericStatus(value, report);
@@ -188,10 +158,6 @@ int C_NDD_FIELD_LENGTH_PARAM::TestCellValue(int value, int row, int, bool report
     if (table_ && table_->CheckCell(row, 2, false) != 1) status = STATUS_DEPENDENT;
   }
   return Reported(status, report);
-}
-
-int C_NDD_FIELD_LENGTH_PARAM::CheckCell(int row, int column, bool) {
-  return TestCellValue(GetValue(), row, column, false) == STATUS_VALID ? 1 : 0;
 }
 
 // --- network list ---------------------------------------------------------------------------------
@@ -218,7 +184,7 @@ int C_NETWORK_PROGRAMMER_DATA_TABLE::GetColumnField(int column) const {
 
 void C_NETWORK_PROGRAMMER_DATA_TABLE::GetCellRange(int& min, int& max, int& step, int row, int column,
                                                    bool report) {
-  if (C_PARAM* cell = Cell(row, column)) cell->GetCellRange(min, max, step, row, column, report);
+  CellRange(min, max, step, row, column, true, report);
 }
 
 int C_NETWORK_PROGRAMMER_DATA_TABLE::TestCellValue(int value, int row, int column, bool report) {
@@ -325,13 +291,7 @@ void C_PREFERENTIAL_NDD_TABLE::CreateRow(int row) {
 int C_PREFERENTIAL_NDD_TABLE::GetColumnField(int column) const { return column_field(NDD_FIELDS, COLUMNS, column); }
 
 void C_PREFERENTIAL_NDD_TABLE::GetCellRange(int& min, int& max, int& step, int row, int column, bool report) {
-  C_PARAM* cell = Cell(row, column);
-  if (!cell) return;
-  if (column == 2) {
-    cell->GetCellRange(min, max, step, row, column, report);
-  } else {
-    cell->GetRange(min, max, step, report);
-  }
+  CellRange(min, max, step, row, column, column == 2, report);
 }
 
 int C_PREFERENTIAL_NDD_TABLE::TestCellValue(int value, int row, int column, bool report) {
@@ -348,26 +308,11 @@ int C_PREFERENTIAL_NDD_TABLE::CheckCell(int row, int column, bool report) {
   return ok;
 }
 
-int C_PREFERENTIAL_NDD_TABLE::CheckColumn(int column, bool report) {
-  int ok = 1;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    if (CheckCell(r, column, report) != 1) ok = 0;
-  }
-  return ok;
-}
-
 bool C_PREFERENTIAL_NDD_TABLE::Check(bool report) {
-  bool ok = true;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    for (int c = 0; c < COLUMNS; ++c) {
-      C_PARAM& cell = UsedCell(r, c);
-      const bool passed = RowColumn(c) ? cell.CheckCell(r, c, report) == 1 : cell.Check(report);
-      if (!passed) ok = false;
-    }
-  }
-  return ok;
+  return EveryUsedCell(COLUMNS - 1, [&](int r, int c) {
+    C_PARAM& cell = UsedCell(r, c);
+    return RowColumn(c) ? cell.CheckCell(r, c, report) == 1 : cell.Check(report);
+  });
 }
 
 int C_PREFERENTIAL_NDD_TABLE::DeleteRow(int row) {
@@ -388,18 +333,6 @@ int C_PREFERENTIAL_NDD_TABLE::DeleteRow(int row) {
 }
 
 void C_PREFERENTIAL_NDD_TABLE::ImportOld(OLD_RECORD record) {
-  int count = row_count_ ? row_count_->GetValue() : 0;
-  const int held = static_cast<int>(old_record_entries(record, OLD_ENTRIES_AT, OLD_ENTRY_SIZE));
-  if (count > OLD_MAX_ENTRIES) count = OLD_MAX_ENTRIES;
-  if (count > held) count = held;
-  if (count < 0) count = 0;
-  DeleteAllRows();
-  for (int r = 0; r < count; ++r) {
-    const std::size_t at = OLD_ENTRIES_AT + static_cast<std::size_t>(r) * OLD_ENTRY_SIZE;
-    CreateRow(r);
-    SetCellValue(old_record_value(record, at), r, 0);
-    SetCellValue(old_record_value(record, at + 4), r, 4);
-    SetCellValue(old_record_value(record, at + 8), r, 2);
-  }
-  SetRowCount(count);
+  // priority, field length, subfield
+  ImportOldEntries(record, OLD_ENTRIES_AT, OLD_ENTRY_SIZE, OLD_MAX_ENTRIES, {0, 4, 2});
 }

@@ -8,33 +8,28 @@
 #include "params/converted_param.h"
 #include "params/network_rules.h"
 #include "params/old_record.h"
+#include "params/row_cell_param.h"
 #include "params/table_param.h"
 
 // --- cells of the network list --------------------------------------------------------------------
 
 // NETWORK_DATA_TYPE: a new type must keep the row's operator and lengths, the home zone and the
 // identities of the access authorisation list valid.
-class C_NETWORK_DATA_TYPE_PARAM : public C_BYTE_PARAM {
+class C_NETWORK_DATA_TYPE_PARAM : public C_ROW_CELL_PARAM<C_BYTE_PARAM> {
  public:
-  C_NETWORK_DATA_TYPE_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask,
-                            C_TABLE_PARAM* table);
+  using C_ROW_CELL_PARAM::C_ROW_CELL_PARAM;
   void GetCellRange(int& min, int& max, int& step, int row, int column, bool report) override;
   int TestCellValue(int value, int row, int column, bool report) override;
-  int CheckCell(int row, int column, bool report) override;
-
- private:
-  C_TABLE_PARAM* table_;
 };
 
 // NETWORK_DATA_OPERATOR: the first range when the row's type is 1, the second when it is 0; a row
 // of any other type accepts nothing (its type is named).
-class C_NETWORK_DATA_OPERATOR_PARAM : public C_TWO_RANGE_BYTE_PARAM {
+class C_NETWORK_DATA_OPERATOR_PARAM : public C_ROW_TESTED_PARAM<C_TWO_RANGE_BYTE_PARAM> {
  public:
   C_NETWORK_DATA_OPERATOR_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int lo2, int hi2, int step,
                                 unsigned mask, C_TABLE_PARAM* table);
   void GetCellRange(int& min, int& max, int& step, int row, int column, bool report) override;
   int TestCellValue(int value, int row, int column, bool report) override;
-  int CheckCell(int row, int column, bool report) override;
 
  protected:
   int RowType(int row) const;
@@ -63,40 +58,29 @@ class C_NETWORK_DATA_LZ_PARAM : public C_NETWORK_DATA_LENGTH_PARAM {
 };
 
 // NETWORK_DATA_CC: valid within its range; no step test.
-class C_NETWORK_DATA_CC_PARAM : public C_BYTE_PARAM {
+class C_NETWORK_DATA_CC_PARAM : public C_ROW_TESTED_PARAM<C_BYTE_PARAM> {
  public:
   C_NETWORK_DATA_CC_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask);
   int TestValue(int value, bool report) override;
   void GetCellRange(int& min, int& max, int& step, int row, int column, bool report) override;
   int TestCellValue(int value, int row, int column, bool report) override;
-  int CheckCell(int row, int column, bool report) override;
 };
 
 // --- cells of the preferential network list -------------------------------------------------------
 
 // NDD_SUBFIELD: at most 2^L - 1, L the row's NDD_FIELD_LENGTH.
-class C_NDD_SUBFIELD_PARAM : public C_WORD_PARAM {
+class C_NDD_SUBFIELD_PARAM : public C_ROW_CELL_PARAM<C_WORD_PARAM> {
  public:
-  C_NDD_SUBFIELD_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask,
-                       C_TABLE_PARAM* table);
+  using C_ROW_CELL_PARAM::C_ROW_CELL_PARAM;
   void GetCellRange(int& min, int& max, int& step, int row, int column, bool report) override;
   int TestCellValue(int value, int row, int column, bool report) override;
-  int CheckCell(int row, int column, bool report) override;
-
- private:
-  C_TABLE_PARAM* table_;
 };
 
 // NDD_FIELD_LENGTH: a new length must keep the row's subfield valid.
-class C_NDD_FIELD_LENGTH_PARAM : public C_BYTE_PARAM {
+class C_NDD_FIELD_LENGTH_PARAM : public C_ROW_CELL_PARAM<C_BYTE_PARAM> {
  public:
-  C_NDD_FIELD_LENGTH_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask,
-                           C_TABLE_PARAM* table);
+  using C_ROW_CELL_PARAM::C_ROW_CELL_PARAM;
   int TestCellValue(int value, int row, int column, bool report) override;
-  int CheckCell(int row, int column, bool report) override;
-
- private:
-  C_TABLE_PARAM* table_;
 };
 
 // --- tables ---------------------------------------------------------------------------------------
@@ -154,7 +138,6 @@ class C_PREFERENTIAL_NDD_TABLE : public C_CELL_TABLE_PARAM {
   void GetCellRange(int& min, int& max, int& step, int row, int column, bool report) override;
   int TestCellValue(int value, int row, int column, bool report) override;
   int CheckCell(int row, int column, bool report) override;
-  int CheckColumn(int column, bool report) override;
   bool Check(bool report) override;
   int DeleteRow(int row) override;
 

@@ -411,12 +411,7 @@ void C_OWN_GROUP_NUMBERS_TABLE::CreateRow(int row) {
 void C_OWN_GROUP_NUMBERS_TABLE::ResetRow(int row) {
   if (row < 0 || row >= MAX_ROWS || !Cell(row, NAME)) return;
   UsedCell(row, NAME).SetText(std::string());
-  const int last = Plan() == 4 ? V_MINI : GROUP;
-  for (int c = 1; c <= last; ++c) {
-    int lo = 0, hi = 0, step = 1;
-    GetCellRange(lo, hi, step, row, c, false);
-    SetCellValue(lo, row, c);
-  }
+  ResetToLowest(row, 1, Plan() == 4 ? V_MINI : GROUP);
 }
 
 void C_OWN_GROUP_NUMBERS_TABLE::SetAliasLength(int length) {

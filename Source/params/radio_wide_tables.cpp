@@ -29,22 +29,10 @@ int C_BLOCK_81_TABLE::TestCellText(const std::string& text, int row, int column,
 
 int C_BLOCK_81_TABLE::TestCellValue(int value, int row, int column, bool report) {
   KPV_CHECK(row >= 0 && row < MAX_ROWS && column >= 0 && column <= 1, "0x81 list cell outside the grid");
-  C_PARAM* cell = Cell(row, column);
-  const int status = cell ? cell->TestValue(value, false) : STATUS_OUT_OF_RANGE;
-  if (report) report_field_status(status, GetField());
-  return status;
+  return TestCellForTable(value, row, column, report);
 }
 
-bool C_BLOCK_81_TABLE::Check(bool report) {
-  bool ok = true;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    if (TestCellText(UsedCell(r, 0).GetText(), r, 0, false) != STATUS_VALID) ok = false;
-    if (TestCellValue(UsedCell(r, 1).GetValue(), r, 1, false) != STATUS_VALID) ok = false;
-  }
-  if (report) report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, GetField());
-  return ok;
-}
+bool C_BLOCK_81_TABLE::Check(bool report) { return CheckCellsFor(GetField(), report); }
 
 int C_BLOCK_81_TABLE::CheckItem(bool) {
   int answer = STATUS_VALID;
@@ -97,13 +85,7 @@ void C_BLOCK_99_TABLE::CreateRow(int row) {
   SetRow(row, {NewCell<C_FIXED_STRING_PARAM>(owner_, NO_FIELD, TEXT_LENGTH, CHAR_CLASS::ANY)});
 }
 
-bool C_BLOCK_99_TABLE::Check(bool report) {
-  bool ok = true;
-  for (int r = 0; r < ROWS; ++r) {
-    if (!UsedCell(r, 0).Check(report)) ok = false;
-  }
-  return ok;
-}
+bool C_BLOCK_99_TABLE::Check(bool report) { return CellsCheckThemselves(0, report); }
 
 // --- record 0xA1 --------------------------------------------------------------------------------
 

@@ -30,17 +30,7 @@ int C_SDEF_CHAR_TABLE::TestCellValue(int value, int row, int column, bool report
   return status;
 }
 
-bool C_SDEF_CHAR_TABLE::Check(bool report) {
-  bool ok = true;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    for (int c = 0; c < COLUMNS; ++c) {
-      if (TestCellValue(UsedCell(r, c).GetValue(), r, c, false) != STATUS_VALID) ok = false;
-    }
-  }
-  if (report) report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, GetField());
-  return ok;
-}
+bool C_SDEF_CHAR_TABLE::Check(bool report) { return CheckCellsFor(GetField(), report); }
 
 int C_SDEF_CHAR_TABLE::DeleteRow(int row) {
   if (row == 0) ResetRow(0);

@@ -200,14 +200,7 @@ int C_TABLE_PARAM::InsertRow(int position) {
   }
   const int inserted = count == 0 ? 0 : (position == -1 ? count : position);
   SetRowCount(count + 1);
-  bool ok;
-  {
-    C_ERROR_LIST_QUIET quiet;
-    ok = Check(false);
-  }
-  if (ok) return 1;
-  for (int c = 0; c < columns_; ++c) ClearCell(inserted, c);
-  DestroyRow(inserted);
+  if (KeepNewRow(inserted)) return 1;
   if (count > 0 && position != -1) ShiftRowsUp(inserted, count + 1);
   SetRowCount(count);
   return 0;
@@ -216,6 +209,25 @@ int C_TABLE_PARAM::InsertRow(int position) {
 void C_TABLE_PARAM::CreateUsedRows() {
   const int count = GetRowCount();
   for (int r = 0; r < count; ++r) CreateRow(r);
+}
+
+void C_TABLE_PARAM::ImportOldEntries(OLD_RECORD record, std::size_t at, std::size_t entry_size, int max_entries,
+                                     std::initializer_list<int> columns) {
+  int count = row_count_ ? row_count_->GetValue() : 0;
+  const std::size_t held = old_record_entries(record, at, entry_size);
+  if (count < 0) count = 0;
+  if (count > max_entries) count = max_entries;
+  if (static_cast<std::size_t>(count) > held) count = static_cast<int>(held);
+  DeleteAllRows();
+  for (int r = 0; r < count; ++r) {
+    std::size_t value_at = at + static_cast<std::size_t>(r) * entry_size;
+    CreateRow(r);
+    for (int column : columns) {
+      SetCellValue(old_record_value(record, value_at), r, column);
+      value_at += 4;
+    }
+  }
+  SetRowCount(count);
 }
 
 int C_TABLE_PARAM::AppendDefaultRow() {
@@ -227,16 +239,40 @@ int C_TABLE_PARAM::AppendDefaultRow() {
   CreateRow(count);
   ResetRow(count);
   SetRowCount(count + 1);
+  if (KeepNewRow(count)) return 1;
+  SetRowCount(count);
+  return 0;
+}
+
+bool C_TABLE_PARAM::KeepNewRow(int row) {
   bool ok;
   {
     C_ERROR_LIST_QUIET quiet;
     ok = Check(false);
   }
-  if (ok) return 1;
-  for (int c = 0; c < columns_; ++c) ClearCell(count, c);
-  DestroyRow(count);
-  SetRowCount(count);
-  return 0;
+  if (ok) return true;
+  for (int c = 0; c < columns_; ++c) ClearCell(row, c);
+  DestroyRow(row);
+  return false;
+}
+
+void C_TABLE_PARAM::ResetToLowest(int row, int first, int last) {
+  for (int c = first; c <= last; ++c) {
+    if (!Cell(row, c)) continue;
+    int lo = 0, hi = 0, step = 1;
+    GetCellRange(lo, hi, step, row, c, false);
+    SetCellValue(lo, row, c);
+  }
+}
+
+void C_TABLE_PARAM::CellRange(int& min, int& max, int& step, int row, int column, bool by_row, bool report) const {
+  C_PARAM* cell = Cell(row, column);
+  if (!cell) return;
+  if (by_row) {
+    cell->GetCellRange(min, max, step, row, column, report);
+  } else {
+    cell->GetRange(min, max, step, report);
+  }
 }
 
 int C_TABLE_PARAM::DeleteRow(int row) {
@@ -385,18 +421,50 @@ bool C_TABLE_PARAM::ValidateItem(C_ERROR_LIST* list) {
   return valid;
 }
 
+int C_TABLE_PARAM::TestHeldCell(const C_PARAM& cell, int row, int column, bool report) {
+  return cell.IsText() ? TestCellText(cell.GetText(), row, column, report)
+                       : TestCellValue(cell.GetValue(), row, column, report);
+}
+
 int C_TABLE_PARAM::CheckItem(bool) {
   bool failed = false, dependent = false;
   const int count = GetRowCount();
   for (int r = 0; r < count; ++r) {
-    for (int c = 0; c < columns_; ++c) {
-      const C_PARAM& cell = UsedCell(r, c);
-      const int status = cell.IsText() ? TestCellText(cell.GetText(), r, c, false)
-                                       : TestCellValue(cell.GetValue(), r, c, false);
-      tally(status, failed, dependent);
-    }
+    for (int c = 0; c < columns_; ++c) tally(TestHeldCell(UsedCell(r, c), r, c, false), failed, dependent);
   }
   return failed ? STATUS_OUT_OF_RANGE : dependent ? STATUS_DEPENDENT : STATUS_VALID;
+}
+
+int C_TABLE_PARAM::TestCellForTable(int value, int row, int column, bool report) {
+  C_PARAM* cell = Cell(row, column);
+  const int status = cell ? cell->TestValue(value, false) : STATUS_OUT_OF_RANGE;
+  if (report) report_field_status(status, GetField());
+  return status;
+}
+
+bool C_TABLE_PARAM::UsedCellsPass() {
+  return EveryUsedCell(columns_ - 1,
+                       [&](int r, int c) { return TestHeldCell(UsedCell(r, c), r, c, false) == STATUS_VALID; });
+}
+
+bool C_TABLE_PARAM::CellsCheckThemselves(int last, bool report) const {
+  return EveryUsedCell(last, [&](int r, int c) { return UsedCell(r, c).Check(report); });
+}
+
+bool C_TABLE_PARAM::ColumnChecksItself(int column, bool report) const {
+  bool ok = true;
+  const int count = GetRowCount();
+  for (int r = 0; r < count; ++r) {
+    C_PARAM* cell = Cell(r, column);
+    if (cell && !cell->Check(report)) ok = false;
+  }
+  return ok;
+}
+
+bool C_TABLE_PARAM::CheckCellsFor(int field, bool report) {
+  const bool ok = UsedCellsPass();
+  if (report) report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, field);
+  return ok;
 }
 
 // --- C_CELL_TABLE_PARAM -------------------------------------------------------------------------
@@ -421,7 +489,7 @@ int C_CELL_TABLE_PARAM::TestCellText(const std::string& text, int row, int colum
 }
 
 void C_CELL_TABLE_PARAM::GetCellRange(int& min, int& max, int& step, int row, int column, bool report) {
-  if (C_PARAM* cell = Cell(row, column)) cell->GetRange(min, max, step, report);
+  CellRange(min, max, step, row, column, false, report);
 }
 
 void C_CELL_TABLE_PARAM::ResetRow(int row) {
@@ -442,9 +510,7 @@ void C_CELL_TABLE_PARAM::ResetRow(int row) {
 int C_CELL_TABLE_PARAM::CheckCell(int row, int column, bool report) {
   const C_PARAM* cell = Cell(row, column);
   if (!cell) return 0;
-  const int status = cell->IsText() ? TestCellText(cell->GetText(), row, column, report)
-                                    : TestCellValue(cell->GetValue(), row, column, report);
-  return status == STATUS_VALID ? 1 : 0;
+  return TestHeldCell(*cell, row, column, report) == STATUS_VALID ? 1 : 0;
 }
 
 int C_CELL_TABLE_PARAM::CheckColumn(int column, bool report) {
@@ -457,12 +523,5 @@ int C_CELL_TABLE_PARAM::CheckColumn(int column, bool report) {
 }
 
 bool C_CELL_TABLE_PARAM::Check(bool report) {
-  bool ok = true;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    for (int c = 0; c < columns_; ++c) {
-      if (CheckCell(r, c, report) != 1) ok = false;
-    }
-  }
-  return ok;
+  return EveryUsedCell(columns_ - 1, [&](int r, int c) { return CheckCell(r, c, report) == 1; });
 }

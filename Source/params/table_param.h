@@ -4,9 +4,12 @@
 // an item in every column, rows at or beyond it have none. Tables grow and shrink through
 // InsertRow and DeleteRow, which validate the whole table and undo themselves on failure.
 
+#include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "params/cell_arena.h"
+#include "params/old_record.h"
 #include "params/param.h"
 
 class C_TABLE_PARAM : public C_PARAM {
@@ -96,6 +99,45 @@ class C_TABLE_PARAM : public C_PARAM {
   int AppendDefaultRow();
   // Builds the items of the rows that the row-count item counts (concrete constructors call it).
   void CreateUsedRows();
+  // The range of a cell: the range its row gives it where `by_row`, else its own; untouched for a
+  // cell without an item.
+  void CellRange(int& min, int& max, int& step, int row, int column, bool by_row, bool report) const;
+  // Sets the cells of columns first..last of a row to the lowest value of the range the table
+  // gives them; columns without an item are passed over.
+  void ResetToLowest(int row, int first, int last);
+  // Whether the table's own quiet test (TestCellText for a text, TestCellValue otherwise) passes
+  // every cell of the used rows; every cell is tested.
+  bool UsedCellsPass();
+  // The check of a table whose cell tests report nothing: the cells tested quietly, the outcome
+  // reported for `field` when asked.
+  bool CheckCellsFor(int field, bool report);
+  // The table's own test of a cell's current content.
+  int TestHeldCell(const C_PARAM& cell, int row, int column, bool report);
+  // A cell's own quiet test of a value (out of range for a cell without an item), reported for
+  // the table's field when asked.
+  int TestCellForTable(int value, int row, int column, bool report);
+  // Whether `pass(row, column)` holds for every cell of the used rows in columns 0..last. Every
+  // cell is asked, also after a failure, so that each failing cell reports.
+  template <class PASS>
+  bool EveryUsedCell(int last, PASS&& pass) const {
+    bool ok = true;
+    const int count = GetRowCount();
+    for (int r = 0; r < count; ++r) {
+      for (int c = 0; c <= last; ++c) {
+        if (!pass(r, c)) ok = false;
+      }
+    }
+    return ok;
+  }
+  // Whether every cell of the used rows in columns 0..last passes its own check.
+  bool CellsCheckThemselves(int last, bool report) const;
+  // Whether every cell of a column passes its own check; a row without an item passes.
+  bool ColumnChecksItself(int column, bool report) const;
+  // Fills the used rows from the entries of an older record, `entry_size` bytes each from `at`:
+  // as many rows as the count the importer set, within `max_entries` and the entries the record
+  // holds in full. The n-th value of an entry (4 bytes each) goes to column columns[n].
+  void ImportOldEntries(OLD_RECORD record, std::size_t at, std::size_t entry_size, int max_entries,
+                        std::initializer_list<int> columns);
 
   int max_rows_;
   int columns_;
@@ -104,6 +146,9 @@ class C_TABLE_PARAM : public C_PARAM {
 
  private:
   void DestroyCell(int row, int column);
+  // The quiet trial of a new row, which the count already includes: a table that then fails its
+  // check loses the row's items again. Answers whether the row stays.
+  bool KeepNewRow(int row);
   C_PARAM*& Slot(int row, int column);
   C_CELL_ARENA arena_;
 };

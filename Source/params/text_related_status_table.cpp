@@ -20,14 +20,4 @@ int C_TEXT_RELATED_STATUS_TABLE::TestCellText(const std::string& text, int row, 
   return test_cell_text(*this, text, row, column, TEXT_LENGTH, GetField(), report);
 }
 
-bool C_TEXT_RELATED_STATUS_TABLE::Check(bool report) {
-  bool ok = true;
-  const int count = GetRowCount();
-  for (int r = 0; r < count; ++r) {
-    for (int c = 0; c < COLUMNS; ++c) {
-      if (TestCellText(GetCellText(r, c), r, c, false) != STATUS_VALID) ok = false;
-    }
-  }
-  if (report) report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, GetField());
-  return ok;
-}
+bool C_TEXT_RELATED_STATUS_TABLE::Check(bool report) { return CheckCellsFor(GetField(), report); }
