@@ -20,7 +20,6 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   C_MAIN_WINDOW(const std::string& name, const std::string& language);
   ~C_MAIN_WINDOW() override;
 
-  const char* ClassName() const override { return "UIW_WINDOW"; }
   int Event(const UI_EVENT& event) override;
   // Child windows lie in the whole of this window, so that one taller or wider than the client
   // area can cover the frame and the menu bar instead of losing its buttons; AttachChild places

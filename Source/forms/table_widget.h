@@ -14,7 +14,6 @@ struct C_FIELD_INFO;
 class C_TABLE : public UIW_TABLE {
  public:
   static UI_WINDOW_OBJECT* New(const OBJECT_RECORD& record);
-  const char* ClassName() const override { return "UIW_TABLE"; }
   UI_NEW_FUNCTION NewFunction() const override { return New; }
   int Event(const UI_EVENT& event) override;
 

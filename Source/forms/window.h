@@ -17,7 +17,6 @@ class C_WINDOW : public UIW_WINDOW {
            std::int16_t help_context);
   ~C_WINDOW() override = default;
 
-  const char* ClassName() const override { return "UIW_WINDOW"; }
   int Event(const UI_EVENT& event) override = 0;
   // Events of children that have no field editor, handed on by the user function "callback".
   virtual int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) = 0;

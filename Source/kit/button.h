@@ -14,7 +14,6 @@ class UIW_BUTTON : public UI_WINDOW_OBJECT {
     text = button_text;
     value = button_value;
   }
-  const char* ClassName() const override { return "UIW_BUTTON"; }
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;
   bool CanFocus() const override { return !IsNonSelectable() && !IsViewOnly(); }

@@ -12,7 +12,6 @@
 class UIW_COMBO_BOX : public UI_WINDOW_OBJECT {
  public:
   UIW_COMBO_BOX() : UI_WINDOW_OBJECT(ID::COMBO_BOX) {}
-  const char* ClassName() const override { return "UIW_COMBO_BOX"; }
   // The first item is current until the program or the user chooses another.
   bool Load(const OBJECT_RECORD& record) override;
   int Event(const UI_EVENT& event) override;

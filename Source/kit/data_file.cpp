@@ -8,6 +8,8 @@
 #include <set>
 #include <type_traits>
 
+#include "platform/directory.h"
+
 namespace {
 
 std::vector<std::string> search_path;
@@ -35,7 +37,7 @@ int read_number(C_DATA_OBJECT& object, T& value) {
   return n;
 }
 
-bool is_file(const std::string& path) {
+bool is_regular_file(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -104,7 +106,7 @@ C_DATA_FILE::C_DATA_FILE(const std::string& name) {
     for (const std::string& dir : search_path) {
       if (dir.empty()) continue;
       const std::string candidate = dir + "/" + file_name;
-      if (is_file(candidate)) {
+      if (is_regular_file(candidate)) {
         path_ = candidate;
         break;
       }
@@ -114,7 +116,7 @@ C_DATA_FILE::C_DATA_FILE(const std::string& name) {
       return;
     }
   }
-  if (!is_file(path_)) {
+  if (!is_regular_file(path_)) {
     error_ = DATA_ERROR::NOT_FOUND;
     return;
   }
@@ -292,32 +294,11 @@ int C_DATA_FILE::ChDir(const std::string& path) {
   return 0;
 }
 
-bool C_DATA_FILE::MatchPattern(const std::string& pattern, const std::string& name) {
-  // Iterative match with one backtrack point for "*": linear in practice, never recursive.
-  std::size_t p = 0, n = 0, star = std::string::npos, mark = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-      ++p;
-      ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      mark = n;
-    } else if (star != std::string::npos) {
-      p = star + 1;
-      n = ++mark;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
 bool C_DATA_FILE::FindMatching(std::string& name) {
   while (walk_index_ < walk_.size()) {
     const DATA_DIRECTORY_ENTRY& entry = walk_[walk_index_++];
     const bool match = walk_by_id_ ? static_cast<std::uint16_t>(entry.object_id) == walk_id_
-                                   : MatchPattern(walk_pattern_, entry.name);
+                                   : match_pattern(walk_pattern_, entry.name, true);
     if (match) {
       name = entry.name;
       return true;

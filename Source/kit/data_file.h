@@ -84,8 +84,6 @@ class C_DATA_FILE {
   std::uint32_t CurrentDirectory() const { return current_; }
   void SetError(int error) { error_ = error; }
 
-  static bool MatchPattern(const std::string& pattern, const std::string& name);
-
  private:
   bool ReadBytes(std::uint64_t offset, std::uint8_t* buffer, std::size_t count);
   std::uint16_t InodeBlockStart(std::uint32_t k);

@@ -9,7 +9,6 @@
 class UIW_GROUP : public UI_WINDOW_OBJECT {
  public:
   UIW_GROUP() : UI_WINDOW_OBJECT(ID::GROUP) {}
-  const char* ClassName() const override { return "UIW_GROUP"; }
   void Draw(const UI_CANVAS& canvas) override;
   UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;
   void FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops) override;
@@ -26,7 +25,6 @@ class UIW_GROUP : public UI_WINDOW_OBJECT {
 class UIW_TOOL_BAR : public UIW_GROUP {
  public:
   UIW_TOOL_BAR() : UIW_GROUP(ID::TOOL_BAR) {}
-  const char* ClassName() const override { return "UIW_TOOL_BAR"; }
 };
 
 // True for a button of a radio group.

@@ -40,16 +40,10 @@ UI_WINDOW_OBJECT* make_check_box(const OBJECT_RECORD& record) {
 
 template <int TYPE>
 UI_WINDOW_OBJECT* make_decoration(const OBJECT_RECORD& record) {
-  auto object = std::make_unique<UIW_DECORATION>(TYPE);
-  if (!object->Load(record)) object->woStatus |= WOS_READ_ERROR;
-  return object.release();
+  return ui_new_object<UIW_DECORATION>(record, TYPE);
 }
 
-UI_WINDOW_OBJECT* make_window(const OBJECT_RECORD& record) {
-  auto window = std::make_unique<UIW_WINDOW>(0, 0, 10, 5);
-  if (!window->Load(record)) window->woStatus |= WOS_READ_ERROR;
-  return window.release();
-}
+UI_WINDOW_OBJECT* make_window(const OBJECT_RECORD& record) { return ui_new_object<UIW_WINDOW>(record, 0, 0, 10, 5); }
 
 std::map<int, UI_OBJECT_TABLE_ENTRY> make_object_table() {
   return {

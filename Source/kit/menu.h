@@ -22,7 +22,6 @@ class UIW_POP_UP_ITEM : public UI_WINDOW_OBJECT {
     value = item_value;
     flags = item_flags;
   }
-  const char* ClassName() const override { return "UIW_POP_UP_ITEM"; }
   // L_SELECT chooses the item: its user function hears it and its value is sent.
   int Event(const UI_EVENT& event) override;
   bool Hidden() const override { return true; }
@@ -34,7 +33,6 @@ class UIW_POP_UP_ITEM : public UI_WINDOW_OBJECT {
 class UIW_PULL_DOWN_ITEM : public UIW_POP_UP_ITEM {
  public:
   UIW_PULL_DOWN_ITEM() : UIW_POP_UP_ITEM(ID::PULL_DOWN_ITEM) {}
-  const char* ClassName() const override { return "UIW_PULL_DOWN_ITEM"; }
 };
 
 // What the bar and the pop-up menu share: their boxes.
@@ -60,7 +58,6 @@ class UI_MENU : public UI_WINDOW_OBJECT {
 class UIW_PULL_DOWN_MENU : public UI_MENU {
  public:
   UIW_PULL_DOWN_MENU() : UI_MENU(ID::PULL_DOWN_MENU) {}
-  const char* ClassName() const override { return "UIW_PULL_DOWN_MENU"; }
   bool FillsArea() const override { return true; }  // the line its window gives it
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;
@@ -88,7 +85,6 @@ class UIW_PULL_DOWN_MENU : public UI_MENU {
 class UIW_POP_UP_MENU : public UI_MENU {
  public:
   UIW_POP_UP_MENU() : UI_MENU(ID::POP_UP_MENU) {}
-  const char* ClassName() const override { return "UIW_POP_UP_MENU"; }
   // Opens the menu's box at a screen position.
   void Popup(const UI_POSITION& position);
 };

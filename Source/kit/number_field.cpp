@@ -264,11 +264,9 @@ double UIW_REAL::RealValue() const {
 void* UIW_REAL::Information(int request, void* data, int object_type) {
   switch (request) {
     case I_GET_VALUE:
-      if (data) *static_cast<double*>(data) = RealValue();
-      return data;
+      return ui_answer_value(data, RealValue());
     case I_SET_VALUE:
-      if (data) SetRealValue(*static_cast<const double*>(data));
-      return data;
+      return ui_take_value<double>(data, [this](double number) { SetRealValue(number); });
     default:
       return UIW_NUMBER::Information(request, data, object_type);
   }

@@ -75,7 +75,6 @@ class UIW_INTEGER : public UIW_NUMBER {
   // window-object flags and user function.
   UIW_INTEGER(int left, int top, int width, const char* range, std::uint16_t number_flags = 0,
               std::uint16_t wo_flags = 0, UI_USER_FUNCTION user_function = nullptr);
-  const char* ClassName() const override { return "UIW_INTEGER"; }
 
  protected:
   bool Accepts(std::uint16_t code, std::size_t at) const override;
@@ -87,7 +86,6 @@ class UIW_REAL : public UIW_NUMBER {
   UIW_REAL();
   UIW_REAL(int left, int top, int width, const char* range, std::uint16_t number_flags = 0, std::uint16_t wo_flags = 0,
            UI_USER_FUNCTION user_function = nullptr);
-  const char* ClassName() const override { return "UIW_REAL"; }
   void* Information(int request, void* data, int object_type = 0) override;
   double RealValue() const;
   void SetRealValue(double number) { SetNumber(number); }
@@ -102,7 +100,6 @@ class UIW_REAL : public UIW_NUMBER {
 class UIW_BIGNUM : public UIW_REAL {
  public:
   UIW_BIGNUM() : UIW_REAL(ID::BIGNUM) {}
-  const char* ClassName() const override { return "UIW_BIGNUM"; }
 };
 
 struct UI_TIME {
@@ -117,7 +114,6 @@ class UIW_TIME : public UIW_NUMBER {
   UIW_TIME();
   UIW_TIME(int left, int top, int width, const char* range, std::uint16_t number_flags = 0, std::uint16_t wo_flags = 0,
            UI_USER_FUNCTION user_function = nullptr);
-  const char* ClassName() const override { return "UIW_TIME"; }
   UI_TIME Time() const { return UI_TIME::FromSeconds(Value()); }
   void SetTime(const UI_TIME& time) { SetValue(time.Seconds()); }
 

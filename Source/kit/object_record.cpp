@@ -18,12 +18,39 @@ bool get_text(C_DATA_OBJECT& in, std::string& text, int maximum) {
   return n >= 2 && (n == size + 2 || n == 2 * size + 2);
 }
 
-bool read_header(C_DATA_OBJECT& in, OBJECT_RECORD& r) {
-  return get(in, r.number_id) && get_text(in, r.string_id, MAX_STRING_ID) && get(in, r.flags) && get(in, r.wo_flags) &&
-         get(in, r.left) && get(in, r.top) && get(in, r.right) && get(in, r.bottom) && get(in, r.help_context) &&
-         get(in, r.wo_advanced_flags) && get(in, r.status) && get_text(in, r.user_function, MAX_RECORD_NAME) &&
-         get_text(in, r.compare_function, MAX_RECORD_NAME);
+// The fields every object stores first, in stored order: reading and writing both walk this list,
+// a text with the most bytes it may hold.
+template <class RECORD, class FIELD>
+bool header_fields(RECORD& r, FIELD field) {
+  return field(r.number_id) && field(r.string_id, MAX_STRING_ID) && field(r.flags) && field(r.wo_flags) &&
+         field(r.left) && field(r.top) && field(r.right) && field(r.bottom) && field(r.help_context) &&
+         field(r.wo_advanced_flags) && field(r.status) && field(r.user_function, MAX_RECORD_NAME) &&
+         field(r.compare_function, MAX_RECORD_NAME);
 }
+
+// The fields of every class but the window, after the header.
+template <class RECORD, class FIELD>
+bool class_fields(RECORD& r, FIELD field) {
+  return field(r.text, MAX_RECORD_TEXT) && field(r.value) && field(r.extra, MAX_RECORD_NAME) && field(r.class_flags);
+}
+
+// Reads each field in turn; false at the first that is missing or cut short.
+struct FIELD_READER {
+  C_DATA_OBJECT& in;
+  template <typename T>
+  bool operator()(T& value) const {
+    return get(in, value);
+  }
+  bool operator()(std::string& text, int maximum) const { return get_text(in, text, maximum); }
+};
+
+struct FIELD_WRITER {
+  C_RECORD_WRITER& out;
+  bool operator()(std::uint16_t value) const { out.U16(value); return true; }
+  bool operator()(std::int16_t value) const { out.S16(value); return true; }
+  bool operator()(std::int32_t value) const { out.S32(value); return true; }
+  bool operator()(const std::string& text, int) const { out.Text(text); return true; }
+};
 
 bool read_children(C_DATA_OBJECT& in, OBJECT_RECORD& r, int depth, int& objects) {
   std::int16_t count = 0;
@@ -37,22 +64,6 @@ bool read_children(C_DATA_OBJECT& in, OBJECT_RECORD& r, int depth, int& objects)
     r.children.push_back(std::move(child));
   }
   return get(in, r.list_flags) && get_text(in, r.list_compare_function, MAX_RECORD_NAME);
-}
-
-void write_header(C_RECORD_WRITER& out, const OBJECT_RECORD& r) {
-  out.U16(r.number_id);
-  out.Text(r.string_id);
-  out.U16(r.flags);
-  out.U16(r.wo_flags);
-  out.S16(r.left);
-  out.S16(r.top);
-  out.S16(r.right);
-  out.S16(r.bottom);
-  out.S16(r.help_context);
-  out.U16(r.wo_advanced_flags);
-  out.U16(r.status);
-  out.Text(r.user_function);
-  out.Text(r.compare_function);
 }
 
 void write_children(C_RECORD_WRITER& out, const OBJECT_RECORD& r) {
@@ -70,13 +81,9 @@ void write_children(C_RECORD_WRITER& out, const OBJECT_RECORD& r) {
 bool read_object_record(C_DATA_OBJECT& in, int class_number, OBJECT_RECORD& r, int depth, int& objects) {
   if (++objects > MAX_RECORD_OBJECTS) return false;
   r.class_number = class_number;
-  if (!read_header(in, r)) return false;
-  if (class_number != ID::WINDOW) {
-    if (!get_text(in, r.text, MAX_RECORD_TEXT) || !get(in, r.value) || !get_text(in, r.extra, MAX_RECORD_NAME) ||
-        !get(in, r.class_flags)) {
-      return false;
-    }
-  }
+  const FIELD_READER reader{in};
+  if (!header_fields(r, reader)) return false;
+  if (class_number != ID::WINDOW && !class_fields(r, reader)) return false;
   return read_children(in, r, depth, objects);
 }
 
@@ -89,13 +96,9 @@ bool read_window_record(C_DATA_OBJECT& in, std::array<std::int32_t, 4>& metrics,
 }
 
 void write_object_record(C_RECORD_WRITER& out, const OBJECT_RECORD& r) {
-  write_header(out, r);
-  if (r.class_number != ID::WINDOW) {
-    out.Text(r.text);
-    out.S32(r.value);
-    out.Text(r.extra);
-    out.U16(r.class_flags);
-  }
+  const FIELD_WRITER writer{out};
+  header_fields(r, writer);
+  if (r.class_number != ID::WINDOW) class_fields(r, writer);
   write_children(out, r);
 }
 

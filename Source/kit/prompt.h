@@ -9,14 +9,12 @@
 class UIW_PROMPT : public UI_WINDOW_OBJECT {
  public:
   UIW_PROMPT() : UI_WINDOW_OBJECT(ID::PROMPT) {}
-  const char* ClassName() const override { return "UIW_PROMPT"; }
   void Draw(const UI_CANVAS& canvas) override;
 };
 
 class UIW_TITLE : public UI_WINDOW_OBJECT {
  public:
   UIW_TITLE() : UI_WINDOW_OBJECT(ID::TITLE) {}
-  const char* ClassName() const override { return "UIW_TITLE"; }
   void SetText(const std::string& new_text) override;
   bool Hidden() const override { return true; }
 };

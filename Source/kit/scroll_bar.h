@@ -9,7 +9,6 @@
 class UIW_SCROLL_BAR : public UI_WINDOW_OBJECT {
  public:
   UIW_SCROLL_BAR() : UI_WINDOW_OBJECT(ID::SCROLL_BAR) {}
-  const char* ClassName() const override { return "UIW_SCROLL_BAR"; }
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;
   bool FillsArea() const override { return Attached(); }

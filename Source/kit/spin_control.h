@@ -10,7 +10,6 @@ class UIW_SPIN_CONTROL : public UI_WINDOW_OBJECT {
   UIW_SPIN_CONTROL() : UI_WINDOW_OBJECT(ID::SPIN_CONTROL) {}
   // A control made in code around a field, which it owns from then on.
   UIW_SPIN_CONTROL(int left, int top, int width, UI_WINDOW_OBJECT* field);
-  const char* ClassName() const override { return "UIW_SPIN_CONTROL"; }
   bool Load(const OBJECT_RECORD& record) override;
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
   int Event(const UI_EVENT& event) override;

@@ -18,7 +18,6 @@ class UIW_STRING : public UI_WINDOW_OBJECT {
 
   UIW_STRING() : UI_WINDOW_OBJECT(ID::STRING) {}
   UIW_STRING(int left, int top, int width, const std::string& initial, std::size_t max_length);
-  const char* ClassName() const override { return "UIW_STRING"; }
   bool Load(const OBJECT_RECORD& record) override;
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;

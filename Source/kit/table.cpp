@@ -67,10 +67,7 @@ void UIW_TABLE::FindParts() {
 }
 
 void* UIW_TABLE::Information(int request, void* data, int object_type) {
-  if (request == I_GET_RECORD_COUNT) {
-    if (data) *static_cast<int*>(data) = count_;
-    return data;
-  }
+  if (request == I_GET_RECORD_COUNT) return ui_answer_value(data, count_);
   return UI_WINDOW_OBJECT::Information(request, data, object_type);
 }
 

@@ -23,7 +23,6 @@
 class UIW_TABLE_RECORD : public UI_WINDOW_OBJECT {
  public:
   UIW_TABLE_RECORD() : UI_WINDOW_OBJECT(ID::TABLE_RECORD) {}
-  const char* ClassName() const override { return "UIW_TABLE_RECORD"; }
   bool FillsArea() const override { return Parent() && Parent()->TypeID() != ID::WINDOW; }
   void Draw(const UI_CANVAS& canvas) override;
   void FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops) override;
@@ -32,7 +31,6 @@ class UIW_TABLE_RECORD : public UI_WINDOW_OBJECT {
 class UIW_TABLE_HEADER : public UI_WINDOW_OBJECT {
  public:
   UIW_TABLE_HEADER() : UI_WINDOW_OBJECT(ID::TABLE_HEADER) {}
-  const char* ClassName() const override { return "UIW_TABLE_HEADER"; }
   bool FillsArea() const override { return true; }
   void Draw(const UI_CANVAS& canvas) override;
   // The record of a row header (null for a column header).
@@ -42,7 +40,6 @@ class UIW_TABLE_HEADER : public UI_WINDOW_OBJECT {
 class UIW_TABLE : public UI_WINDOW_OBJECT {
  public:
   UIW_TABLE() : UI_WINDOW_OBJECT(ID::TABLE) {}
-  const char* ClassName() const override { return "UIW_TABLE"; }
   bool Load(const OBJECT_RECORD& record) override;
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
   UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object) override;

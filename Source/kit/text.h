@@ -12,7 +12,6 @@
 class UIW_TEXT : public UI_WINDOW_OBJECT {
  public:
   UIW_TEXT() : UI_WINDOW_OBJECT(ID::TEXT) {}
-  const char* ClassName() const override { return "UIW_TEXT"; }
   void SetText(const std::string& new_text) override;
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;

@@ -12,7 +12,6 @@
 class UIW_VT_LIST : public UI_WINDOW_OBJECT {
  public:
   UIW_VT_LIST() : UI_WINDOW_OBJECT(ID::VT_LIST) {}
-  const char* ClassName() const override { return "UIW_VT_LIST"; }
   bool Load(const OBJECT_RECORD& record) override;
   // A new item goes in order (or at the end); an item of the list becomes current.
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;

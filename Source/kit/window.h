@@ -31,7 +31,6 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   // An empty window of that geometry, for windows whose children are made in code.
   UIW_WINDOW(int left, int top, int width, int height, std::uint16_t wo_flags = 0,
              std::uint16_t wo_advanced_flags = 0, std::int16_t help_context = 0);
-  const char* ClassName() const override { return "UIW_WINDOW"; }
   int Event(const UI_EVENT& event) override;
   // Adds an object; an object that is a child already becomes current (a child window also comes
   // to the front). A window added as a child is initialised (S_INITIALIZE) and made current.

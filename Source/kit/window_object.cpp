@@ -170,20 +170,15 @@ void* UI_WINDOW_OBJECT::Information(int request, void* data, int object_type) {
       Redisplay();
       return nullptr;
     case I_GET_TEXT:
-      if (data) *static_cast<std::string*>(data) = Text();
-      return data;
+      return ui_answer_value(data, Text());
     case I_SET_TEXT:
-      if (data) SetText(*static_cast<const std::string*>(data));
-      return data;
+      return ui_take_value<std::string>(data, [this](const std::string& new_text) { SetText(new_text); });
     case I_GET_VALUE:
-      if (data) *static_cast<long*>(data) = Value();
-      return data;
+      return ui_answer_value(data, Value());
     case I_SET_VALUE:
-      if (data) SetValue(*static_cast<const long*>(data));
-      return data;
+      return ui_take_value<long>(data, [this](long new_value) { SetValue(new_value); });
     case I_GET_RECORD_COUNT:
-      if (data) *static_cast<int*>(data) = Count();
-      return data;
+      return ui_answer_value(data, Count());
     default:
       return nullptr;
   }

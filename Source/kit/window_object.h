@@ -63,7 +63,8 @@ class UI_WINDOW_OBJECT {
   UI_WINDOW_OBJECT(const UI_WINDOW_OBJECT&) = delete;
   UI_WINDOW_OBJECT& operator=(const UI_WINDOW_OBJECT&) = delete;
 
-  virtual const char* ClassName() const;
+  // The name the object table gives the object's type ("UI_WINDOW_OBJECT" for a type it lacks).
+  const char* ClassName() const;
   // Answers a pointer result (the found child for I_FIND_CHILD, else `data` or null).
   virtual void* Information(int request, void* data, int object_type = 0);
   virtual int Event(const UI_EVENT& event);
@@ -223,10 +224,24 @@ struct UI_OBJECT_STATE {
   std::size_t caret = 0;
 };
 
-// Makes an object of a class and loads it from its record (the object table's New functions).
+// The two halves of a value request: a get request copies the value into the caller's storage,
+// a set request hands the caller's value to `set`; both answer `data` (null asks for nothing).
 template <typename T>
-UI_WINDOW_OBJECT* ui_new_object(const OBJECT_RECORD& record) {
-  auto object = std::make_unique<T>();
+void* ui_answer_value(void* data, const T& value) {
+  if (data) *static_cast<T*>(data) = value;
+  return data;
+}
+template <typename T, typename SET>
+void* ui_take_value(void* data, SET set) {
+  if (data) set(*static_cast<const T*>(data));
+  return data;
+}
+
+// Makes an object of a class from the constructor's arguments and loads it from its record (the
+// object table's New functions); a record that does not load marks the object WOS_READ_ERROR.
+template <typename T, typename... ARGS>
+UI_WINDOW_OBJECT* ui_new_object(const OBJECT_RECORD& record, ARGS... args) {
+  auto object = std::make_unique<T>(args...);
   const bool loaded = object->Load(record);
   if (!loaded) object->woStatus |= WOS_READ_ERROR;
   return object.release();

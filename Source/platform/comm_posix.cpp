@@ -100,6 +100,33 @@ bool read_counters(COMM_DEVICE* device, serial_icounter_struct* now) {
   return false;
 }
 
+// A control call on an open device (`call` answers whether it worked); a failed call is recorded.
+template <class CALL>
+bool control(COMM_DEVICE* device, CALL call) {
+  if (!valid(device)) return false;
+  if (!call(device->fd)) return fail_errno();
+  return true;
+}
+
+// One read or write of up to n bytes (`transfer` makes the call): a call a signal interrupted is
+// made again, and a port with nothing to move moves 0 bytes and succeeds.
+template <class TRANSFER>
+bool move_bytes(COMM_DEVICE* device, std::uint32_t n, std::uint32_t* moved, TRANSFER transfer) {
+  *moved = 0;
+  if (!valid(device)) return false;
+  if (n == 0) return true;
+  for (;;) {
+    const ssize_t done = transfer();
+    if (done >= 0) {
+      *moved = static_cast<std::uint32_t>(done);
+      return true;
+    }
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
+    return fail_errno();
+  }
+}
+
 }  // namespace
 
 std::string comm_device_path(int port_number) {
@@ -252,35 +279,11 @@ bool comm_clear_error(COMM_DEVICE* device, std::uint32_t* errors, std::uint32_t*
 }
 
 bool comm_read(COMM_DEVICE* device, void* buffer, std::uint32_t n, std::uint32_t* moved) {
-  *moved = 0;
-  if (!valid(device)) return false;
-  if (n == 0) return true;
-  for (;;) {
-    const ssize_t got = ::read(device->fd, buffer, n);
-    if (got >= 0) {
-      *moved = static_cast<std::uint32_t>(got);
-      return true;
-    }
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
-    return fail_errno();
-  }
+  return move_bytes(device, n, moved, [&] { return ::read(device->fd, buffer, n); });
 }
 
 bool comm_write(COMM_DEVICE* device, const void* buffer, std::uint32_t n, std::uint32_t* moved) {
-  *moved = 0;
-  if (!valid(device)) return false;
-  if (n == 0) return true;
-  for (;;) {
-    const ssize_t put = ::write(device->fd, buffer, n);
-    if (put >= 0) {
-      *moved = static_cast<std::uint32_t>(put);
-      return true;
-    }
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
-    return fail_errno();
-  }
+  return move_bytes(device, n, moved, [&] { return ::write(device->fd, buffer, n); });
 }
 
 bool comm_wait_input(COMM_DEVICE* device, int milliseconds) {
@@ -291,21 +294,15 @@ bool comm_wait_input(COMM_DEVICE* device, int milliseconds) {
 }
 
 bool comm_purge_tx(COMM_DEVICE* device) {
-  if (!valid(device)) return false;
-  if (::tcflush(device->fd, TCOFLUSH) != 0) return fail_errno();
-  return true;
+  return control(device, [](int fd) { return ::tcflush(fd, TCOFLUSH) == 0; });
 }
 
 bool comm_set_break(COMM_DEVICE* device) {
-  if (!valid(device)) return false;
-  if (::ioctl(device->fd, TIOCSBRK) != 0) return fail_errno();
-  return true;
+  return control(device, [](int fd) { return ::ioctl(fd, TIOCSBRK) == 0; });
 }
 
 bool comm_clear_break(COMM_DEVICE* device) {
-  if (!valid(device)) return false;
-  if (::ioctl(device->fd, TIOCCBRK) != 0) return fail_errno();
-  return true;
+  return control(device, [](int fd) { return ::ioctl(fd, TIOCCBRK) == 0; });
 }
 
 bool comm_modem_status(COMM_DEVICE* device, std::uint32_t* status) {
@@ -321,15 +318,11 @@ bool comm_modem_status(COMM_DEVICE* device, std::uint32_t* status) {
 }
 
 bool comm_set_dtr(COMM_DEVICE* device, bool on) {
-  if (!valid(device)) return false;
-  if (!set_modem_line(device->fd, TIOCM_DTR, on)) return fail_errno();
-  return true;
+  return control(device, [on](int fd) { return set_modem_line(fd, TIOCM_DTR, on); });
 }
 
 bool comm_set_rts(COMM_DEVICE* device, bool on) {
-  if (!valid(device)) return false;
-  if (!set_modem_line(device->fd, TIOCM_RTS, on)) return fail_errno();
-  return true;
+  return control(device, [on](int fd) { return set_modem_line(fd, TIOCM_RTS, on); });
 }
 
 bool comm_close(COMM_DEVICE* device) {

@@ -47,11 +47,12 @@ bool list_directory(const std::string& path, std::vector<DIRECTORY_ENTRY>& entri
   return true;
 }
 
-bool match_pattern(const std::string& pattern, const std::string& name) {
+bool match_pattern(const std::string& pattern, const std::string& name, bool exact_case) {
+  const auto same = [exact_case](char a, char b) { return exact_case ? a == b : fold(a) == fold(b); };
   // Iterative matching with one point to go back to: the last '*' and where it stood in the name.
   std::size_t p = 0, n = 0, star = std::string::npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && fold(pattern[p]) == fold(name[n])))) {
+    if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && same(pattern[p], name[n])))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {

@@ -21,8 +21,8 @@ struct DIRECTORY_ENTRY {
 bool list_directory(const std::string& path, std::vector<DIRECTORY_ENTRY>& entries);
 
 // True when the name matches the pattern: '*' any run of characters, '?' one byte, every other
-// byte itself without regard to ASCII case.
-bool match_pattern(const std::string& pattern, const std::string& name);
+// byte itself without regard to ASCII case, or exactly with `exact_case`.
+bool match_pattern(const std::string& pattern, const std::string& name, bool exact_case = false);
 
 // True when the path names an existing directory, or a file.
 bool is_directory(const std::string& path);

@@ -14,6 +14,7 @@
 #include "kit/kit.h"
 #include "kit/button.h"
 #include "kit/menu.h"
+#include "kit/object_record.h"
 #include "kit/prompt.h"
 #include "kit/window_manager.h"
 #include "kit/window.h"
@@ -212,6 +213,17 @@ TEST(KitObjects, InformationRequests) {
   EXPECT_TRUE(box.Inherited(ID::CHECK_BOX));
   EXPECT_TRUE(box.Inherited(ID::BUTTON));
   EXPECT_STREQ(window.ClassName(), "UIW_WINDOW");
+}
+
+// An object's class name is the one the object table gives its type, for every class it builds.
+TEST(KitObjects, EveryClassAnswersTheNameOfItsTableEntry) {
+  for (const auto& [type, entry] : ui_object_table()) {
+    OBJECT_RECORD record;
+    record.class_number = type;
+    const std::unique_ptr<UI_WINDOW_OBJECT> object(ui_new_object_of_class(record));
+    ASSERT_NE(object, nullptr) << entry.className;
+    EXPECT_STREQ(object->ClassName(), entry.className);
+  }
 }
 
 TEST(KitObjects, AddMakesCurrentAndSubtractUnlinks) {

@@ -19,6 +19,12 @@ namespace fs = std::filesystem;
 
 void touch(const std::string& path) { std::ofstream(path) << "x"; }
 
+struct PATTERN_CASE {
+  const char* pattern;
+  const char* name;
+  bool matches;
+};
+
 // A temporary tree.
 struct TREE {
   std::string File(const std::string& name) const { return path + "/" + name; }
@@ -27,11 +33,7 @@ struct TREE {
 };
 
 TEST(Directory, PatternsMatchWithoutRegardToCaseAndOnlyStarAndQuestionMarkAreWild) {
-  const struct {
-    const char* pattern;
-    const char* name;
-    bool matches;
-  } cases[] = {
+  const PATTERN_CASE cases[] = {
       {"*.rad", "RADIO.RAD", true},         {"*.rad", "radio.rads", false},   {"*.rad", "x.rad.bak", false},
       {"*.rad", "my radio.rad", true},      {"*.rad", "收音机.RAD", true},    {"a?c", "abc", true},
       {"a?c", "ac", false},                 {"*", "", true},                  {"*.*", "nodot", false},
@@ -41,6 +43,18 @@ TEST(Directory, PatternsMatchWithoutRegardToCaseAndOnlyStarAndQuestionMarkAreWil
   };
   for (const auto& c : cases) {
     EXPECT_EQ(match_pattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+  }
+}
+
+// The window file's object names are matched with their case; a '*' in a name is matched by a
+// wildcard like any other byte.
+TEST(Directory, ExactCasePatternsMatchOnlyTheSameCase) {
+  const PATTERN_CASE cases[] = {
+      {"W_*", "W_MAIN", true}, {"w_*", "W_MAIN", false}, {"*.rad", "RADIO.RAD", false},
+      {"W_?AIN", "W_MAIN", true}, {"a*", "a*b", true},   {"*b", "a*b", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(match_pattern(c.pattern, c.name, true), c.matches) << c.pattern << " " << c.name;
   }
 }
 
