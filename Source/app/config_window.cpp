@@ -87,11 +87,7 @@ C_CONFIG_WINDOW::C_CONFIG_WINDOW(int number) : C_WINDOW(window_table_name(number
   comPort = FindChild("WFI_COMPORT");
   language = FindChild("WFI_LANGUAGE");
   dataPath = FindChild("WFI_DATA_FILE_PATH");
-  if (!comPort || !language || !dataPath) {
-    message_box_format(MSG_WINDOW_NOT_LOADED, 0);
-    failed = 1;
-    return;
-  }
+  if (!PartsFound(comPort && language && dataPath)) return;
   if (ui_window_manager) {
     ui_window_manager->Center(this);
     ui_window_manager->Add(this);

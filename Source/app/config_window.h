@@ -12,7 +12,6 @@ class C_CONFIG_WINDOW : public C_WINDOW {
  public:
   explicit C_CONFIG_WINDOW(int number);
   int Event(const UI_EVENT& event) override;
-  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
 
   UI_WINDOW_OBJECT* comPort = nullptr;   // WFI_COMPORT, items WFB_COM1 .. WFB_COM4
   UI_WINDOW_OBJECT* language = nullptr;  // WFI_LANGUAGE, items WFB_ + the code in capitals

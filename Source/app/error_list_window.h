@@ -16,7 +16,6 @@ class C_ERROR_LIST_WINDOW : public C_WINDOW {
   C_ERROR_LIST_WINDOW(C_MAIN_WINDOW* main, int number);
   ~C_ERROR_LIST_WINDOW() override;
   int Event(const UI_EVENT& event) override;
-  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
 
   // The text shown for a list's lines: the heading, an empty line, then each line indented.
   static std::string ListText(const std::string& lines);

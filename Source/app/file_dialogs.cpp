@@ -104,10 +104,8 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board) : C_WINDOW(window_ta
   dirList_ = dynamic_cast<UIW_VT_LIST*>(FindChild("WFI_DIR_LIST"));
   filters_ = FindChild("WFI_FILE_FILTERS");
   placeList_ = dynamic_cast<UIW_VT_LIST*>(FindChild("WFI_DRIVE_LIST"));
-  if (!fileName_ || !dirName_ || (!option_board && !description_) || !fileList_ || !dirList_ || !filters_ || !placeList_ ||
-      !FindChild("WFB_FILTER_P")) {
-    message_box_format(MSG_WINDOW_NOT_LOADED, 0);
-    failed = 1;
+  if (!PartsFound(fileName_ && dirName_ && (option_board || description_) && fileList_ && dirList_ && filters_ &&
+                  placeList_ && FindChild("WFB_FILTER_P"))) {
     return;
   }
   fileName_->userFunction = dialog_hook;
@@ -622,11 +620,7 @@ C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number) : C_FILE_DIALOG(number, false
   format_ = FindChild("WFI_FILE_FORMAT");
   newer_ = FindChild("WFI_QVS4_FORMAT");
   UI_WINDOW_OBJECT* board = format_ ? format_->FindChild("WFI_FILE_FORMAT_O") : nullptr;
-  if (!format_ || !board || !newer_) {
-    message_box_format(MSG_WINDOW_NOT_LOADED, 0);
-    failed = 1;
-    return;
-  }
+  if (!PartsFound(format_ && board && newer_)) return;
   if (C_MAIN_WINDOW::IsKindOpen(WINDOW_KIND::PERSONALITY_FORM) ||
       (C_MAIN_WINDOW::IsKindOpen(WINDOW_KIND::NETWORK_FORM) && main_window && main_window->modified)) {
     if (!message_box(MSG_CAPTION, MSG_ASK_FORM_MODIFIED, 1)) {

@@ -1,23 +1,17 @@
 #include "app/model_numbers_window.h"
 
 #include "app/main_window.h"
-#include "services/messages.h"
 #include "app/window_table.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "records/codeplug.h"
-#include "services/message_numbers.h"
 
 C_MODEL_NUMBERS_WINDOW::C_MODEL_NUMBERS_WINDOW(C_MAIN_WINDOW* main, int number)
     : C_WINDOW(window_table_name(number)), main_(main) {
   if (!CheckLoaded()) return;
   current_ = FindChild("WFI_CURRENT_MODEL_NUMBER");
-  if (!current_) {
-    message_box_format(MSG_WINDOW_NOT_LOADED, 0);
-    failed = 1;
-    return;
-  }
+  if (!PartsFound(current_)) return;
   main_->AttachOpenChild(this, number);
 }
 

@@ -10,7 +10,6 @@ class C_MODEL_NUMBERS_WINDOW : public C_WINDOW {
   C_MODEL_NUMBERS_WINDOW(C_MAIN_WINDOW* main, int number);
   ~C_MODEL_NUMBERS_WINDOW() override;
   int Event(const UI_EVENT& event) override;
-  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
 
  private:
   C_MAIN_WINDOW* main_;

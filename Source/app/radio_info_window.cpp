@@ -79,11 +79,7 @@ C_RADIO_INFO_WINDOW::C_RADIO_INFO_WINDOW(C_MAIN_WINDOW* main, int number) : C_WI
   if (!CheckLoaded()) return;
   for (int i = 0; i < 11; ++i) {
     fields_[i] = FindChild(FIELD_NAMES[i]);
-    if (!fields_[i]) {
-      message_box_format(MSG_WINDOW_NOT_LOADED, 0);
-      failed = 1;
-      return;
-    }
+    if (!PartsFound(fields_[i])) return;
   }
   error_status.Clear();
   if (!radio_protocol || radio_protocol->Ping() != 1) {

@@ -17,7 +17,6 @@ class C_RADIO_INFO_WINDOW : public C_WINDOW {
   C_RADIO_INFO_WINDOW(C_MAIN_WINDOW* main, int number);
   ~C_RADIO_INFO_WINDOW() override;
   int Event(const UI_EVENT& event) override;
-  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
 
  private:
   void Fill();

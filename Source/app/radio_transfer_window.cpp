@@ -88,11 +88,7 @@ bool user_input(const UI_EVENT& event) {
 C_RADIO_DIALOG::C_RADIO_DIALOG(int number) : C_WINDOW(window_table_name(number)) {
   if (!CheckLoaded()) return;
   dataType_ = FindChild("WFI_DATA_TYPE");
-  if (!dataType_) {
-    message_box_format(MSG_WINDOW_NOT_LOADED, 0);
-    failed = 1;
-    return;
-  }
+  if (!PartsFound(dataType_)) return;
   for (UI_WINDOW_OBJECT* item = dataType_->First(); item; item = item->Next()) {
     if (item->TypeID() == ID::BUTTON) item->userFunction = choice_activated;
   }
@@ -136,11 +132,7 @@ C_RADIO_TRANSFER_WINDOW::C_RADIO_TRANSFER_WINDOW(int number, int target) : C_WIN
   if (!CheckLoaded()) return;
   transfer_progress_prompt = nullptr;
   UI_WINDOW_OBJECT* bar = FindChild("WFP_PERCENT_COMPLETE");
-  if (!bar) {
-    message_box_format(MSG_WINDOW_NOT_LOADED, 0);
-    failed = 1;
-    return;
-  }
+  if (!PartsFound(bar)) return;
   if (!open_configured_radio_link()) {
     failed = 1;
     return;

@@ -21,7 +21,6 @@ class C_RADIO_DIALOG : public C_WINDOW {
   explicit C_RADIO_DIALOG(int number);
   ~C_RADIO_DIALOG() override;
   int Event(const UI_EVENT& event) override;
-  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
 
  private:
   UI_WINDOW_OBJECT* dataType_ = nullptr;  // WFI_DATA_TYPE
@@ -34,7 +33,6 @@ class C_RADIO_TRANSFER_WINDOW : public C_WINDOW {
   C_RADIO_TRANSFER_WINDOW(int number, int level = 13);
   ~C_RADIO_TRANSFER_WINDOW() override;
   int Event(const UI_EVENT& event) override;
-  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
 
   int writing = 0;
   int state = 0;

@@ -15,5 +15,4 @@ class C_STARTUP_WINDOW : public C_WINDOW {
   static void Open();
 
   int Event(const UI_EVENT& event) override;
-  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
 };

@@ -207,13 +207,7 @@ int C_DATA_WINDOW::Prepare() {
   modified = 0;
   failed = 0;
   table_field_name.clear();
-  if (!form_window_name(window_number_) || !CheckLoaded()) {
-    if (!failed) {
-      message_box_format(MSG_WINDOW_NOT_LOADED, 0);
-      failed = 1;
-    }
-    return 0;
-  }
+  if (!PartsFound(form_window_name(window_number_) != nullptr) || !CheckLoaded()) return 0;
   register_form_functions();
   open_forms.push_back(this);
   if (host) host->SetOpenWindow(window_number_, this);

@@ -20,7 +20,6 @@ class C_DATA_WINDOW : public C_WINDOW {
   ~C_DATA_WINDOW() override;
 
   int Event(const UI_EVENT& event) override;
-  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
   void NoteModified() override { modified = 1; }
 
   int WindowNumber() const { return window_number_; }

@@ -1,5 +1,6 @@
 #include "forms/scalar_editors.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -31,8 +32,23 @@ int test_value(C_FIELD_INFO& entry, int value) {
   return entry.edit_item ? entry.edit_item->TestValue(value, true) : STATUS_OUT_OF_RANGE;
 }
 
-void store_value(C_FIELD_INFO& entry, int value) {
+// Stores an accepted value; a value that changed the item marks the form modified. Answers the
+// value stored before.
+int store_value(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry, int value) {
+  const int old_value = stored_value(entry);
   if (entry.edit_item) entry.edit_item->SetValue(value);
+  if (stored_value(entry) != old_value) note_data_modified(object, entry);
+  return old_value;
+}
+
+struct ITEM_RANGE {
+  int minimum = 0, maximum = 0, step = 0;
+};
+
+ITEM_RANGE item_range(const C_FIELD_INFO& entry) {
+  ITEM_RANGE range;
+  if (entry.edit_item) entry.edit_item->GetRange(range.minimum, range.maximum, range.step, false);
+  return range;
 }
 
 int to_int(double number) {
@@ -75,6 +91,9 @@ void refuse_focus_loss(C_FIELD_INFO& entry) {
 }
 
 bool is_field(const C_FIELD_INFO& entry, int number) { return entry.field_number == number; }
+bool is_field(const C_FIELD_INFO& entry, std::initializer_list<int> numbers) {
+  return std::find(numbers.begin(), numbers.end(), entry.field_number) != numbers.end();
+}
 
 // The list item "WFB_<value>" of a combo box, or null.
 UI_WINDOW_OBJECT* choice_item(UI_WINDOW_OBJECT* box, int value) {
@@ -300,15 +319,20 @@ void C_SCALAR_EDITOR::Conclude(bool taken, int status, int ccode, C_FIELD_INFO& 
   if (status != STATUS_VALID && ccode == EVENT_VALIDATE_FIELD) refuse_focus_loss(entry);
 }
 
+void C_SCALAR_EDITOR::Display(C_FIELD_INFO& entry) {
+  field_available(entry);
+  const int value = stored_value(entry);
+  Show(entry, value);
+  EnableDependent(entry, value != 0);
+}
+
 bool C_SCALAR_EDITOR::Accepted(int status) const { return status == STATUS_VALID || status == STATUS_NOTICE; }
 
 int C_SCALAR_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   const int value = Entered(entry);
   const int status = test_value(entry, value);
   if (Accepted(status)) {
-    const int old_value = stored_value(entry);
-    store_value(entry, value);
-    if (stored_value(entry) != old_value) note_data_modified(object, entry);
+    const int old_value = store_value(object, entry, value);
     Stored(object, old_value, value, entry);
   }
   Conclude(Accepted(status), status, ccode, entry);
@@ -323,19 +347,16 @@ C_INT_EDITOR::C_INT_EDITOR(C_FIELD_INFO& entry, bool display_now) : offset_(disp
   if (display_now) Display(entry);
 }
 
-void C_INT_EDITOR::Display(C_FIELD_INFO& entry) {
-  field_available(entry);
-  const int value = stored_value(entry);
+void C_INT_EDITOR::Show(C_FIELD_INFO& entry, int value) {
   if (UI_WINDOW_OBJECT* widget = value_widget(entry)) {
     widget->SetValue(static_cast<long>(value) + offset_);
     widget->Redisplay();
   }
-  EnableDependent(entry, value != 0);
 }
 
 int C_INT_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) {
   if (ccode == S_CURRENT || ccode == EVENT_SHOW_RANGE) {
-    if ((is_field(entry, FIELD::MEP) || is_field(entry, FIELD::FPP)) && entry.edit_item) {
+    if (is_field(entry, {FIELD::MEP, FIELD::FPP}) && entry.edit_item) {
       entry.edit_item->TestValue(Entered(entry), true);
     }
     ShowRange(entry);
@@ -346,8 +367,7 @@ int C_INT_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int cco
 }
 
 bool C_INT_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
-  int minimum = 0, maximum = 0, step = 0;
-  if (entry.edit_item) entry.edit_item->GetRange(minimum, maximum, step, false);
+  const auto [minimum, maximum, step] = item_range(entry);
   const long low = static_cast<long>(minimum) + offset_;
   texts.minimum = format_long(special && low == 0 ? 1 : low);
   texts.maximum = format_long(static_cast<long>(maximum) + offset_);
@@ -376,11 +396,10 @@ int C_INT_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& en
     redisplay_field(FIELD::OWN_UNIT_NUMBER);
   }
   if (Accepted(status)) {
-    store_value(entry, value);
-    if (stored_value(entry) != old_value) note_data_modified(object, entry);
+    store_value(object, entry, value);
     if (ccode == EVENT_VALIDATE_FIELD) post_field_event(entry, EVENT_SHOW_RANGE);
     if (status == STATUS_CONFIRM) {
-      if (is_field(entry, FIELD::TWO_THREE_DIGIT_GROUP_DIAL) || is_field(entry, FIELD::TWO_THREE_DIGIT_INDIV_DIAL)) {
+      if (is_field(entry, {FIELD::TWO_THREE_DIGIT_GROUP_DIAL, FIELD::TWO_THREE_DIGIT_INDIV_DIAL})) {
         refresh_open_form(W_MPT_PERSONALITY_DATA);
         refresh_open_form(W_FIVE_DIGIT_LOOKUP);
       }
@@ -429,16 +448,10 @@ C_FREQUENCY_EDITOR::C_FREQUENCY_EDITOR(C_FIELD_INFO& entry, bool display_now) {
   if (display_now) Display(entry);
 }
 
-void C_FREQUENCY_EDITOR::Display(C_FIELD_INFO& entry) {
-  field_available(entry);
-  const int value = stored_value(entry);
-  show_number(entry, value / 1000000.0);
-  EnableDependent(entry, value != 0);
-}
+void C_FREQUENCY_EDITOR::Show(C_FIELD_INFO& entry, int value) { show_number(entry, value / 1000000.0); }
 
 bool C_FREQUENCY_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
-  int minimum = 0, maximum = 0, step = 0;
-  if (entry.edit_item) entry.edit_item->GetRange(minimum, maximum, step, false);
+  const auto [minimum, maximum, step] = item_range(entry);
   texts.minimum = format("%.3f MHz", minimum / 1e6);
   texts.maximum = format("%.3f MHz", maximum / 1e6);
   texts.step = step >= 1 ? format("%.3f KHz", step / 1000.0) : "";
@@ -455,9 +468,7 @@ int C_FREQUENCY_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_IN
   const int value = Entered(entry);
   const int status = test_value(entry, value);
   if (Accepted(status) || status == STATUS_OFF_STEP) {
-    const int old_value = stored_value(entry);
-    store_value(entry, value);
-    if (stored_value(entry) != old_value) note_data_modified(object, entry);
+    store_value(object, entry, value);
     if (status == STATUS_OFF_STEP) Display(entry);
   }
   Conclude(Accepted(status) || status == STATUS_OFF_STEP, status, ccode, entry);
@@ -467,19 +478,13 @@ int C_FREQUENCY_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_IN
 // --- check box ---------------------------------------------------------------------------------
 
 C_CHECK_BOX_EDITOR::C_CHECK_BOX_EDITOR(C_FIELD_INFO& entry, bool display_now) {
-  switch (entry.field_number) {
-    case FIELD::CLIM_ENABLE:
-    case FIELD::CLIME_ENABLE:
-    case FIELD::CLIMP_ENABLE:
-    case FIELD::TSC_ABB_DIAL_ENABLE: special = 1; break;
-    default: break;
+  if (is_field(entry, {FIELD::CLIM_ENABLE, FIELD::CLIME_ENABLE, FIELD::CLIMP_ENABLE, FIELD::TSC_ABB_DIAL_ENABLE})) {
+    special = 1;
   }
   if (display_now) Display(entry);
 }
 
-void C_CHECK_BOX_EDITOR::Display(C_FIELD_INFO& entry) {
-  field_available(entry);
-  const int value = stored_value(entry);
+void C_CHECK_BOX_EDITOR::Show(C_FIELD_INFO& entry, int value) {
   if (UI_WINDOW_OBJECT* widget = value_widget(entry)) {
     const std::uint16_t status = value != 0 ? widget->woStatus | WOS_SELECTED : widget->woStatus & ~WOS_SELECTED;
     if (status != widget->woStatus) {
@@ -487,7 +492,6 @@ void C_CHECK_BOX_EDITOR::Display(C_FIELD_INFO& entry) {
       widget->Redisplay();
     }
   }
-  EnableDependent(entry, value != 0);
 }
 
 int C_CHECK_BOX_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) {
@@ -525,8 +529,7 @@ int C_CHECK_BOX_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_IN
         shown->Redisplay();
       }
     }
-    store_value(entry, value);
-    if (stored_value(entry) != old_value) note_data_modified(object, entry);
+    store_value(object, entry, value);
   }
   Conclude(Accepted(status), status, ccode, entry);
   EnableDependent(entry, value != 0);
@@ -568,9 +571,7 @@ int C_RADIO_GROUP_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event,
     const int value = Entered(entry);
     const int status = view_only || value < 0 ? STATUS_OUT_OF_RANGE : test_value(entry, value);
     if (Accepted(status)) {
-      const int old_value = stored_value(entry);
-      store_value(entry, value);
-      if (stored_value(entry) != old_value) note_data_modified(object, entry);
+      store_value(object, entry, value);
     } else {
       Display(entry);
     }
@@ -594,12 +595,7 @@ C_CHOICE_EDITOR::C_CHOICE_EDITOR(C_FIELD_INFO& entry, bool display_now) {
   if (display_now) Display(entry);
 }
 
-void C_CHOICE_EDITOR::Display(C_FIELD_INFO& entry) {
-  field_available(entry);
-  const int value = stored_value(entry);
-  show_choice(entry.bound_object, value);
-  EnableDependent(entry, value != 0);
-}
+void C_CHOICE_EDITOR::Show(C_FIELD_INFO& entry, int value) { show_choice(entry.bound_object, value); }
 
 int C_CHOICE_EDITOR::Entered(C_FIELD_INFO& entry) { return current_choice(entry.bound_object); }
 
@@ -630,28 +626,19 @@ void C_CHOICE_EDITOR::Restore(C_FIELD_INFO& entry, bool commit) {
 // --- time --------------------------------------------------------------------------------------
 
 C_TIME_EDITOR::C_TIME_EDITOR(C_FIELD_INFO& entry, bool display_now) {
-  switch (entry.field_number) {
-    case FIELD::CLIM:
-    case FIELD::CLIME:
-    case FIELD::CLIMP: special = 1; break;
-    default: break;
-  }
+  if (is_field(entry, {FIELD::CLIM, FIELD::CLIME, FIELD::CLIMP})) special = 1;
   if (display_now) Display(entry);
 }
 
-void C_TIME_EDITOR::Display(C_FIELD_INFO& entry) {
-  field_available(entry);
-  const int value = stored_value(entry);
+void C_TIME_EDITOR::Show(C_FIELD_INFO& entry, int value) {
   if (UI_WINDOW_OBJECT* widget = value_widget(entry)) {
     widget->SetValue(value < 0 ? 0 : value);
     widget->Redisplay();
   }
-  EnableDependent(entry, value != 0);
 }
 
 bool C_TIME_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
-  int minimum = 0, maximum = 0, step = 0;
-  if (entry.edit_item) entry.edit_item->GetRange(minimum, maximum, step, false);
+  const auto [minimum, maximum, step] = item_range(entry);
   texts.minimum = mm_ss(special && minimum == 0 ? 1 : minimum);
   texts.maximum = mm_ss(maximum);
   texts.step = mm_ss(step);
@@ -673,19 +660,15 @@ C_DIGITS_EDITOR::C_DIGITS_EDITOR(C_FIELD_INFO& entry, int radix, bool display_no
   if (display_now) Display(entry);
 }
 
-void C_DIGITS_EDITOR::Display(C_FIELD_INFO& entry) {
-  field_available(entry);
-  const int value = stored_value(entry);
+void C_DIGITS_EDITOR::Show(C_FIELD_INFO& entry, int value) {
   if (UI_WINDOW_OBJECT* widget = value_widget(entry)) {
     widget->SetText(digit_text(value, radix_, digits_));
     widget->Redisplay();
   }
-  EnableDependent(entry, value != 0);
 }
 
 bool C_DIGITS_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
-  int minimum = 0, maximum = 0, step = 0;
-  if (entry.edit_item) entry.edit_item->GetRange(minimum, maximum, step, false);
+  const auto [minimum, maximum, step] = item_range(entry);
   texts.minimum = digit_text(minimum, radix_, digits_);
   texts.maximum = digit_text(maximum, radix_, digits_);
   texts.step = step >= 1 ? digit_text(step, radix_, digits_) : "";
@@ -719,16 +702,12 @@ C_FIXED_POINT_EDITOR::C_FIXED_POINT_EDITOR(C_FIELD_INFO& entry, bool display_now
   if (display_now) Display(entry);
 }
 
-void C_FIXED_POINT_EDITOR::Display(C_FIELD_INFO& entry) {
-  field_available(entry);
-  const int value = stored_value(entry);
+void C_FIXED_POINT_EDITOR::Show(C_FIELD_INFO& entry, int value) {
   show_number(entry, static_cast<double>(value) / divisor_);
-  EnableDependent(entry, value != 0);
 }
 
 bool C_FIXED_POINT_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
-  int minimum = 0, maximum = 0, step = 0;
-  if (entry.edit_item) entry.edit_item->GetRange(minimum, maximum, step, false);
+  const auto [minimum, maximum, step] = item_range(entry);
   const char* pattern = "%f";
   switch (entry.field_number) {
     case FIELD::CALL_BUTTON_DELAY:

@@ -14,8 +14,13 @@
 class C_SCALAR_EDITOR : public C_FIELD_EDITOR {
  public:
   int Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) override;
+  // Shows the stored value (Show) and enables the dependent field by it; a kind that shows
+  // something else replaces the whole display.
+  void Display(C_FIELD_INFO& entry) override;
 
  protected:
+  // Puts the stored value into the widget.
+  virtual void Show(C_FIELD_INFO&, int) {}
   struct RANGE_TEXTS {
     std::string minimum, maximum, step;
   };
@@ -42,9 +47,9 @@ class C_INT_EDITOR : public C_SCALAR_EDITOR {
  public:
   C_INT_EDITOR(C_FIELD_INFO& entry, bool display_now);
   int Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) override;
-  void Display(C_FIELD_INFO& entry) override;
 
  protected:
+  void Show(C_FIELD_INFO& entry, int value) override;
   bool RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) override;
   int Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) override;
   int Entered(C_FIELD_INFO& entry) override;
@@ -67,9 +72,9 @@ class C_STRING_EDITOR : public C_SCALAR_EDITOR {
 class C_FREQUENCY_EDITOR : public C_SCALAR_EDITOR {
  public:
   C_FREQUENCY_EDITOR(C_FIELD_INFO& entry, bool display_now);
-  void Display(C_FIELD_INFO& entry) override;
 
  protected:
+  void Show(C_FIELD_INFO& entry, int value) override;
   bool RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) override;
   int Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) override;
   int Entered(C_FIELD_INFO& entry) override;
@@ -79,9 +84,9 @@ class C_CHECK_BOX_EDITOR : public C_SCALAR_EDITOR {
  public:
   C_CHECK_BOX_EDITOR(C_FIELD_INFO& entry, bool display_now);
   int Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) override;
-  void Display(C_FIELD_INFO& entry) override;
 
  protected:
+  void Show(C_FIELD_INFO& entry, int value) override;
   int Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) override;
   int Entered(C_FIELD_INFO& entry) override;
 };
@@ -100,10 +105,10 @@ class C_RADIO_GROUP_EDITOR : public C_SCALAR_EDITOR {
 class C_CHOICE_EDITOR : public C_SCALAR_EDITOR {
  public:
   C_CHOICE_EDITOR(C_FIELD_INFO& entry, bool display_now);
-  void Display(C_FIELD_INFO& entry) override;
   void Restore(C_FIELD_INFO& entry, bool commit) override;
 
  protected:
+  void Show(C_FIELD_INFO& entry, int value) override;
   int Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) override;
   int Entered(C_FIELD_INFO& entry) override;
   bool Accepted(int status) const override;
@@ -114,9 +119,9 @@ class C_CHOICE_EDITOR : public C_SCALAR_EDITOR {
 class C_TIME_EDITOR : public C_SCALAR_EDITOR {
  public:
   C_TIME_EDITOR(C_FIELD_INFO& entry, bool display_now);
-  void Display(C_FIELD_INFO& entry) override;
 
  protected:
+  void Show(C_FIELD_INFO& entry, int value) override;
   bool RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) override;
   int Entered(C_FIELD_INFO& entry) override;
 };
@@ -124,11 +129,11 @@ class C_TIME_EDITOR : public C_SCALAR_EDITOR {
 class C_DIGITS_EDITOR : public C_SCALAR_EDITOR {
  public:
   C_DIGITS_EDITOR(C_FIELD_INFO& entry, int radix, bool display_now);
-  void Display(C_FIELD_INFO& entry) override;
   int Radix() const { return radix_; }
   int Digits() const { return digits_; }
 
  protected:
+  void Show(C_FIELD_INFO& entry, int value) override;
   bool RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) override;
   int Entered(C_FIELD_INFO& entry) override;
   void Stored(UI_WINDOW_OBJECT* object, int old_value, int value, C_FIELD_INFO& entry) override;
@@ -149,10 +154,10 @@ class C_COMPUTED_EDITOR : public C_FIELD_EDITOR {
 class C_FIXED_POINT_EDITOR : public C_SCALAR_EDITOR {
  public:
   C_FIXED_POINT_EDITOR(C_FIELD_INFO& entry, bool display_now);
-  void Display(C_FIELD_INFO& entry) override;
   int Divisor() const { return divisor_; }
 
  protected:
+  void Show(C_FIELD_INFO& entry, int value) override;
   bool RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) override;
   int Entered(C_FIELD_INFO& entry) override;
   void Stored(UI_WINDOW_OBJECT* object, int old_value, int value, C_FIELD_INFO& entry) override;

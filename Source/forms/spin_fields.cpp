@@ -21,12 +21,8 @@ bool steps(C_FIELD_INFO& entry, bool kind_fits) {
   return !(entry.bound_object && entry.bound_object->IsViewOnly());
 }
 
-struct RANGE {
-  int minimum = 0, maximum = 0, step = 1;
-};
-
-RANGE range_of(C_FIELD_INFO& entry) {
-  RANGE range;
+SPIN_RANGE range_of(C_FIELD_INFO& entry) {
+  SPIN_RANGE range;
   if (entry.edit_item) entry.edit_item->GetRange(range.minimum, range.maximum, range.step, false);
   if (range.step == -1 || range.step == 0) range.step = 1;
   return range;
@@ -45,25 +41,6 @@ int item_value(int field) {
   C_PARAM* item = find_field_by_number(field).edit_item;
   return item ? item->GetValue() : 0;
 }
-
-bool select_event(const UI_WINDOW_OBJECT& field, const UI_EVENT& event) {
-  constexpr int L_CONTINUE_SELECT = 1003;
-  return field.IsViewOnly() && (event.type == L_SELECT || event.type == L_CONTINUE_SELECT);
-}
-
-// What the arrows do in every spin field: `kind_fits` tells whether the field's kind steps in this
-// field, and `step(entry, range, up)` shows the value one step on; the editor then validates it.
-template <class KIND_FITS, class STEP>
-void* spin_arrow(UI_WINDOW_OBJECT& field, int request, void* data, KIND_FITS kind_fits, STEP step) {
-  C_FIELD_INFO& entry = spin_entry(field);
-  if (!steps(entry, kind_fits(entry))) return data;
-  spin_field_changed(entry);
-  step(entry, range_of(entry), request == I_INCREMENT);
-  after_step(entry, &field, request);
-  return data;
-}
-
-bool is_arrow(int request) { return request == I_INCREMENT || request == I_DECREMENT; }
 
 }  // namespace
 
@@ -154,76 +131,71 @@ long spin_time_step(long x, long minimum, long maximum, long step, bool up, bool
   return v;
 }
 
-// --- integer -----------------------------------------------------------------------------------
+// --- the shared steps --------------------------------------------------------------------------
 
-C_SPIN_INT::C_SPIN_INT(int left, int top, int width)
-    : UIW_INTEGER(left, top, width, nullptr, 0, SPIN_FIELD_FLAGS, callback) {}
+template <class NUMBER>
+C_SPIN_FIELD<NUMBER>::C_SPIN_FIELD(int left, int top, int width, int kind, std::uint16_t number_flags)
+    : NUMBER(left, top, width, nullptr, number_flags, SPIN_FIELD_FLAGS, callback), kind_(kind) {}
 
-int C_SPIN_INT::Event(const UI_EVENT& event) {
-  return select_event(*this, event) ? event.type : UIW_INTEGER::Event(event);
+template <class NUMBER>
+int C_SPIN_FIELD<NUMBER>::Event(const UI_EVENT& event) {
+  constexpr int L_CONTINUE_SELECT = 1003;
+  const bool refused = this->IsViewOnly() && (event.type == L_SELECT || event.type == L_CONTINUE_SELECT);
+  return refused ? event.type : NUMBER::Event(event);
 }
 
-void* C_SPIN_INT::Information(int request, void* data, int object_type) {
-  if (!is_arrow(request)) return UIW_INTEGER::Information(request, data, object_type);
-  const auto kind_fits = [](const C_FIELD_INFO& entry) { return entry.kind == FIELD_KIND::INTEGER; };
-  return spin_arrow(*this, request, data, kind_fits, [this](C_FIELD_INFO& entry, const RANGE& range, bool up) {
-    const long offset = display_offset(entry.field_number);
-    const long x = Value() - offset;
-    const bool individual = entry.field_number == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER;
-    long v = 0;
-    if ((individual || entry.field_number == FIELD::OWN_FLEET_GROUP_NUMBER) && block_plan()) {
-      v = spin_block_step(x, range.minimum, range.maximum, item_value(FIELD::BLOCK_L_SIZE),
-                          item_value(FIELD::BLOCK_M_SIZE), item_value(FIELD::BLOCK_S_SIZE), up, individual);
-      C_FIELD_INFO& unit = find_field_by_number(FIELD::OWN_UNIT_NUMBER);
-      if (individual && unit.edit_item && !unit.edit_item->Check(true)) {
-        unit.edit_item->SetDefault();
-        if (unit.editor) unit.editor->Display(unit);
-      }
-    } else {
-      v = spin_step(x, range.minimum, range.maximum, range.step, up);
+template <class NUMBER>
+void* C_SPIN_FIELD<NUMBER>::Information(int request, void* data, int object_type) {
+  if (request != I_INCREMENT && request != I_DECREMENT) return NUMBER::Information(request, data, object_type);
+  C_FIELD_INFO& entry = spin_entry(*this);
+  if (!steps(entry, kind_ == FIELD_KIND::NONE || entry.kind == kind_)) return data;
+  spin_field_changed(entry);
+  Step(entry, range_of(entry), request == I_INCREMENT);
+  after_step(entry, this, request);
+  return data;
+}
+
+template class C_SPIN_FIELD<UIW_INTEGER>;
+template class C_SPIN_FIELD<UIW_TIME>;
+template class C_SPIN_FIELD<UIW_REAL>;
+
+// --- integer -----------------------------------------------------------------------------------
+
+void C_SPIN_INT::Step(C_FIELD_INFO& entry, const SPIN_RANGE& range, bool up) {
+  const long offset = display_offset(entry.field_number);
+  const long x = Value() - offset;
+  const bool individual = entry.field_number == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER;
+  long v = 0;
+  if ((individual || entry.field_number == FIELD::OWN_FLEET_GROUP_NUMBER) && block_plan()) {
+    v = spin_block_step(x, range.minimum, range.maximum, item_value(FIELD::BLOCK_L_SIZE),
+                        item_value(FIELD::BLOCK_M_SIZE), item_value(FIELD::BLOCK_S_SIZE), up, individual);
+    C_FIELD_INFO& unit = find_field_by_number(FIELD::OWN_UNIT_NUMBER);
+    if (individual && unit.edit_item && !unit.edit_item->Check(true)) {
+      unit.edit_item->SetDefault();
+      if (unit.editor) unit.editor->Display(unit);
     }
-    SetValue(v + offset);
-  });
+  } else {
+    v = spin_step(x, range.minimum, range.maximum, range.step, up);
+  }
+  SetValue(v + offset);
 }
 
 // --- time --------------------------------------------------------------------------------------
 
-C_SPIN_TIME::C_SPIN_TIME(int left, int top, int width)
-    : UIW_TIME(left, top, width, nullptr, 0x85, SPIN_FIELD_FLAGS, callback) {}
-
-int C_SPIN_TIME::Event(const UI_EVENT& event) {
-  return select_event(*this, event) ? event.type : UIW_TIME::Event(event);
-}
-
-void* C_SPIN_TIME::Information(int request, void* data, int object_type) {
-  if (!is_arrow(request)) return UIW_TIME::Information(request, data, object_type);
-  const auto kind_fits = [](const C_FIELD_INFO&) { return true; };
-  return spin_arrow(*this, request, data, kind_fits, [this](C_FIELD_INFO& entry, const RANGE& range, bool up) {
-    const UI_TIME shown = Time();
-    const long x = shown.minute * 60L + shown.second;
-    const bool limit = entry.field_number == FIELD::CLIM || entry.field_number == FIELD::CLIME ||
-                       entry.field_number == FIELD::CLIMP;
-    const long v = spin_time_step(x, range.minimum, range.maximum, range.step, up, limit);
-    SetTime(UI_TIME{0, static_cast<int>(v / 60), static_cast<int>(v % 60), 0});
-  });
+void C_SPIN_TIME::Step(C_FIELD_INFO& entry, const SPIN_RANGE& range, bool up) {
+  const UI_TIME shown = Time();
+  const long x = shown.minute * 60L + shown.second;
+  const bool limit = entry.field_number == FIELD::CLIM || entry.field_number == FIELD::CLIME ||
+                     entry.field_number == FIELD::CLIMP;
+  const long v = spin_time_step(x, range.minimum, range.maximum, range.step, up, limit);
+  SetTime(UI_TIME{0, static_cast<int>(v / 60), static_cast<int>(v % 60), 0});
 }
 
 // --- fixed point -------------------------------------------------------------------------------
 
-C_SPIN_FIXED_POINT::C_SPIN_FIXED_POINT(int left, int top, int width)
-    : UIW_REAL(left, top, width, nullptr, 0, SPIN_FIELD_FLAGS, callback) {}
-
-int C_SPIN_FIXED_POINT::Event(const UI_EVENT& event) {
-  return select_event(*this, event) ? event.type : UIW_REAL::Event(event);
-}
-
-void* C_SPIN_FIXED_POINT::Information(int request, void* data, int object_type) {
-  if (!is_arrow(request)) return UIW_REAL::Information(request, data, object_type);
-  const auto kind_fits = [](const C_FIELD_INFO& entry) { return entry.kind == FIELD_KIND::FIXED_POINT; };
-  return spin_arrow(*this, request, data, kind_fits, [this](C_FIELD_INFO& entry, const RANGE& range, bool up) {
-    const int divisor = fixed_point_divisor(entry.field_number);
-    const long x = static_cast<long>(std::floor(RealValue() * divisor + 0.001));
-    const long v = spin_step(x, range.minimum, range.maximum, range.step, up);
-    SetRealValue(static_cast<double>(v) / divisor);
-  });
+void C_SPIN_FIXED_POINT::Step(C_FIELD_INFO& entry, const SPIN_RANGE& range, bool up) {
+  const int divisor = fixed_point_divisor(entry.field_number);
+  const long x = static_cast<long>(std::floor(RealValue() * divisor + 0.001));
+  const long v = spin_step(x, range.minimum, range.maximum, range.step, up);
+  SetRealValue(static_cast<double>(v) / divisor);
 }

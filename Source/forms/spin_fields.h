@@ -6,28 +6,55 @@
 // scaling of fixed-point fields. A stepped value is shown, then validated by the editor.
 
 #include "kit/number_field.h"
+#include "services/field_numbers.h"
 
 struct C_FIELD_INFO;
 
-class C_SPIN_INT : public UIW_INTEGER {
- public:
-  C_SPIN_INT(int left, int top, int width);
-  void* Information(int request, void* data, int object_type = 0) override;
-  int Event(const UI_EVENT& event) override;
+// The range of a spin field's item (a step of 0 or -1 counts as 1).
+struct SPIN_RANGE {
+  int minimum = 0, maximum = 0, step = 1;
 };
 
-class C_SPIN_TIME : public UIW_TIME {
+// What every spin field shares: it is made in code for its spin control, takes no selection while
+// it is view-only, and its arrows (requests 26 and 27) step the value of a field of its kind
+// (FIELD_KIND::NONE: of any kind): Step shows the value one step on, and the editor then
+// validates it.
+template <class NUMBER>
+class C_SPIN_FIELD : public NUMBER {
  public:
-  C_SPIN_TIME(int left, int top, int width);
+  C_SPIN_FIELD(int left, int top, int width, int kind, std::uint16_t number_flags = 0);
   void* Information(int request, void* data, int object_type = 0) override;
   int Event(const UI_EVENT& event) override;
+
+ protected:
+  virtual void Step(C_FIELD_INFO& entry, const SPIN_RANGE& range, bool up) = 0;
+
+ private:
+  int kind_;
 };
 
-class C_SPIN_FIXED_POINT : public UIW_REAL {
+class C_SPIN_INT : public C_SPIN_FIELD<UIW_INTEGER> {
  public:
-  C_SPIN_FIXED_POINT(int left, int top, int width);
-  void* Information(int request, void* data, int object_type = 0) override;
-  int Event(const UI_EVENT& event) override;
+  C_SPIN_INT(int left, int top, int width) : C_SPIN_FIELD(left, top, width, FIELD_KIND::INTEGER) {}
+
+ protected:
+  void Step(C_FIELD_INFO& entry, const SPIN_RANGE& range, bool up) override;
+};
+
+class C_SPIN_TIME : public C_SPIN_FIELD<UIW_TIME> {
+ public:
+  C_SPIN_TIME(int left, int top, int width) : C_SPIN_FIELD(left, top, width, FIELD_KIND::NONE, 0x85) {}
+
+ protected:
+  void Step(C_FIELD_INFO& entry, const SPIN_RANGE& range, bool up) override;
+};
+
+class C_SPIN_FIXED_POINT : public C_SPIN_FIELD<UIW_REAL> {
+ public:
+  C_SPIN_FIXED_POINT(int left, int top, int width) : C_SPIN_FIELD(left, top, width, FIELD_KIND::FIXED_POINT) {}
+
+ protected:
+  void Step(C_FIELD_INFO& entry, const SPIN_RANGE& range, bool up) override;
 };
 
 // The generic step of an integer value x through min..max by step: up or down to the next value

@@ -25,8 +25,10 @@ void C_WINDOW::FindScrollBars() {
   horizontalScrollBar = FindChild("NUMID_HZ_SCROLL");
 }
 
-bool C_WINDOW::CheckLoaded() {
-  if (!window_load_failed(*this)) return true;
+bool C_WINDOW::CheckLoaded() { return PartsFound(!window_load_failed(*this)); }
+
+bool C_WINDOW::PartsFound(bool found) {
+  if (found) return true;
   message_box_format(MSG_WINDOW_NOT_LOADED, 0);
   failed = 1;
   return false;

@@ -18,14 +18,18 @@ class C_WINDOW : public UIW_WINDOW {
   ~C_WINDOW() override = default;
 
   int Event(const UI_EVENT& event) override = 0;
-  // Events of children that have no field editor, handed on by the user function "callback".
-  virtual int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) = 0;
+  // Events of children that have no field editor, handed on by the user function "callback"; a
+  // window that takes none of them answers 0.
+  virtual int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) { return 0; }
   // An accepted edit in the window changed the data (forms keep a modified flag).
   virtual void NoteModified() {}
 
   // The load-failure test: when the default storage has an error or the window did not read,
   // shows message 11, marks the window failed and answers false.
   bool CheckLoaded();
+  // The test of the children a window needs: answers `found`; when they are not all there, shows
+  // message 11 and marks the window failed.
+  bool PartsFound(bool found);
   // Negates the value of a scroll-bar child (0 vertical, 1 horizontal) and answers it.
   int ToggleScrollBar(int which);
 
