@@ -169,26 +169,23 @@ int replace_file(const std::string& path, const std::function<int(C_FILE_STREAM&
 
 int C_CODEPLUG_FILE::WriteNetwork(C_CODEPLUG* document, const std::string& description) {
   if (document->current_kind != C_PERSONALITY::KIND_TRUNKED) return fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
-  const int version = header_version_now();
-  const C_WRITTEN_AS_VERSION written_as(*document, version);
-  document->BeforeWrite();
-  const int size = document->ImageSize(true);
-  const CODEPLUG_FILE_HEADER header{FILE_TYPE::NETWORK, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, 0, version};
-  return write_codeplug_file(*file_, header, static_cast<std::size_t>(size), [&](std::span<std::uint8_t> body) {
-    return document->EncodeNetworkBody(body.data(), body.size());
-  });
+  return WritePart(document, FILE_TYPE::NETWORK, 0, description, &C_CODEPLUG::EncodeNetworkBody);
 }
 
 int C_CODEPLUG_FILE::WritePersonality(C_CODEPLUG* document, const std::string& description) {
+  const int kind = document->current_kind == C_PERSONALITY::KIND_CONVENTIONAL ? 1 : 0;
+  return WritePart(document, FILE_TYPE::PERSONALITY, kind, description, &C_CODEPLUG::EncodePersonalityBody);
+}
+
+int C_CODEPLUG_FILE::WritePart(C_CODEPLUG* document, int type, int kind, const std::string& description,
+                               PART_ENCODER encode) {
   const int version = header_version_now();
   const C_WRITTEN_AS_VERSION written_as(*document, version);
   document->BeforeWrite();
   const int size = document->ImageSize(true);
-  const int kind = document->current_kind == C_PERSONALITY::KIND_CONVENTIONAL ? 1 : 0;
-  const CODEPLUG_FILE_HEADER header{FILE_TYPE::PERSONALITY, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, kind,
-                                    version};
+  const CODEPLUG_FILE_HEADER header{type, description, FORMAT_WORD, SECOND_FORMAT_WORD, 0, kind, version};
   return write_codeplug_file(*file_, header, static_cast<std::size_t>(size), [&](std::span<std::uint8_t> body) {
-    return document->EncodePersonalityBody(body.data(), body.size());
+    return (document->*encode)(body.data(), body.size());
   });
 }
 

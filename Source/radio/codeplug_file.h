@@ -102,6 +102,10 @@ class C_CODEPLUG_FILE : public C_CODEPLUG_IO {
   C_FILE_STREAM* file_;
 
  private:
+  using PART_ENCODER = bool (C_CODEPLUG::*)(std::uint8_t* body, std::size_t length);
+  // The network part or the personality, written at the version the file is written at: the
+  // header of that file type and personality kind, then the body `encode` fills.
+  int WritePart(C_CODEPLUG* document, int type, int kind, const std::string& description, PART_ENCODER encode);
   static void RestateImageVersion(C_CODEPLUG* document, std::span<std::uint8_t> image, int version);
 };
 

@@ -247,18 +247,22 @@ int C_RADIO_PROTOCOL_BASE::ReceiveFrame(std::uint8_t* opcode, std::uint8_t* payl
 
 // ---- exchange patterns ----
 
+bool C_RADIO_PROTOCOL_BASE::SendAcknowledged(std::uint8_t opcode, const std::uint8_t* payload, int n,
+                                             int ack_timeout, int unexpected_error) {
+  if (SendFrame(opcode, payload, n) != FRAME_OK) return false;
+  std::uint8_t first = 0;
+  if (ReceiveFrame(&first, nullptr, nullptr, ack_timeout) != FRAME_OK) return false;
+  if (first == RADIO_REPLY::ACK) return true;
+  // Recorded so that a command whose every attempt was refused leaves its own reason.
+  record(unexpected(first, unexpected_error));
+  return false;
+}
+
 bool C_RADIO_PROTOCOL_BASE::MemoryExchange(std::uint8_t opcode, const std::uint8_t* payload, int n,
                                            int ack_timeout, int reply_timeout, std::uint8_t* reply_opcode,
                                            int* reply_length) {
   for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-    if (SendFrame(opcode, payload, n) != FRAME_OK) continue;
-    std::uint8_t first = 0;
-    if (ReceiveFrame(&first, nullptr, nullptr, ack_timeout) != FRAME_OK) continue;
-    if (first != RADIO_REPLY::ACK) {
-      // Recorded so that a command whose every attempt was refused leaves its own reason.
-      record(unexpected(first, RADIO_ERROR::MEMORY_UNEXPECTED));
-      continue;
-    }
+    if (!SendAcknowledged(opcode, payload, n, ack_timeout, RADIO_ERROR::MEMORY_UNEXPECTED)) continue;
     if (ReceiveFrame(reply_opcode, reply_payload_, reply_length, reply_timeout) != FRAME_OK) continue;
     return true;
   }
@@ -268,13 +272,7 @@ bool C_RADIO_PROTOCOL_BASE::MemoryExchange(std::uint8_t opcode, const std::uint8
 bool C_RADIO_PROTOCOL_BASE::ReplyExchange(std::uint8_t opcode, const std::uint8_t* payload, int n,
                                           std::uint8_t expected, int* reply_length) {
   for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-    if (SendFrame(opcode, payload, n) != FRAME_OK) continue;
-    std::uint8_t first = 0;
-    if (ReceiveFrame(&first, nullptr, nullptr, ACK_TIMEOUT) != FRAME_OK) continue;
-    if (first != RADIO_REPLY::ACK) {
-      record(unexpected(first, RADIO_ERROR::UNEXPECTED));
-      continue;
-    }
+    if (!SendAcknowledged(opcode, payload, n, ACK_TIMEOUT, RADIO_ERROR::UNEXPECTED)) continue;
     std::uint8_t reply = 0;
     if (ReceiveFrame(&reply, reply_payload_, reply_length, REPLY_TIMEOUT) != FRAME_OK) continue;
     if (reply == expected) return true;
@@ -290,14 +288,10 @@ bool C_RADIO_PROTOCOL_BASE::ReplyExchange(std::uint8_t opcode, const std::uint8_
 int C_RADIO_PROTOCOL_BASE::AcknowledgeCommand(std::uint8_t opcode, const std::uint8_t* payload, int n,
                                               int settle_ms) {
   for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-    if (SendFrame(opcode, payload, n) != FRAME_OK) continue;
-    std::uint8_t first = 0;
-    if (ReceiveFrame(&first, nullptr, nullptr, ACK_TIMEOUT) != FRAME_OK) continue;
-    if (first == RADIO_REPLY::ACK) {
+    if (SendAcknowledged(opcode, payload, n, ACK_TIMEOUT, RADIO_ERROR::UNEXPECTED)) {
       clock_->Sleep(settle_ms);
       return 1;
     }
-    record(unexpected(first, RADIO_ERROR::UNEXPECTED));
   }
   return 0;
 }

@@ -146,6 +146,9 @@ class C_RADIO_PROTOCOL_BASE : public C_STREAM {
  private:
   int AcknowledgeCommand(std::uint8_t opcode, const std::uint8_t* payload, int n, int settle_ms);
   int QueryText(std::uint8_t selector, int limit, char* text, std::size_t size);
+  // One attempt's command half: the frame sent and an acknowledge received; a frame other than
+  // an acknowledge is recorded as `unexpected_error` (a refusal as such).
+  bool SendAcknowledged(std::uint8_t opcode, const std::uint8_t* payload, int n, int ack_timeout, int unexpected_error);
   // One attempt loop in the memory pattern: answers true with the reply frame's opcode and
   // payload length once a reply frame has arrived after an acknowledge.
   bool MemoryExchange(std::uint8_t opcode, const std::uint8_t* payload, int n, int ack_timeout,
