@@ -84,6 +84,12 @@ class C_WORD_PARAM : public C_NUMERIC_PARAM {
   int GetImageSize(bool) const override { return ((mask_ >> 8) & 1u) + (mask_ & 1u); }
 };
 
+// A byte or a word that a record carries without naming it: its whole range, from 0.
+inline C_BYTE_PARAM carried_byte(CODEPLUG_CONTEXT* owner) { return C_BYTE_PARAM(owner, NO_FIELD, 0, 255, 1, 0xFF, 0); }
+inline C_WORD_PARAM carried_word(CODEPLUG_CONTEXT* owner) {
+  return C_WORD_PARAM(owner, NO_FIELD, 0, 0xFFFF, 1, 0xFFFF, 0);
+}
+
 // A fixed number of bytes, each its own byte item. The array's own value (0..255) is what
 // Check, SetDefault, Clear and TestValue act on; the elements are coded and copied.
 class C_BYTE_ARRAY_PARAM : public C_NUMERIC_PARAM {

@@ -28,7 +28,7 @@ C_RADIO_WIDE_DATA::C_RADIO_WIDE_DATA(CODEPLUG_CONTEXT* owner)
       offset_conv(owner),
       offset_81(owner),
       offset_92(owner),
-      unnamed_word(owner, NO_FIELD, 0, 0xFFFF, 1, 0xFFFF, 0),
+      unnamed_word(carried_word(owner)),
       offset_a9(owner),
       rssi_l1_level_4b(owner, FIELD::RSSI_L1_LEVEL_4B, -255, 0, 1, 0xFF, -80),
       rssi_l2_level_4b(owner, FIELD::RSSI_L2_LEVEL_4B, -255, 0, 1, 0xFF, -94),
