@@ -67,13 +67,10 @@ void C_ACCESS_AUTH_IDENT_PARAM::GetCellRange(int& min, int& max, int& step, int 
 }
 
 int C_ACCESS_AUTH_IDENT_PARAM::TestCellValue(int value, int row, int column, bool report) {
-  int status = STATUS_VALID;
-  if (!in_range(value, min_, max_)) {
-    status = STATUS_OUT_OF_RANGE;
-  } else if (!InRowRange(value, row, column)) {
+  const int status = RowRangeStatus(value, row, column);
+  if (status == STATUS_DEPENDENT) {
     queue_access_width_fields(owner_, table_ ? table_->GetCellValue(row, 0) : 1, report);
     queue_access_column(owner_, 0, report);
-    status = STATUS_DEPENDENT;
   }
   return Reported(status, report);
 }

@@ -61,12 +61,7 @@ void C_ADDRESS_BOOK_TABLE::ResetRow(int row) {
 
 int C_ADDRESS_BOOK_TABLE::InsertRow(int position) {
   // The image holds only the reserved entries: the list is full when they are all used.
-  const int count = GetRowCount();
-  if (count >= reserved_ || count >= RowLimit()) {
-    message_box_format(MSG_TABLE_FULL, 0);
-    return 0;
-  }
-  return C_CELL_TABLE_PARAM::InsertRow(position);
+  return InsertRowWithin(std::min(reserved_, RowLimit()), position);
 }
 
 void C_ADDRESS_BOOK_TABLE::SwapRows(int a, int b) { C_TABLE_PARAM::SwapRows(a, b); }
@@ -191,44 +186,51 @@ void C_ADDRESS_BOOK_TABLE::SetTextLengths(int column, int length) {
 void C_ADDRESS_BOOK_TABLE::SetNameLength(int length) { SetTextLengths(NAME, length); }
 void C_ADDRESS_BOOK_TABLE::SetNumberLength(int length) { SetTextLengths(NUMBER, length); }
 
-void C_ADDRESS_BOOK_TABLE::SortByName(int first_row) {
-  const int count = GetRowCount();
+namespace {
+// Runs `reorder(count, first_row)` over the used rows of a non-empty address book, from a first
+// row on (0 for a negative one), keeping the window's current row and refreshing the window.
+template <class REORDER>
+void reorder_rows(const C_ADDRESS_BOOK_TABLE& book, int first_row, REORDER&& reorder) {
+  const int count = book.GetRowCount();
   if (count == 0) return;
-  if (first_row < 0) first_row = 0;
   C_KEEP_TABLE_ROW keep(FIELD::ADDRESS_BOOK);
-  bool swapped = true;
-  while (swapped) {
-    swapped = false;
-    for (int i = first_row; i < count - 1; ++i) {
-      const std::string a = GetCellText(i, NAME);
-      const std::string b = GetCellText(i + 1, NAME);
-      if (!b.empty() && (a.empty() || a > b)) {
-        SwapRows(i, i + 1);
-        swapped = true;
+  reorder(count, first_row < 0 ? 0 : first_row);
+  model_observer().RefreshWindow(W_ADDRESS_BOOK);
+}
+}  // namespace
+
+void C_ADDRESS_BOOK_TABLE::SortByName(int first_row) {
+  reorder_rows(*this, first_row, [this](int count, int first) {
+    bool swapped = true;
+    while (swapped) {
+      swapped = false;
+      for (int i = first; i < count - 1; ++i) {
+        const std::string a = GetCellText(i, NAME);
+        const std::string b = GetCellText(i + 1, NAME);
+        if (!b.empty() && (a.empty() || a > b)) {
+          SwapRows(i, i + 1);
+          swapped = true;
+        }
       }
     }
-  }
-  model_observer().RefreshWindow(W_ADDRESS_BOOK);
+  });
 }
 
 void C_ADDRESS_BOOK_TABLE::RemoveEmptyNames(int first_row) {
-  const int count = GetRowCount();
-  if (count == 0) return;
-  if (first_row < 0) first_row = 0;
-  C_KEEP_TABLE_ROW keep(FIELD::ADDRESS_BOOK);
-  // A row with an empty name goes behind every other row, so that both the named and the
-  // nameless rows keep their order; the rows from `end` on are the gathered ones.
-  int end = count;
-  int i = first_row;
-  while (i < end - 1) {
-    if (GetCellText(i, NAME).empty()) {
-      for (int k = i; k < count - 1; ++k) SwapRows(k, k + 1);
-      --end;
-    } else {
-      ++i;
+  reorder_rows(*this, first_row, [this](int count, int first) {
+    // A row with an empty name goes behind every other row, so that both the named and the
+    // nameless rows keep their order; the rows from `end` on are the gathered ones.
+    int end = count;
+    int i = first;
+    while (i < end - 1) {
+      if (GetCellText(i, NAME).empty()) {
+        for (int k = i; k < count - 1; ++k) SwapRows(k, k + 1);
+        --end;
+      } else {
+        ++i;
+      }
     }
-  }
-  model_observer().RefreshWindow(W_ADDRESS_BOOK);
+  });
 }
 
 void C_ADDRESS_BOOK_TABLE::CopyWithReserved(const C_ADDRESS_BOOK_TABLE& other) {

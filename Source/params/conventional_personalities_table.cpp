@@ -101,13 +101,7 @@ void C_CONVENTIONAL_PERSONALITIES_TABLE::ResetRow(int row) {
   SetCellText(std::string(), row, ALIAS);
 }
 
-int C_CONVENTIONAL_PERSONALITIES_TABLE::InsertRow(int position) {
-  if (GetRowCount() >= Capacity()) {
-    message_box_format(MSG_TABLE_FULL, 0);
-    return 0;
-  }
-  return C_CELL_TABLE_PARAM::InsertRow(position);
-}
+int C_CONVENTIONAL_PERSONALITIES_TABLE::InsertRow(int position) { return InsertRowWithin(Capacity(), position); }
 
 void C_CONVENTIONAL_PERSONALITIES_TABLE::SetAliasLength(int length) {
   const int count = GetRowCount();

@@ -140,13 +140,8 @@ void C_NDD_SUBFIELD_PARAM::GetCellRange(int& min, int& max, int& step, int row, 
 }
 
 int C_NDD_SUBFIELD_PARAM::TestCellValue(int value, int row, int column, bool report) {
-  int status = STATUS_VALID;
-  if (!in_range(value, min_, max_)) {
-    status = STATUS_OUT_OF_RANGE;
-  } else if (!InRowRange(value, row, column)) {
-    queue_field(FIELD::NDD_FIELD_LENGTH, report);
-    status = STATUS_DEPENDENT;
-  }
+  const int status = RowRangeStatus(value, row, column);
+  if (status == STATUS_DEPENDENT) queue_field(FIELD::NDD_FIELD_LENGTH, report);
   return Reported(status, report);
 }
 

@@ -387,13 +387,7 @@ bool C_OWN_GROUP_NUMBERS_TABLE::Check(bool report) {
 
 // --- rows ---------------------------------------------------------------------------------------
 
-int C_OWN_GROUP_NUMBERS_TABLE::InsertRow(int position) {
-  if (GetRowCount() >= RowLimit()) {
-    message_box_format(MSG_TABLE_FULL, 0);
-    return 0;
-  }
-  return C_CELL_TABLE_PARAM::InsertRow(position);
-}
+int C_OWN_GROUP_NUMBERS_TABLE::InsertRow(int position) { return InsertRowWithin(RowLimit(), position); }
 
 void C_OWN_GROUP_NUMBERS_TABLE::CreateRow(int row) {
   CODEPLUG_CONTEXT* o = owner_;

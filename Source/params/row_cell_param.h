@@ -28,11 +28,13 @@ class C_ROW_CELL_PARAM : public C_ROW_TESTED_PARAM<BASE> {
       : C_ROW_TESTED_PARAM<BASE>(owner, field, min, max, step, mask, START_AT_MIN), table_(table) {}
 
  protected:
-  // Whether a value lies in the range the row gives the cell, on its step.
-  bool InRowRange(int value, int row, int column) {
+  // The test of a value against the cell's whole range (out of range outside it) and then the
+  // range its row gives it, on its step (dependent outside that); not reported.
+  int RowRangeStatus(int value, int row, int column) {
+    if (value < this->min_ || value > this->max_) return STATUS_OUT_OF_RANGE;
     int lo = this->min_, hi = this->max_, step = this->step_;
     this->GetCellRange(lo, hi, step, row, column, false);
-    return value >= lo && value <= hi && on_step(value, lo, step);
+    return value >= lo && value <= hi && on_step(value, lo, step) ? STATUS_VALID : STATUS_DEPENDENT;
   }
 
   C_TABLE_PARAM* table_;

@@ -206,6 +206,14 @@ int C_TABLE_PARAM::InsertRow(int position) {
   return 0;
 }
 
+int C_TABLE_PARAM::InsertRowWithin(int limit, int position) {
+  if (GetRowCount() >= limit) {
+    message_box_format(MSG_TABLE_FULL, 0);
+    return 0;
+  }
+  return C_TABLE_PARAM::InsertRow(position);
+}
+
 void C_TABLE_PARAM::CreateUsedRows() {
   const int count = GetRowCount();
   for (int r = 0; r < count; ++r) CreateRow(r);

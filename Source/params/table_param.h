@@ -93,6 +93,8 @@ class C_TABLE_PARAM : public C_PARAM {
   // After a decode loop that reached row `created` of `count`: when the decode was abandoned,
   // the count becomes the number of rows that have items.
   void KeepCreatedRows(int created, int count);
+  // InsertRow while the used rows are fewer than `limit`; a table at the limit shows message 114.
+  int InsertRowWithin(int limit, int position);
   // Appends a row at its defaults (ResetRow) behind the used rows and checks the table quietly;
   // a table that then fails its check loses the row again. A full table shows message 114.
   // Answers 1 when the row was appended, else 0.
