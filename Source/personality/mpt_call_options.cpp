@@ -52,183 +52,74 @@ C_MPT_CALL_OPTIONS::C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner)
       offset_85(owner),
       offset_a5(owner),
       offset_30(owner),
-      checksum(owner) {}
-
-std::array<C_PARAM*, 44> C_MPT_CALL_OPTIONS::Items() {
-  return {&length,
-          &type,
-          &call_diversion,
-          &dtmf_overdialing,
-          &call_duration_timer_mode,
-          &ptt_init_calls,
-          &call_options_reserved_bits,
-          &indicate_traffic_channel,
-          &offset_9f,
-          &tgi,
-          &tgg,
-          &short_data_display_mode,
-          &call_in_absence_timer,
-          &alert_tone_volume_offset,
-          &call_options_reserved_byte_a,
-          &call_options_reserved_byte_b,
-          &minimum_dtmf_tone_duration,
-          &min_dtmf_intertone_duration,
-          &clim_enable,
-          &clime,
-          &npd_calls,
-          &short_data_calls,
-          &npd_tu_enabled,
-          &mpt_map27_enable,
-          &alert_tones_in_npd_calls,
-          &alert_tones_in_short_data,
-          &maint_telegrams_npd_calls,
-          &alert_tone_enable,
-          &npd_tu,
-          &npd_tr,
-          &mpt_map27_t0,
-          &mpt_map27_t3,
-          &mpt_map27_maxretry,
-          &mpt_map27_linkcount,
-          &mpt_map27_baudrate,
-          &overwrite_cia_stack,
-          &mpt_map27_routing,
-          &overwrite_data_stack,
-          &open_channel_mode,
-          &open_channel_cleardown_mode,
-          &offset_85,
-          &offset_a5,
-          &offset_30,
-          &checksum};
+      checksum(owner) {
+  layout_.Length(length)
+      .Type(1, type)
+      .Item(2, indicate_traffic_channel).ReadSince(7)    // bit 7
+      .Item(2, call_options_reserved_bits).ReadSince(7)  // bits 6-4
+      .Item(2, ptt_init_calls)                           // bit 3
+      .Item(2, call_duration_timer_mode)                 // bit 2
+      .Item(2, dtmf_overdialing)                         // bit 1
+      .Item(2, call_diversion)                           // bit 0
+      .Offset(3, offset_9f, radio_options).FollowedSince(8)
+      .Item(5, tgi)
+      .Item(6, tgg)
+      .Item(7, short_data_display_mode)
+      .Item(8, call_in_absence_timer)
+      .Item(9, alert_tone_volume_offset).AlsoNamed(FIELD::ALT_TONES_VOL_VAR_VOL_OFFST)
+      .Item(10, call_options_reserved_byte_a)
+      .Item(11, call_options_reserved_byte_b)
+      .Item(12, minimum_dtmf_tone_duration)
+      .Item(13, min_dtmf_intertone_duration)
+      .Item(14, clim_enable).AlsoNamed(FIELD::CLIM)
+      .Item(16, clime).AlsoNamed(FIELD::CLIME_ENABLE)
+      .Item(18, alert_tone_enable)                                        // bit 7
+      .Item(18, maint_telegrams_npd_calls)                                // bit 6
+      .Item(18, alert_tones_in_short_data)                                // bit 5
+      .Item(18, alert_tones_in_npd_calls)                                 // bit 4
+      .Item(18, mpt_map27_enable).AlsoNamed(FIELD::MAP_27_INTERFACE_ENABLED)  // bit 3
+      .Item(18, npd_tu_enabled)                                           // bit 2
+      .Item(18, short_data_calls)                                         // bit 1
+      .Item(18, npd_calls)                                                // bit 0
+      .Item(19, npd_tu).ValidatedSince(4)
+      .Item(20, npd_tr).ValidatedSince(4)
+      .Item(21, mpt_map27_t0).ValidatedSince(4).AlsoNamed(FIELD::LINK_ESTABLISH_TIMER)
+      .Item(22, mpt_map27_t3).ValidatedSince(4).AlsoNamed(FIELD::MAP27_LINK_ACTIVITY_TIMER)
+      .Item(23, mpt_map27_maxretry).ValidatedSince(4).AlsoNamed(FIELD::MAP27_MAX_RETRIES)
+      .Item(24, mpt_map27_linkcount).ValidatedSince(4).AlsoNamed(FIELD::MAP27_LINK_ACTIVITY_COUNT)
+      .Item(25, open_channel_cleardown_mode)                                 // bit 7
+      .Item(25, open_channel_mode)                                           // bit 6
+      .Item(25, overwrite_data_stack)                                        // bit 5
+      .Item(25, mpt_map27_routing).AlsoNamed(FIELD::MAP27_ROUTING)           // bit 4
+      .Item(25, overwrite_cia_stack)                                         // bit 3
+      .Item(25, mpt_map27_baudrate).ValidatedSince(4).AlsoNamed(FIELD::MAP27_BAUD_RATE)  // bits 1-0
+      .Offset(26, offset_85, own_group_numbers).TestedElsewhere()
+      .Offset(28, offset_a5, alert_tones).FollowedSince(13).TestedElsewhere().KeptByAddOptional().KeptByRemoveOptional()
+      .Item(30, offset_30)
+      .Checksum(32, checksum).NotCompared();
 }
 
-bool C_MPT_CALL_OPTIONS::FromVersion4(const C_PARAM* item) const {
-  return item == &npd_tu || item == &npd_tr || item == &mpt_map27_t0 || item == &mpt_map27_t3 ||
-         item == &mpt_map27_maxretry || item == &mpt_map27_linkcount || item == &mpt_map27_baudrate;
-}
-
-C_MPT_CALL_OPTIONS& C_MPT_CALL_OPTIONS::operator=(const C_MPT_CALL_OPTIONS& other) {
-  if (this == &other) return *this;
-  auto mine = Items();
-  auto theirs = const_cast<C_MPT_CALL_OPTIONS&>(other).Items();
-  for (std::size_t i = 0; i + 1 < mine.size(); ++i) mine[i]->CopyFrom(*theirs[i]);
-  radio_options = other.radio_options;
-  own_group_numbers = other.own_group_numbers;
-  alert_tones = other.alert_tones;
-  checksum.CopyFrom(other.checksum);
-  return *this;
-}
-
-C_PARAM* C_MPT_CALL_OPTIONS::FindItem(int field) {
-  switch (field) {
-    case FIELD::ALT_TONES_VOL_VAR_VOL_OFFST:
-      return &alert_tone_volume_offset;
-    case FIELD::CLIM:
-      return &clim_enable;
-    case FIELD::CLIME_ENABLE:
-      return &clime;
-    case FIELD::MAP_27_INTERFACE_ENABLED:
-      return &mpt_map27_enable;
-    case FIELD::LINK_ESTABLISH_TIMER:
-      return &mpt_map27_t0;
-    case FIELD::MAP27_LINK_ACTIVITY_TIMER:
-      return &mpt_map27_t3;
-    case FIELD::MAP27_MAX_RETRIES:
-      return &mpt_map27_maxretry;
-    case FIELD::MAP27_LINK_ACTIVITY_COUNT:
-      return &mpt_map27_linkcount;
-    case FIELD::MAP27_BAUD_RATE:
-      return &mpt_map27_baudrate;
-    case FIELD::MAP27_ROUTING:
-      return &mpt_map27_routing;
-    default:
-      break;
-  }
-  if (C_PARAM* item = find_field_among(Items(), field)) return item;
-  if (C_PARAM* item = alert_tones.FindItem(field)) return item;
-  if (C_PARAM* item = radio_options.FindItem(field)) return item;
-  return own_group_numbers.FindItem(field);
-}
-
-std::array<C_PARAM*, 41> C_MPT_CALL_OPTIONS::ImageItems() {
-  return {&indicate_traffic_channel,      // +2 bit 7 (from version 7)
-          &call_options_reserved_bits,    // +2 bits 6-4 (from version 7)
-          &ptt_init_calls,                // +2 bit 3
-          &call_duration_timer_mode,      // +2 bit 2
-          &dtmf_overdialing,              // +2 bit 1
-          &call_diversion,                // +2 bit 0
-          &offset_9f,                     // +3-4
-          &tgi,                           // +5
-          &tgg,                           // +6
-          &short_data_display_mode,       // +7
-          &call_in_absence_timer,         // +8
-          &alert_tone_volume_offset,      // +9
-          &call_options_reserved_byte_a,  // +10
-          &call_options_reserved_byte_b,  // +11
-          &minimum_dtmf_tone_duration,    // +12
-          &min_dtmf_intertone_duration,   // +13
-          &clim_enable,                   // +14-15
-          &clime,                         // +16-17
-          &alert_tone_enable,             // +18 bit 7
-          &maint_telegrams_npd_calls,     // +18 bit 6
-          &alert_tones_in_short_data,     // +18 bit 5
-          &alert_tones_in_npd_calls,      // +18 bit 4
-          &mpt_map27_enable,              // +18 bit 3
-          &npd_tu_enabled,                // +18 bit 2
-          &short_data_calls,              // +18 bit 1
-          &npd_calls,                     // +18 bit 0
-          &npd_tu,                        // +19
-          &npd_tr,                        // +20
-          &mpt_map27_t0,                  // +21
-          &mpt_map27_t3,                  // +22
-          &mpt_map27_maxretry,            // +23
-          &mpt_map27_linkcount,           // +24
-          &open_channel_cleardown_mode,   // +25 bit 7
-          &open_channel_mode,             // +25 bit 6
-          &overwrite_data_stack,          // +25 bit 5
-          &mpt_map27_routing,             // +25 bit 4
-          &overwrite_cia_stack,           // +25 bit 3
-          &mpt_map27_baudrate,            // +25 bits 1-0
-          &offset_85,                     // +26-27
-          &offset_a5,                     // +28-29
-          &offset_30};                    // +30-31
-}
 
 void C_MPT_CALL_OPTIONS::Decode(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
   const int version = document_version(owner_);
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0, +1
-  for (C_PARAM* item : ImageItems()) {
-    // before version 7 the high bits of byte 2 mean nothing
-    if (version < 7 && (item == &indicate_traffic_channel || item == &call_options_reserved_bits)) continue;
-    item->Decode(cursor);  // +2..31
-  }
-  if (decode_aborted()) return;
+  std::size_t start = 0;
+  if (!DecodeItems(cursor, version, start)) return;
   if (version < 7) {
-    alert_tone_enable.SetValue(1);
-    for (C_BYTE_PARAM* flag : {&overwrite_cia_stack, &mpt_map27_routing, &overwrite_data_stack, &open_channel_mode,
-                               &open_channel_cleardown_mode}) {
+    for (C_BYTE_PARAM* flag : {&alert_tone_enable, &overwrite_cia_stack, &mpt_map27_routing, &overwrite_data_stack,
+                               &open_channel_mode, &open_channel_cleardown_mode}) {
       flag->SetValue(1);
     }
   }
   if (version == 12) mpt_map27_routing.SetValue(1);
-  if (version >= 8) {
-    checksum.DecodeChecksum(start, cursor);  // +32
-    DecodeSubRecord(cursor, offset_9f, radio_options);
-  } else {
+  if (version < 8) {
     // Older images have no radio options, and their checksum is not kept up to date.
     offset_9f.SetValue(0);
-    checksum.Refresh(cursor, start, cursor.Position());
-    if (cursor.Need(1)) cursor.Advance(1);
+    checksum.SetStored(checksum.GetValue());
   }
-  DecodeSubRecord(cursor, offset_85, own_group_numbers);
-  if (version < 13) {
-    // the alert tones are written with their current values on the next encode
-    offset_a5.SetValue(1);
-    return;
-  }
-  if (!offset_a5.IsPresent() || decode_aborted()) return;
-  DecodeSubRecord(cursor, offset_a5, alert_tones);
+  // Below 13 the alert tones are written with their current values on the next encode.
+  if (version < 13) offset_a5.SetValue(1);
+  DecodeSubRecords(cursor, version);
+  if (version < 13 || !offset_a5.IsPresent() || decode_aborted()) return;
   // The voice-storage levels: off while the enable bit of record 0x9F is 0, else the choice + 1.
   const struct {
     const C_BYTE_PARAM& enable;
@@ -242,62 +133,33 @@ void C_MPT_CALL_OPTIONS::Decode(C_CURSOR& cursor) {
   }
 }
 
+namespace {
+constexpr int ALERT_TONES_WRITTEN_FROM = 12;  // the first target whose image carries the alert tones
+}  // namespace
 
 void C_MPT_CALL_OPTIONS::EncodeForVersion(C_CURSOR& cursor, int version) {
-  const bool alert_tones_written = version >= 12;
-  length.SetValue(SizeForVersion(version, false));
-  offset_85.SetValue(1);  // the own group numbers are always written
-  checksum.Begin();
-  const std::size_t start = cursor.Position();
-  length.Encode(cursor);  // +0
-  type.Encode(cursor);    // +1
-  std::size_t place_9f = 0, place_85 = 0, place_a5 = 0;
-  for (C_PARAM* item : ImageItems()) {  // +2..31
-    if (item == &offset_9f) place_9f = cursor.Position();
-    if (item == &offset_85) place_85 = cursor.Position();
-    if (item == &offset_a5) {
-      place_a5 = cursor.Position();
-      if (!alert_tones_written) {
-        C_IMAGE_OFFSET_PARAM none(owner_, 0);  // targets below 12 carry no alert tones
-        none.Encode(cursor);
-        continue;
-      }
-    }
-    item->Encode(cursor);
+  offset_85.SetValue(1);
+  if (version >= ALERT_TONES_WRITTEN_FROM) {
+    EncodeLayout(cursor, version);
+    return;
   }
-  const std::size_t checksum_place = cursor.Position();
-  checksum.EncodeChecksum(start, cursor);  // +32
-  if (offset_9f.IsPresent()) {
-    PlaceSubRecord(cursor, place_9f, offset_9f);
-    radio_options.Encode(cursor);
-  }
-  PlaceSubRecord(cursor, place_85, offset_85);
-  own_group_numbers.EncodeForVersion(cursor, version);
-  if (alert_tones_written && offset_a5.IsPresent()) {
-    PlaceSubRecord(cursor, place_a5, offset_a5);
-    alert_tones.Encode(cursor);
-  }
-  checksum.RewriteChecksum(start, checksum_place, cursor);
+  // An older target gets a zero offset in place of the alert tones; the offset is kept.
+  const int alert_tones_offset = offset_a5.GetValue();
+  offset_a5.SetValue(0);
+  EncodeLayout(cursor, version);
+  offset_a5.SetValue(alert_tones_offset);
 }
 
 int C_MPT_CALL_OPTIONS::SizeForVersion(int version, bool with_headers) {
-  if (!with_headers) return ITEMS_SIZE;
-  int size = ITEMS_SIZE + 2;
-  if (offset_9f.IsPresent()) size += radio_options.Size(true);
-  size += own_group_numbers.SizeForVersion(version, true);  // always written
-  if (version >= 12 && offset_a5.IsPresent()) size += alert_tones.Size(true);
+  int size = SizeLayout(version, with_headers);
+  if (!with_headers) return size;
+  if (!offset_85.IsPresent()) size += own_group_numbers.SizeForVersion(version, true);
+  if (version < ALERT_TONES_WRITTEN_FROM && offset_a5.IsPresent()) size -= alert_tones.SizeForVersion(version, true);
   return size;
 }
 
 int C_MPT_CALL_OPTIONS::Validate(bool flag, C_ERROR_LIST* list) {
-  const bool version4 = document_version(owner_) >= 4;
-  int valid = 1;
-  for (C_PARAM* item : Items()) {
-    if (item == &checksum) continue;  // not part of this record's validation
-    if (!version4 && FromVersion4(item)) continue;
-    if (!item->ValidateItem(list)) valid = 0;
-    if (item == &offset_9f && offset_9f.IsPresent()) valid &= radio_options.Validate(flag, list);
-  }
+  int valid = C_BLOCK::Validate(flag, list);
   // The own groups are validated by their own list, with one exception: a list longer than the
   // radio family allows (after a change of family) would be written without its rows.
   if (own_group_numbers.LongerThanTheFamilyAllows()) {
@@ -309,25 +171,7 @@ int C_MPT_CALL_OPTIONS::Validate(bool flag, C_ERROR_LIST* list) {
 
 int C_MPT_CALL_OPTIONS::Check(bool flag) {
   CHECK_TALLY tally;
-  for (C_PARAM* item : Items()) {
-    if (item == &checksum) continue;
-    tally.Item(item->CheckItem());
-    if (item == &offset_9f && offset_9f.IsPresent()) tally.Record(radio_options.Check(flag));
-  }
+  tally.Record(C_BLOCK::Check(flag));
   if (own_group_numbers.LongerThanTheFamilyAllows()) tally.Item(STATUS_OUT_OF_RANGE);
   return tally.Answer();
-}
-
-void C_MPT_CALL_OPTIONS::RemoveOptional() {
-  radio_options.RemoveOptional();
-  offset_9f.SetValue(0);
-  own_group_numbers.RemoveOptional();
-  offset_85.SetValue(0);
-}
-
-void C_MPT_CALL_OPTIONS::AddOptional() {
-  radio_options.AddOptional();
-  own_group_numbers.AddOptional();
-  offset_9f.SetValue(1);
-  offset_85.SetValue(1);
 }

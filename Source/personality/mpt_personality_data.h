@@ -15,6 +15,7 @@
 #include "params/converted_param.h"
 #include "params/dedicated_call_number_table.h"
 #include "params/dialling_plan_param.h"
+#include "params/numeric_param.h"
 #include "params/record_items.h"
 #include "params/string_param.h"
 #include "params/unit_number_param.h"
@@ -23,29 +24,17 @@
 #include "personality/mpt_call_options.h"
 #include "personality/text_related_status.h"
 #include "records/block.h"
+#include "records/list_record.h"
 
-class C_DEDICATED_CALL_KEY : public C_BLOCK {
+class C_DEDICATED_CALL_KEY : public C_LIST_RECORD<C_DEDICATED_CALL_NUMBER_TABLE> {
  public:
   static constexpr int TYPE = 0xA4;
   static constexpr int ROW_SIZE = 15;
 
   explicit C_DEDICATED_CALL_KEY(CODEPLUG_CONTEXT* owner);
-  C_DEDICATED_CALL_KEY(const C_DEDICATED_CALL_KEY&) = delete;
-  C_DEDICATED_CALL_KEY& operator=(const C_DEDICATED_CALL_KEY& other);
+  C_DEDICATED_CALL_KEY& operator=(const C_DEDICATED_CALL_KEY& other) { return CopiedFrom(*this, other); }
 
-  void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  int Size(bool with_headers) override;
-  void RemoveOptional() override;
-  C_PARAM* FindItem(int field) override;
-
-  C_BYTE_PARAM length;                    // +0
-  C_CONSTANT_BYTE_PARAM type;             // +1
-  C_BYTE_PARAM entry_count;               // +2
-  C_DEDICATED_CALL_NUMBER_TABLE table;    // +3, 15 bytes a row
-  C_CHECKSUM8_PARAM checksum;             // last
+  C_BYTE_PARAM& entry_count = row_count;
 };
 
 class C_MPT_PERSONALITY_DATA : public C_BLOCK {
@@ -57,16 +46,21 @@ class C_MPT_PERSONALITY_DATA : public C_BLOCK {
   explicit C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner);
   C_MPT_PERSONALITY_DATA(const C_MPT_PERSONALITY_DATA&) = delete;
   // Copies every stored item and the four sub-records; the views are not copied.
-  C_MPT_PERSONALITY_DATA& operator=(const C_MPT_PERSONALITY_DATA& other);
+  C_MPT_PERSONALITY_DATA& operator=(const C_MPT_PERSONALITY_DATA& other) { return CopiedFrom(*this, other); }
 
+  // Derives the external alarm; converts the older inline call keys; follows the own groups of
+  // the oldest layouts; sets the address book's limit by the radio family.
   void Decode(C_CURSOR& cursor) override;
+  // Writes the external alarm's two bits and the status texts and the address book by their
+  // content; the oldest layouts write their own groups in place of the call options.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
   int SizeForVersion(int version, bool with_headers) override;
+  // Tests its items in an order of its own, the views in place of the numbers under the
+  // announced plan.
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
-  void RemoveOptional() override;
+  // The address book is marked present by its content.
   void AddOptional() override;
-  C_PARAM* FindItem(int field) override;
 
   // The presence the encoder gives the status texts and the address book: by their content.
   int StatusTextsMark() const;
@@ -78,78 +72,79 @@ class C_MPT_PERSONALITY_DATA : public C_BLOCK {
   C_TEXT_RELATED_STATUS text_related_status;   // 0x86
   C_ADDRESS_BOOK address_book;                 // 0x9D
   // items
-  C_BYTE_PARAM length;                                     // +0
-  C_CONSTANT_BYTE_PARAM type;                              // +1
-  C_FIXED_STRING_PARAM initial_text_string;                // +2..11
-  C_BYTE_PARAM radio_prompt_language;                      // +12
-  C_OWN_PREFIX_PARAM own_prefix;                           // +13
-  C_FLEET_NUMBER_PARAM own_fleet_individual_number;        // +14-15
-  C_UNIT_NUMBER_PARAM own_unit_number;                     // +16-17
-  C_HIGHEST_UNIT_IN_FLEET_PARAM highest_unit_numb_in_fleet;  // +18-19
-  C_LOWEST_CALLABLE_UNIT_PARAM lowest_callable_unit_number;  // +20-21
-  C_HIGHEST_CALLABLE_UNIT_PARAM highest_callable_unit_numb;  // +22-23
-  C_FLEET_NUMBER_PARAM own_fleet_group_number;             // +24-25
-  C_CALLABLE_GROUP_LIMIT_PARAM highest_group_number;       // +26
-  C_ANN_OWN_NO_PREFIX_PARAM ann_own_no_prefix;             // views: no image bytes
+  C_BYTE_PARAM length;
+  C_CONSTANT_BYTE_PARAM type;
+  C_FIXED_STRING_PARAM initial_text_string;
+  C_BYTE_PARAM radio_prompt_language;
+  C_OWN_PREFIX_PARAM own_prefix;
+  C_FLEET_NUMBER_PARAM own_fleet_individual_number;
+  C_UNIT_NUMBER_PARAM own_unit_number;
+  C_HIGHEST_UNIT_IN_FLEET_PARAM highest_unit_numb_in_fleet;
+  C_LOWEST_CALLABLE_UNIT_PARAM lowest_callable_unit_number;
+  C_HIGHEST_CALLABLE_UNIT_PARAM highest_callable_unit_numb;
+  C_FLEET_NUMBER_PARAM own_fleet_group_number;
+  C_CALLABLE_GROUP_LIMIT_PARAM highest_group_number;
+  C_ANN_OWN_NO_PREFIX_PARAM ann_own_no_prefix;  // views: no image bytes
   C_ANN_FLEET_TYPE_PARAM ann_fleet_type;
   C_ANN_OWN_FLEET_NUMBER_PARAM ann_own_fleet_number;
   C_ANN_MINI_FLEET_NUMBER_PARAM ann_mini_fleet_number;
   C_ANN_UNIT_NUMBER_PARAM ann_own_indv_unit_number;
   C_ANN_UNIT_NUMBER_PARAM ann_lowest_callable_unit;
   C_ANN_UNIT_NUMBER_PARAM ann_highest_callable_unit;
-  C_BYTE_PARAM pabx_calls_enabled;                         // +27 bit 0
-  C_BYTE_PARAM pstn_calls_enabled;                         // +27 bit 1
-  C_BYTE_PARAM group_calls_enabled;                        // +27 bit 2
-  C_BYTE_PARAM status_calls_enabled;                       // +27 bit 3
-  C_BYTE_PARAM inter_fleet_calls_enabled;                  // +27 bit 4
-  C_BYTE_PARAM inter_prefix_calls_enabled;                 // +27 bit 5
-  C_BYTE_PARAM broadcast_calls_enabled;                    // +27 bit 6
-  C_BYTE_PARAM emergency_calls_enabled;                    // +27 bit 7
-  C_BYTE_PARAM priority_calls_enabled;                     // +28 bit 0
-  C_INDIV_DIAL_DIGITS_PARAM two_three_digit_indiv_dial;    // +28 bit 1
-  C_GROUP_DIAL_DIGITS_PARAM two_three_digit_group_dial;    // +28 bit 2
-  C_BYTE_PARAM status_related_text;                        // +28 bit 3
-  C_BYTE_PARAM shortform_dialling_enabled;                 // +28 bit 4
-  C_CALL_IN_ABSENCE_PARAM call_in_absence_enable;          // +28 bit 5
-  C_BYTE_PARAM emergency_call_but_enable;                  // +28 bit 6
-  C_BYTE_PARAM ext_emergency_line;                         // +28 bit 7
-  C_BYTE_PARAM call_button_enable;                         // +29 bit 0
-  C_BYTE_PARAM acoustic_feedback;                          // +29 bit 1
-  C_BYTE_PARAM keypad_lock;                                // +29 bit 2
-  C_BYTE_PARAM external_alarm_enable;                      // +29 bit 3
-  C_BYTE_PARAM oacsu_imitate_enable;                       // +29 bits 5-4
-  C_BYTE_PARAM inter_fleet_grp_call_enable;                // +29 bit 6
-  C_BYTE_PARAM low_power_dispatcher;                       // +29 bit 7
-  C_BYTE_PARAM mpt_data_reserved_byte;                     // +30
-  C_BYTE_PARAM display_backlight_mode;                     // +31 bits 1-0
-  C_BYTE_PARAM shortform_enhanced_enabled;                 // +31 bit 2
-  C_BYTE_PARAM external_alarm_mode;                        // +31 bit 3
-  C_BYTE_PARAM mpt_data_reserved_bit;                      // +31 bit 4
-  C_BYTE_PARAM telephone_ring_tone;                        // +31 bits 7-5
-  C_BYTE_PARAM emergency_call_button_delay;                // +32
-  C_FIXED_STRING_PARAM emergency_call_button_no;           // +33..46
-  C_BYTE_PARAM call_button_delay;                          // +47
-  C_FIXED_STRING_PARAM call_button_no;                     // +48..61 below version 8 only
-  C_IMAGE_OFFSET_PARAM offset_a4;                          // +48-49 from version 8
-  C_IMAGE_OFFSET_PARAM offset_91;                          // +62-63
-  C_IMAGE_OFFSET_PARAM offset_86;                          // +64-65
-  C_IMAGE_OFFSET_PARAM offset_9d;                          // +66-67
-  C_BYTE_PARAM external_alarm;                             // in memory: 0 off, 1 mode 1, 2 mode 0
-  C_CHECKSUM8_PARAM checksum;                              // +68
+  C_BYTE_PARAM pabx_calls_enabled;
+  C_BYTE_PARAM pstn_calls_enabled;
+  C_BYTE_PARAM group_calls_enabled;
+  C_BYTE_PARAM status_calls_enabled;
+  C_BYTE_PARAM inter_fleet_calls_enabled;
+  C_BYTE_PARAM inter_prefix_calls_enabled;
+  C_BYTE_PARAM broadcast_calls_enabled;
+  C_BYTE_PARAM emergency_calls_enabled;
+  C_BYTE_PARAM priority_calls_enabled;
+  C_INDIV_DIAL_DIGITS_PARAM two_three_digit_indiv_dial;
+  C_GROUP_DIAL_DIGITS_PARAM two_three_digit_group_dial;
+  C_BYTE_PARAM status_related_text;
+  C_BYTE_PARAM shortform_dialling_enabled;
+  C_CALL_IN_ABSENCE_PARAM call_in_absence_enable;
+  C_BYTE_PARAM emergency_call_but_enable;
+  C_BYTE_PARAM ext_emergency_line;
+  C_BYTE_PARAM call_button_enable;
+  C_BYTE_PARAM acoustic_feedback;
+  C_BYTE_PARAM keypad_lock;
+  C_BYTE_PARAM external_alarm_enable;
+  C_BYTE_PARAM oacsu_imitate_enable;
+  C_BYTE_PARAM inter_fleet_grp_call_enable;
+  C_BYTE_PARAM low_power_dispatcher;
+  C_BYTE_PARAM mpt_data_reserved_byte;
+  C_BYTE_PARAM display_backlight_mode;
+  C_BYTE_PARAM shortform_enhanced_enabled;
+  C_BYTE_PARAM external_alarm_mode;
+  C_BYTE_PARAM mpt_data_reserved_bit;
+  C_BYTE_PARAM telephone_ring_tone;
+  C_BYTE_PARAM emergency_call_button_delay;
+  C_FIXED_STRING_PARAM emergency_call_button_no;
+  C_BYTE_PARAM call_button_delay;
+  C_FIXED_STRING_PARAM call_button_no;  // below version 8 only
+  C_IMAGE_OFFSET_PARAM offset_a4;       // from version 8
+  C_BYTE_ARRAY_PARAM reserved_bytes;    // from version 8: passed over, written as 0
+  C_IMAGE_OFFSET_PARAM offset_91;
+  C_IMAGE_OFFSET_PARAM offset_86;
+  C_IMAGE_OFFSET_PARAM offset_9d;
+  C_BYTE_PARAM external_alarm;  // in memory: 0 off, 1 mode 1, 2 mode 0
+  C_CHECKSUM8_PARAM checksum;
 
  private:
-  // The stored items of bytes 2 to 47 in image order, high bits first where items share a byte.
-  std::vector<C_PARAM*> ImageItems();
-  // Every stored item in member order (the views left out).
-  std::vector<C_PARAM*> StoredItems();
   // The seven views in member order.
   std::array<C_PARAM*, 7> Views();
   // The stored numbering items, in the order validation tests them.
   std::array<C_PARAM*, 8> Numbers();
+  // The call types, keys and display items that validation and check test after the numbers.
+  std::vector<C_PARAM*> Options(int version);
   // Whether validation tests the views instead of the stored numbers (plan 4 from version 6).
   bool ViewsTested() const;
   // Builds the dedicated call list from the numbers of the older inline layout.
   void ConvertCallKeys();
+  // Sets the offsets of the status texts and the address book by their content.
+  void MarkByContent();
   // The four sub-records with their offsets, in the order of the offsets.
   struct SUB_RECORD {
     C_IMAGE_OFFSET_PARAM& offset;

@@ -148,6 +148,13 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::Of(const C_PARAM& item) {
   KPV_UNREACHABLE("a layout modifier for an item the layout does not hold");
 }
 
+C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::WrittenAsOf(int version) {
+  if (building_) {
+    for (ENTRY& e : table_->entries) e.written_from = version;
+  }
+  return *this;
+}
+
 namespace {
 // Passes over bytes that the version does not read.
 void pass_over(C_CURSOR& cursor, int n) {
@@ -221,14 +228,14 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
     }
   }
   for (const ENTRY& e : entries) {
-    if (e.role == ENTRY::LENGTH && e.PresentAt(version)) Item(e)->SetValue(SizeForVersion(version, false));
+    if (e.role == ENTRY::LENGTH && e.WrittenAt(version)) Item(e)->SetValue(SizeForVersion(version, false));
   }
   const std::size_t start = cursor.Position();
   const ENTRY* checksum = nullptr;
   std::size_t checksum_place = 0;
   bool has_sub_records = false;
   for (const ENTRY& e : entries) {
-    if (!e.PresentAt(version) || e.role == ENTRY::HELD) continue;
+    if (!e.WrittenAt(version) || e.role == ENTRY::HELD) continue;
     places[static_cast<std::size_t>(&e - entries.data())] = cursor.Position();
     if (e.role == ENTRY::CHECKSUM) {
       e.encode_checksum(*Item(e), start, cursor, e.bumped);
@@ -245,7 +252,7 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
   // The sub-records follow the record, those marked first ahead of the others.
   for (int pass = 0; pass < 2; ++pass) {
     for (const ENTRY& e : entries) {
-      if (e.role != ENTRY::OFFSET || !Sub(e) || !e.PresentAt(version) || e.written_first != (pass == 0)) continue;
+      if (e.role != ENTRY::OFFSET || !Sub(e) || !e.WrittenAt(version) || e.written_first != (pass == 0)) continue;
       auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
       if (!offset.IsPresent()) continue;
       PlaceSubRecord(cursor, places[static_cast<std::size_t>(&e - entries.data())], offset);
@@ -258,7 +265,7 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
 int C_BLOCK::SizeLayout(int version, bool with_headers) {
   int size = 0;
   for (const ENTRY& e : layout_.Entries()) {
-    if (!e.PresentAt(version) || e.role == ENTRY::HELD) continue;
+    if (!e.WrittenAt(version) || e.role == ENTRY::HELD) continue;
     const bool header = e.role == ENTRY::LENGTH || e.role == ENTRY::CHECKSUM;
     if (!header || with_headers) size += e.rows_size ? e.rows_size(*Item(e), version) : Item(e)->GetImageSize(false);
     if (with_headers && e.role == ENTRY::OFFSET && Sub(e) && sub_record_present(*this, e)) {
@@ -271,7 +278,7 @@ int C_BLOCK::SizeLayout(int version, bool with_headers) {
 int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
   int valid = 1;
   for (const ENTRY& e : layout_.Entries()) {
-    if (!e.PresentAt(version)) continue;
+    if (!e.PresentAt(version) || version < e.validated_from) continue;
     switch (e.role) {
       case ENTRY::CHECKSUM:
         if (e.compared && !Item(e)->ValidateItem(list)) valid = 0;
@@ -304,7 +311,7 @@ int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
 int C_BLOCK::CheckLayout(int version, bool flag) {
   CHECK_TALLY tally;
   for (const ENTRY& e : layout_.Entries()) {
-    if (!e.PresentAt(version)) continue;
+    if (!e.PresentAt(version) || version < e.checked_from) continue;
     if (e.role == ENTRY::CHECKSUM && !e.compared) continue;
     if (e.list_check == ENTRY::QUIETLY) {
       tally.Record(Item(e)->AsTable()->Check(false) ? 1 : 0);
@@ -313,7 +320,7 @@ int C_BLOCK::CheckLayout(int version, bool flag) {
     } else {
       tally.Item(Item(e)->CheckItem());
     }
-    if (e.role == ENTRY::OFFSET && Sub(e) && static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->IsPresent()) {
+    if (e.role == ENTRY::OFFSET && Sub(e) && e.sub_checked && static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->IsPresent()) {
       tally.Record(Sub(e)->Check(flag));
     }
   }
@@ -341,7 +348,7 @@ void C_BLOCK::RemoveOptional() {
   const int version = document_version(owner_);
   for (const ENTRY& e : layout_.Entries()) {
     if (e.role == ENTRY::LIST && !e.repeated) static_cast<C_TABLE_PARAM*>(Item(e))->DeleteAllRows();
-    if (e.role == ENTRY::OFFSET && Sub(e) && e.PresentAt(version)) {
+    if (e.role == ENTRY::OFFSET && Sub(e) && e.removed && e.WrittenAt(version)) {
       Sub(e)->RemoveOptional();
       Item(e)->SetValue(0);
     }
@@ -351,7 +358,7 @@ void C_BLOCK::RemoveOptional() {
 void C_BLOCK::AddOptional() {
   const int version = document_version(owner_);
   for (const ENTRY& e : layout_.Entries()) {
-    if (e.repeated || e.role != ENTRY::OFFSET || !Sub(e)) continue;
+    if (e.repeated || e.role != ENTRY::OFFSET || !Sub(e) || !e.added) continue;
     Sub(e)->AddOptional();
     if (Rows(e)) {
       Item(e)->SetValue(Rows(e)->GetRowCount());
@@ -383,6 +390,6 @@ void C_BLOCK::CopyRecord(const C_BLOCK& other) {
   for (std::size_t i = 0; i < mine.size(); ++i) {
     if (mine[i].repeated || !mine[i].copied) continue;
     Item(mine[i])->CopyFrom(*other.Item(theirs[i]));
-    if (C_BLOCK* sub = Sub(mine[i])) sub->CopyRecord(*other.Sub(theirs[i]));
+    if (C_BLOCK* sub = Sub(mine[i])) mine[i].copy_sub(*sub, *other.Sub(theirs[i]));
   }
 }

@@ -83,6 +83,7 @@ class C_BLOCK {
     int from = 0;            // the first version whose image holds the item
     int until = INT_MAX;     // the first version whose image no longer holds it
     int read_from = 0;       // below it a decode passes over the item's bytes and keeps its value
+    int written_from = 0;    // an encode for an older target writes the item as this version has it
     ROLE role = VALUE;
     bool repeated = false;   // the same item declared again for other versions (another offset)
     bool copied = true;      // false: a copy of the record leaves the item as it is
@@ -90,6 +91,9 @@ class C_BLOCK {
     // sub-record present (then it is written exactly when it has rows).
     bool written_first = false;
     bool sub_validated = true;  // false: the record's validation leaves the sub-record to its check
+    bool sub_checked = true;    // false: the record's check leaves the sub-record out too
+    bool added = true;          // false: AddOptional leaves the sub-record and its offset as they are
+    bool removed = true;        // false: RemoveOptional leaves them as they are
     int sub_from = 0;
     int added_from = 0;         // AddOptional marks the sub-record present from this version
     std::ptrdiff_t rows_at = 0;  // 0: none
@@ -101,6 +105,8 @@ class C_BLOCK {
     // while it holds or while it does not.
     bool (*gate)() = nullptr;
     bool gate_open = true;
+    int validated_from = 0;  // below it validation leaves the item out
+    int checked_from = 0;    // below it the check leaves the item out
     // A table: how validation and check test it, and the columns that validation lists (LIST).
     LIST_CHECK list_check = BY_CELLS;
     bool found_by_own_field = true;
@@ -115,6 +121,8 @@ class C_BLOCK {
     void (*decode_checksum)(C_PARAM&, std::size_t, C_CURSOR&) = nullptr;
     void (*encode_checksum)(C_PARAM&, std::size_t, C_CURSOR&, bool) = nullptr;
     void (*rewrite_checksum)(C_PARAM&, std::size_t, std::size_t, const C_CURSOR&, bool) = nullptr;
+    // OFFSET: the assignment of the sub-record's class.
+    void (*copy_sub)(C_BLOCK&, const C_BLOCK&) = nullptr;
     // A list whose rows are written and sized for a target version.
     void (*encode_rows)(C_PARAM&, C_CURSOR&, int) = nullptr;
     int (*rows_size)(const C_PARAM&, int) = nullptr;
@@ -122,6 +130,8 @@ class C_BLOCK {
     bool PresentAt(int version) const {
       return version >= from && version < until && (!gate || gate() == gate_open);
     }
+    // Whether an encode for the target version writes the item.
+    bool WrittenAt(int version) const { return PresentAt(version < written_from ? written_from : version); }
   };
 
   // The item, sub-record and row list of an entry of this record's layout.
@@ -148,15 +158,19 @@ class C_BLOCK {
     LAYOUT& Item(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::VALUE); }
     // A value held beside the items at `offset` (validated, checked, copied and found with them).
     LAYOUT& Held(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::HELD); }
-    LAYOUT& Offset(int offset, C_IMAGE_OFFSET_PARAM& item, C_BLOCK& sub) {
+    // The sub-record is copied with its own class's assignment.
+    template <class SUB>
+    LAYOUT& Offset(int offset, C_IMAGE_OFFSET_PARAM& item, SUB& sub) {
       Add(item, offset, ENTRY::OFFSET);
       if (!building_) return *this;
       Last().sub_at = At(&sub);
       table_->sub_records = true;
+      Last().copy_sub = [](C_BLOCK& to, const C_BLOCK& from) { static_cast<SUB&>(to) = static_cast<const SUB&>(from); };
       return *this;
     }
     // The offset of a sub-record that exists exactly when `rows` has rows.
-    LAYOUT& OffsetToList(int offset, C_IMAGE_OFFSET_PARAM& item, C_BLOCK& sub, C_TABLE_PARAM& rows) {
+    template <class SUB>
+    LAYOUT& OffsetToList(int offset, C_IMAGE_OFFSET_PARAM& item, SUB& sub, C_TABLE_PARAM& rows) {
       Offset(offset, item, sub);
       if (building_) Last().rows_at = At(&rows);
       return *this;
@@ -203,6 +217,15 @@ class C_BLOCK {
     LAYOUT& AddedSince(int version) { return Mod().added_from = version, *this; }
     LAYOUT& WrittenFirst() { return Mod().written_first = true, *this; }
     LAYOUT& LeftToTheCheck() { return Mod().sub_validated = false, *this; }
+    // The sub-record is validated and checked by another record than this one.
+    LAYOUT& TestedElsewhere() {
+      Mod().sub_checked = false;
+      return LeftToTheCheck();
+    }
+    LAYOUT& KeptByAddOptional() { return Mod().added = false, *this; }
+    LAYOUT& KeptByRemoveOptional() { return Mod().removed = false, *this; }
+    LAYOUT& ValidatedSince(int version) { return Mod().validated_from = version, *this; }
+    LAYOUT& CheckedSince(int version) { return Mod().checked_from = version, *this; }
     LAYOUT& NotCompared() { return Mod().compared = false, *this; }
     LAYOUT& NotValidated() { return Mod().validated = false, *this; }
     // Present only while `gate` holds, or only while it does not.
@@ -232,6 +255,11 @@ class C_BLOCK {
 
     // Turns the modifiers to the first entry of an item declared earlier.
     LAYOUT& Of(const C_PARAM& item);
+
+    // A record written in one layout for every older target: each entry declared so far is
+    // written for a target below `version` as that version has it (the decode still follows the
+    // document's version, and the sub-records are written for the target itself).
+    LAYOUT& WrittenAsOf(int version);
 
     // The most entries a record declares.
     static constexpr std::size_t MAX_ENTRIES = 64;
