@@ -11,7 +11,9 @@
 #include "personality/conv_options.h"
 #include "personality/conv_settings.h"
 #include "personality/five_digit_lookup.h"
+#include "personality/mpt_personality_data.h"
 #include "personality/mpt_radio_options.h"
+#include "personality/mpt_unnamed_data.h"
 #include "personality/own_group_numbers.h"
 #include "personality/text_related_status.h"
 #include "records/access_authorisation.h"
@@ -39,7 +41,7 @@ int item_size(const C_BLOCK& record, const C_BLOCK::ENTRY& e, int version) {
 void expect_tiled(C_BLOCK& record, int version, const std::string& path) {
   const auto& entries = record.Layout().Entries();
   ASSERT_FALSE(entries.empty()) << path << " declares no layout";
-  int declared = 0, at = 0, headers = 0;
+  int declared = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const C_BLOCK::ENTRY& e = entries[i];
     if (!e.PresentAt(version)) continue;
@@ -48,16 +50,18 @@ void expect_tiled(C_BLOCK& record, int version, const std::string& path) {
       continue;
     }
     EXPECT_EQ(e.offset, declared) << path << " entry " << i << " at version " << version;
-    const int size = item_size(record, e, version);
-    at += size;
-    if (e.role != C_BLOCK::ENTRY::LIST) declared += size;
-    if (e.role == C_BLOCK::ENTRY::LENGTH || e.role == C_BLOCK::ENTRY::CHECKSUM) headers += size;
+    if (e.role != C_BLOCK::ENTRY::LIST) declared += item_size(record, e, version);
     if (record.Sub(e) && !e.repeated) expect_tiled(*record.Sub(e), version, path + "/" + std::to_string(i));
   }
-  // A record written in the form of another version is sized as that form.
-  if (record.WrittenForm(version) == version) {
-    EXPECT_EQ(record.SizeForVersion(version, false), at - headers) << path << " at version " << version;
+  // A record written in the form of another version, or in one layout for every older target, is
+  // sized as it is written.
+  const int form = record.WrittenForm(version);
+  int written = 0;
+  for (const C_BLOCK::ENTRY& e : entries) {
+    const bool header = e.role == C_BLOCK::ENTRY::LENGTH || e.role == C_BLOCK::ENTRY::CHECKSUM;
+    if (e.WrittenAt(form) && e.role != C_BLOCK::ENTRY::HELD && !header) written += item_size(record, e, form);
   }
+  EXPECT_EQ(record.SizeForVersion(version, false), written) << path << " at version " << version;
 }
 
 struct LAYOUT_CASE {
@@ -87,6 +91,8 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       // The network part: 0x83 and its sub-records.
 
       // The trunked personality's data and call options.
+      layout_case<C_MPT_UNNAMED_DATA>("0x82"),
+      layout_case<C_DEDICATED_CALL_KEY>("0xA4"),
 
       // Address book, trunking options and alert tones.
 
