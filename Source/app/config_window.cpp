@@ -95,7 +95,7 @@ C_CONFIG_WINDOW::C_CONFIG_WINDOW(int number) : C_WINDOW(window_table_name(number
   hotKey = 255;
 }
 
-void C_CONFIG_WINDOW::Initialize() {
+void C_CONFIG_WINDOW::Fill() {
   C_CONFIG config(program_directory);
   int port = 0;
   std::string code, path;
@@ -146,11 +146,6 @@ void C_CONFIG_WINDOW::Accept() {
 
 int C_CONFIG_WINDOW::Event(const UI_EVENT& event) {
   switch (event.type) {
-    case S_INITIALIZE: {
-      const int answer = UIW_WINDOW::Event(event);
-      Initialize();
-      return answer;
-    }
     case CMD_OK:
       Accept();
       return 0;
@@ -160,6 +155,6 @@ int C_CONFIG_WINDOW::Event(const UI_EVENT& event) {
     case CMD_HELP:
       return 0;  // the help windows are still to come
     default:
-      return UIW_WINDOW::Event(event);
+      return C_WINDOW::Event(event);
   }
 }

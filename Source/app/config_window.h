@@ -18,7 +18,7 @@ class C_CONFIG_WINDOW : public C_WINDOW {
   UI_WINDOW_OBJECT* dataPath = nullptr;  // WFI_DATA_FILE_PATH
 
  private:
-  void Initialize();
+  void Fill() override;
   void Accept();
 };
 

@@ -32,16 +32,15 @@ std::string C_ERROR_LIST_WINDOW::ListText(const std::string& lines) {
   return text;
 }
 
+void C_ERROR_LIST_WINDOW::Fill() {
+  if (UI_WINDOW_OBJECT* text = FindChild("WFI_ERROR_TEXT")) {
+    text->SetText(ListText(error_list ? error_list->Describe() : std::string()));
+  }
+  main_->UpdateMenus(1);
+}
+
 int C_ERROR_LIST_WINDOW::Event(const UI_EVENT& event) {
   switch (event.type) {
-    case S_INITIALIZE: {
-      const int answer = UIW_WINDOW::Event(event);
-      if (UI_WINDOW_OBJECT* text = FindChild("WFI_ERROR_TEXT")) {
-        text->SetText(ListText(error_list ? error_list->Describe() : std::string()));
-      }
-      main_->UpdateMenus(1);
-      return answer;
-    }
     case CMD_OK:
       if (error_list) error_list->Clear();
       main_->PostCloseCurrentChild();
@@ -54,6 +53,6 @@ int C_ERROR_LIST_WINDOW::Event(const UI_EVENT& event) {
       main_->PostCloseCurrentChild();
       return 0;
     default:
-      return UIW_WINDOW::Event(event);
+      return C_WINDOW::Event(event);
   }
 }

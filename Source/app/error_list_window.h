@@ -21,5 +21,7 @@ class C_ERROR_LIST_WINDOW : public C_WINDOW {
   static std::string ListText(const std::string& lines);
 
  private:
+  void Fill() override;
+
   C_MAIN_WINDOW* main_;
 };

@@ -188,7 +188,8 @@ void C_FILE_DIALOG::SetNameField(const std::string& name) {
   fileName_->SetText(chosen_.first);
 }
 
-void C_FILE_DIALOG::Initialize() {
+void C_FILE_DIALOG::Fill() {
+  if (!loaded_) return;
   dirName_->SetText(shown(directory_));
   UI_WINDOW_OBJECT* preferred = FindChild("WFB_FILTER_P");
   if (auto* box = dynamic_cast<UIW_COMBO_BOX*>(filters_)) {
@@ -442,11 +443,6 @@ int C_FILE_DIALOG::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
 
 int C_FILE_DIALOG::Event(const UI_EVENT& event) {
   switch (event.type) {
-    case S_INITIALIZE: {
-      const int answer = UIW_WINDOW::Event(event);
-      if (loaded_) Initialize();
-      return answer;
-    }
     case EVENT_FILE_DIALOG_REFRESH:
       Refresh();
       return 0;
@@ -469,7 +465,7 @@ int C_FILE_DIALOG::Event(const UI_EVENT& event) {
     case CMD_HELP:
       return 0;  // the help windows are still to come
     default:
-      return UIW_WINDOW::Event(event);
+      return C_WINDOW::Event(event);
   }
 }
 

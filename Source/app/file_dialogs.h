@@ -69,7 +69,7 @@ class C_FILE_DIALOG : public C_WINDOW {
   bool loaded_ = false;
 
  private:
-  void Initialize();
+  void Fill() override;
   void Refresh();
   void SelectPlaceItem();
   // Deletes a list's items.

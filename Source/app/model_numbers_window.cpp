@@ -17,17 +17,14 @@ C_MODEL_NUMBERS_WINDOW::C_MODEL_NUMBERS_WINDOW(C_MAIN_WINDOW* main, int number)
 
 C_MODEL_NUMBERS_WINDOW::~C_MODEL_NUMBERS_WINDOW() { window_table_forget(this); }
 
+void C_MODEL_NUMBERS_WINDOW::Fill() { current_->SetText(edit_codeplug.header.ModelNumber()); }
+
 int C_MODEL_NUMBERS_WINDOW::Event(const UI_EVENT& event) {
   switch (event.type) {
-    case S_INITIALIZE: {
-      const int answer = UIW_WINDOW::Event(event);
-      current_->SetText(edit_codeplug.header.ModelNumber());
-      return answer;
-    }
     case CMD_CANCEL:
       main_->PostCloseCurrentChild();
       return 0;
     default:
-      return UIW_WINDOW::Event(event);
+      return C_WINDOW::Event(event);
   }
 }

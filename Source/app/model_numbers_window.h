@@ -12,6 +12,8 @@ class C_MODEL_NUMBERS_WINDOW : public C_WINDOW {
   int Event(const UI_EVENT& event) override;
 
  private:
+  void Fill() override;
+
   C_MAIN_WINDOW* main_;
   UI_WINDOW_OBJECT* current_ = nullptr;  // WFI_CURRENT_MODEL_NUMBER
 };

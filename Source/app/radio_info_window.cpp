@@ -113,16 +113,11 @@ void C_RADIO_INFO_WINDOW::Fill() {
 
 int C_RADIO_INFO_WINDOW::Event(const UI_EVENT& event) {
   switch (event.type) {
-    case S_INITIALIZE: {
-      const int answer = UIW_WINDOW::Event(event);
-      Fill();
-      return answer;
-    }
     case CMD_OK:
     case CMD_CANCEL:
       main_->PostCloseCurrentChild();
       return 0;
     default:
-      return UIW_WINDOW::Event(event);
+      return C_WINDOW::Event(event);
   }
 }

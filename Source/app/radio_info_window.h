@@ -19,7 +19,7 @@ class C_RADIO_INFO_WINDOW : public C_WINDOW {
   int Event(const UI_EVENT& event) override;
 
  private:
-  void Fill();
+  void Fill() override;
 
   C_MAIN_WINDOW* main_;
   UI_WINDOW_OBJECT* fields_[11] = {};

@@ -20,17 +20,16 @@ void C_STARTUP_WINDOW::Open() {
   ui_window_manager->Add(window);
 }
 
+void C_STARTUP_WINDOW::Fill() {
+  const std::pair<const char*, const char*> texts[] = {
+      {"WFD_SWVER_NO", VERSION}, {"WFD_SWVER_DATE", DATE}, {"WFD_KIT", KIT}};
+  for (const auto& [id, text] : texts) {
+    if (UI_WINDOW_OBJECT* field = FindChild(id)) field->SetText(text);
+  }
+}
+
 int C_STARTUP_WINDOW::Event(const UI_EVENT& event) {
   switch (event.type) {
-    case S_INITIALIZE: {
-      const int answer = UIW_WINDOW::Event(event);
-      const std::pair<const char*, const char*> texts[] = {
-          {"WFD_SWVER_NO", VERSION}, {"WFD_SWVER_DATE", DATE}, {"WFD_KIT", KIT}};
-      for (const auto& [id, text] : texts) {
-        if (UI_WINDOW_OBJECT* field = FindChild(id)) field->SetText(text);
-      }
-      return answer;
-    }
     case CMD_OK: {
       UI_EVENT close(S_CLOSE);
       close.target = this;
@@ -38,6 +37,6 @@ int C_STARTUP_WINDOW::Event(const UI_EVENT& event) {
       return 0;
     }
     default:
-      return UIW_WINDOW::Event(event);
+      return C_WINDOW::Event(event);
   }
 }

@@ -15,4 +15,7 @@ class C_STARTUP_WINDOW : public C_WINDOW {
   static void Open();
 
   int Event(const UI_EVENT& event) override;
+
+ private:
+  void Fill() override;
 };

@@ -25,6 +25,12 @@ void C_WINDOW::FindScrollBars() {
   horizontalScrollBar = FindChild("NUMID_HZ_SCROLL");
 }
 
+int C_WINDOW::Event(const UI_EVENT& event) {
+  const int answer = UIW_WINDOW::Event(event);
+  if (event.type == S_INITIALIZE) Fill();
+  return answer;
+}
+
 bool C_WINDOW::CheckLoaded() { return PartsFound(!window_load_failed(*this)); }
 
 bool C_WINDOW::PartsFound(bool found) {

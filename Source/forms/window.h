@@ -17,7 +17,9 @@ class C_WINDOW : public UIW_WINDOW {
            std::int16_t help_context);
   ~C_WINDOW() override = default;
 
-  int Event(const UI_EVENT& event) override = 0;
+  // The kit's window events; on S_INITIALIZE, once the kit has initialised the window, Fill puts
+  // what it shows into its objects.
+  int Event(const UI_EVENT& event) override;
   // Events of children that have no field editor, handed on by the user function "callback"; a
   // window that takes none of them answers 0.
   virtual int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) { return 0; }
@@ -36,6 +38,9 @@ class C_WINDOW : public UIW_WINDOW {
   int failed = 0;
   UI_WINDOW_OBJECT* verticalScrollBar = nullptr;
   UI_WINDOW_OBJECT* horizontalScrollBar = nullptr;
+
+ protected:
+  virtual void Fill() {}
 
  private:
   void FindScrollBars();
