@@ -21,36 +21,26 @@ C_ADDRESS_BOOK::C_ADDRESS_BOOK(CODEPLUG_CONTEXT* owner)
       shortform_alphnum_name_size(owner, FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, 0, MAX_TEXT_LENGTH, 1, 0xFF,
                                   DEFAULT_TEXT_LENGTH),
       table(owner, &row_count, FIELD::ADDRESS_BOOK),
-      checksum(owner) {}
-
-C_ADDRESS_BOOK& C_ADDRESS_BOOK::operator=(const C_ADDRESS_BOOK& other) {
-  if (this == &other) return *this;
-  length.CopyFrom(other.length);
-  type.CopyFrom(other.type);
-  shortform_dial_string_size.CopyFrom(other.shortform_dial_string_size);
-  shortform_alphnum_name_size.CopyFrom(other.shortform_alphnum_name_size);
-  table.CopyWithReserved(other.table);
-  row_count.SetMax(other.row_count.GetMax());
-  row_count.CopyFrom(other.row_count);
-  max_number_of_entries.SetMax(other.max_number_of_entries.GetMax());  // the family's limit
-  max_number_of_entries.CopyFrom(other.max_number_of_entries);
-  checksum.CopyFrom(other.checksum);
-  return *this;
+      checksum(owner) {
+  // The form from codeplug version 7; below it the place holds an older list (see Decode).
+  layout_.Length(length)                           // +0-1
+      .Type(2, type)
+      .Item(3, row_count).NotCopied()              // as many as EntriesForVersion answers
+      .Held(3, max_number_of_entries).NotCopied()  // read from the same byte
+      .Item(4, shortform_dial_string_size)
+      .Item(5, shortform_alphnum_name_size)
+      .List(6, table).NotCopied()                  // dial string, name and ring tone an entry
+      .Checksum(6, checksum);                      // behind the entries
 }
 
-C_PARAM* C_ADDRESS_BOOK::FindItem(int field) {
-  switch (field) {
-    case FIELD::ADDRESS_BOOK:
-      return &table;
-    case FIELD::MAX_NUMBER_OF_ENTRIES:
-      return &max_number_of_entries;
-    case FIELD::SHORTFORM_DIAL_STRING_SIZE:
-      return &shortform_dial_string_size;
-    case FIELD::SHORTFORM_ALPHNUM_NAME_SIZE:
-      return &shortform_alphnum_name_size;
-    default:
-      return nullptr;
-  }
+void C_ADDRESS_BOOK::CopyRecord(const C_BLOCK& other) {
+  C_BLOCK::CopyRecord(other);
+  const auto& o = static_cast<const C_ADDRESS_BOOK&>(other);
+  table.CopyWithReserved(o.table);
+  row_count.SetMax(o.row_count.GetMax());
+  row_count.CopyFrom(o.row_count);
+  max_number_of_entries.SetMax(o.max_number_of_entries.GetMax());  // the family's limit
+  max_number_of_entries.CopyFrom(o.max_number_of_entries);
 }
 
 int C_ADDRESS_BOOK::NumberLength() const {
@@ -164,5 +154,3 @@ int C_ADDRESS_BOOK::Check(bool) {
   tally.Item(table.Check(false) ? STATUS_VALID : STATUS_OUT_OF_RANGE);
   return tally.Answer();
 }
-
-void C_ADDRESS_BOOK::RemoveOptional() { table.DeleteAllRows(); }

@@ -19,15 +19,18 @@ class C_ADDRESS_BOOK : public C_BLOCK {
 
   explicit C_ADDRESS_BOOK(CODEPLUG_CONTEXT* owner);
   C_ADDRESS_BOOK(const C_ADDRESS_BOOK&) = delete;
-  C_ADDRESS_BOOK& operator=(const C_ADDRESS_BOOK& other);
+  C_ADDRESS_BOOK& operator=(const C_ADDRESS_BOOK& other) { return CopiedFrom(*this, other); }
 
+  // Below version 7 the older lists; from it the entries at the record's text lengths.
   void Decode(C_CURSOR& cursor) override;
+  // The reserved entries are filled first; every entry is written at the record's text lengths.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
   int SizeForVersion(int version, bool with_headers) override;
+  // A list longer than the radio family allows fails as a whole.
   int Validate(bool flag, C_ERROR_LIST* list) override;
   int Check(bool flag) override;
-  void RemoveOptional() override;
-  C_PARAM* FindItem(int field) override;
+  // The table with its reserved count, and the counts with their limits.
+  void CopyRecord(const C_BLOCK& other) override;
   // The list holds more entries than the current radio family allows (the family changed since).
   bool LongerThanTheFamilyAllows() const;
 
@@ -35,14 +38,14 @@ class C_ADDRESS_BOOK : public C_BLOCK {
   // filled, at most 60 below version 12. The count, the size and the rows written agree.
   int EntriesForVersion(int version) const;
 
-  C_WORD_PARAM length;                     // +0-1
-  C_CONSTANT_BYTE_PARAM type;              // +2
-  C_BYTE_PARAM row_count;                  // the number of entries, +3 with the reserved count
-  C_BYTE_PARAM max_number_of_entries;      // +3
-  C_BYTE_PARAM shortform_dial_string_size;   // +4
-  C_BYTE_PARAM shortform_alphnum_name_size;  // +5
-  C_ADDRESS_BOOK_TABLE table;              // +6, dial string + name + 1 bytes an entry
-  C_CHECKSUM16_PARAM checksum;             // last 2
+  C_WORD_PARAM length;
+  C_CONSTANT_BYTE_PARAM type;
+  C_BYTE_PARAM row_count;              // the number of entries
+  C_BYTE_PARAM max_number_of_entries;  // the entries the image reserves
+  C_BYTE_PARAM shortform_dial_string_size;
+  C_BYTE_PARAM shortform_alphnum_name_size;
+  C_ADDRESS_BOOK_TABLE table;
+  C_CHECKSUM16_PARAM checksum;
 
  private:
   int NumberLength() const;

@@ -1,8 +1,6 @@
 #include "personality/alert_tones.h"
 
-#include <algorithm>
-
-#include "params/consistency.h"
+#include "records/item_array.h"
 
 namespace {
 
@@ -12,7 +10,7 @@ struct TONE {
   int enable_bit;  // the lower of the tone's two bits; the choice bit is the next one up
 };
 
-// The tones in member order.
+// The tones by index.
 constexpr TONE TONE_TABLE[C_ALERT_TONES::TONES] = {
     {FIELD::ALT_TONES_A1_SELF_TEST, 2, 0},     {FIELD::ALT_TONES_A1_MPT_H, 2, 2},
     {FIELD::ALT_TONES_A1_MPT_G, 2, 4},         {FIELD::ALT_TONES_A1_KEY_CLICK, 2, 6},
@@ -29,91 +27,36 @@ constexpr TONE TONE_TABLE[C_ALERT_TONES::TONES] = {
     {FIELD::VOICE_STORAGE_FULL_ALRT_ENA, 8, 2}, {FIELD::VOICE_STORAGE_WARN_ALRT_ENA, 8, 4},
 };
 
-bool voice_storage(int tone) { return tone >= C_ALERT_TONES::VOICE_STORAGE_REC; }
-
 }  // namespace
 
 C_ALERT_TONES::C_ALERT_TONES(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
       length(owner, NO_FIELD, 0, 255, 1, 0xFF, START_AT_MIN),
       type(owner, TYPE),
+      enable(item_array<TONES>([owner](std::size_t t) {
+        return C_BYTE_PARAM(owner, NO_FIELD, 0, 1, 1, 1u << TONE_TABLE[t].enable_bit, 0);
+      })),
+      choice(item_array<TONES>([owner](std::size_t t) {
+        return C_BYTE_PARAM(owner, NO_FIELD, 0, 1, 1, 1u << (TONE_TABLE[t].enable_bit + 1), 0);
+      })),
+      level(item_array<TONES>([owner](std::size_t) { return C_BYTE_PARAM(owner, NO_FIELD, 0, 3, 1, 0x03, 0); })),
       first_flag(owner, NO_FIELD, 0, 1, 1, 0x40, 1),
       second_flag(owner, NO_FIELD, 0, 1, 1, 0x80, 0),
       two_bit_value(owner, NO_FIELD, 0, 3, 1, 0xC0, 0),
       checksum(owner) {
-  enable.reserve(TONES);
-  choice.reserve(TONES);
-  level.reserve(TONES);
-  for (const TONE& t : TONE_TABLE) {
-    enable.emplace_back(owner, NO_FIELD, 0, 1, 1, 1u << t.enable_bit, 0);
-    choice.emplace_back(owner, NO_FIELD, 0, 1, 1, 1u << (t.enable_bit + 1), 0);
-    level.emplace_back(owner, NO_FIELD, 0, 3, 1, 0x03, 0);  // held in memory only
-  }
-}
-
-C_BYTE_PARAM& C_ALERT_TONES::BitItem(int slot) {
-  if (slot < 2 * TONES) {
-    const std::size_t t = static_cast<std::size_t>(slot / 2);
-    return slot % 2 == 0 ? choice[t] : enable[t];
-  }
-  if (slot == 2 * TONES) return second_flag;
-  if (slot == 2 * TONES + 1) return first_flag;
-  return two_bit_value;
-}
-
-C_ALERT_TONES::BYTE_ITEMS C_ALERT_TONES::ByteItems(int byte) {
-  // Which bit items each data byte holds, high bits first: the item holding bit 0 moves the
-  // cursor on and so comes last. The masks are the same in every record, so the order is worked
-  // out once.
-  struct BYTE_SLOTS {
-    std::array<int, 8> slots{};
-    std::size_t count = 0;
-  };
-  static const std::array<BYTE_SLOTS, 9> order = [this] {
-    std::array<BYTE_SLOTS, 9> by_byte{};
-    auto add = [&](int b, int slot) {
-      BYTE_SLOTS& bs = by_byte[static_cast<std::size_t>(b)];
-      KPV_CHECK(bs.count < bs.slots.size(), "more bit items than bits in a byte");
-      bs.slots[bs.count++] = slot;
-    };
-    for (int t = 0; t < TONES; ++t) {
-      add(TONE_TABLE[t].byte, 2 * t);
-      add(TONE_TABLE[t].byte, 2 * t + 1);
+  // +0 length, +1 type, +2..+8 the tones' bit pairs, each byte written from its high bits down
+  // (the item holding bit 0 moves on to the next byte), +9 checksum. A tone's level stands beside
+  // its two bits and answers to the tone's field.
+  layout_.Length(length).Type(1, type);
+  for (int byte = 2; byte <= 8; ++byte) {
+    if (byte == 7) layout_.Item(7, second_flag).Item(7, first_flag);  // bits 7 and 6
+    if (byte == 8) layout_.Item(8, two_bit_value);                      // bits 7-6
+    for (std::size_t t = TONES; t-- > 0;) {
+      if (TONE_TABLE[t].byte != byte) continue;
+      layout_.Item(byte, choice[t]).Item(byte, enable[t]).Held(byte, level[t]).AlsoNamed(TONE_TABLE[t].field);
     }
-    add(7, 2 * TONES);
-    add(7, 2 * TONES + 1);
-    add(8, 2 * TONES + 2);
-    for (BYTE_SLOTS& bs : by_byte) {
-      std::sort(bs.slots.begin(), bs.slots.begin() + static_cast<long>(bs.count),
-                [this](int a, int b) { return BitItem(a).Mask() > BitItem(b).Mask(); });
-    }
-    return by_byte;
-  }();
-  BYTE_ITEMS found;
-  const BYTE_SLOTS& bs = order[static_cast<std::size_t>(byte)];
-  for (std::size_t i = 0; i < bs.count; ++i) found.items[i] = &BitItem(bs.slots[i]);
-  found.count = bs.count;
-  return found;
-}
-
-std::vector<C_PARAM*> C_ALERT_TONES::Items() {
-  std::vector<C_PARAM*> items = {&length, &type};
-  for (int t = 0; t < TONES; ++t) {
-    const std::size_t i = static_cast<std::size_t>(t);
-    items.insert(items.end(), {&enable[i], &choice[i], &level[i]});
-    if (t == 22) items.insert(items.end(), {&first_flag, &second_flag});  // byte 7, behind its tones
   }
-  items.push_back(&two_bit_value);
-  items.push_back(&checksum);
-  return items;
-}
-
-C_ALERT_TONES& C_ALERT_TONES::operator=(const C_ALERT_TONES& other) {
-  if (this == &other) return *this;
-  auto mine = Items();
-  auto theirs = const_cast<C_ALERT_TONES&>(other).Items();
-  for (std::size_t i = 0; i < mine.size(); ++i) mine[i]->CopyFrom(*theirs[i]);
-  return *this;
+  layout_.Checksum(9, checksum);
 }
 
 int C_ALERT_TONES::ToneOf(int field) {
@@ -123,63 +66,26 @@ int C_ALERT_TONES::ToneOf(int field) {
   return -1;
 }
 
-C_PARAM* C_ALERT_TONES::FindItem(int field) {
-  const int t = ToneOf(field);
-  return t < 0 ? nullptr : &level[static_cast<std::size_t>(t)];
-}
-
 int C_ALERT_TONES::Level(int field) const {
   const int t = ToneOf(field);
   return t < 0 ? 0 : level[static_cast<std::size_t>(t)].GetValue();
 }
 
 void C_ALERT_TONES::Decode(C_CURSOR& cursor) {
+  C_BLOCK::Decode(cursor);
   if (decode_aborted()) return;
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0, +1
-  for (int byte = 2; byte <= 8; ++byte) {
-    for (C_BYTE_PARAM* item : ByteItems(byte)) item->Decode(cursor);  // +2 .. +8
+  // the voice-storage tones' enable bits are those of the radio options record
+  for (std::size_t t = 0; t < static_cast<std::size_t>(VOICE_STORAGE_REC); ++t) {
+    level[t].SetValue(enable[t].GetValue() == 0 ? 0 : choice[t].GetValue() + 1);
   }
-  if (decode_aborted()) return;
-  for (int t = 0; t < TONES; ++t) {
-    if (voice_storage(t)) continue;  // their levels are joined by the holder
-    const std::size_t i = static_cast<std::size_t>(t);
-    level[i].SetValue(enable[i].GetValue() == 0 ? 0 : choice[i].GetValue() + 1);
-  }
-  checksum.DecodeChecksum(start, cursor);  // +9
 }
 
-void C_ALERT_TONES::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  checksum.Begin();
-  const std::size_t start = cursor.Position();
-  for (int t = 0; t < TONES; ++t) {
-    const std::size_t i = static_cast<std::size_t>(t);
-    const int l = level[i].GetValue();
-    choice[i].SetValue(l > 1 ? 1 : 0);
+void C_ALERT_TONES::EncodeForVersion(C_CURSOR& cursor, int version) {
+  for (std::size_t t = 0; t < TONES; ++t) {
+    const int l = level[t].GetValue();
+    choice[t].SetValue(l > 1 ? 1 : 0);
     // the voice-storage tones' enable bits are written with the radio options record
-    if (!voice_storage(t)) enable[i].SetValue(l > 0 ? 1 : 0);
+    if (t < static_cast<std::size_t>(VOICE_STORAGE_REC)) enable[t].SetValue(l > 0 ? 1 : 0);
   }
-  length.Encode(cursor);  // +0
-  type.Encode(cursor);    // +1
-  for (int byte = 2; byte <= 8; ++byte) {
-    for (C_BYTE_PARAM* item : ByteItems(byte)) item->Encode(cursor);  // +2 .. +8
-  }
-  checksum.EncodeChecksum(start, cursor);  // +9
-}
-
-int C_ALERT_TONES::Size(bool with_headers) { return 1 + DATA_BYTES + (with_headers ? 2 : 0); }
-
-int C_ALERT_TONES::Validate(bool, C_ERROR_LIST* list) {
-  int valid = 1;
-  for (C_PARAM* item : Items()) {
-    if (!item->ValidateItem(list)) valid = 0;
-  }
-  return valid;
-}
-
-int C_ALERT_TONES::Check(bool) {
-  CHECK_TALLY tally;
-  for (C_PARAM* item : Items()) tally.Item(item->CheckItem());
-  return tally.Answer();
+  EncodeLayout(cursor, version);
 }

@@ -1,7 +1,7 @@
 #include "personality/trunking_options.h"
 
 #include "params/rule_support.h"
-#include "personality/record_support.h"
+#include "records/item_array.h"
 
 namespace {
 constexpr int HELP_CALL_DURATION = 20;
@@ -38,6 +38,12 @@ C_TRUNKING_OPTIONS::C_TRUNKING_OPTIONS(CODEPLUG_CONTEXT* owner)
       block_m_size(owner, FIELD::BLOCK_M_SIZE, 0, 10, 1, 0xFF, 10),
       block_s_size(owner, FIELD::BLOCK_S_SIZE, 0, 10, 1, 0xFF, 10),
       offset_c1(owner),
+      callable_groups(item_array<8>([owner](std::size_t i) {
+        return C_CALLABLE_GROUP_LIMIT_PARAM(owner, CALLABLE_GROUP_FIELDS[i], 90, 99, 900, 998, 900, 999, 1, 0xFF);
+      })),
+      callable_groups_27(item_array<8>([owner](std::size_t i) {
+        return C_CALLABLE_GROUP_27_PARAM(owner, CALLABLE_GROUP_27_FIELDS[i], 1, 8100, 1, 0xFFFF, 1);
+      })),
       skip_byte(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
       old_low_bits(owner, NO_FIELD, 0, 63, 1, 0x3F, 0),
       offset_c3(owner),
@@ -45,178 +51,89 @@ C_TRUNKING_OPTIONS::C_TRUNKING_OPTIONS(CODEPLUG_CONTEXT* owner)
       rssi_margin_level_lm5(owner, FIELD::RSSI_MARGIN_LEVEL_LM5, 0, 31, 1, 0x1F, 0),
       byte_43(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
       checksum(owner) {
-  callable_groups.reserve(8);
-  callable_groups_27.reserve(8);
-  for (int field : CALLABLE_GROUP_FIELDS) callable_groups.emplace_back(owner, field, 90, 99, 900, 998, 900, 999, 1, 0xFF);
-  for (int field : CALLABLE_GROUP_27_FIELDS) callable_groups_27.emplace_back(owner, field, 1, 8100, 1, 0xFFFF, 1);
-}
-
-std::vector<C_PARAM*> C_TRUNKING_OPTIONS::ItemsToBlockSizes() {
-  return {&silent_emer_livemic_enabled,  // +2 bit 5
-          &remote_transmit_enabled,      // +2 bit 4
-          &oacsu_ring_tone_enabled,      // +2 bit 3
-          &call_include,                 // +2 bit 2
-          &flag_2_1,                     // +2 bit 1
-          &flag_2_0,                     // +2 bit 0
-          &emerg_syswd_call_enabled,     // +3 bit 7
-          &priority_syswd_call_enabled,  // +3 bit 6
-          &normal_syswd_call_enabled,    // +3 bit 5
-          &own_group_manual_entry,       // +3 bit 4
-          &flag_3_3,                     // +3 bit 3
-          &flag_3_2,                     // +3 bit 2
-          &trunked_chan_spacing,         // +3 bits 1-0
-          &silent_emer_call_id,          // +4-5
-          &byte_6,                       // +6
-          &byte_7,                       // +7
-          &climp,                        // +8-9
-          &help_call_auto_tx_dur};       // +10
-}
-
-std::vector<C_PARAM*> C_TRUNKING_OPTIONS::CallableGroups() {
-  std::vector<C_PARAM*> items;
-  for (auto& item : callable_groups) items.push_back(&item);
-  for (auto& item : callable_groups_27) items.push_back(&item);
-  return items;
-}
-
-std::vector<C_PARAM*> C_TRUNKING_OPTIONS::Items() {
-  std::vector<C_PARAM*> items = {&length, &type, &dyn_regroup_enable, &pri_ctl_chan_selection};
-  for (C_PARAM* item : ItemsToBlockSizes()) items.push_back(item);
-  items.insert(items.end(), {&block_l_size, &block_m_size, &block_s_size, &offset_c1});
-  for (C_PARAM* item : CallableGroups()) items.push_back(item);
-  items.insert(items.end(), {&skip_byte, &old_low_bits, &offset_c3, &value_42, &rssi_margin_level_lm5, &byte_43,
-                             &checksum});
-  return items;
-}
-
-C_TRUNKING_OPTIONS& C_TRUNKING_OPTIONS::operator=(const C_TRUNKING_OPTIONS& other) {
-  if (this == &other) return *this;
-  auto mine = Items();
-  auto theirs = const_cast<C_TRUNKING_OPTIONS&>(other).Items();
-  for (std::size_t i = 0; i < mine.size(); ++i) {
-    if (mine[i] == &skip_byte || mine[i] == &old_low_bits) continue;  // only step over bytes
-    mine[i]->CopyFrom(*theirs[i]);
+  // The 45-byte form, written at every version (images below version 13 hold an older one, see
+  // Decode). The lists' offsets are copied with the lists (see CopyRecord).
+  layout_.Length(length)
+      .Type(1, type)
+      .Item(2, dyn_regroup_enable)           // bit 7
+      .Item(2, pri_ctl_chan_selection)       // bit 6
+      .Item(2, silent_emer_livemic_enabled)  // bit 5
+      .Item(2, remote_transmit_enabled)      // bit 4
+      .Item(2, oacsu_ring_tone_enabled)      // bit 3
+      .Item(2, call_include)                 // bit 2
+      .Item(2, flag_2_1)                     // bit 1
+      .Item(2, flag_2_0)                     // bit 0
+      .Item(3, emerg_syswd_call_enabled)     // bit 7
+      .Item(3, priority_syswd_call_enabled)  // bit 6
+      .Item(3, normal_syswd_call_enabled)    // bit 5
+      .Item(3, own_group_manual_entry).AlsoNamed(FIELD::OWN_GROUP_MANUAL_ENTRY_1327)  // bit 4
+      .Item(3, flag_3_3)                                                              // bit 3
+      .Item(3, flag_3_2)                                                              // bit 2
+      .Item(3, trunked_chan_spacing).AlsoNamed(FIELD::TRUNKED_CHAN_SPACING_4)         // bits 1-0
+      .Item(4, silent_emer_call_id)
+      .Item(6, byte_6)
+      .Item(7, byte_7)
+      .Item(8, climp).AlsoNamed(FIELD::CLIMP_ENABLE)
+      .Item(10, help_call_auto_tx_dur)
+      .Item(11, block_l_size)
+      .Item(12, block_m_size)
+      .Item(13, block_s_size)
+      .Offset(14, offset_c1, announce_grp_number).NotCopied();
+  int at = 16;
+  for (C_CALLABLE_GROUP_LIMIT_PARAM& group : callable_groups) layout_.Item(at++, group);  // +16..+23
+  for (C_CALLABLE_GROUP_27_PARAM& group : callable_groups_27) {                           // +24..+39
+    layout_.Item(at, group);
+    at += 2;
   }
-  if (offset_c1.IsPresent()) announce_grp_number = other.announce_grp_number;
-  if (offset_c3.IsPresent()) five_digit_lookup = other.five_digit_lookup;
-  return *this;
+  layout_.Offset(40, offset_c3, five_digit_lookup).NotCopied()
+      .Item(42, value_42)               // bits 7-5
+      .Item(42, rssi_margin_level_lm5)  // bits 4-0
+      .Item(43, byte_43)
+      .Checksum(44, checksum);
 }
 
-C_PARAM* C_TRUNKING_OPTIONS::FindItem(int field) {
-  switch (field) {
-    case FIELD::CLIMP_ENABLE:
-      return &climp;
-    case FIELD::TRUNKED_CHAN_SPACING_4:
-      return &trunked_chan_spacing;
-    case FIELD::OWN_GROUP_MANUAL_ENTRY_1327:
-      return &own_group_manual_entry;
-    default:
-      break;
-  }
-  if (C_PARAM* item = find_field_among(Items(), field)) return item;
-  if (C_PARAM* item = announce_grp_number.FindItem(field)) return item;
-  return five_digit_lookup.FindItem(field);
-}
-
+// Images below version 13 hold the older 27-byte form, written back in the current one: the two
+// first flags above six bits of their own, eight bytes passed over, the block sizes, the 0xC1
+// offset, ten bytes passed over and the checksum. Version-12 images carry another length and type
+// here, taken as this record's own.
 void C_TRUNKING_OPTIONS::Decode(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
   const int version = document_version(owner_);
+  if (version >= 13) return C_BLOCK::Decode(cursor);
+  if (decode_aborted()) return;
   const std::size_t start = cursor.Position();
-  length.Decode(cursor);  // +0
-  type.Decode(cursor);    // +1
+  length.Decode(cursor);
+  type.Decode(cursor);
   if (decode_aborted()) return;
   if (version == 12) {
-    // version-12 images carry another length and type here; the record is read all the same
     length.SetValue(ITEMS_SIZE);
     type.SetValue(TYPE);
   }
   if (type.TestValue(type.GetValue(), false) != 1) return;  // abandons the decode
   dyn_regroup_enable.Decode(cursor);      // +2 bit 7
   pri_ctl_chan_selection.Decode(cursor);  // +2 bit 6
-  if (version < 13) {
-    old_low_bits.Decode(cursor);  // +2 bits 5-0
-    for (int i = 0; i < OLD_SKIPPED_BEFORE_BLOCKS; ++i) skip_byte.Decode(cursor);  // +3..10
-  } else {
-    for (C_PARAM* item : ItemsToBlockSizes()) item->Decode(cursor);  // +2..10
-  }
+  old_low_bits.Decode(cursor);            // +2 bits 5-0
+  for (int i = 0; i < OLD_SKIPPED_BEFORE_BLOCKS; ++i) skip_byte.Decode(cursor);
   block_l_size.Decode(cursor);  // +11
   block_m_size.Decode(cursor);  // +12
   block_s_size.Decode(cursor);  // +13
   offset_c1.Decode(cursor);     // +14-15
-  if (version < 13) {
-    for (int i = 0; i < OLD_SKIPPED_AFTER_OFFSET; ++i) skip_byte.Decode(cursor);  // +16..25
-  } else {
-    for (C_PARAM* item : CallableGroups()) item->Decode(cursor);  // +16..39
-    offset_c3.Decode(cursor);              // +40-41
-    value_42.Decode(cursor);               // +42 bits 7-5
-    rssi_margin_level_lm5.Decode(cursor);  // +42 bits 4-0
-    byte_43.Decode(cursor);                // +43
-  }
-  checksum.DecodeChecksum(start, cursor);  // +44 (+26)
+  for (int i = 0; i < OLD_SKIPPED_AFTER_OFFSET; ++i) skip_byte.Decode(cursor);
+  checksum.DecodeChecksum(start, cursor);
   DecodeSubRecord(cursor, offset_c1, announce_grp_number);
-  if (version >= 13) DecodeSubRecord(cursor, offset_c3, five_digit_lookup);
 }
 
-void C_TRUNKING_OPTIONS::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  checksum.Begin();
-  const std::size_t start = cursor.Position();
-  length.Encode(cursor);                  // +0
-  type.Encode(cursor);                    // +1
-  dyn_regroup_enable.Encode(cursor);      // +2 bit 7
-  pri_ctl_chan_selection.Encode(cursor);  // +2 bit 6
-  for (C_PARAM* item : ItemsToBlockSizes()) item->Encode(cursor);  // +2..10
-  block_l_size.Encode(cursor);  // +11
-  block_m_size.Encode(cursor);  // +12
-  block_s_size.Encode(cursor);  // +13
-  const std::size_t place_c1 = cursor.Position();
-  offset_c1.Encode(cursor);  // +14-15
-  for (C_PARAM* item : CallableGroups()) item->Encode(cursor);  // +16..39
-  const std::size_t place_c3 = cursor.Position();
-  offset_c3.Encode(cursor);              // +40-41
-  value_42.Encode(cursor);               // +42 bits 7-5
-  rssi_margin_level_lm5.Encode(cursor);  // +42 bits 4-0
-  byte_43.Encode(cursor);                // +43
-  const std::size_t checksum_place = cursor.Position();
-  checksum.EncodeChecksum(start, cursor);  // +44
-  if (offset_c1.IsPresent()) {
-    PlaceSubRecord(cursor, place_c1, offset_c1);
-    announce_grp_number.Encode(cursor);
-  }
-  if (offset_c3.IsPresent()) {
-    PlaceSubRecord(cursor, place_c3, offset_c3);
-    five_digit_lookup.Encode(cursor);
-  }
-  checksum.RewriteChecksum(start, checksum_place, cursor);
+// A list whose offset the other record marks absent keeps what it held.
+void C_TRUNKING_OPTIONS::CopyRecord(const C_BLOCK& other) {
+  C_BLOCK::CopyRecord(other);
+  const auto& o = static_cast<const C_TRUNKING_OPTIONS&>(other);
+  offset_c1.CopyFrom(o.offset_c1);
+  offset_c3.CopyFrom(o.offset_c3);
+  if (offset_c1.IsPresent()) announce_grp_number = o.announce_grp_number;
+  if (offset_c3.IsPresent()) five_digit_lookup = o.five_digit_lookup;
 }
 
-int C_TRUNKING_OPTIONS::Size(bool with_headers) {
-  if (!with_headers) return ITEMS_SIZE;
-  int size = ITEMS_SIZE + 2;
-  if (offset_c1.IsPresent()) size += announce_grp_number.Size(true);
-  if (offset_c3.IsPresent()) size += five_digit_lookup.Size(true);
-  return size;
-}
-
-int C_TRUNKING_OPTIONS::Validate(bool flag, C_ERROR_LIST* list) {
-  int valid = 1;
-  for (C_PARAM* item : Items()) {
-    if (item == &offset_c1) break;
-    valid &= ValidateItems({item}, list);  // items 3 to 27
-  }
-  valid &= ValidateItems({&offset_c1}, list);
-  if (offset_c1.IsPresent()) valid &= announce_grp_number.Validate(flag, list);
-  for (auto& group : callable_groups) valid &= ValidateItems({&group}, list);
-  valid &= ValidateItems({&callable_groups_27[0]}, list);
-  if (document_version(owner_) >= 13) {
-    for (std::size_t i = 1; i < callable_groups_27.size(); ++i) valid &= ValidateItems({&callable_groups_27[i]}, list);
-    valid &= ValidateItems({&offset_c3}, list);
-    if (offset_c3.IsPresent()) valid &= five_digit_lookup.Validate(flag, list);
-    valid &= ValidateItems({&value_42, &rssi_margin_level_lm5, &byte_43}, list);
-  }
-  valid &= ValidateItems({&checksum}, list);
-  return valid;
-}
+// The five-digit lookup and both offsets stay as they are.
+void C_TRUNKING_OPTIONS::RemoveOptional() { announce_grp_number.RemoveOptional(); }
 
 int C_TRUNKING_OPTIONS::ValidateNetworkPart(bool, C_ERROR_LIST* list) {
   return ValidateItems({&length, &type, &block_l_size, &block_m_size, &block_s_size, &trunked_chan_spacing, &checksum},
@@ -224,33 +141,17 @@ int C_TRUNKING_OPTIONS::ValidateNetworkPart(bool, C_ERROR_LIST* list) {
 }
 
 int C_TRUNKING_OPTIONS::ValidatePersonalityPart(bool flag, C_ERROR_LIST* list) {
-  int valid = ValidateItems({&length, &type, &dyn_regroup_enable, &pri_ctl_chan_selection}, list);
-  for (C_PARAM* item : ItemsToBlockSizes()) {
-    if (item != &trunked_chan_spacing) valid &= ValidateItems({item}, list);
+  // the items in image order but the network's and the 0xC1 offset, then the present lists
+  int valid = 1;
+  for (const ENTRY& e : layout_.Entries()) {
+    const C_PARAM* item = Item(e);
+    if (item == &block_l_size || item == &block_m_size || item == &block_s_size || item == &trunked_chan_spacing ||
+        item == &offset_c1) {
+      continue;
+    }
+    valid &= ValidateItems({Item(e)}, list);
   }
-  for (C_PARAM* item : CallableGroups()) valid &= ValidateItems({item}, list);
-  valid &= ValidateItems({&offset_c3, &value_42, &rssi_margin_level_lm5, &byte_43, &checksum}, list);
   if (offset_c1.IsPresent()) valid &= announce_grp_number.Validate(flag, list);
   if (offset_c3.IsPresent()) valid &= five_digit_lookup.Validate(flag, list);
   return valid;
-}
-
-int C_TRUNKING_OPTIONS::Check(bool flag) {
-  CHECK_TALLY tally;
-  for (C_PARAM* item : Items()) {
-    if (item == &skip_byte || item == &old_low_bits) continue;
-    tally.Item(item->CheckItem());
-  }
-  if (offset_c1.IsPresent()) tally.Record(announce_grp_number.Check(flag));
-  if (offset_c3.IsPresent()) tally.Record(five_digit_lookup.Check(flag));
-  return tally.Answer();
-}
-
-void C_TRUNKING_OPTIONS::RemoveOptional() { announce_grp_number.RemoveOptional(); }
-
-void C_TRUNKING_OPTIONS::AddOptional() {
-  announce_grp_number.AddOptional();
-  five_digit_lookup.AddOptional();
-  offset_c1.SetValue(1);
-  offset_c3.SetValue(1);
 }

@@ -262,7 +262,7 @@ class C_BLOCK {
     LAYOUT& WrittenAsOf(int version);
 
     // The most entries a record declares.
-    static constexpr std::size_t MAX_ENTRIES = 64;
+    static constexpr std::size_t MAX_ENTRIES = 96;
 
    private:
     // Once the class's table is built, a record's declaration only passes over its entries.

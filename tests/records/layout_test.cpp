@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "personality/alert_tones.h"
 #include "personality/announce_grp_number.h"
 #include "personality/conv_options.h"
 #include "personality/conv_settings.h"
@@ -95,6 +96,7 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_DEDICATED_CALL_KEY>("0xA4"),
 
       // Address book, trunking options and alert tones.
+      layout_case<C_ALERT_TONES>("0xA5"),
 
       // The aliased group lists.
       layout_case<C_OWN_GROUP_NUMBERS>("0x85"),
