@@ -17,6 +17,7 @@
 #include "personality/mpt_unnamed_data.h"
 #include "personality/own_group_numbers.h"
 #include "personality/text_related_status.h"
+#include "personality/trunking_options.h"
 #include "records/access_authorisation.h"
 #include "records/block_81.h"
 #include "records/block_92.h"
@@ -97,6 +98,7 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
 
       // Address book, trunking options and alert tones.
       layout_case<C_ALERT_TONES>("0xA5"),
+      layout_case<C_TRUNKING_OPTIONS>("0xC0"),
 
       // The aliased group lists.
       layout_case<C_OWN_GROUP_NUMBERS>("0x85"),
