@@ -163,6 +163,10 @@ C_NETWORK_PROGRAMMER_DATA_TABLE::C_NETWORK_PROGRAMMER_DATA_TABLE(CODEPLUG_CONTEX
   create_counted_rows(*this);
 }
 
+void C_NETWORK_PROGRAMMER_DATA_TABLE::Decode(C_CURSOR& cursor) { DecodeColumns(0, CC_COLUMN - 1, cursor, 1); }
+void C_NETWORK_PROGRAMMER_DATA_TABLE::Encode(C_CURSOR& cursor) { EncodeColumns(0, CC_COLUMN - 1, cursor); }
+int C_NETWORK_PROGRAMMER_DATA_TABLE::GetImageSize(bool flag) const { return GetColumnsSize(0, CC_COLUMN - 1, flag); }
+
 void C_NETWORK_PROGRAMMER_DATA_TABLE::CreateRow(int row) {
   // The type cell is built over a whole word's mask: it holds the whole image byte.
   SetRow(row, {NewCell<C_NETWORK_DATA_TYPE_PARAM>(owner_, FIELD::NETWORK_DATA_TYPE, 0, 65535, 1, 0xFFFFu, this),

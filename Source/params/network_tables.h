@@ -93,6 +93,11 @@ class C_NETWORK_PROGRAMMER_DATA_TABLE : public C_CELL_TABLE_PARAM {
 
   C_NETWORK_PROGRAMMER_DATA_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field);
 
+  // The image holds the columns in front of the control-channel category, four bytes a row.
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+  int GetImageSize(bool flag) const override;
+
   void CreateRow(int row) override;
   int GetColumnField(int column) const override;
   void GetCellRange(int& min, int& max, int& step, int row, int column, bool report) override;

@@ -162,6 +162,7 @@ void pass_over(C_CURSOR& cursor, int n) {
 }
 
 bool sub_record_present(const C_BLOCK& record, const C_BLOCK::ENTRY& e) {
+  if (e.always_written) return true;
   if (const C_TABLE_PARAM* rows = record.Rows(e)) return rows->GetRowCount() > 0;
   return static_cast<const C_IMAGE_OFFSET_PARAM*>(record.Item(e))->IsPresent();
 }
@@ -219,23 +220,29 @@ void C_BLOCK::DecodeLayout(C_CURSOR& cursor, int version) {
   if (DecodeItems(cursor, version, start)) DecodeSubRecords(cursor, version);
 }
 
+// The version whose items a record writes and sizes for a target version.
+int C_BLOCK::ItemsVersion(int target) const { return layout_.OwnVersion() ? document_version(owner_) : target; }
+
 void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
   const std::vector<ENTRY>& entries = layout_.Entries();
+  const int items = ItemsVersion(version);
   std::array<std::size_t, LAYOUT::MAX_ENTRIES> places;  // where the encode wrote each entry present
   if (layout_.HasSubRecords()) {
     for (const ENTRY& e : entries) {
-      if (e.role == ENTRY::OFFSET && Rows(e)) Item(e)->SetValue(Rows(e)->GetRowCount());
+      if (e.role != ENTRY::OFFSET) continue;
+      if (Rows(e)) Item(e)->SetValue(Rows(e)->GetRowCount());
+      if (e.always_written && e.WrittenAt(items)) static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->SetPresent(true);
     }
   }
   for (const ENTRY& e : entries) {
-    if (e.role == ENTRY::LENGTH && e.WrittenAt(version)) Item(e)->SetValue(SizeForVersion(version, false));
+    if (e.role == ENTRY::LENGTH && e.WrittenAt(items)) Item(e)->SetValue(SizeForVersion(version, false));
   }
   const std::size_t start = cursor.Position();
   const ENTRY* checksum = nullptr;
   std::size_t checksum_place = 0;
   bool has_sub_records = false;
   for (const ENTRY& e : entries) {
-    if (!e.WrittenAt(version) || e.role == ENTRY::HELD) continue;
+    if (!e.WrittenAt(items) || e.role == ENTRY::HELD) continue;
     places[static_cast<std::size_t>(&e - entries.data())] = cursor.Position();
     if (e.role == ENTRY::CHECKSUM) {
       e.encode_checksum(*Item(e), start, cursor, e.bumped);
@@ -252,7 +259,7 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
   // The sub-records follow the record, those marked first ahead of the others.
   for (int pass = 0; pass < 2; ++pass) {
     for (const ENTRY& e : entries) {
-      if (e.role != ENTRY::OFFSET || !Sub(e) || !e.WrittenAt(version) || e.written_first != (pass == 0)) continue;
+      if (e.role != ENTRY::OFFSET || !Sub(e) || !e.WrittenAt(items) || e.written_first != (pass == 0)) continue;
       auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
       if (!offset.IsPresent()) continue;
       PlaceSubRecord(cursor, places[static_cast<std::size_t>(&e - entries.data())], offset);
@@ -263,9 +270,10 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
 }
 
 int C_BLOCK::SizeLayout(int version, bool with_headers) {
+  const int items = ItemsVersion(version);
   int size = 0;
   for (const ENTRY& e : layout_.Entries()) {
-    if (!e.WrittenAt(version) || e.role == ENTRY::HELD) continue;
+    if (!e.WrittenAt(items) || e.role == ENTRY::HELD) continue;
     const bool header = e.role == ENTRY::LENGTH || e.role == ENTRY::CHECKSUM;
     if (!header || with_headers) size += e.rows_size ? e.rows_size(*Item(e), version) : Item(e)->GetImageSize(false);
     if (with_headers && e.role == ENTRY::OFFSET && Sub(e) && sub_record_present(*this, e)) {
@@ -275,35 +283,52 @@ int C_BLOCK::SizeLayout(int version, bool with_headers) {
   return size;
 }
 
+bool C_BLOCK::TestedAt(const ENTRY& e, int version) { return e.PresentAt(version) && version >= e.tested_from; }
+
 int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
+  const std::vector<ENTRY>& entries = layout_.Entries();
   int valid = 1;
-  for (const ENTRY& e : layout_.Entries()) {
-    if (!e.PresentAt(version) || version < e.validated_from) continue;
-    switch (e.role) {
-      case ENTRY::CHECKSUM:
-        if (e.compared && !Item(e)->ValidateItem(list)) valid = 0;
-        break;
-      default:
-        if (e.list_check == ENTRY::QUIETLY) {
-          if (!Item(e)->AsTable()->Check(false)) valid = 0;
-        } else if (e.list_check == ENTRY::WHOLE_AND_CELLS) {
-          C_TABLE_PARAM& table = *Item(e)->AsTable();
-          if (!table.Check(false)) {
-            valid = 0;
-            if (list) list->Add(table.GetField(), 1, -1, -1);
-            validate_cells(table, list, true);
-          }
-        } else if (e.role == ENTRY::LIST && e.list_check == ENTRY::BY_CELLS) {
-          C_TABLE_PARAM& table = *Item(e)->AsTable();
-          valid &= ValidateList(table, e.columns < 0 ? table.Columns() : e.columns, list);
-        } else if (e.validated && !Item(e)->ValidateItem(list)) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i + 1 < entries.size() && entries[i + 1].validated_ahead) {
+      valid &= ValidateEntry(entries[i + 1], version, flag, list);
+      valid &= ValidateEntry(entries[i], version, flag, list);
+      ++i;
+    } else {
+      valid &= ValidateEntry(entries[i], version, flag, list);
+    }
+  }
+  return valid;
+}
+
+int C_BLOCK::ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST* list) {
+  if (!TestedAt(e, version) || version < e.validated_from) return 1;
+  int valid = 1;
+  switch (e.role) {
+    case ENTRY::CHECKSUM:
+      if (e.compared && !Item(e)->ValidateItem(list)) valid = 0;
+      break;
+    default:
+      if (e.list_check == ENTRY::QUIETLY) {
+        if (!Item(e)->AsTable()->Check(false)) valid = 0;
+      } else if (e.list_check == ENTRY::WHOLE_AND_CELLS) {
+        C_TABLE_PARAM& table = *Item(e)->AsTable();
+        if (!table.Check(false)) {
           valid = 0;
+          if (list) list->Add(table.GetField(), 1, -1, -1);
+          validate_cells(table, list, true);
         }
-        break;
-    }
-    if (e.role == ENTRY::OFFSET && Sub(e) && e.sub_validated && static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->IsPresent()) {
-      valid &= Sub(e)->ValidateForVersion(flag, version, list);
-    }
+      } else if (e.role == ENTRY::LIST && e.list_check == ENTRY::BY_CELLS) {
+        C_TABLE_PARAM& table = *Item(e)->AsTable();
+        valid &= ValidateList(table, e.columns < 0 ? table.Columns() : e.columns, list);
+      } else if (e.validated && !Item(e)->ValidateItem(list)) {
+        valid = 0;
+      }
+      break;
+  }
+  if (e.role == ENTRY::OFFSET && Sub(e)) {
+    const bool present = static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->IsPresent();
+    if (present && e.sub_validated) valid &= Sub(e)->ValidateForVersion(flag, version, list);
+    if (!present && e.required) valid = 0;
   }
   return valid;
 }
@@ -311,17 +336,21 @@ int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
 int C_BLOCK::CheckLayout(int version, bool flag) {
   CHECK_TALLY tally;
   for (const ENTRY& e : layout_.Entries()) {
-    if (!e.PresentAt(version) || version < e.checked_from) continue;
+    if (!TestedAt(e, version) || version < e.checked_from) continue;
     if (e.role == ENTRY::CHECKSUM && !e.compared) continue;
     if (e.list_check == ENTRY::QUIETLY) {
       tally.Record(Item(e)->AsTable()->Check(false) ? 1 : 0);
     } else if (e.list_check == ENTRY::WHOLE_AND_CELLS) {
       tally_cells(*Item(e)->AsTable(), tally);
     } else {
-      tally.Item(Item(e)->CheckItem());
+      tally.Item(Item(e)->CheckItem(e.reported));
     }
-    if (e.role == ENTRY::OFFSET && Sub(e) && e.sub_checked && static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->IsPresent()) {
-      tally.Record(Sub(e)->Check(flag));
+    if (e.role == ENTRY::OFFSET && Sub(e)) {
+      if (static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->IsPresent()) {
+        if (e.sub_checked) tally.Record(Sub(e)->Check(flag));
+      } else if (e.required) {
+        tally.Record(0);
+      }
     }
   }
   return tally.Answer();
@@ -387,8 +416,12 @@ void C_BLOCK::CopyRecord(const C_BLOCK& other) {
   const std::vector<ENTRY>& mine = layout_.Entries();
   const std::vector<ENTRY>& theirs = other.layout_.Entries();
   if (mine.size() != theirs.size() || mine.empty()) KPV_UNREACHABLE("records of different layouts copied");
+  const bool own_version = layout_.OwnVersion();
+  const int version = own_version ? document_version(owner_) : 0;
   for (std::size_t i = 0; i < mine.size(); ++i) {
-    if (mine[i].repeated || !mine[i].copied) continue;
+    if (!mine[i].copied) continue;
+    // Items declared again for other versions are copied once, or at the version that holds them.
+    if (own_version ? !mine[i].PresentAt(version) : mine[i].repeated) continue;
     Item(mine[i])->CopyFrom(*other.Item(theirs[i]));
     if (C_BLOCK* sub = Sub(mine[i])) mine[i].copy_sub(*sub, *other.Sub(theirs[i]));
   }

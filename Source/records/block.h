@@ -23,7 +23,8 @@ class C_BLOCK {
   class LAYOUT;
 
   explicit C_BLOCK(CODEPLUG_CONTEXT* owner) : owner_(owner), layout_(this) {}
-  C_BLOCK(const C_BLOCK& other) : owner_(other.owner_), layout_(this) {}
+  // A copy shares its class's layout table.
+  C_BLOCK(const C_BLOCK& other) : owner_(other.owner_), layout_(this, other.layout_) {}
   C_BLOCK& operator=(const C_BLOCK& other) {
     owner_ = other.owner_;
     return *this;
@@ -94,6 +95,8 @@ class C_BLOCK {
     bool sub_checked = true;    // false: the record's check leaves the sub-record out too
     bool added = true;          // false: AddOptional leaves the sub-record and its offset as they are
     bool removed = true;        // false: RemoveOptional leaves them as they are
+    bool required = false;        // an absent sub-record fails the record's validation and check
+    bool always_written = false;  // the encode writes the sub-record whatever the offset holds
     int sub_from = 0;
     int added_from = 0;         // AddOptional marks the sub-record present from this version
     std::ptrdiff_t rows_at = 0;  // 0: none
@@ -111,6 +114,10 @@ class C_BLOCK {
     LIST_CHECK list_check = BY_CELLS;
     bool found_by_own_field = true;
     int columns = -1;
+    // Validation and the check test the item from this version on (its bytes may come earlier).
+    int tested_from = 0;
+    bool reported = true;          // false: the check tests the item without its message
+    bool validated_ahead = false;  // validation tests the item ahead of the entry declared before it
     // Further dictionary fields that name the item; its own field names it unless told otherwise.
     // The item's own field as the first record of the class had it (a table whose field follows
     // the version is named by AlsoNamed).
@@ -150,6 +157,8 @@ class C_BLOCK {
   class LAYOUT {
    public:
     explicit LAYOUT(C_BLOCK* self) : self_(self) {}
+    LAYOUT(C_BLOCK* self, const LAYOUT& other)
+        : self_(self), table_(other.table_), own_version_(other.own_version_) {}
     LAYOUT(const LAYOUT&) = delete;
     LAYOUT& operator=(const LAYOUT&) { return *this; }
 
@@ -226,6 +235,11 @@ class C_BLOCK {
     LAYOUT& KeptByRemoveOptional() { return Mod().removed = false, *this; }
     LAYOUT& ValidatedSince(int version) { return Mod().validated_from = version, *this; }
     LAYOUT& CheckedSince(int version) { return Mod().checked_from = version, *this; }
+    LAYOUT& Required() { return Mod().required = true, *this; }
+    LAYOUT& AlwaysWritten() { return Mod().always_written = true, *this; }
+    LAYOUT& TestedSince(int version) { return Mod().tested_from = version, *this; }
+    LAYOUT& CheckedWithoutMessage() { return Mod().reported = false, *this; }
+    LAYOUT& ValidatedAhead() { return Mod().validated_ahead = true, *this; }
     LAYOUT& NotCompared() { return Mod().compared = false, *this; }
     LAYOUT& NotValidated() { return Mod().validated = false, *this; }
     // Present only while `gate` holds, or only while it does not.
@@ -252,6 +266,12 @@ class C_BLOCK {
     // Whether the layout holds a list, and an offset that leads to a sub-record.
     bool HasLists() const { return table_ && table_->lists; }
     bool HasSubRecords() const { return table_ && table_->sub_records; }
+
+    // The record's items follow its own document's version also when it is written for another
+    // target version (its sub-records are written for the target), and a copy takes the items of
+    // that version only.
+    LAYOUT& AtItsOwnVersion() { return own_version_ = true, *this; }
+    bool OwnVersion() const { return own_version_; }
 
     // Turns the modifiers to the first entry of an item declared earlier.
     LAYOUT& Of(const C_PARAM& item);
@@ -295,6 +315,7 @@ class C_BLOCK {
 
     TABLE* table_ = nullptr;  // the class's table
     bool building_ = false;
+    bool own_version_ = false;
     std::size_t current_ = 0;
     static ENTRY scratch_;
   };
@@ -385,10 +406,14 @@ class C_BLOCK {
   int SizeLayout(int version, bool with_headers);
   int ValidateLayout(int version, bool flag, C_ERROR_LIST* list);
   int CheckLayout(int version, bool flag);
+  // The version whose items are written and sized for a target version.
+  int ItemsVersion(int target) const;
 
   CODEPLUG_CONTEXT* owner_;
   LAYOUT layout_;
 
  private:
+  static bool TestedAt(const ENTRY& e, int version);
+  int ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST* list);
   char* Place(std::ptrdiff_t at) const { return const_cast<char*>(reinterpret_cast<const char*>(this)) + at; }
 };

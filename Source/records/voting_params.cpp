@@ -38,181 +38,60 @@ C_VOTING_PARAMS::C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner)
       radio_config_byte3_4a(owner, FIELD::RADIO_CONFIG_BYTE3_4A, 0, 255, 1, 0xFF, START_AT_MIN),
       radio_config_byte4_4a(owner, FIELD::RADIO_CONFIG_BYTE4_4A, 0, 255, 1, 0xFF, START_AT_MIN),
       radio_config_byte5_4a(owner, FIELD::RADIO_CONFIG_BYTE5_4A, 0, 255, 1, 0xFF, START_AT_MIN),
-      checksum(owner) {}
-
-std::array<C_PARAM*, 35> C_VOTING_PARAMS::Items() {
-  return {&length,
-          &type,
-          &fpp,
-          &mep,
-          &rssi_margin_level_lm1,
-          &rssi_margin_level_lm2,
-          &rssi_margin_level_lm3,
-          &rssi_margin_level_lm4,
-          &ndd_sample_duration,
-          &tl,
-          &th,
-          &ns,
-          &lmvote,
-          &nvote,
-          &tvote,
-          &lowest_system_channel_no,
-          &highest_system_channel_no,
-          &user_absent_mode_enable,
-          &rescan_last_channel,
-          &suppress_pabx_lead_digit,
-          &rssi_threshold_l0_mode,
-          &preserve_vote_list,
-          &control_chan_signal_level,
-          &long_short_loop,
-          &l2_parameter,
-          &control_chan_relinq_delay,
-          &item27,
-          &item28,
-          &item29,
-          &radio_config_byte1_4a,
-          &radio_config_byte2_4a,
-          &radio_config_byte3_4a,
-          &radio_config_byte4_4a,
-          &radio_config_byte5_4a,
-          &checksum};
-}
-
-bool C_VOTING_PARAMS::FromVersion6(const C_PARAM* item) const {
-  return item == &fpp || item == &mep || item == &lmvote || item == &nvote || item == &tvote ||
-         item == &lowest_system_channel_no || item == &highest_system_channel_no;
-}
-
-C_VOTING_PARAMS& C_VOTING_PARAMS::operator=(const C_VOTING_PARAMS& other) {
-  if (this == &other) return *this;
-  auto mine = Items();
-  auto theirs = const_cast<C_VOTING_PARAMS&>(other).Items();
-  for (std::size_t i = 0; i < mine.size(); ++i) mine[i]->CopyFrom(*theirs[i]);
-  return *this;
-}
-
-C_PARAM* C_VOTING_PARAMS::FindItem(int field) {
-  for (C_PARAM* item : Items()) {
-    if (field != NO_FIELD && item->GetField() == field) return item;
-  }
-  return nullptr;
+      checksum(owner) {
+  // Below version 7 the two unnamed bytes stand where the flag bytes do later, and the flag bytes
+  // behind them are not read. FPP, MEP, the vote counts and the system channels are tested from
+  // version 6.
+  layout_.Length(length)
+      .Type(1, type)
+      .Item(2, mep).TestedSince(6)  // bits 7-4
+      .Item(2, fpp).TestedSince(6).ValidatedAhead()  // bits 3-0; the check tests MEP first
+      .Item(3, rssi_margin_level_lm2)  // bits 7-4
+      .Item(3, rssi_margin_level_lm1)  // bits 3-0
+      .Item(4, rssi_margin_level_lm4)  // bits 7-4
+      .Item(4, rssi_margin_level_lm3)  // bits 3-0
+      .Item(5, ndd_sample_duration)
+      .Item(6, tl)
+      .Item(7, th)
+      .Item(8, lmvote).TestedSince(6)  // bits 7-4
+      .Item(8, ns)                     // bits 3-0
+      .Item(9, nvote).TestedSince(6)
+      .Item(10, tvote).TestedSince(6)
+      .Item(11, lowest_system_channel_no).TestedSince(6)
+      .Item(13, highest_system_channel_no).TestedSince(6)
+      .Item(15, l2_parameter).Since(7)               // bit 7
+      .Item(15, long_short_loop).Since(7)            // bit 6
+      .Item(15, control_chan_signal_level).Since(7)  // bit 5
+      .Item(15, preserve_vote_list).Since(7)         // bit 4
+      .Item(15, rssi_threshold_l0_mode).Since(7)     // bit 3
+      .Item(15, suppress_pabx_lead_digit).Since(7)   // bit 2
+      .Item(15, rescan_last_channel).Since(7)        // bit 1
+      .Item(15, user_absent_mode_enable).Since(7)    // bit 0
+      .Item(16, item27).Since(7)                     // bits 7-4
+      .Item(16, control_chan_relinq_delay).Since(7)  // bits 3-0
+      .Item(17, item28).Since(7)
+      .Item(18, item29).Since(7)
+      .Item(15, item28).Until(7)
+      .Item(16, item29).Until(7)
+      .Item(17, user_absent_mode_enable).Until(7).ReadSince(7)    // the first flag byte, passed over
+      .Item(18, control_chan_relinq_delay).Until(7).ReadSince(7)  // the second
+      .Item(19, radio_config_byte1_4a)
+      .Item(20, radio_config_byte2_4a)
+      .Item(21, radio_config_byte3_4a)
+      .Item(22, radio_config_byte4_4a)
+      .Item(23, radio_config_byte5_4a)
+      .Checksum(24, checksum);
 }
 
 void C_VOTING_PARAMS::Decode(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
-  const std::size_t start = cursor.Position();
   const int version = document_version(owner_);
-  if (!DecodeFrame(cursor, length, type)) return;  // +0, +1
-  mep.Decode(cursor);                    // +2  bits 7-4
-  fpp.Decode(cursor);                    // +2  bits 3-0
-  rssi_margin_level_lm2.Decode(cursor);  // +3  bits 7-4
-  rssi_margin_level_lm1.Decode(cursor);  // +3  bits 3-0
-  rssi_margin_level_lm4.Decode(cursor);  // +4  bits 7-4
-  rssi_margin_level_lm3.Decode(cursor);  // +4  bits 3-0
-  ndd_sample_duration.Decode(cursor);    // +5
-  tl.Decode(cursor);                     // +6
-  th.Decode(cursor);                     // +7
-  lmvote.Decode(cursor);                 // +8  bits 7-4
-  ns.Decode(cursor);                     // +8  bits 3-0
-  nvote.Decode(cursor);                  // +9
-  tvote.Decode(cursor);                  // +10
-  lowest_system_channel_no.Decode(cursor);   // +11
-  highest_system_channel_no.Decode(cursor);  // +13
-  if (version >= 7) {
-    l2_parameter.Decode(cursor);               // +15 bit 7
-    long_short_loop.Decode(cursor);            // +15 bit 6
-    control_chan_signal_level.Decode(cursor);  // +15 bit 5
-    preserve_vote_list.Decode(cursor);         // +15 bit 4
-    rssi_threshold_l0_mode.Decode(cursor);     // +15 bit 3
-    suppress_pabx_lead_digit.Decode(cursor);   // +15 bit 2
-    rescan_last_channel.Decode(cursor);        // +15 bit 1
-    user_absent_mode_enable.Decode(cursor);    // +15 bit 0
-    item27.Decode(cursor);                     // +16 bits 7-4
-    control_chan_relinq_delay.Decode(cursor);  // +16 bits 3-0
+  DecodeLayout(cursor, version);
+  if (version >= 10 || decode_aborted()) return;
+  // Older radios leave these bytes undefined and do not keep the checksum up to date.
+  for (C_BYTE_PARAM* config : {&radio_config_byte1_4a, &radio_config_byte2_4a, &radio_config_byte3_4a,
+                               &radio_config_byte4_4a, &radio_config_byte5_4a}) {
+    config->SetValue(0);
   }
-  item28.Decode(cursor);  // +17 (+15 below version 7)
-  item29.Decode(cursor);  // +18 (+16 below version 7)
-  if (version < 7 && cursor.Need(2)) cursor.Advance(2);  // +17, +18 not read
-  radio_config_byte1_4a.Decode(cursor);  // +19
-  radio_config_byte2_4a.Decode(cursor);  // +20
-  radio_config_byte3_4a.Decode(cursor);  // +21
-  radio_config_byte4_4a.Decode(cursor);  // +22
-  radio_config_byte5_4a.Decode(cursor);  // +23
-  if (decode_aborted()) return;
-  if (version >= 10) {
-    checksum.DecodeChecksum(start, cursor);  // +24
-  } else {
-    // Older radios leave these bytes undefined and their checksum is not kept up to date.
-    for (C_BYTE_PARAM* config : {&radio_config_byte1_4a, &radio_config_byte2_4a, &radio_config_byte3_4a,
-                                 &radio_config_byte4_4a, &radio_config_byte5_4a}) {
-      config->SetValue(0);
-    }
-    checksum.Refresh(cursor, start, cursor.Position());
-    if (cursor.Need(1)) cursor.Advance(1);  // +24
-  }
+  checksum.SetStored(checksum.GetValue());
 }
 
-void C_VOTING_PARAMS::Encode(C_CURSOR& cursor) {
-  length.SetValue(Size(false));
-  const std::size_t start = cursor.Position();
-  checksum.Begin();
-  length.Encode(cursor);                 // +0
-  type.Encode(cursor);                   // +1
-  mep.Encode(cursor);                    // +2  bits 7-4
-  fpp.Encode(cursor);                    // +2  bits 3-0
-  rssi_margin_level_lm2.Encode(cursor);  // +3  bits 7-4
-  rssi_margin_level_lm1.Encode(cursor);  // +3  bits 3-0
-  rssi_margin_level_lm4.Encode(cursor);  // +4  bits 7-4
-  rssi_margin_level_lm3.Encode(cursor);  // +4  bits 3-0
-  ndd_sample_duration.Encode(cursor);    // +5
-  tl.Encode(cursor);                     // +6
-  th.Encode(cursor);                     // +7
-  lmvote.Encode(cursor);                 // +8  bits 7-4
-  ns.Encode(cursor);                     // +8  bits 3-0
-  nvote.Encode(cursor);                  // +9
-  tvote.Encode(cursor);                  // +10
-  lowest_system_channel_no.Encode(cursor);   // +11
-  highest_system_channel_no.Encode(cursor);  // +13
-  l2_parameter.Encode(cursor);               // +15 bit 7
-  long_short_loop.Encode(cursor);            // +15 bit 6
-  control_chan_signal_level.Encode(cursor);  // +15 bit 5
-  preserve_vote_list.Encode(cursor);         // +15 bit 4
-  rssi_threshold_l0_mode.Encode(cursor);     // +15 bit 3
-  suppress_pabx_lead_digit.Encode(cursor);   // +15 bit 2
-  rescan_last_channel.Encode(cursor);        // +15 bit 1
-  user_absent_mode_enable.Encode(cursor);    // +15 bit 0
-  item27.Encode(cursor);                     // +16 bits 7-4
-  control_chan_relinq_delay.Encode(cursor);  // +16 bits 3-0
-  item28.Encode(cursor);                 // +17
-  item29.Encode(cursor);                 // +18
-  radio_config_byte1_4a.Encode(cursor);  // +19
-  radio_config_byte2_4a.Encode(cursor);  // +20
-  radio_config_byte3_4a.Encode(cursor);  // +21
-  radio_config_byte4_4a.Encode(cursor);  // +22
-  radio_config_byte5_4a.Encode(cursor);  // +23
-  checksum.EncodeChecksum(start, cursor);  // +24
-}
-
-int C_VOTING_PARAMS::Size(bool with_headers) { return ITEMS_SIZE + (with_headers ? 2 : 0); }
-
-int C_VOTING_PARAMS::Validate(bool, C_ERROR_LIST* list) {
-  const bool version6 = document_version(owner_) >= 6;
-  int valid = 1;
-  for (C_PARAM* item : Items()) {
-    if (!version6 && FromVersion6(item)) continue;
-    if (!item->ValidateItem(list)) valid = 0;
-  }
-  return valid;
-}
-
-int C_VOTING_PARAMS::Check(bool) {
-  const bool version6 = document_version(owner_) >= 6;
-  CHECK_TALLY tally;
-  for (C_PARAM* item : Items()) {
-    if (!version6 && FromVersion6(item)) continue;
-    if (item == &fpp) continue;  // tested after MEP
-    tally.Item(item->CheckItem());
-    if (item == &mep) tally.Item(fpp.CheckItem());
-  }
-  return tally.Answer();
-}

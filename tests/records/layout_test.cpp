@@ -23,7 +23,9 @@
 #include "records/block_92.h"
 #include "records/block_96.h"
 #include "records/control_channel_data.h"
+#include "records/hunt_options.h"
 #include "records/mobile_parameters.h"
+#include "records/network_params.h"
 #include "records/radio_header.h"
 #include "records/radio_wide_data.h"
 #include "records/sdef_chars.h"
@@ -91,6 +93,9 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_CONV_SETTINGS>("0x9C"),
       layout_case<C_MPT_RADIO_OPTIONS>("0x9F"),
       // The network part: 0x83 and its sub-records.
+      layout_case<C_NETWORK_PARAMS>("0x83"),
+      layout_case<C_VOTING_PARAMS>("0x95"),
+      layout_case<C_HUNT_OPTIONS>("0x88"),
 
       // The trunked personality's data and call options.
       layout_case<C_MPT_UNNAMED_DATA>("0x82"),
