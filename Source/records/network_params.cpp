@@ -2,18 +2,6 @@
 
 #include "params/rule_support.h"
 
-// --- record 0x94 ----------------------------------------------------------------------------------
-
-int C_NETWORK_PROGRAMMER_DATA::GetRowCc(int row) const {
-  return table.GetCellValue(row, C_NETWORK_PROGRAMMER_DATA_TABLE::CC_COLUMN);
-}
-
-void C_NETWORK_PROGRAMMER_DATA::SetRowCc(int row, int value) {
-  table.SetCellValue(value, row, C_NETWORK_PROGRAMMER_DATA_TABLE::CC_COLUMN);
-}
-
-// --- record 0x83 ----------------------------------------------------------------------------------
-
 C_NETWORK_PARAMS::C_NETWORK_PARAMS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
       length(owner, NO_FIELD, 57, 255, 1, 0xFF, START_AT_MIN),

@@ -27,8 +27,8 @@ class C_NETWORK_PROGRAMMER_DATA : public C_LIST_RECORD<C_NETWORK_PROGRAMMER_DATA
       : C_LIST_RECORD(owner, TYPE, FIELD::NETWORK_PROGRAMMER_DATA, 1, C_NETWORK_PROGRAMMER_DATA_TABLE::MAX_ROWS, 1) {}
 
   // The control-channel category of a network row (NETWORK_DATA_CC), read and set unchecked.
-  int GetRowCc(int row) const;
-  void SetRowCc(int row, int value);
+  int GetRowCc(int row) const { return table.GetCellValue(row, C_NETWORK_PROGRAMMER_DATA_TABLE::CC_COLUMN); }
+  void SetRowCc(int row, int value) { table.SetCellValue(value, row, C_NETWORK_PROGRAMMER_DATA_TABLE::CC_COLUMN); }
 };
 
 // Record 0x83, 59 bytes at every version. From version 6 the network list 0x94 replaces the four
