@@ -1,8 +1,88 @@
 #include "personality/conv_personality.h"
 
+#include "params/error_list.h"
+#include "params/rule_support.h"
 #include "params/status.h"
-#include "records/codeplug_context.h"
 #include "services/field_numbers.h"
+
+using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
+
+// --- the channel list in the root ----------------------------------------------------------------
+
+void C_CONV_CHANNEL_COLUMNS::Decode(C_CURSOR& cursor) { list_.DecodeColumns(0, CHANNELS::LAST_STORED, cursor, 1); }
+
+void C_CONV_CHANNEL_COLUMNS::Encode(C_CURSOR& cursor) { list_.EncodeColumns(0, CHANNELS::LAST_STORED, cursor); }
+
+int C_CONV_CHANNEL_COLUMNS::GetImageSize(bool) const { return list_.GetColumnsSize(0, CHANNELS::LAST_STORED, false); }
+
+bool C_CONV_CHANNEL_COLUMNS::ValidateItem(C_ERROR_LIST* list) {
+  bool valid = list_.ValidateItem(list);
+  if (OverCapacity()) {
+    valid = false;
+    if (list) list->Add(list_.GetField(), 1, -1, -1);
+  }
+  return valid;
+}
+
+int C_CONV_CHANNEL_COLUMNS::CheckItem(bool) {
+  if (OverCapacity()) {
+    report_field_status(STATUS_OUT_OF_RANGE, list_.GetField());
+    return STATUS_OUT_OF_RANGE;
+  }
+  int answer = STATUS_VALID;
+  const int rows = list_.GetRowCount();
+  for (int r = 0; r < rows; ++r) {
+    const int channel = list_.GetCellValue(r, CHANNELS::CHANNEL_NUMBER);
+    const int status = list_.TestCellValue(channel, r, CHANNELS::CHANNEL_NUMBER, false);
+    if (status != STATUS_VALID && status != STATUS_DEPENDENT) return status;
+    if (status == STATUS_DEPENDENT) answer = STATUS_DEPENDENT;
+  }
+  return answer;
+}
+
+void C_CONV_CHANNEL_COLUMNS::CopyFrom(const C_PARAM& other) {
+  const auto& o = same_class<C_CONV_CHANNEL_COLUMNS>(*this, other);
+  list_.CopyFrom(o.list_);
+  list_.conv_alias_length.CopyFrom(o.list_.conv_alias_length);
+}
+
+// --- the alias record 0xC5 ------------------------------------------------------------------------
+
+void C_CONV_ALIAS_COLUMN::Decode(C_CURSOR& cursor) {
+  C_BYTE_PARAM& width = list_.conv_alias_length;
+  width.Decode(cursor);
+  if (decode_aborted()) return;
+  // The width of every alias below: a value the list cannot hold is damage, not a width.
+  if (width.GetValue() < 0 || width.GetValue() > CHANNELS::MAX_ALIAS_LENGTH) {
+    set_decode_abort("conventional alias length outside 0..14");
+    return;
+  }
+  list_.SetAliasLength(width.GetValue());
+  list_.DecodeColumns(CHANNELS::ALIAS, CHANNELS::ALIAS, cursor, 0);
+}
+
+void C_CONV_ALIAS_COLUMN::Encode(C_CURSOR& cursor) {
+  const int width = list_.AliasLength();
+  C_BYTE_PARAM written = list_.conv_alias_length;
+  written.SetValue(width);
+  written.Encode(cursor);
+  list_.EncodeAliases(cursor, width);
+}
+
+int C_CONV_ALIAS_COLUMN::GetImageSize(bool) const { return 1 + list_.GetRowCount() * list_.AliasLength(); }
+
+int C_CONV_ALIAS_COLUMN::CheckItem(bool) { return STATUS_VALID; }
+
+C_CONV_ALIASES::C_CONV_ALIASES(CODEPLUG_CONTEXT* owner, C_CONVENTIONAL_PERSONALITIES_TABLE& list)
+    : C_BLOCK(owner),
+      length(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      type(owner, TYPE),
+      aliases(owner, list),
+      checksum(owner) {
+  layout_.Length(length).Type(1, type).Item(2, aliases).Checksum(3, checksum).NotCompared();  // behind the aliases
+}
+
+// --- the root 0x8E --------------------------------------------------------------------------------
 
 C_CONV_PERSONALITY::C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner)
     : C_PERSONALITY(owner, KIND_CONVENTIONAL),
@@ -21,208 +101,56 @@ C_CONV_PERSONALITY::C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner)
       row_count(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
       checksum(owner),
       conventional_personalities(owner, &row_count, FIELD::CONVENTIONAL_PERSONALITIES),
-      alias_length(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
-      alias_type(owner, ALIAS_TYPE),
-      alias_checksum(owner) {}
+      alias_record(owner, conventional_personalities),
+      channels_(owner, conventional_personalities, row_count) {
+  // The flags byte: only the overdialing bit is read below version 7; the reserved bits are left
+  // out of validation, check and copy, and OPTION_BOARD_ENABLE is the trunked personality's field.
+  layout_.Length(length)
+      .Type(1, type)
+      .Item(2, reserved_bits).ReadSince(7).NotCopied().NotValidated().NotChecked()  // bits 7-5
+      .Item(2, option_board_enable).ReadSince(7).FoundOnlyAs(NO_FIELD)              // bit 4
+      .Item(2, conv_acoustic_feedback).ReadSince(7)                                 // bit 3
+      .Item(2, conv_display_backlight_mode).ReadSince(7)                            // bits 2-1
+      .Item(2, pip_dtmf_overdialing)                                                // bit 0
+      // Below version 7 two bytes without meaning; written all the same.
+      .Offset(3, offset_9c, settings).ReadSince(7).FollowedSince(7).NotChecked()
+      // Below target 12 the two durations of 0xA7 stand in the root, and 0xA7 is not written.
+      .Item(5, options.pip_min_dtmf_tone_duration).Until(12)
+      .Item(6, options.pip_dtmf_intertone_duration).Until(12)
+      .Offset(5, offset_a7, options).Since(12).NotChecked()
+      // The alias record is written ahead of the others; a copy leaves its offset as it is.
+      .Offset(7, offset_c5, alias_record).Since(ALIAS_VERSION).WrittenFirst().NotCopied().NotValidated().NotChecked()
+      .Item(7, row_count).Until(ALIAS_VERSION)
+      .Item(9, row_count).Since(ALIAS_VERSION)
+      .Item(8, channels_).Until(ALIAS_VERSION)  // 10 bytes a channel
+      .Item(10, channels_).Since(ALIAS_VERSION)
+      .Checksum(8, checksum).Until(ALIAS_VERSION)  // behind the channels
+      .Checksum(10, checksum).Since(ALIAS_VERSION);
+}
 
 C_CONV_PERSONALITY::C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor) : C_CONV_PERSONALITY(owner) {
   Decode(cursor);
 }
 
-// --- decoding -------------------------------------------------------------------------------------
-
 void C_CONV_PERSONALITY::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
-  const int version = owner_ ? owner_->Version() : 13;
+  const int version = document_version(owner_);
   conventional_personalities.DeleteAllRows();  // a decode always replaces the whole list
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;  // +0, +1
-  if (version >= 7) {
-    reserved_bits.Decode(cursor);                // +2 bits 7-5
-    option_board_enable.Decode(cursor);          // +2 bit 4
-    conv_acoustic_feedback.Decode(cursor);       // +2 bit 3
-    conv_display_backlight_mode.Decode(cursor);  // +2 bits 2-1
-  }
-  pip_dtmf_overdialing.Decode(cursor);  // +2 bit 0
-  if (version >= 7) {
-    offset_9c.Decode(cursor);  // +3
-  } else if (cursor.Need(2)) {
-    cursor.Advance(2);  // +3: no settings record before version 7
-  }
-  if (version < 13) {
-    options.pip_min_dtmf_tone_duration.Decode(cursor);   // +5
-    options.pip_dtmf_intertone_duration.Decode(cursor);  // +6
-    offset_a7.SetValue(0);
-  } else {
-    offset_a7.Decode(cursor);  // +5
-  }
-  if (HasAliasOffset(version)) offset_c5.Decode(cursor);  // +7
-  row_count.Decode(cursor);
-  conventional_personalities.DecodeColumns(0, C_CONVENTIONAL_PERSONALITIES_TABLE::LAST_STORED, cursor, 1);
-  checksum.DecodeChecksum(start, cursor);
+  if (version < 13) offset_a7.SetValue(0);
+  // A version-12 root holds the durations where a root written for target 12 holds the offset.
+  DecodeLayout(cursor, version == 12 ? 11 : version);
   if (decode_aborted()) return;
-
-  if (version >= 7) DecodeSubRecord(cursor, offset_9c, settings);
-  if (version >= 12) {
-    if (offset_a7.IsPresent()) {
-      DecodeSubRecord(cursor, offset_a7, options);
-    } else {
-      // The durations came from the root: the record is written in full on the next encode.
-      offset_a7.SetValue(1);
-    }
-  }
-  if (HasAliasOffset(version) && offset_c5.IsPresent()) DecodeAliasRecord(cursor);
-}
-
-void C_CONV_PERSONALITY::DecodeAliasRecord(const C_CURSOR& image) {
-  C_CURSOR at;
-  if (decode_aborted() || !SubRecordCursor(image, offset_c5, at)) return;
-  const std::size_t start = at.Position();
-  if (!DecodeFrame(at, alias_length, alias_type)) return;  // +0, +1
-  C_BYTE_PARAM& width = conventional_personalities.conv_alias_length;
-  width.Decode(at);  // +2
-  if (decode_aborted()) return;
-  // The width of every alias below: a value the list cannot hold is damage, not a width.
-  if (width.GetValue() < 0 || width.GetValue() > C_CONVENTIONAL_PERSONALITIES_TABLE::MAX_ALIAS_LENGTH) {
-    set_decode_abort("conventional alias length outside 0..14");
-    return;
-  }
-  conventional_personalities.SetAliasLength(width.GetValue());
-  conventional_personalities.DecodeColumns(C_CONVENTIONAL_PERSONALITIES_TABLE::ALIAS,
-                                           C_CONVENTIONAL_PERSONALITIES_TABLE::ALIAS, at, 0);  // +3
-  alias_checksum.DecodeChecksum(start, at);
-}
-
-// --- encoding -------------------------------------------------------------------------------------
-
-int C_CONV_PERSONALITY::AliasRecordSize(bool with_headers) const {
-  const int items = 1 + 1 + conventional_personalities.GetRowCount() * conventional_personalities.AliasLength();
-  return with_headers ? items + 2 : items;
-}
-
-int C_CONV_PERSONALITY::SizeForVersion(int version, bool with_headers) {
-  int size = SizeItems({&type, &reserved_bits, &option_board_enable, &conv_acoustic_feedback,
-                        &conv_display_backlight_mode, &pip_dtmf_overdialing, &offset_9c});
-  size += version >= 12 ? offset_a7.GetImageSize(false)
-                        : options.pip_min_dtmf_tone_duration.GetImageSize(false) +
-                              options.pip_dtmf_intertone_duration.GetImageSize(false);
-  if (HasAliasOffset(version)) size += offset_c5.GetImageSize(false);
-  size += row_count.GetImageSize(false);
-  size += conventional_personalities.GetColumnsSize(0, C_CONVENTIONAL_PERSONALITIES_TABLE::LAST_STORED, false);
-  if (!with_headers) return size;
-  size += 2;  // length and checksum
-  if (HasAliasOffset(version) && offset_c5.IsPresent()) size += AliasRecordSize(true);
-  if (offset_9c.IsPresent()) size += settings.Size(true);
-  if (version >= 12 && offset_a7.IsPresent()) size += options.Size(true);
-  return size;
+  if (version >= 12 && !offset_a7.IsPresent()) offset_a7.SetValue(1);
 }
 
 void C_CONV_PERSONALITY::EncodeForVersion(C_CURSOR& cursor, int version) {
-  length.SetValue(SizeForVersion(version, false));
-  checksum.Begin();
-  const std::size_t start = cursor.Position();
-  length.Encode(cursor);                       // +0
-  type.Encode(cursor);                         // +1
-  reserved_bits.Encode(cursor);                // +2 bits 7-5
-  option_board_enable.Encode(cursor);          // +2 bit 4
-  conv_acoustic_feedback.Encode(cursor);       // +2 bit 3
-  conv_display_backlight_mode.Encode(cursor);  // +2 bits 2-1
-  pip_dtmf_overdialing.Encode(cursor);         // +2 bit 0
-  const std::size_t place_9c = cursor.Position();
-  offset_9c.Encode(cursor);  // +3
-  std::size_t place_a7 = 0;
-  if (version >= 12) {
-    place_a7 = cursor.Position();
-    offset_a7.Encode(cursor);  // +5
-  } else {
-    options.pip_min_dtmf_tone_duration.Encode(cursor);   // +5
-    options.pip_dtmf_intertone_duration.Encode(cursor);  // +6
-  }
-  std::size_t place_c5 = 0;
-  if (HasAliasOffset(version)) {
-    place_c5 = cursor.Position();
-    offset_c5.Encode(cursor);  // +7
-  }
-  // The count of the channels written: a count the radio family cannot hold reads as an empty
-  // list, and the image must say what it holds.
-  C_BYTE_PARAM count = row_count;
-  count.SetValue(conventional_personalities.GetRowCount());
-  count.Encode(cursor);
-  conventional_personalities.EncodeColumns(0, C_CONVENTIONAL_PERSONALITIES_TABLE::LAST_STORED, cursor);
-  const std::size_t place_checksum = cursor.Position();
-  checksum.EncodeChecksum(start, cursor);
-
-  if (HasAliasOffset(version) && offset_c5.IsPresent()) {
-    PlaceSubRecord(cursor, place_c5, offset_c5);
-    EncodeAliasRecord(cursor);
-  }
-  if (offset_9c.IsPresent()) {
-    PlaceSubRecord(cursor, place_9c, offset_9c);
-    settings.Encode(cursor);
-  }
-  if (version >= 12 && offset_a7.IsPresent()) {
-    PlaceSubRecord(cursor, place_a7, offset_a7);
-    options.Encode(cursor);
-  }
-  checksum.RewriteChecksum(start, place_checksum, cursor);
+  // A count the radio family cannot hold reads as an empty list, and the image must say what it
+  // holds; the count held stays for the validation to refuse.
+  const int held = row_count.GetValue();
+  row_count.SetValue(conventional_personalities.GetRowCount());
+  EncodeLayout(cursor, version);
+  row_count.SetValue(held);
 }
-
-void C_CONV_PERSONALITY::EncodeAliasRecord(C_CURSOR& cursor) {
-  const int width = conventional_personalities.AliasLength();
-  alias_length.SetValue(AliasRecordSize(false));
-  alias_checksum.Begin();
-  const std::size_t start = cursor.Position();
-  alias_length.Encode(cursor);  // +0
-  alias_type.Encode(cursor);    // +1
-  C_BYTE_PARAM written = conventional_personalities.conv_alias_length;
-  written.SetValue(width);
-  written.Encode(cursor);                                   // +2
-  conventional_personalities.EncodeAliases(cursor, width);  // +3
-  alias_checksum.EncodeChecksum(start, cursor);
-}
-
-// --- validation -----------------------------------------------------------------------------------
-
-int C_CONV_PERSONALITY::Validate(bool flag, C_ERROR_LIST* list) {
-  int valid = ValidateItems({&length, &type, &option_board_enable, &conv_acoustic_feedback,
-                             &conv_display_backlight_mode, &pip_dtmf_overdialing, &offset_9c},
-                            list);
-  if (offset_9c.IsPresent()) valid &= settings.Validate(flag, list);
-  valid &= ValidateItems({&offset_a7}, list);
-  if (offset_a7.IsPresent()) valid &= options.Validate(flag, list);
-  valid &= ValidateItems({&row_count, &conventional_personalities}, list);
-  // A list longer than the radio family allows would be lost on writing.
-  if (row_count.GetValue() > conventional_personalities.Capacity()) {
-    valid = 0;
-    if (list) list->Add(conventional_personalities.GetField(), 1, -1, -1);
-  }
-  valid &= ValidateItems({&checksum}, list);
-  return valid;
-}
-
-int C_CONV_PERSONALITY::Check(bool flag) {
-  CHECK_TALLY tally;
-  CheckItems({&length, &type, &option_board_enable, &conv_acoustic_feedback, &conv_display_backlight_mode,
-              &pip_dtmf_overdialing},
-             tally);
-  if (offset_9c.IsPresent()) tally.Record(settings.Check(flag));
-  if (offset_a7.IsPresent()) tally.Record(options.Check(flag));
-  CheckItems({&row_count}, tally);
-  if (row_count.GetValue() > conventional_personalities.Capacity()) {
-    report_field_status(STATUS_OUT_OF_RANGE, conventional_personalities.GetField());
-    tally.Item(STATUS_OUT_OF_RANGE);
-  }
-  const int rows = conventional_personalities.GetRowCount();
-  for (int r = 0; r < rows; ++r) {
-    const int channel = conventional_personalities.GetCellValue(r, C_CONVENTIONAL_PERSONALITIES_TABLE::CHANNEL_NUMBER);
-    tally.Item(conventional_personalities.TestCellValue(channel, r, C_CONVENTIONAL_PERSONALITIES_TABLE::CHANNEL_NUMBER,
-                                                        false));
-  }
-  CheckItems({&checksum}, tally);
-  return tally.Answer();
-}
-
-// --- optional parts and copies --------------------------------------------------------------------
 
 void C_CONV_PERSONALITY::RemoveOptional() {
   conventional_personalities.DeleteAllRows();
@@ -238,60 +166,19 @@ void C_CONV_PERSONALITY::AddOptional() {
   offset_a7.SetValue(1);
 }
 
-C_CONV_PERSONALITY& C_CONV_PERSONALITY::operator=(const C_CONV_PERSONALITY& other) {
-  if (this == &other) return *this;
-  length.CopyFrom(other.length);
-  type.CopyFrom(other.type);
-  option_board_enable.CopyFrom(other.option_board_enable);
-  conv_acoustic_feedback.CopyFrom(other.conv_acoustic_feedback);
-  conv_display_backlight_mode.CopyFrom(other.conv_display_backlight_mode);
-  pip_dtmf_overdialing.CopyFrom(other.pip_dtmf_overdialing);
-  offset_9c.CopyFrom(other.offset_9c);
-  offset_a7.CopyFrom(other.offset_a7);
-  conventional_personalities.CopyFrom(other.conventional_personalities);
-  conventional_personalities.conv_alias_length.CopyFrom(other.conventional_personalities.conv_alias_length);
-  row_count.CopyFrom(other.row_count);
-  checksum.CopyFrom(other.checksum);
-  settings = other.settings;
-  options = other.options;
-  network_loaded = other.network_loaded;
-  personality_loaded = other.personality_loaded;
-  return *this;
-}
-
 C_PARAM* C_CONV_PERSONALITY::FindItem(int field) {
-  switch (field) {
-    case FIELD::PIP_DTMF_OVERDIALING:
-      return &pip_dtmf_overdialing;
-    case FIELD::CONV_DISPLAY_BACKLIGHT_MODE:
-      return &conv_display_backlight_mode;
-    case FIELD::CONV_ACOUSTIC_FEEDBACK:
-      return &conv_acoustic_feedback;
-    case FIELD::CONV_ALIAS_LENGTH:
-      return &conventional_personalities.conv_alias_length;
-    case FIELD::CONVENTIONAL_PERSONALITIES:
-    case FIELD::DCONV_CHAN_ALIAS:
-    case FIELD::DCONV_PERS_CHANNEL_NUMBER:
-    case FIELD::DCONV_PERS_CHAN_SPACE:
-    case FIELD::DCONV_PERS_DATA_CHANNEL:
-    case FIELD::DCONV_PERS_MONITOR:
-    case FIELD::DCONV_PERS_PL_ENABLE:
-    case FIELD::DCONV_PERS_PL_LOCK:
-    case FIELD::DCONV_PERS_RX:
-    case FIELD::DCONV_PERS_RX_PL:
-    case FIELD::DCONV_PERS_TX:
-    case FIELD::DCONV_PERS_TX_BUSY_CHAN:
-    case FIELD::DCONV_PERS_TX_PL:
-    case FIELD::DCONV_PERS_TX_POWER:
-    case FIELD::CONV_PERS_CHANNEL_NUMBER:
-    case FIELD::CONV_PERS_RX:
-    case FIELD::CONV_PERS_TX:
-    case FIELD::CONV_PERS_RX_PL:
-    case FIELD::CONV_PERS_TX_PL:
-      return &conventional_personalities;
-    default:
-      break;
+  static constexpr int LIST_FIELDS[] = {
+      FIELD::CONVENTIONAL_PERSONALITIES, FIELD::DCONV_CHAN_ALIAS,     FIELD::DCONV_PERS_CHANNEL_NUMBER,
+      FIELD::DCONV_PERS_CHAN_SPACE,      FIELD::DCONV_PERS_DATA_CHANNEL, FIELD::DCONV_PERS_MONITOR,
+      FIELD::DCONV_PERS_PL_ENABLE,       FIELD::DCONV_PERS_PL_LOCK,   FIELD::DCONV_PERS_RX,
+      FIELD::DCONV_PERS_RX_PL,           FIELD::DCONV_PERS_TX,        FIELD::DCONV_PERS_TX_BUSY_CHAN,
+      FIELD::DCONV_PERS_TX_PL,           FIELD::DCONV_PERS_TX_POWER,  FIELD::CONV_PERS_CHANNEL_NUMBER,
+      FIELD::CONV_PERS_RX,               FIELD::CONV_PERS_TX,         FIELD::CONV_PERS_RX_PL,
+      FIELD::CONV_PERS_TX_PL,
+  };
+  for (int name : LIST_FIELDS) {
+    if (name == field) return &conventional_personalities;
   }
-  if (C_PARAM* item = settings.FindItem(field)) return item;
-  return options.FindItem(field);
+  if (field == FIELD::CONV_ALIAS_LENGTH) return &conventional_personalities.conv_alias_length;
+  return C_BLOCK::FindItem(field);
 }

@@ -3,23 +3,9 @@
 // few switches of the personality and the channel list CONVENTIONAL_PERSONALITIES (columns 0 to
 // 15 of every channel); behind it follow the alias record 0xC5 (from codeplug version 15: the
 // alias length and every channel's alias), the settings record 0x9C and the options record 0xA7.
-//
-// Root record 0x8E (V: the document's codeplug version when decoding; T: the target version when
-// encoding):
-//   +0        length (bytes between it and the checksum)
-//   +1        type 0x8E
-//   +2        flags: bits 7-5 reserved, bit 4 option-board switch, bit 3 CONV_ACOUSTIC_FEEDBACK,
-//             bits 2-1 CONV_DISPLAY_BACKLIGHT_MODE, bit 0 PIP_DTMF_OVERDIALING (below V 7: bit 0)
-//   +3..+4    offset of 0x9C (below V 7: two bytes without meaning)
-//   +5..+6    offset of 0xA7 (V 13 on, T 12 on); else the two DTMF durations of record 0xA7
-//   +7..+8    offset of 0xC5 (V 15 on, T 15 on); absent otherwise, the rest moves up by two
-//   next      channel count
-//   next      columns 0 to 15 of each channel, 10 bytes a channel
-//   last      checksum
-//
-// Alias record 0xC5: length (2 + channels x alias length), type 0xC5, CONV_ALIAS_LENGTH, the
-// alias of every channel in exactly CONV_ALIAS_LENGTH bytes, checksum. It is no class of its own:
-// its data are the table's column 16 and alias length.
+// The constructor states the root's byte table; below version 7 the flags byte holds only the
+// overdialing bit and the settings offset is two bytes without meaning, below version 12 the two
+// DTMF durations of 0xA7 stand where the options offset stands later.
 
 #include "params/conventional_personalities_table.h"
 #include "params/numeric_param.h"
@@ -27,12 +13,77 @@
 #include "params/record_items.h"
 #include "personality/conv_options.h"
 #include "personality/conv_settings.h"
+#include "personality/old_format_import.h"
 #include "personality/personality.h"
+
+// The channel list as the root record holds it: columns 0 to 15 of every channel, 10 bytes a
+// channel. Its validation is the list's (every cell, then a count the radio family cannot hold,
+// which would be lost on writing); the record check tests the count against the family and the
+// channel number of every channel. A copy takes the list and its alias length.
+class C_CONV_CHANNEL_COLUMNS : public C_PARAM {
+ public:
+  C_CONV_CHANNEL_COLUMNS(CODEPLUG_CONTEXT* owner, C_CONVENTIONAL_PERSONALITIES_TABLE& list, const C_PARAM& count)
+      : C_PARAM(owner, NO_FIELD), list_(list), count_(count) {}
+  C_CONV_CHANNEL_COLUMNS(const C_CONV_CHANNEL_COLUMNS&) = delete;
+
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+  int GetImageSize(bool) const override;
+  bool ValidateItem(C_ERROR_LIST* list) override;
+  int CheckItem(bool report = true) override;
+  void CopyFrom(const C_PARAM& other) override;
+  void SetDefault() override {}
+  void Clear() override {}
+
+ private:
+  // The count held is more than the family's radios hold.
+  bool OverCapacity() const { return count_.GetValue() > list_.Capacity(); }
+  C_CONVENTIONAL_PERSONALITIES_TABLE& list_;
+  const C_PARAM& count_;
+};
+
+// The items of the alias record 0xC5: the alias length and the alias of every channel in exactly
+// that many bytes. Both belong to the channel list; a length the list cannot hold is damage.
+class C_CONV_ALIAS_COLUMN : public C_PARAM {
+ public:
+  C_CONV_ALIAS_COLUMN(CODEPLUG_CONTEXT* owner, C_CONVENTIONAL_PERSONALITIES_TABLE& list)
+      : C_PARAM(owner, NO_FIELD), list_(list) {}
+  C_CONV_ALIAS_COLUMN(const C_CONV_ALIAS_COLUMN&) = delete;
+
+  void Decode(C_CURSOR& cursor) override;
+  void Encode(C_CURSOR& cursor) override;
+  int GetImageSize(bool) const override;
+  bool ValidateItem(C_ERROR_LIST*) override { return true; }
+  int CheckItem(bool = true) override;
+  void CopyFrom(const C_PARAM&) override {}
+  void SetDefault() override {}
+  void Clear() override {}
+
+ private:
+  C_CONVENTIONAL_PERSONALITIES_TABLE& list_;
+};
+
+// Record 0xC5: length (2 + channels x alias length), type, the alias length and the aliases, and a
+// checksum that is written but never tested.
+class C_CONV_ALIASES : public C_BLOCK {
+ public:
+  static constexpr int TYPE = 0xC5;
+
+  C_CONV_ALIASES(CODEPLUG_CONTEXT* owner, C_CONVENTIONAL_PERSONALITIES_TABLE& list);
+  C_CONV_ALIASES(const C_CONV_ALIASES&) = delete;
+
+  C_BYTE_PARAM length;
+  C_CONSTANT_BYTE_PARAM type;
+  C_CONV_ALIAS_COLUMN aliases;
+  C_CHECKSUM8_PARAM checksum;
+};
 
 class C_CONV_PERSONALITY : public C_PERSONALITY {
  public:
   static constexpr int TYPE = 0x8E;
-  static constexpr int ALIAS_TYPE = 0xC5;
+  static constexpr int ALIAS_TYPE = C_CONV_ALIASES::TYPE;
+  // The first version whose root carries the alias record offset.
+  static constexpr int ALIAS_VERSION = 15;
 
   explicit C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner);
   // Builds the personality and decodes it at once from the cursor (at the root's length byte).
@@ -40,51 +91,46 @@ class C_CONV_PERSONALITY : public C_PERSONALITY {
   C_CONV_PERSONALITY(const C_CONV_PERSONALITY&) = delete;
   // Copies the personality's values (the kind word, the reserved flag bits, the alias offset and
   // the alias record's framing items stay as they are).
-  C_CONV_PERSONALITY& operator=(const C_CONV_PERSONALITY& other);
+  C_CONV_PERSONALITY& operator=(const C_CONV_PERSONALITY& other) { return CopiedFrom(*this, other); }
 
+  // A version-12 root still holds the durations; an options record the root does not give is
+  // marked present from version 12, so that the next encode writes it in full.
   void Decode(C_CURSOR& cursor) override;
+  // Writes the count of the channels it writes.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
-  int SizeForVersion(int version, bool with_headers) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
+  // Go by what the personality holds at any version: the options record whenever it is present.
+  int Validate(bool flag, C_ERROR_LIST* list) override { return ValidateLayout(ALIAS_VERSION, flag, list); }
+  int Check(bool flag) override { return CheckLayout(ALIAS_VERSION, flag); }
+  // The settings and options records go and come at every version; the alias record stays as the
+  // image gave it, present or absent.
   void RemoveOptional() override;
   void AddOptional() override;
-
-  // The item or table of a dictionary field, asking the settings and options records in turn;
-  // null when the personality holds none.
+  // The channel list answers also for its columns' fields and its alias length.
   C_PARAM* FindItem(int field) override;
 
   // Fill the personality from the personality record of a file of the older format 512 or 768
   // (old_format_import.cpp): values stored unchecked, the document validates afterwards.
-  void ImportOldPersonality512(OLD_RECORD record);
-  void ImportOldPersonality768(OLD_RECORD record);
+  void ImportOldPersonality(OLD_RECORD record, int format);
+  void ImportOldPersonality512(OLD_RECORD record) { ImportOldPersonality(record, OLD_FORMAT::FORMAT_512); }
+  void ImportOldPersonality768(OLD_RECORD record) { ImportOldPersonality(record, OLD_FORMAT::FORMAT_768); }
 
   C_CONV_SETTINGS settings;  // record 0x9C
   C_CONV_OPTIONS options;    // record 0xA7
-  C_BYTE_PARAM length;                       // +0
-  C_CONSTANT_BYTE_PARAM type;                // +1
-  C_BYTE_PARAM pip_dtmf_overdialing;         // +2 bit 0
-  C_BYTE_PARAM conv_display_backlight_mode;  // +2 bits 2-1
-  C_BYTE_PARAM conv_acoustic_feedback;       // +2 bit 3
-  C_BYTE_PARAM option_board_enable;          // +2 bit 4
-  C_BYTE_PARAM reserved_bits;                // +2 bits 7-5
-  C_IMAGE_OFFSET_PARAM offset_9c;            // +3
-  C_IMAGE_OFFSET_PARAM offset_a7;            // +5
-  C_IMAGE_OFFSET_PARAM offset_c5;            // +7 (from version 15)
-  C_BYTE_PARAM row_count;                    // channel count
+  C_BYTE_PARAM length;
+  C_CONSTANT_BYTE_PARAM type;
+  C_BYTE_PARAM pip_dtmf_overdialing;
+  C_BYTE_PARAM conv_display_backlight_mode;
+  C_BYTE_PARAM conv_acoustic_feedback;
+  C_BYTE_PARAM option_board_enable;
+  C_BYTE_PARAM reserved_bits;
+  C_IMAGE_OFFSET_PARAM offset_9c;
+  C_IMAGE_OFFSET_PARAM offset_a7;
+  C_IMAGE_OFFSET_PARAM offset_c5;
+  C_BYTE_PARAM row_count;  // channel count
   C_CHECKSUM8_PARAM checksum;
   C_CONVENTIONAL_PERSONALITIES_TABLE conventional_personalities;
-  // The framing items of the alias record 0xC5.
-  C_BYTE_PARAM alias_length;
-  C_CONSTANT_BYTE_PARAM alias_type;
-  C_CHECKSUM8_PARAM alias_checksum;
+  C_CONV_ALIASES alias_record;  // record 0xC5
 
  private:
-  // Whether a version's root carries the alias record offset. A decode goes by the version of the
-  // document it decodes into (which the loaders set to the image's), never by another document's,
-  // so that the root is read in the layout it was written in.
-  static bool HasAliasOffset(int version) { return version >= 15; }
-  void DecodeAliasRecord(const C_CURSOR& image);
-  void EncodeAliasRecord(C_CURSOR& cursor);
-  int AliasRecordSize(bool with_headers) const;
+  C_CONV_CHANNEL_COLUMNS channels_;
 };

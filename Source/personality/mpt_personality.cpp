@@ -17,7 +17,16 @@ C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner)
       offset_88(owner),
       offset_84(owner),
       offset_c0(owner),
-      checksum(owner) {}
+      checksum(owner) {
+  layout_.Length(length)
+      .Type(1, type)
+      .Offset(2, offset_82, unnamed_data)
+      .Offset(4, offset_83, network_params).WrittenInOwnVersion()
+      .Offset(6, offset_88, hunt_options)
+      .Offset(8, offset_84, personality_data)
+      .Offset(10, offset_c0, trunking_options).WrittenInOwnVersion().NotValidated()  // its offset: checked only
+      .Checksum(12, checksum);
+}
 
 C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor) : C_MPT_PERSONALITY(owner) {
   Decode(cursor);
@@ -25,21 +34,7 @@ C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor) 
 
 void C_MPT_PERSONALITY::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
-  const std::size_t start = cursor.Position();
-  if (DecodeFrame(cursor, length, type)) {
-    offset_82.Decode(cursor);  // +2
-    offset_83.Decode(cursor);  // +4
-    offset_88.Decode(cursor);  // +6
-    offset_84.Decode(cursor);  // +8
-    offset_c0.Decode(cursor);  // +10
-    checksum.DecodeChecksum(start, cursor);  // +12
-    // The length byte locates nothing: the sub-records stand where their offsets say.
-    DecodeSubRecord(cursor, offset_82, unnamed_data);
-    DecodeSubRecord(cursor, offset_83, network_params);
-    DecodeSubRecord(cursor, offset_88, hunt_options);
-    DecodeSubRecord(cursor, offset_84, personality_data);
-    DecodeSubRecord(cursor, offset_c0, trunking_options);
-  }
+  C_BLOCK::Decode(cursor);
   // The image carries each network row's control-channel code in the dealer programmer rows.
   // This runs on the rows held also when the root or a sub-record was refused above: the tables
   // stay whole through an abandoned decode, and the loaders restore the document afterwards.
@@ -50,117 +45,13 @@ void C_MPT_PERSONALITY::Decode(C_CURSOR& cursor) {
 }
 
 void C_MPT_PERSONALITY::EncodeForVersion(C_CURSOR& cursor, int version) {
-  length.SetValue(SizeForVersion(version, false));
   RebuildDealerProgrammer();
-  const std::size_t start = cursor.Position();
-  checksum.Begin();
-  length.Encode(cursor);  // +0
-  type.Encode(cursor);    // +1
-  const std::size_t place_82 = cursor.Position();
-  offset_82.Encode(cursor);  // +2
-  const std::size_t place_83 = cursor.Position();
-  offset_83.Encode(cursor);  // +4
-  const std::size_t place_88 = cursor.Position();
-  offset_88.Encode(cursor);  // +6
-  const std::size_t place_84 = cursor.Position();
-  offset_84.Encode(cursor);  // +8
-  const std::size_t place_c0 = cursor.Position();
-  offset_c0.Encode(cursor);  // +10
-  const std::size_t checksum_place = cursor.Position();
-  checksum.EncodeChecksum(start, cursor);  // +12
-  if (offset_82.IsPresent()) {
-    PlaceSubRecord(cursor, place_82, offset_82);
-    unnamed_data.EncodeForVersion(cursor, version);
-  }
-  if (offset_83.IsPresent()) {
-    PlaceSubRecord(cursor, place_83, offset_83);
-    network_params.Encode(cursor);  // in the layout of the document's own version
-  }
-  if (offset_88.IsPresent()) {
-    PlaceSubRecord(cursor, place_88, offset_88);
-    hunt_options.EncodeForVersion(cursor, version);
-  }
-  if (offset_84.IsPresent()) {
-    PlaceSubRecord(cursor, place_84, offset_84);
-    personality_data.EncodeForVersion(cursor, version);
-  }
-  if (offset_c0.IsPresent()) {
-    PlaceSubRecord(cursor, place_c0, offset_c0);
-    trunking_options.Encode(cursor);
-  }
-  checksum.RewriteChecksum(start, checksum_place, cursor);
+  EncodeLayout(cursor, version);
 }
-
-int C_MPT_PERSONALITY::Size(bool) { KPV_UNREACHABLE("trunked personality sized without a target version"); }
 
 int C_MPT_PERSONALITY::SizeForVersion(int version, bool with_headers) {
-  int size = SizeItems({&type, &offset_82, &offset_83, &offset_88, &offset_84, &offset_c0});
-  if (!with_headers) return size;
-  // The dealer programmer rows written are those rebuilt from the network programmer rows.
-  RebuildDealerProgrammer();
-  size += SizeItems({&length, &checksum});
-  if (offset_82.IsPresent()) size += unnamed_data.SizeForVersion(version, true);
-  if (offset_83.IsPresent()) size += network_params.Size(true);
-  if (offset_88.IsPresent()) size += hunt_options.SizeForVersion(version, true);
-  if (offset_84.IsPresent()) size += personality_data.SizeForVersion(version, true);
-  if (offset_c0.IsPresent()) size += trunking_options.Size(true);
-  return size;
-}
-
-int C_MPT_PERSONALITY::Validate(bool flag, C_ERROR_LIST* list) {
-  int valid = ValidateItems({&length, &type, &offset_82}, list);
-  if (offset_82.IsPresent()) valid &= unnamed_data.Validate(flag, list);
-  valid &= ValidateItems({&offset_83}, list);
-  if (offset_83.IsPresent()) valid &= network_params.Validate(flag, list);
-  valid &= ValidateItems({&offset_88}, list);
-  if (offset_88.IsPresent()) valid &= hunt_options.Validate(flag, list);
-  valid &= ValidateItems({&offset_84}, list);
-  if (offset_84.IsPresent()) valid &= personality_data.Validate(flag, list);
-  if (offset_c0.IsPresent()) valid &= trunking_options.Validate(flag, list);
-  valid &= ValidateItems({&checksum}, list);
-  return valid;
-}
-
-int C_MPT_PERSONALITY::Check(bool flag) {
-  CHECK_TALLY tally;
-  CheckItems({&length, &type, &offset_82}, tally);
-  if (offset_82.IsPresent()) tally.Record(unnamed_data.Check(flag));
-  CheckItems({&offset_83}, tally);
-  if (offset_83.IsPresent()) tally.Record(network_params.Check(flag));
-  CheckItems({&offset_88}, tally);
-  if (offset_88.IsPresent()) tally.Record(hunt_options.Check(flag));
-  CheckItems({&offset_84}, tally);
-  if (offset_84.IsPresent()) tally.Record(personality_data.Check(flag));
-  CheckItems({&offset_c0}, tally);
-  if (offset_c0.IsPresent()) tally.Record(trunking_options.Check(flag));
-  CheckItems({&checksum}, tally);
-  return tally.Answer();
-}
-
-void C_MPT_PERSONALITY::RemoveOptional() {
-  unnamed_data.RemoveOptional();
-  offset_82.SetValue(0);
-  network_params.RemoveOptional();
-  offset_83.SetValue(0);
-  hunt_options.RemoveOptional();
-  offset_88.SetValue(0);
-  personality_data.RemoveOptional();
-  offset_84.SetValue(0);
-  trunking_options.RemoveOptional();
-  offset_c0.SetValue(0);
-}
-
-void C_MPT_PERSONALITY::AddOptional() {
-  unnamed_data.AddOptional();
-  network_params.AddOptional();
-  hunt_options.AddOptional();
-  personality_data.AddOptional();
-  offset_82.SetValue(1);
-  offset_83.SetValue(1);
-  offset_88.SetValue(1);
-  offset_84.SetValue(1);
-  trunking_options.AddOptional();
-  offset_c0.SetValue(1);
+  if (with_headers) RebuildDealerProgrammer();
+  return SizeLayout(version, with_headers);
 }
 
 C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
@@ -185,20 +76,12 @@ C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
 }
 
 C_PARAM* C_MPT_PERSONALITY::FindItem(int field) {
-  if (field < 0 || field >= FIELD_COUNT) return FindItemInRecords(field);
+  if (field < 0 || field >= FIELD_COUNT) return C_BLOCK::FindItem(field);
   if (!looked_up_[static_cast<std::size_t>(field)]) {
-    found_[static_cast<std::size_t>(field)] = FindItemInRecords(field);
+    found_[static_cast<std::size_t>(field)] = C_BLOCK::FindItem(field);
     looked_up_.set(static_cast<std::size_t>(field));
   }
   return found_[static_cast<std::size_t>(field)];
-}
-
-C_PARAM* C_MPT_PERSONALITY::FindItemInRecords(int field) {
-  if (C_PARAM* item = unnamed_data.FindItem(field)) return item;
-  if (C_PARAM* item = network_params.FindItem(field)) return item;
-  if (C_PARAM* item = hunt_options.FindItem(field)) return item;
-  if (C_PARAM* item = personality_data.FindItem(field)) return item;
-  return trunking_options.FindItem(field);
 }
 
 void C_MPT_PERSONALITY::CopyCcToNetworkList() {

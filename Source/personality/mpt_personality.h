@@ -1,12 +1,8 @@
 #pragma once
-// C_MPT_PERSONALITY: a trunked personality. Its root record 0x80 (13 bytes at every version) holds
-// the offsets of its five sub-records, which follow it in this order:
-//   +0 length 11 (9 and 11 are valid)  +1 type 0x80
-//   +2 offset of 0x82 (unnamed trunked data)   +4 offset of 0x83 (network parameters)
-//   +6 offset of 0x88 (hunt options)            +8 offset of 0x84 (personality data)
-//   +10 offset of 0xC0 (trunking options)       +12 8-bit checksum
-// The network part is records 0x83 and 0x88 (with the block sizes of 0xC0); the personality part
-// records 0x82, 0x84 and the rest of 0xC0.
+// C_MPT_PERSONALITY: a trunked personality. Its root record 0x80 (13 bytes at every version, its
+// length 9 or 11) holds the offsets of its five sub-records, which follow it in the order of their
+// offsets; the constructor states the byte table. The network part is records 0x83 and 0x88 (with
+// the block sizes of 0xC0); the personality part records 0x82, 0x84 and the rest of 0xC0.
 
 #include <array>
 #include <bitset>
@@ -34,16 +30,11 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   // (TakeReservedBits).
   C_MPT_PERSONALITY& operator=(const C_MPT_PERSONALITY& other);
 
+  // The decode brings the network programmer rows the control-channel codes that the image keeps
+  // in the dealer programmer rows; the encode and the size rebuild the dealer rows from them.
   void Decode(C_CURSOR& cursor) override;
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
   int SizeForVersion(int version, bool with_headers) override;
-  // A personality is sized for a target version only (the layout of its records depends on it):
-  // the version-less size is a programming error that stops the program.
-  int Size(bool with_headers) override;
-  int Validate(bool flag, C_ERROR_LIST* list) override;
-  int Check(bool flag) override;
-  void RemoveOptional() override;
-  void AddOptional() override;
 
   // The item or table of a dictionary field in any of the personality's records; null when none.
   // Rules ask for the same few fields over and over, so each answer is kept once found: the
@@ -52,10 +43,8 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
 
   // Fill the personality from the network or personality record of a file of the older format
   // 512 or 768 (old_format_import.cpp): values stored unchecked, the document validates afterwards.
-  void ImportOldNetwork512(OLD_RECORD record);
-  void ImportOldNetwork768(OLD_RECORD record);
-  void ImportOldPersonality512(OLD_RECORD record);
-  void ImportOldPersonality768(OLD_RECORD record);
+  void ImportOldNetwork(OLD_RECORD record, int format);
+  void ImportOldPersonality(OLD_RECORD record, int format);
 
   // Brings the dealer programmer rows in line with the network programmer rows, whose control
   // channel codes the image carries in the dealer rows.
@@ -98,7 +87,6 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   C_CHECKSUM8_PARAM checksum;
 
  private:
-  C_PARAM* FindItemInRecords(int field);
   std::array<C_PARAM*, FIELD_COUNT> found_{};
   std::bitset<FIELD_COUNT> looked_up_;
 };

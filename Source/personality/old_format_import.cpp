@@ -202,48 +202,30 @@ void import_old_mpt_personality(OLD_RECORD record, int format, const OLD_IMPORT_
 
 // --- conventional personality -----------------------------------------------------------------------
 
-namespace {
-
-void import_old_conventional(C_CONV_PERSONALITY& p, OLD_RECORD record, std::size_t channels_at, bool format_768) {
-  p.conv_acoustic_feedback.SetValue(old_record_value(record, 763));
-  p.pip_dtmf_overdialing.SetValue(old_record_value(record, 767));
-  p.conv_display_backlight_mode.SetValue(old_record_value(record, 771));
-  p.row_count.SetValue(old_record_value(record, CONV_CHANNEL_COUNT_AT));
-  p.settings.transmit_timeout_timer.SetValue(old_record_value(record, 799));
+void C_CONV_PERSONALITY::ImportOldPersonality(OLD_RECORD record, int format) {
+  const bool format_768 = format == OLD_FORMAT::FORMAT_768;
+  conv_acoustic_feedback.SetValue(old_record_value(record, 763));
+  pip_dtmf_overdialing.SetValue(old_record_value(record, 767));
+  conv_display_backlight_mode.SetValue(old_record_value(record, 771));
+  row_count.SetValue(old_record_value(record, CONV_CHANNEL_COUNT_AT));
+  settings.transmit_timeout_timer.SetValue(old_record_value(record, 799));
+  const std::size_t channels_at = format_768 ? CONV_CHANNELS_768_AT : CONV_CHANNELS_512_AT;
   const std::size_t held = channels_at <= record.size() ? record.size() - channels_at : 0;
   const std::uint8_t* entries = held > 0 ? record.data() + channels_at : nullptr;
   if (format_768) {
-    p.conventional_personalities.ImportOld768(entries, held);
+    conventional_personalities.ImportOld768(entries, held);
   } else {
-    p.conventional_personalities.ImportOld512(entries, held);
+    conventional_personalities.ImportOld512(entries, held);
   }
-  p.option_board_enable.SetValue(0);
-}
-
-}  // namespace
-
-void C_CONV_PERSONALITY::ImportOldPersonality512(OLD_RECORD record) {
-  import_old_conventional(*this, record, CONV_CHANNELS_512_AT, false);
-}
-
-void C_CONV_PERSONALITY::ImportOldPersonality768(OLD_RECORD record) {
-  import_old_conventional(*this, record, CONV_CHANNELS_768_AT, true);
+  option_board_enable.SetValue(0);
 }
 
 // --- trunked personality ---------------------------------------------------------------------------
 
-void C_MPT_PERSONALITY::ImportOldNetwork512(OLD_RECORD record) {
-  import_old_network(record, OLD_FORMAT::FORMAT_512, [this](int field) { return FindItem(field); });
+void C_MPT_PERSONALITY::ImportOldNetwork(OLD_RECORD record, int format) {
+  import_old_network(record, format, [this](int field) { return FindItem(field); });
 }
 
-void C_MPT_PERSONALITY::ImportOldNetwork768(OLD_RECORD record) {
-  import_old_network(record, OLD_FORMAT::FORMAT_768, [this](int field) { return FindItem(field); });
-}
-
-void C_MPT_PERSONALITY::ImportOldPersonality512(OLD_RECORD record) {
-  import_old_mpt_personality(record, OLD_FORMAT::FORMAT_512, [this](int field) { return FindItem(field); });
-}
-
-void C_MPT_PERSONALITY::ImportOldPersonality768(OLD_RECORD record) {
-  import_old_mpt_personality(record, OLD_FORMAT::FORMAT_768, [this](int field) { return FindItem(field); });
+void C_MPT_PERSONALITY::ImportOldPersonality(OLD_RECORD record, int format) {
+  import_old_mpt_personality(record, format, [this](int field) { return FindItem(field); });
 }

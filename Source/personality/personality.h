@@ -1,8 +1,9 @@
 #pragma once
 // C_PERSONALITY: the base of the two personality kinds, trunked (C_MPT_PERSONALITY, root record
-// 0x80) and conventional (C_CONV_PERSONALITY, root record 0x8E). The document encodes and sizes
-// personalities of either kind through EncodeForVersion and SizeForVersion with the target
-// version; the version-less Encode and Size are never used on a personality.
+// 0x80) and conventional (C_CONV_PERSONALITY, root record 0x8E). Each states its root's layout;
+// the document encodes and sizes personalities of either kind through EncodeForVersion and
+// SizeForVersion with the target version, since the layout of their records depends on it: the
+// version-less Encode and Size are programming errors that stop the program.
 
 #include "records/block.h"
 
@@ -13,16 +14,10 @@ class C_PERSONALITY : public C_BLOCK {
 
   explicit C_PERSONALITY(CODEPLUG_CONTEXT* owner, int kind) : C_BLOCK(owner), kind(kind) {}
 
-  void BeforeWrite() override {}
-  void Decode(C_CURSOR&) override {}
   void Encode(C_CURSOR& cursor) override;
-  int Validate(bool, C_ERROR_LIST*) override { return 1; }
-  int Check(bool) override { return 1; }
-  int Size(bool) override { return 0; }
-  void RemoveOptional() override {}
-  void AddOptional() override {}
-  void EncodeForVersion(C_CURSOR&, int) override {}
-  int SizeForVersion(int, bool) override { return 0; }
+  int Size(bool with_headers) override;
+  // Takes the records and the two loaded words of another personality; the kind stays.
+  void CopyRecord(const C_BLOCK& other) override;
 
   // Read and written directly by the document.
   int kind;                   // 0 trunked, 1 conventional

@@ -94,19 +94,11 @@ int read_old_file_contents(C_FILE_STREAM& stream, int kind, int format, const OL
 // --- importing into a document ----------------------------------------------------------------------
 
 void import_old_network_record(C_CODEPLUG& document, int format, std::span<const std::uint8_t> record) {
-  if (format == OLD_FORMAT_768) {
-    document.ImportOldNetwork768(record);
-  } else {
-    document.ImportOldNetwork512(record);
-  }
+  document.ImportOldNetwork(record, format);
 }
 
 void import_old_personality_record(C_CODEPLUG& document, int format, std::span<const std::uint8_t> record) {
-  if (format == OLD_FORMAT_768) {
-    document.ImportOldPersonality768(record);
-  } else {
-    document.ImportOldPersonality512(record);
-  }
+  document.ImportOldPersonality(record, format);
 }
 
 // --- the readers --------------------------------------------------------------------------------------

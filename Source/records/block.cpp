@@ -263,7 +263,11 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
       auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
       if (!offset.IsPresent()) continue;
       PlaceSubRecord(cursor, places[static_cast<std::size_t>(&e - entries.data())], offset);
-      Sub(e)->EncodeForVersion(cursor, version);
+      if (e.own_version) {
+        Sub(e)->Encode(cursor);
+      } else {
+        Sub(e)->EncodeForVersion(cursor, version);
+      }
     }
   }
   if (checksum) checksum->rewrite_checksum(*Item(*checksum), start, checksum_place, cursor, checksum->bumped);
@@ -277,7 +281,7 @@ int C_BLOCK::SizeLayout(int version, bool with_headers) {
     const bool header = e.role == ENTRY::LENGTH || e.role == ENTRY::CHECKSUM;
     if (!header || with_headers) size += e.rows_size ? e.rows_size(*Item(e), version) : Item(e)->GetImageSize(false);
     if (with_headers && e.role == ENTRY::OFFSET && Sub(e) && sub_record_present(*this, e)) {
-      size += Sub(e)->SizeForVersion(version, true);
+      size += e.own_version ? Sub(e)->Size(true) : Sub(e)->SizeForVersion(version, true);
     }
   }
   return size;
@@ -338,7 +342,9 @@ int C_BLOCK::CheckLayout(int version, bool flag) {
   for (const ENTRY& e : layout_.Entries()) {
     if (!TestedAt(e, version) || version < e.checked_from) continue;
     if (e.role == ENTRY::CHECKSUM && !e.compared) continue;
-    if (e.list_check == ENTRY::QUIETLY) {
+    if (!e.checked) {
+      // left to the validation; a sub-record behind the item is checked all the same
+    } else if (e.list_check == ENTRY::QUIETLY) {
       tally.Record(Item(e)->AsTable()->Check(false) ? 1 : 0);
     } else if (e.list_check == ENTRY::WHOLE_AND_CELLS) {
       tally_cells(*Item(e)->AsTable(), tally);

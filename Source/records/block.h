@@ -100,6 +100,8 @@ class C_BLOCK {
     int sub_from = 0;
     int added_from = 0;         // AddOptional marks the sub-record present from this version
     std::ptrdiff_t rows_at = 0;  // 0: none
+    bool own_version = false;   // the sub-record is written and sized in its document's version
+    bool checked = true;        // false: validated, but left out of the record's check
     // CHECKSUM: compared on validation and check, written one above the formula.
     bool compared = true;
     bool bumped = false;
@@ -225,6 +227,9 @@ class C_BLOCK {
     LAYOUT& FollowedSince(int version) { return Mod().sub_from = version, *this; }
     LAYOUT& AddedSince(int version) { return Mod().added_from = version, *this; }
     LAYOUT& WrittenFirst() { return Mod().written_first = true, *this; }
+    // The sub-record is written and sized in the layout of its document's own version, whatever
+    // the target version of the encode.
+    LAYOUT& WrittenInOwnVersion() { return Mod().own_version = true, *this; }
     LAYOUT& LeftToTheCheck() { return Mod().sub_validated = false, *this; }
     // The sub-record is validated and checked by another record than this one.
     LAYOUT& TestedElsewhere() {
@@ -245,6 +250,7 @@ class C_BLOCK {
     // Present only while `gate` holds, or only while it does not.
     LAYOUT& When(bool (*gate)()) { return Gated(gate, true); }
     LAYOUT& Unless(bool (*gate)()) { return Gated(gate, false); }
+    LAYOUT& NotChecked() { return Mod().checked = false, *this; }
     LAYOUT& NotCopied() { return Mod().copied = false, *this; }
     LAYOUT& Bumped() { return Mod().bumped = true, *this; }
     LAYOUT& CheckedAsItem() { return Mod().list_check = ENTRY::AS_ITEM, *this; }

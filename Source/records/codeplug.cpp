@@ -486,60 +486,21 @@ void C_CODEPLUG::DecodeConvPersonalityBody(const std::uint8_t* body, std::size_t
   if (!decode_aborted()) StoreConvWorkingCopy();
 }
 
-namespace {
-
-// Empties a working copy of its optional records and fills it from an old record.
-template <class PERSONALITY>
-void refill(PERSONALITY& copy, void (PERSONALITY::*fill)(OLD_RECORD), OLD_RECORD record) {
-  copy.RemoveOptional();
-  (copy.*fill)(record);
-}
-
-}  // namespace
-
-void C_CODEPLUG::ImportOldNetwork512(OLD_RECORD record) {
-  refill(mpt_working_copy, &C_MPT_PERSONALITY::ImportOldNetwork512, record);
+void C_CODEPLUG::ImportOldNetwork(OLD_RECORD record, int format) {
+  mpt_working_copy.RemoveOptional();
+  mpt_working_copy.ImportOldNetwork(record, format);
   StoreImportedNetwork();
 }
 
-void C_CODEPLUG::ImportOldNetwork768(OLD_RECORD record) {
-  refill(mpt_working_copy, &C_MPT_PERSONALITY::ImportOldNetwork768, record);
-  StoreImportedNetwork();
-}
-
-void C_CODEPLUG::ImportOldMptPersonality512(OLD_RECORD record) {
-  refill(mpt_working_copy, &C_MPT_PERSONALITY::ImportOldPersonality512, record);
-  StoreMptWorkingCopy();
-}
-
-void C_CODEPLUG::ImportOldMptPersonality768(OLD_RECORD record) {
-  refill(mpt_working_copy, &C_MPT_PERSONALITY::ImportOldPersonality768, record);
-  StoreMptWorkingCopy();
-}
-
-void C_CODEPLUG::ImportOldConvPersonality512(OLD_RECORD record) {
-  refill(conv_working_copy, &C_CONV_PERSONALITY::ImportOldPersonality512, record);
-  StoreConvWorkingCopy();
-}
-
-void C_CODEPLUG::ImportOldConvPersonality768(OLD_RECORD record) {
-  refill(conv_working_copy, &C_CONV_PERSONALITY::ImportOldPersonality768, record);
-  StoreConvWorkingCopy();
-}
-
-void C_CODEPLUG::ImportOldPersonality512(OLD_RECORD record) {
+void C_CODEPLUG::ImportOldPersonality(OLD_RECORD record, int format) {
   if (current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
-    ImportOldConvPersonality512(record);
+    conv_working_copy.RemoveOptional();
+    conv_working_copy.ImportOldPersonality(record, format);
+    StoreConvWorkingCopy();
   } else {
-    ImportOldMptPersonality512(record);
-  }
-}
-
-void C_CODEPLUG::ImportOldPersonality768(OLD_RECORD record) {
-  if (current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
-    ImportOldConvPersonality768(record);
-  } else {
-    ImportOldMptPersonality768(record);
+    mpt_working_copy.RemoveOptional();
+    mpt_working_copy.ImportOldPersonality(record, format);
+    StoreMptWorkingCopy();
   }
 }
 

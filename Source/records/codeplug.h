@@ -74,17 +74,11 @@ class C_CODEPLUG {
   void DecodeMptPersonalityBody(const std::uint8_t* body, std::size_t length, const std::string& version_text);
   void DecodeConvPersonalityBody(const std::uint8_t* body, std::size_t length, const std::string& version_text);
   void StoreImportedNetwork();
-  // Imports of the records of the older file formats 512 and 768: the working copy of the kind
-  // is cleared of its optional records, filled from the old record, and stored.
-  void ImportOldNetwork512(OLD_RECORD record);
-  void ImportOldNetwork768(OLD_RECORD record);
-  void ImportOldMptPersonality512(OLD_RECORD record);
-  void ImportOldMptPersonality768(OLD_RECORD record);
-  void ImportOldConvPersonality512(OLD_RECORD record);
-  void ImportOldConvPersonality768(OLD_RECORD record);
-  // By the document's current kind.
-  void ImportOldPersonality512(OLD_RECORD record);
-  void ImportOldPersonality768(OLD_RECORD record);
+  // Imports of the records of the older file formats 512 and 768 (the format's number): the
+  // working copy (the trunked one for a network record, the current kind's for a personality
+  // record) is cleared of its optional records, filled from the old record, and stored.
+  void ImportOldNetwork(OLD_RECORD record, int format);
+  void ImportOldPersonality(OLD_RECORD record, int format);
   void MatchDealerRows(C_MPT_PERSONALITY& personality);
   // Loads an option-board body: row count, column count, then rows x columns bytes.
   void LoadOptionBoard(const std::uint8_t* body, std::size_t length);

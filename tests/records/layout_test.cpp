@@ -10,6 +10,7 @@
 #include "personality/alert_tones.h"
 #include "personality/announce_grp_number.h"
 #include "personality/conv_options.h"
+#include "personality/conv_personality.h"
 #include "personality/conv_settings.h"
 #include "personality/five_digit_lookup.h"
 #include "personality/mpt_personality_data.h"
@@ -116,6 +117,7 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_RADIO_WIDE_DATA>("0x8D"),
 
       // The personality roots.
+      layout_case<C_CONV_PERSONALITY>("0x8E"),
 
   };
   for (const LAYOUT_CASE& c : cases) {
