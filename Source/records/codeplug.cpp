@@ -456,34 +456,32 @@ class C_BODY_VERSION {
   int saved_;
 };
 
+// Decodes a file body into a working copy at the file's version; the document's own version is
+// back when it answers whether the decode went through.
+bool decode_body(C_RADIO_HEADER& header, C_PERSONALITY& copy, const std::uint8_t* body, std::size_t length,
+                 const std::string& version_text) {
+  C_CURSOR cursor(body, length);
+  C_BODY_VERSION version(header, version_text);
+  copy.Decode(cursor);
+  return !decode_aborted();
+}
+
 }  // namespace
 
 void C_CODEPLUG::DecodeNetworkBody(const std::uint8_t* body, std::size_t length, const std::string& version_text) {
-  C_CURSOR cursor(body, length);
-  C_BODY_VERSION version(header, version_text);
-  mpt_working_copy.Decode(cursor);
+  decode_body(header, mpt_working_copy, body, length, version_text);
 }
 
 void C_CODEPLUG::DecodeMptPersonalityBody(const std::uint8_t* body, std::size_t length,
                                           const std::string& version_text) {
-  C_CURSOR cursor(body, length);
   mpt_working_copy.RemoveOptional();
-  {
-    C_BODY_VERSION version(header, version_text);
-    mpt_working_copy.Decode(cursor);
-  }
-  if (!decode_aborted()) StoreMptWorkingCopy();
+  if (decode_body(header, mpt_working_copy, body, length, version_text)) StoreMptWorkingCopy();
 }
 
 void C_CODEPLUG::DecodeConvPersonalityBody(const std::uint8_t* body, std::size_t length,
                                            const std::string& version_text) {
-  C_CURSOR cursor(body, length);
   conv_working_copy.RemoveOptional();
-  {
-    C_BODY_VERSION version(header, version_text);
-    conv_working_copy.Decode(cursor);
-  }
-  if (!decode_aborted()) StoreConvWorkingCopy();
+  if (decode_body(header, conv_working_copy, body, length, version_text)) StoreConvWorkingCopy();
 }
 
 void C_CODEPLUG::ImportOldNetwork(OLD_RECORD record, int format) {
