@@ -367,24 +367,21 @@ int C_CODEPLUG::AllPersonalitiesValid(int version, C_ERROR_LIST* list) {
   return valid;
 }
 
+C_PERSONALITY& C_CODEPLUG::CurrentWorkingCopy() {
+  if (current_kind == C_PERSONALITY::KIND_CONVENTIONAL) return conv_working_copy;
+  return mpt_working_copy;
+}
+
 void C_CODEPLUG::AddOptionalAll() {
   header.AddOptional();
   directory.AddOptional();
-  if (current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
-    conv_working_copy.AddOptional();
-  } else {
-    mpt_working_copy.AddOptional();
-  }
+  CurrentWorkingCopy().AddOptional();
 }
 
 void C_CODEPLUG::BeforeWrite() {
   header.BeforeWrite();
   directory.BeforeWrite();
-  if (current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
-    conv_working_copy.BeforeWrite();
-  } else {
-    mpt_working_copy.BeforeWrite();
-  }
+  CurrentWorkingCopy().BeforeWrite();
 }
 
 // --- decoding -------------------------------------------------------------------------------------

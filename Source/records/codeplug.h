@@ -112,6 +112,8 @@ class C_CODEPLUG {
   // Steps shared by the copy and store operations: make sure a personality is selected, and that
   // the selected entry is of the wanted kind. Answers the selected entry.
   C_PERSONALITY& SelectedEntryOfKind(int kind);
+  // The working copy of the current kind.
+  C_PERSONALITY& CurrentWorkingCopy();
   // Stores the working copy and context words 7 and 8 (the loaded words) into the selected entry.
   void StoreSelectedEntry();
   void LoadEntry(int n);
