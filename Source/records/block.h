@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -176,7 +177,12 @@ class C_BLOCK {
       if (!building_) return *this;
       Last().sub_at = At(&sub);
       table_->sub_records = true;
-      Last().copy_sub = [](C_BLOCK& to, const C_BLOCK& from) { static_cast<SUB&>(to) = static_cast<const SUB&>(from); };
+      if constexpr (std::is_copy_assignable_v<SUB>) {
+        Last().copy_sub = [](C_BLOCK& to, const C_BLOCK& from) { static_cast<SUB&>(to) = static_cast<const SUB&>(from); };
+      } else {
+        // A sub-record without an assignment is declared NotCopied.
+        Last().copy_sub = [](C_BLOCK&, const C_BLOCK&) { KPV_UNREACHABLE("a sub-record without an assignment copied"); };
+      }
       return *this;
     }
     // The offset of a sub-record that exists exactly when `rows` has rows.
