@@ -12,6 +12,7 @@
 #include "personality/conv_options.h"
 #include "personality/conv_personality.h"
 #include "personality/conv_settings.h"
+#include "personality/mpt_call_options.h"
 #include "personality/five_digit_lookup.h"
 #include "personality/mpt_personality_data.h"
 #include "personality/mpt_radio_options.h"
@@ -101,6 +102,7 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       // The trunked personality's data and call options.
       layout_case<C_MPT_UNNAMED_DATA>("0x82"),
       layout_case<C_DEDICATED_CALL_KEY>("0xA4"),
+      layout_case<C_MPT_CALL_OPTIONS>("0x91"),
 
       // Address book, trunking options and alert tones.
       layout_case<C_ALERT_TONES>("0xA5"),
@@ -118,7 +120,6 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
 
       // The personality roots.
       layout_case<C_CONV_PERSONALITY>("0x8E"),
-
   };
   for (const LAYOUT_CASE& c : cases) {
     std::unique_ptr<C_BLOCK> record = c.make(owner);
