@@ -33,11 +33,8 @@ C_ALERT_TONES::C_ALERT_TONES(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
       length(owner, NO_FIELD, 0, 255, 1, 0xFF, START_AT_MIN),
       type(owner, TYPE),
-      enable(item_array<TONES>([owner](std::size_t t) {
-        return C_BYTE_PARAM(owner, NO_FIELD, 0, 1, 1, 1u << TONE_TABLE[t].enable_bit, 0);
-      })),
-      choice(item_array<TONES>([owner](std::size_t t) {
-        return C_BYTE_PARAM(owner, NO_FIELD, 0, 1, 1, 1u << (TONE_TABLE[t].enable_bit + 1), 0);
+      bits(item_array<TONES>([owner](std::size_t t) {
+        return C_BYTE_PARAM(owner, NO_FIELD, 0, 3, 1, 3u << TONE_TABLE[t].enable_bit, 0);
       })),
       level(item_array<TONES>([owner](std::size_t) { return C_BYTE_PARAM(owner, NO_FIELD, 0, 3, 1, 0x03, 0); })),
       first_flag(owner, NO_FIELD, 0, 1, 1, 0x40, 1),
@@ -46,14 +43,14 @@ C_ALERT_TONES::C_ALERT_TONES(CODEPLUG_CONTEXT* owner)
       checksum(owner) {
   // +0 length, +1 type, +2..+8 the tones' bit pairs, each byte written from its high bits down
   // (the item holding bit 0 moves on to the next byte), +9 checksum. A tone's level stands beside
-  // its two bits and answers to the tone's field.
+  // its bits and answers to the tone's field.
   layout_.Length(length).Type(1, type);
   for (int byte = 2; byte <= 8; ++byte) {
     if (byte == 7) layout_.Item(7, second_flag).Item(7, first_flag);  // bits 7 and 6
     if (byte == 8) layout_.Item(8, two_bit_value);                      // bits 7-6
     for (std::size_t t = TONES; t-- > 0;) {
       if (TONE_TABLE[t].byte != byte) continue;
-      layout_.Item(byte, choice[t]).Item(byte, enable[t]).Held(byte, level[t]).AlsoNamed(TONE_TABLE[t].field);
+      layout_.Item(byte, bits[t]).Held(byte, level[t]).AlsoNamed(TONE_TABLE[t].field);
     }
   }
   layout_.Checksum(9, checksum);
@@ -76,16 +73,16 @@ void C_ALERT_TONES::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
   // the voice-storage tones' enable bits are those of the radio options record
   for (std::size_t t = 0; t < static_cast<std::size_t>(VOICE_STORAGE_REC); ++t) {
-    level[t].SetValue(enable[t].GetValue() == 0 ? 0 : choice[t].GetValue() + 1);
+    level[t].SetValue((bits[t].GetValue() & 1) == 0 ? 0 : Choice(t) + 1);
   }
 }
 
 void C_ALERT_TONES::EncodeForVersion(C_CURSOR& cursor, int version) {
   for (std::size_t t = 0; t < TONES; ++t) {
     const int l = level[t].GetValue();
-    choice[t].SetValue(l > 1 ? 1 : 0);
     // the voice-storage tones' enable bits are written with the radio options record
-    if (t < static_cast<std::size_t>(VOICE_STORAGE_REC)) enable[t].SetValue(l > 0 ? 1 : 0);
+    const int enable = t < static_cast<std::size_t>(VOICE_STORAGE_REC) ? (l > 0 ? 1 : 0) : bits[t].GetValue() & 1;
+    bits[t].SetValue((l > 1 ? 2 : 0) | enable);
   }
   EncodeLayout(cursor, version);
 }

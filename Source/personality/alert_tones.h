@@ -32,10 +32,12 @@ class C_ALERT_TONES : public C_BLOCK {
   // The tone index of a dictionary field, -1 for none.
   static int ToneOf(int field);
 
+  // The choice of a tone: the upper of its two image bits.
+  int Choice(std::size_t tone) const { return bits[tone].GetValue() >> 1; }
+
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;
-  std::array<C_BYTE_PARAM, TONES> enable;  // per tone: its lower image bit
-  std::array<C_BYTE_PARAM, TONES> choice;  // per tone: its upper image bit
+  std::array<C_BYTE_PARAM, TONES> bits;    // per tone: its two image bits (enable below, choice above)
   std::array<C_BYTE_PARAM, TONES> level;   // per tone: 0..3, no image bits of its own; found by the tone's field
   C_BYTE_PARAM first_flag;                 // starts at 1
   C_BYTE_PARAM second_flag;

@@ -129,7 +129,7 @@ void C_MPT_CALL_OPTIONS::Decode(C_CURSOR& cursor) {
                {radio_options.voice_storage_rec_enable_bit, C_ALERT_TONES::VOICE_STORAGE_REC}};
   for (const auto& v : voice) {
     const std::size_t t = static_cast<std::size_t>(v.tone);
-    alert_tones.level[t].SetValue(v.enable.GetValue() == 0 ? 0 : alert_tones.choice[t].GetValue() + 1);
+    alert_tones.level[t].SetValue(v.enable.GetValue() == 0 ? 0 : alert_tones.Choice(t) + 1);
   }
 }
 
