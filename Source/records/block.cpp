@@ -98,6 +98,7 @@ void C_BLOCK::PlaceSubRecord(C_CURSOR& cursor, std::size_t offset_place, C_IMAGE
 // --- the layout ------------------------------------------------------------------------------------
 
 const std::vector<C_BLOCK::ENTRY> C_BLOCK::LAYOUT::none_;
+const C_BLOCK::PLAN C_BLOCK::LAYOUT::no_steps_;
 C_BLOCK::ENTRY C_BLOCK::LAYOUT::scratch_;
 
 // Every record constructed looks its class's table up, so a small cache keyed by the class's
@@ -131,7 +132,6 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::AddEntry(C_PARAM& item, int offset, ENTRY::ROL
   for (const ENTRY& earlier : entries) {
     if (earlier.item_at == e.item_at) e.repeated = true;
   }
-  if (role == ENTRY::LIST) table_->lists = true;
   entries.push_back(e);
   current_ = entries.size() - 1;
   return *this;
@@ -155,6 +155,61 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::WrittenAsOf(int version) {
   return *this;
 }
 
+// The thresholds of the entries lie in [0, PLANNED_VERSIONS): a version outside shares the plan of
+// the nearest end.
+const C_BLOCK::PLAN& C_BLOCK::LAYOUT::NewPlan(int key) const {
+  std::unique_ptr<PLAN>& plan = table_->plans[static_cast<std::size_t>(key + 1)];
+  plan = std::make_unique<PLAN>(BuildPlan(table_->entries, key));
+  return *plan;
+}
+
+C_BLOCK::PLAN C_BLOCK::LAYOUT::BuildPlan(const std::vector<ENTRY>& entries, int version) {
+  auto in_range = [](int threshold) { return threshold == INT_MAX || (threshold >= 0 && threshold < PLANNED_VERSIONS); };
+  std::array<std::vector<STEP>, PLAN::PARTS> parts;
+  std::vector<STEP> placed_later;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const ENTRY& e = entries[i];
+    if (!in_range(e.from) || !in_range(e.until) || !in_range(e.read_from) || !in_range(e.written_from) ||
+        !in_range(e.sub_from)) {
+      KPV_UNREACHABLE("a layout entry with a version outside the planned versions");
+    }
+    const bool leads_to_sub = e.role == ENTRY::OFFSET && e.sub_at != 0;
+    STEP step{static_cast<std::uint32_t>(e.item_at), static_cast<std::uint32_t>(leads_to_sub ? e.sub_at : 0),
+              static_cast<unsigned char>(i), STEP::READ, e.gate != nullptr, static_cast<unsigned char>(e.sub_from)};
+    // Without its gate, whether the entry is present at the version and written for it.
+    const bool present = version >= e.from && version < e.until;
+    const int form = version < e.written_from ? e.written_from : version;
+    const bool written = form >= e.from && form < e.until;
+    if (e.role == ENTRY::LIST && !e.repeated) parts[PLAN::CLEARED].push_back(step);
+    if (e.role == ENTRY::OFFSET && (e.rows_at || e.always_written)) parts[PLAN::PREPARED].push_back(step);
+    if (e.role == ENTRY::HELD) continue;
+    if (present) {
+      step.action = e.role == ENTRY::TYPE       ? STEP::TYPE
+                    : e.role == ENTRY::CHECKSUM ? STEP::CHECKSUM
+                    : version < e.read_from     ? STEP::PASS_OVER
+                                                : STEP::READ;
+      parts[PLAN::READ].push_back(step);
+      if (leads_to_sub) parts[PLAN::FOLLOWED].push_back(step);
+    }
+    if (written) {
+      step.action = e.role == ENTRY::LENGTH     ? STEP::LENGTH
+                    : e.role == ENTRY::CHECKSUM ? STEP::CHECKSUM
+                    : e.encode_rows             ? STEP::WRITE_ROWS
+                                                : STEP::WRITE;
+      parts[PLAN::WRITTEN].push_back(step);
+      if (leads_to_sub) (e.written_first ? parts[PLAN::PLACED] : placed_later).push_back(step);
+    }
+  }
+  parts[PLAN::PLACED].insert(parts[PLAN::PLACED].end(), placed_later.begin(), placed_later.end());
+  PLAN plan;
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    plan.starts[p] = static_cast<std::uint16_t>(plan.steps.size());
+    plan.steps.insert(plan.steps.end(), parts[p].begin(), parts[p].end());
+  }
+  plan.starts[PLAN::PARTS] = static_cast<std::uint16_t>(plan.steps.size());
+  return plan;
+}
+
 namespace {
 // Passes over bytes that the version does not read.
 void pass_over(C_CURSOR& cursor, int n) {
@@ -170,31 +225,29 @@ bool sub_record_present(const C_BLOCK& record, const C_BLOCK::ENTRY& e) {
 
 bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
   if (decode_aborted()) return false;
-  if (layout_.HasLists()) {
-    for (const ENTRY& e : layout_.Entries()) {
-      if (e.role == ENTRY::LIST && !e.repeated) static_cast<C_TABLE_PARAM*>(Item(e))->DeleteAllRows();
-    }
-  }
+  const PLAN& plan = layout_.Plan(version);
+  const std::vector<ENTRY>& entries = layout_.Entries();
+  for (const STEP& s : plan.Part(PLAN::CLEARED)) reinterpret_cast<C_TABLE_PARAM*>(Place(s.item_at))->DeleteAllRows();
   start = cursor.Position();
-  for (const ENTRY& e : layout_.Entries()) {
-    if (!e.PresentAt(version) || e.role == ENTRY::HELD) continue;
-    switch (e.role) {
-      case ENTRY::TYPE: {
-        Item(e)->Decode(cursor);
+  for (const STEP& s : plan.Part(PLAN::READ)) {
+    if (s.gated && !entries[s.entry].PresentAt(version)) continue;
+    C_PARAM& item = *reinterpret_cast<C_PARAM*>(Place(s.item_at));
+    if (s.action == STEP::READ) [[likely]] {
+      item.Decode(cursor);
+      continue;
+    }
+    switch (s.action) {
+      case STEP::TYPE:
+        item.Decode(cursor);
         if (decode_aborted()) return false;
-        Item(e)->TestValue(Item(e)->GetValue(), false);  // a wrong type abandons the decode
+        item.TestValue(item.GetValue(), false);  // a wrong type abandons the decode
         if (decode_aborted()) return false;
         break;
-      }
-      case ENTRY::CHECKSUM:
-        e.decode_checksum(*Item(e), start, cursor);
+      case STEP::CHECKSUM:
+        entries[s.entry].decode_checksum(item, start, cursor);
         break;
-      default:
-        if (version < e.read_from) {
-          pass_over(cursor, Item(e)->GetImageSize(false));
-        } else {
-          Item(e)->Decode(cursor);
-        }
+      default:  // PASS_OVER
+        pass_over(cursor, item.GetImageSize(false));
         break;
     }
   }
@@ -202,14 +255,13 @@ bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
 }
 
 void C_BLOCK::DecodeSubRecords(const C_CURSOR& cursor, int version) {
-  if (!layout_.HasSubRecords()) return;
-  for (const ENTRY& e : layout_.Entries()) {
-    if (e.role != ENTRY::OFFSET || !Sub(e) || !e.PresentAt(version)) continue;
-    auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
-    if (offset.IsPresent() && version >= e.sub_from) {
-      DecodeSubRecord(cursor, offset, *Sub(e));
-    } else if (Rows(e)) {
-      Rows(e)->DeleteAllRows();
+  for (const STEP& s : layout_.Plan(version).Part(PLAN::FOLLOWED)) {
+    if (s.gated && !layout_.Entries()[s.entry].PresentAt(version)) continue;
+    auto& offset = *reinterpret_cast<C_IMAGE_OFFSET_PARAM*>(Place(s.item_at));
+    if (offset.IsPresent() && version >= s.sub_from) {
+      DecodeSubRecord(cursor, offset, *reinterpret_cast<C_BLOCK*>(Place(s.sub_at)));
+    } else if (C_TABLE_PARAM* rows = Rows(layout_.Entries()[s.entry])) {
+      rows->DeleteAllRows();
       offset.SetPresent(false);
     }
   }
@@ -226,48 +278,75 @@ int C_BLOCK::ItemsVersion(int target) const { return layout_.OwnVersion() ? docu
 void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
   const std::vector<ENTRY>& entries = layout_.Entries();
   const int items = ItemsVersion(version);
+  const PLAN& plan = layout_.Plan(items);
   std::array<std::size_t, LAYOUT::MAX_ENTRIES> places;  // where the encode wrote each entry present
-  if (layout_.HasSubRecords()) {
-    for (const ENTRY& e : entries) {
-      if (e.role != ENTRY::OFFSET) continue;
-      if (Rows(e)) Item(e)->SetValue(Rows(e)->GetRowCount());
-      if (e.always_written && e.WrittenAt(items)) static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->SetPresent(true);
-    }
-  }
-  for (const ENTRY& e : entries) {
-    if (e.role == ENTRY::LENGTH && e.WrittenAt(items)) Item(e)->SetValue(SizeForVersion(version, false));
+  for (const STEP& s : plan.Part(PLAN::PREPARED)) {
+    const ENTRY& e = entries[s.entry];
+    if (Rows(e)) Item(e)->SetValue(Rows(e)->GetRowCount());
+    if (e.always_written && e.WrittenAt(items)) static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e))->SetPresent(true);
   }
   const std::size_t start = cursor.Position();
   const ENTRY* checksum = nullptr;
   std::size_t checksum_place = 0;
   bool has_sub_records = false;
-  for (const ENTRY& e : entries) {
-    if (!e.WrittenAt(items) || e.role == ENTRY::HELD) continue;
-    places[static_cast<std::size_t>(&e - entries.data())] = cursor.Position();
-    if (e.role == ENTRY::CHECKSUM) {
-      e.encode_checksum(*Item(e), start, cursor, e.bumped);
-      checksum = &e;
-      checksum_place = places[static_cast<std::size_t>(&e - entries.data())];
-    } else if (e.encode_rows) {
-      e.encode_rows(*Item(e), cursor, version);
-    } else {
-      Item(e)->Encode(cursor);
+  // The length counts the bytes of the items between the headers: it is written when they are,
+  // ahead of the checksum that covers it.
+  std::size_t body = 0;
+  const STEP* length = nullptr;
+  int length_written = 0;
+  auto write_length = [&] {
+    if (!length) return;
+    length_written = static_cast<int>(body);
+    C_PARAM& item = *reinterpret_cast<C_PARAM*>(Place(length->item_at));
+    item.SetValue(length_written);
+    C_CURSOR at = cursor.At(places[length->entry]);
+    item.Encode(at);
+  };
+  for (const STEP& s : plan.Part(PLAN::WRITTEN)) {
+    if (s.gated && !entries[s.entry].WrittenAt(items)) continue;
+    const std::size_t place = cursor.Position();
+    places[s.entry] = place;
+    C_PARAM& item = *reinterpret_cast<C_PARAM*>(Place(s.item_at));
+    switch (s.action) {
+      case STEP::CHECKSUM:
+        write_length();
+        checksum = &entries[s.entry];
+        checksum->encode_checksum(item, start, cursor, checksum->bumped);
+        checksum_place = place;
+        continue;
+      case STEP::LENGTH:
+        if (length) KPV_UNREACHABLE("a record written with two lengths");
+        length = &s;
+        item.Encode(cursor);
+        continue;
+      case STEP::WRITE_ROWS:
+        entries[s.entry].encode_rows(item, cursor, version);
+        break;
+      default:
+        item.Encode(cursor);
+        break;
     }
-    if (e.role == ENTRY::OFFSET && Sub(e)) has_sub_records = true;
+    body += cursor.Position() - place;
+    has_sub_records |= s.sub_at != 0;
   }
+  // A checksum covers the whole record: no item follows it.
+  if (!checksum) write_length();
+#ifndef NDEBUG
+  KPV_CHECK(!length || length_written == SizeForVersion(version, false) || encode_overflowed(),
+            "a record's length differs from the size of its items");
+#endif
   if (!has_sub_records) return;
   // The sub-records follow the record, those marked first ahead of the others.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const ENTRY& e : entries) {
-      if (e.role != ENTRY::OFFSET || !Sub(e) || !e.WrittenAt(items) || e.written_first != (pass == 0)) continue;
-      auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
-      if (!offset.IsPresent()) continue;
-      PlaceSubRecord(cursor, places[static_cast<std::size_t>(&e - entries.data())], offset);
-      if (e.own_version) {
-        Sub(e)->Encode(cursor);
-      } else {
-        Sub(e)->EncodeForVersion(cursor, version);
-      }
+  for (const STEP& s : plan.Part(PLAN::PLACED)) {
+    const ENTRY& e = entries[s.entry];
+    if (s.gated && !e.WrittenAt(items)) continue;
+    auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
+    if (!offset.IsPresent()) continue;
+    PlaceSubRecord(cursor, places[s.entry], offset);
+    if (e.own_version) {
+      Sub(e)->Encode(cursor);
+    } else {
+      Sub(e)->EncodeForVersion(cursor, version);
     }
   }
   if (checksum) checksum->rewrite_checksum(*Item(*checksum), start, checksum_place, cursor, checksum->bumped);

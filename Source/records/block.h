@@ -4,10 +4,13 @@
 // order, and a checksum; its sub-records follow it, each at the image offset that one of the
 // record's offset items holds. The helpers below carry the parts that every record shares.
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <span>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -144,6 +147,35 @@ class C_BLOCK {
     bool WrittenAt(int version) const { return PresentAt(version < written_from ? written_from : version); }
   };
 
+  // The entries a decode or an encode at one version goes through, in image order, worked out
+  // once per class and version from the layout (an entry with a gate is tested when reached).
+  struct STEP {
+    enum ACTION : unsigned char { READ, PASS_OVER, TYPE, CHECKSUM, LENGTH, WRITE, WRITE_ROWS };
+    std::uint32_t item_at;  // as ENTRY::item_at and ENTRY::sub_at
+    std::uint32_t sub_at;
+    unsigned char entry;    // its index among the layout's entries
+    ACTION action;
+    bool gated;
+    unsigned char sub_from;  // as ENTRY::sub_from
+  };
+  // One run of steps for each part of the work, kept together.
+  struct PLAN {
+    enum PART : unsigned char {
+      CLEARED,   // the lists a decode empties first
+      READ,      // what the decode reads or passes over
+      FOLLOWED,  // the offsets whose sub-records the decode follows
+      PREPARED,  // the offsets an encode sets from their lists or marks present
+      WRITTEN,   // what the encode writes
+      PLACED,    // the offsets whose sub-records the encode writes, in that order
+      PARTS
+    };
+    std::array<std::uint16_t, PARTS + 1> starts{};
+    std::vector<STEP> steps;
+    std::span<const STEP> Part(PART part) const {
+      return {steps.data() + starts[part], steps.data() + starts[part + 1]};
+    }
+  };
+
   // The item, sub-record and row list of an entry of this record's layout.
   C_PARAM* Item(const ENTRY& e) const { return reinterpret_cast<C_PARAM*>(Place(e.item_at)); }
   C_BLOCK* Sub(const ENTRY& e) const { return e.sub_at ? reinterpret_cast<C_BLOCK*>(Place(e.sub_at)) : nullptr; }
@@ -176,7 +208,6 @@ class C_BLOCK {
       Add(item, offset, ENTRY::OFFSET);
       if (!building_) return *this;
       Last().sub_at = At(&sub);
-      table_->sub_records = true;
       if constexpr (std::is_copy_assignable_v<SUB>) {
         Last().copy_sub = [](C_BLOCK& to, const C_BLOCK& from) { static_cast<SUB&>(to) = static_cast<const SUB&>(from); };
       } else {
@@ -275,9 +306,6 @@ class C_BLOCK {
     }
 
     const std::vector<ENTRY>& Entries() const { return table_ ? table_->entries : none_; }
-    // Whether the layout holds a list, and an offset that leads to a sub-record.
-    bool HasLists() const { return table_ && table_->lists; }
-    bool HasSubRecords() const { return table_ && table_->sub_records; }
 
     // The record's items follow its own document's version also when it is written for another
     // target version (its sub-records are written for the target), and a copy takes the items of
@@ -295,6 +323,14 @@ class C_BLOCK {
 
     // The most entries a record declares.
     static constexpr std::size_t MAX_ENTRIES = 96;
+
+    // The steps of a decode or an encode at `version`.
+    const PLAN& Plan(int version) const {
+      if (!table_) return no_steps_;
+      const int key = version < 0 ? -1 : version > PLANNED_VERSIONS - 1 ? PLANNED_VERSIONS - 1 : version;
+      const std::unique_ptr<PLAN>& plan = table_->plans[static_cast<std::size_t>(key + 1)];
+      return plan ? *plan : NewPlan(key);
+    }
 
    private:
     // Once the class's table is built, a record's declaration only passes over its entries.
@@ -316,12 +352,17 @@ class C_BLOCK {
     }
 
     static const std::vector<ENTRY> none_;
+    static const PLAN no_steps_;
+    static constexpr int PLANNED_VERSIONS = 64;
+    static PLAN BuildPlan(const std::vector<ENTRY>& entries, int version);
+    const PLAN& NewPlan(int key) const;
     C_BLOCK* self_;
-    // The layout of a record class: its entries, and whether any is a list or leads to a sub-record.
+    // The layout of a record class: its entries, and the steps they give at each version.
     struct TABLE {
       std::vector<ENTRY> entries;
-      bool lists = false;
-      bool sub_records = false;
+      // The plans of the versions decoded or encoded so far; every version from the highest that
+      // the entries name on has the same plan, and so has every version below 0.
+      std::array<std::unique_ptr<PLAN>, PLANNED_VERSIONS + 1> plans;
     };
     static TABLE& ClassTable(const std::type_info& type);
 
