@@ -95,7 +95,6 @@ class C_ALIASED_LIST_RECORD : public C_BLOCK {
         list_fields_(list_fields),
         alias_size_fields_(alias_size_fields),
         cells_by_column_(cells_by_column) {}
-  C_ALIASED_LIST_RECORD(const C_ALIASED_LIST_RECORD&) = delete;
   // Copies the items, the list and the alias size; the offset and the alias record's items stay.
   C_ALIASED_LIST_RECORD& operator=(const C_ALIASED_LIST_RECORD& other) { return CopiedFrom(*this, other); }
 

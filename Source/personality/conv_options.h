@@ -14,7 +14,6 @@ class C_CONV_OPTIONS : public C_BLOCK {
   static constexpr int LENGTH = 11;  // bytes between the length byte and the checksum
 
   explicit C_CONV_OPTIONS(CODEPLUG_CONTEXT* owner);
-  C_CONV_OPTIONS(const C_CONV_OPTIONS&) = delete;
   // Copies every value (the alert level included, the checksum with its stored value).
   C_CONV_OPTIONS& operator=(const C_CONV_OPTIONS& other) { return CopiedFrom(*this, other); }
 

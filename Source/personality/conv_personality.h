@@ -70,7 +70,6 @@ class C_CONV_ALIASES : public C_BLOCK {
   static constexpr int TYPE = 0xC5;
 
   C_CONV_ALIASES(CODEPLUG_CONTEXT* owner, C_CONVENTIONAL_PERSONALITIES_TABLE& list);
-  C_CONV_ALIASES(const C_CONV_ALIASES&) = delete;
 
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;
@@ -88,7 +87,6 @@ class C_CONV_PERSONALITY : public C_PERSONALITY {
   explicit C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner);
   // Builds the personality and decodes it at once from the cursor (at the root's length byte).
   C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor);
-  C_CONV_PERSONALITY(const C_CONV_PERSONALITY&) = delete;
   // Copies the personality's values (the kind word, the reserved flag bits, the alias offset and
   // the alias record's framing items stay as they are).
   C_CONV_PERSONALITY& operator=(const C_CONV_PERSONALITY& other) { return CopiedFrom(*this, other); }

@@ -20,7 +20,6 @@ class C_MPT_CALL_OPTIONS : public C_BLOCK {
   static constexpr int ITEMS_SIZE = 31;
 
   explicit C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner);
-  C_MPT_CALL_OPTIONS(const C_MPT_CALL_OPTIONS&) = delete;
   // Copies every item's value (the offsets included), the three sub-records and the checksum.
   C_MPT_CALL_OPTIONS& operator=(const C_MPT_CALL_OPTIONS& other) { return CopiedFrom(*this, other); }
 

@@ -24,7 +24,6 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   explicit C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner);
   // Builds the personality and decodes it at once from the cursor (at the root's length byte).
   C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor);
-  C_MPT_PERSONALITY(const C_MPT_PERSONALITY&) = delete;
   // Copies the records and the two loaded words; the kind stays. A whole personality is copied
   // with every byte it holds, the reserved bits that the record copies keep included
   // (TakeReservedBits).

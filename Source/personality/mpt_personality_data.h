@@ -44,7 +44,6 @@ class C_MPT_PERSONALITY_DATA : public C_BLOCK {
   static constexpr int RESERVED_BYTES = 12;  // bytes 50 to 61 from version 8, written as 0
 
   explicit C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner);
-  C_MPT_PERSONALITY_DATA(const C_MPT_PERSONALITY_DATA&) = delete;
   // Copies every stored item and the four sub-records; the views are not copied.
   C_MPT_PERSONALITY_DATA& operator=(const C_MPT_PERSONALITY_DATA& other) { return CopiedFrom(*this, other); }
 

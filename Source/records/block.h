@@ -27,8 +27,9 @@ class C_BLOCK {
   class LAYOUT;
 
   explicit C_BLOCK(CODEPLUG_CONTEXT* owner) : owner_(owner), layout_(this) {}
-  // A copy shares its class's layout table.
-  C_BLOCK(const C_BLOCK& other) : owner_(other.owner_), layout_(this, other.layout_) {}
+  // A record copies into an existing record through its class's assignment (see CopiedFrom); a
+  // class whose records are also copied into new ones says so with a copy constructor of its own.
+  C_BLOCK(const C_BLOCK&) = delete;
   C_BLOCK& operator=(const C_BLOCK& other) {
     owner_ = other.owner_;
     return *this;
@@ -192,8 +193,6 @@ class C_BLOCK {
   class LAYOUT {
    public:
     explicit LAYOUT(C_BLOCK* self) : self_(self) {}
-    LAYOUT(C_BLOCK* self, const LAYOUT& other)
-        : self_(self), table_(other.table_), own_version_(other.own_version_) {}
     LAYOUT(const LAYOUT&) = delete;
     LAYOUT& operator=(const LAYOUT&) { return *this; }
 

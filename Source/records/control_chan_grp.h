@@ -14,7 +14,6 @@ class C_CONTROL_CHAN_GRP : public C_BLOCK {
   static constexpr int TYPE = 0xC4;
 
   explicit C_CONTROL_CHAN_GRP(CODEPLUG_CONTEXT* owner);
-  C_CONTROL_CHAN_GRP(const C_CONTROL_CHAN_GRP&) = delete;
   // Copies the length, type, current row, the group list (with its count) and the checksum; the
   // reserved nibble stays.
   C_CONTROL_CHAN_GRP& operator=(const C_CONTROL_CHAN_GRP& other) { return CopiedFrom(*this, other); }

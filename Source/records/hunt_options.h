@@ -27,7 +27,6 @@ class C_HUNT_OPTIONS : public C_BLOCK {
   static constexpr int ITEMS_SIZE = 11;
 
   explicit C_HUNT_OPTIONS(CODEPLUG_CONTEXT* owner);
-  C_HUNT_OPTIONS(const C_HUNT_OPTIONS&) = delete;
   // Copies the items of this record's own version layout, 0x96 from version 5, and 0x8F and 0x8A;
   // the owner stays.
   C_HUNT_OPTIONS& operator=(const C_HUNT_OPTIONS& other) { return CopiedFrom(*this, other); }

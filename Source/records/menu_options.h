@@ -28,7 +28,6 @@ class C_OPTION_BOARD_DATA : public C_BLOCK {
   static constexpr int ENTRIES = C_BLOCK_A1_TABLE::MAX_ROWS;  // 251
 
   explicit C_OPTION_BOARD_DATA(CODEPLUG_CONTEXT* owner);
-  C_OPTION_BOARD_DATA(const C_OPTION_BOARD_DATA&) = delete;
   C_OPTION_BOARD_DATA& operator=(const C_OPTION_BOARD_DATA& other) { return CopiedFrom(*this, other); }
 
   // The entries are as many as the rows and columns make, within the room the length leaves.
@@ -61,7 +60,6 @@ class C_BLOCK_A2 : public C_BLOCK {
   static constexpr int TYPE = 0xA2;
 
   explicit C_BLOCK_A2(CODEPLUG_CONTEXT* owner);
-  C_BLOCK_A2(const C_BLOCK_A2&) = delete;
   C_BLOCK_A2& operator=(const C_BLOCK_A2& other) { return CopiedFrom(*this, other); }
 
   C_BYTE_PARAM length;
@@ -76,7 +74,6 @@ class C_MENU_OPTIONS : public C_BLOCK {
   static constexpr int TYPE = 0xA0;
 
   explicit C_MENU_OPTIONS(CODEPLUG_CONTEXT* owner);
-  C_MENU_OPTIONS(const C_MENU_OPTIONS&) = delete;
   C_MENU_OPTIONS& operator=(const C_MENU_OPTIONS& other) { return CopiedFrom(*this, other); }
 
   // Data of version 12 and below carry no range alert and no backlight of their own.

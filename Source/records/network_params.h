@@ -40,7 +40,6 @@ class C_NETWORK_PARAMS : public C_BLOCK {
   static constexpr int ITEMS_SIZE = 57;  // the length byte's value
 
   explicit C_NETWORK_PARAMS(CODEPLUG_CONTEXT* owner);
-  C_NETWORK_PARAMS(const C_NETWORK_PARAMS&) = delete;
   // Copies the items of this record's own version layout and, with them, the sub-records that
   // version holds; the owner stays.
   C_NETWORK_PARAMS& operator=(const C_NETWORK_PARAMS& other) { return CopiedFrom(*this, other); }

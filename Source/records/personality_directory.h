@@ -29,7 +29,6 @@ class C_PERSONALITY_DIRECTORY : public C_BLOCK {
 
   explicit C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner);
   C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor);  // decodes at once
-  C_PERSONALITY_DIRECTORY(const C_PERSONALITY_DIRECTORY&) = delete;
   ~C_PERSONALITY_DIRECTORY() override;
   // Copies the items, the radio-wide tree and every personality (new entries of the same kinds).
   C_PERSONALITY_DIRECTORY& operator=(const C_PERSONALITY_DIRECTORY& other);

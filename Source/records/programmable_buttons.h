@@ -18,7 +18,6 @@ class C_PROGRAMMABLE_BUTTONS : public C_BLOCK {
   static constexpr int TYPE = 0xA3;
 
   C_PROGRAMMABLE_BUTTONS(CODEPLUG_CONTEXT* owner, int family);
-  C_PROGRAMMABLE_BUTTONS(const C_PROGRAMMABLE_BUTTONS&) = delete;
   // The codes themselves: a code the current family does not list survives the copy.
   C_PROGRAMMABLE_BUTTONS& operator=(const C_PROGRAMMABLE_BUTTONS& other) { return CopiedFrom(*this, other); }
 

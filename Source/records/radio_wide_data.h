@@ -22,7 +22,6 @@ class C_RADIO_WIDE_DATA : public C_BLOCK {
   static constexpr int TYPE = 0x8D;
 
   explicit C_RADIO_WIDE_DATA(CODEPLUG_CONTEXT* owner);
-  C_RADIO_WIDE_DATA(const C_RADIO_WIDE_DATA&) = delete;
   // Copies everything but the conventional personality's offset (the unnamed word too, so that
   // what a radio stored there survives a read and the next write).
   C_RADIO_WIDE_DATA& operator=(const C_RADIO_WIDE_DATA& other) { return CopiedFrom(*this, other); }

@@ -16,8 +16,9 @@ class C_VOTING_PARAMS : public C_BLOCK {
   static constexpr int WRITTEN_LAYOUT = 10;  // the version whose layout every write takes
 
   explicit C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner);
-  // Member-wise, owner included: a copy set aside and put back within one document.
-  C_VOTING_PARAMS(const C_VOTING_PARAMS&) = default;
+  // A copy set aside and put back within one document: a record of the same owner that takes the
+  // other's items.
+  C_VOTING_PARAMS(const C_VOTING_PARAMS& other) : C_VOTING_PARAMS(other.owner_) { *this = other; }
   // Copies every item's value; the owner stays.
   C_VOTING_PARAMS& operator=(const C_VOTING_PARAMS& other) { return CopiedFrom(*this, other); }
 
