@@ -21,16 +21,13 @@ int clamp_length(int length) { return std::clamp(length, 0, C_ADDRESS_BOOK_TABLE
 }  // namespace
 
 C_ADDRESS_BOOK_TABLE::C_ADDRESS_BOOK_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+    : C_LIST_TABLE(owner, row_count, field) {
   CreateUsedRows();
 }
 
 int C_ADDRESS_BOOK_TABLE::RowLimit() const { return radio_family == 1 ? FAMILY_1_ROWS : MAX_ROWS; }
 
-int C_ADDRESS_BOOK_TABLE::GetRowCount() const {
-  const int count = C_CELL_TABLE_PARAM::GetRowCount();
-  return count > RowLimit() ? 0 : count;
-}
+int C_ADDRESS_BOOK_TABLE::GetRowCount() const { return CountWithin(RowLimit()); }
 
 int C_ADDRESS_BOOK_TABLE::SetReservedEntries(int count) {
   reserved_ = count;
@@ -99,13 +96,8 @@ void C_ADDRESS_BOOK_TABLE::Encode(C_CURSOR&) { KPV_UNREACHABLE("address book enc
 int C_ADDRESS_BOOK_TABLE::GetImageSize(bool) const { KPV_UNREACHABLE("address book sized without a version"); }
 
 int C_ADDRESS_BOOK_TABLE::DecodableRows() {
-  if (decode_aborted()) return -1;
-  const int count = row_count_ ? row_count_->GetValue() : 0;
-  if (count < 0 || count > RowLimit()) {
-    set_decode_abort("address book longer than the radio allows");
-    return -1;
-  }
-  return count;
+  if (!DecodableWithin(RowLimit(), "address book longer than the radio allows")) return -1;
+  return row_count_ ? row_count_->GetValue() : 0;
 }
 
 void C_ADDRESS_BOOK_TABLE::DecodeRows(C_CURSOR& cursor, int number_length, int name_length) {

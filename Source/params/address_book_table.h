@@ -11,11 +11,9 @@
 #include "params/old_record.h"
 #include "params/table_param.h"
 
-class C_ADDRESS_BOOK_TABLE : public C_CELL_TABLE_PARAM {
+class C_ADDRESS_BOOK_TABLE : public C_LIST_TABLE<100, 3> {
  public:
-  static constexpr int MAX_ROWS = 100;
   static constexpr int FAMILY_1_ROWS = 16;
-  static constexpr int COLUMNS = 3;
   static constexpr int TEXT_LIMIT = 20;
   static constexpr int OLD_VERSION_ENTRIES = 60;  // the most entries written below version 12
   static constexpr int EMPTY_ROW_SIZE = 29;       // a row at the default lengths 14 and 14

@@ -15,7 +15,7 @@ constexpr int PREFIX = 1, FLEET = 2, GROUP = 3;
 }  // namespace
 
 C_AG_LIST_TABLE::C_AG_LIST_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_ALIASED_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS, FIELD::AGL_ALIAS_SIZE) {
+    : C_LIST_TABLE(owner, row_count, field, FIELD::AGL_ALIAS_SIZE) {
   CreateUsedRows();
 }
 

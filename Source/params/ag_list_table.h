@@ -6,10 +6,8 @@
 
 #include "params/aliased_table_param.h"
 
-class C_AG_LIST_TABLE : public C_ALIASED_TABLE_PARAM {
+class C_AG_LIST_TABLE : public C_LIST_TABLE<15, 4, C_ALIASED_TABLE_PARAM> {
  public:
-  static constexpr int MAX_ROWS = 15;
-  static constexpr int COLUMNS = 4;
   static constexpr int NAME_LIMIT = 20;  // a longer candidate name is refused outright
 
   C_AG_LIST_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field);

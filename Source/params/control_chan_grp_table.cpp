@@ -16,7 +16,7 @@ constexpr int GROUP_FIELDS[C_CONTROL_CHAN_GRP_TABLE::COLUMNS] = {FIELD::CCG_ID, 
 
 C_CONTROL_CHAN_GRP_TABLE::C_CONTROL_CHAN_GRP_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field,
                                                    C_PARAM* current)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS), current_(current) {
+    : C_LIST_TABLE(owner, row_count, field), current_(current) {
   create_counted_rows(*this);
   MarkCurrent();
   if (GetRowCount() > 0) SetCellText(ALL_GROUPS, 0, 1);

@@ -8,10 +8,8 @@
 #include "params/string_param.h"
 #include "params/table_param.h"
 
-class C_CONTROL_CHAN_GRP_TABLE : public C_CELL_TABLE_PARAM {
+class C_CONTROL_CHAN_GRP_TABLE : public C_LIST_TABLE<16, 3> {
  public:
-  static constexpr int MAX_ROWS = 16;
-  static constexpr int COLUMNS = 3;
   static constexpr int NAME_LENGTH = 14;
   static constexpr int ROW_BYTES = 15;  // CCG_ID and CCG_ALIAS
   static constexpr const char* ALL_GROUPS = "ALL";

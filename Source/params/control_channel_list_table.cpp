@@ -35,7 +35,7 @@ int column_field(const int* fields, int columns, int column) {
 // --- control channel list ---------------------------------------------------------------------------
 
 C_CONTROL_CHANNEL_LIST_TABLE::C_CONTROL_CHANNEL_LIST_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+    : C_LIST_TABLE(owner, row_count, field) {
   create_counted_rows(*this);
 }
 
@@ -205,7 +205,7 @@ void C_CONTROL_CHANNEL_LIST_TABLE::ImportOld(OLD_RECORD record) {
 // --- access authorisation list ----------------------------------------------------------------------
 
 C_ACCESS_AUTHORISATION_TABLE::C_ACCESS_AUTHORISATION_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+    : C_LIST_TABLE(owner, row_count, field) {
   create_counted_rows(*this);
 }
 
@@ -299,7 +299,7 @@ void C_ACCESS_AUTHORISATION_TABLE::ImportOld(OLD_RECORD record) {
 
 C_CHANNEL_FREQUENCY_PLAN_TABLE::C_CHANNEL_FREQUENCY_PLAN_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count,
                                                                int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+    : C_LIST_TABLE(owner, row_count, field) {
   CreateRow(0);
   SetRowCount(1);
 }

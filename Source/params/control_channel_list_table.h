@@ -12,10 +12,8 @@
 #include "params/string_param.h"
 #include "params/table_param.h"
 
-class C_CONTROL_CHANNEL_LIST_TABLE : public C_CELL_TABLE_PARAM {
+class C_CONTROL_CHANNEL_LIST_TABLE : public C_LIST_TABLE<100, 9> {
  public:
-  static constexpr int MAX_ROWS = 100;
-  static constexpr int COLUMNS = 9;
   static constexpr int NAME_LENGTH = 14;
   // Control channels of an older network record: 12-byte entries from byte 336.
   static constexpr std::size_t OLD_ENTRIES_AT = 336;
@@ -58,10 +56,8 @@ class C_CONTROL_CHANNEL_LIST_TABLE : public C_CELL_TABLE_PARAM {
   bool PreferentialHuntNeedsHome() const;
 };
 
-class C_ACCESS_AUTHORISATION_TABLE : public C_CELL_TABLE_PARAM {
+class C_ACCESS_AUTHORISATION_TABLE : public C_LIST_TABLE<48, 3> {
  public:
-  static constexpr int MAX_ROWS = 48;
-  static constexpr int COLUMNS = 3;
   // Entries of an older network record: 8 bytes each from byte 720.
   static constexpr std::size_t OLD_ENTRIES_AT = 720;
   static constexpr std::size_t OLD_ENTRY_SIZE = 8;
@@ -87,10 +83,8 @@ class C_ACCESS_AUTHORISATION_TABLE : public C_CELL_TABLE_PARAM {
   int KeyAnswer(bool cells_pass, bool report);
 };
 
-class C_CHANNEL_FREQUENCY_PLAN_TABLE : public C_CELL_TABLE_PARAM {
+class C_CHANNEL_FREQUENCY_PLAN_TABLE : public C_LIST_TABLE<32, 3> {
  public:
-  static constexpr int MAX_ROWS = 32;
-  static constexpr int COLUMNS = 3;
   static constexpr std::size_t OLD_ENTRIES_AT = 784;
   static constexpr std::size_t OLD_ENTRY_SIZE = 12;
 

@@ -28,7 +28,7 @@ int as_cell(long long v) {
 
 C_CONVENTIONAL_PERSONALITIES_TABLE::C_CONVENTIONAL_PERSONALITIES_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count,
                                                                        int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS),
+    : C_LIST_TABLE(owner, row_count, field),
       conv_alias_length(owner, FIELD::CONV_ALIAS_LENGTH, 0, MAX_ALIAS_LENGTH, 1, 0xFF, MAX_ALIAS_LENGTH),
       receive_frequency(owner, FIELD::DCONV_PERS_RX, 0, RX_COUNT, RX_SPACING, this),
       transmit_frequency(owner, FIELD::DCONV_PERS_TX, 1, TX_COUNT, TX_SPACING, this) {
@@ -42,11 +42,7 @@ int C_CONVENTIONAL_PERSONALITIES_TABLE::CapacityForFamily(int family) {
 
 int C_CONVENTIONAL_PERSONALITIES_TABLE::Capacity() const { return CapacityForFamily(C_RADIO_FAMILY::Get()); }
 
-int C_CONVENTIONAL_PERSONALITIES_TABLE::GetRowCount() const {
-  if (!row_count_) return 0;
-  const int count = row_count_->GetValue();
-  return (count < 0 || count > Capacity()) ? 0 : count;
-}
+int C_CONVENTIONAL_PERSONALITIES_TABLE::GetRowCount() const { return CountWithin(Capacity()); }
 
 C_CHANNEL_FREQUENCY_PARAM* C_CONVENTIONAL_PERSONALITIES_TABLE::FrequencyOf(int column) {
   if (column == RX_COUNT) return &receive_frequency;
@@ -197,14 +193,7 @@ int C_CONVENTIONAL_PERSONALITIES_TABLE::CheckItem(bool report) {
 // --- coding ---------------------------------------------------------------------------------------
 
 bool C_CONVENTIONAL_PERSONALITIES_TABLE::DecodableFamilyCount() {
-  if (decode_aborted()) return false;
-  if (!row_count_) return true;
-  const int count = row_count_->GetValue();
-  if (count < 0 || count > Capacity()) {
-    set_decode_abort("more conventional channels than the radio can hold");
-    return false;
-  }
-  return true;
+  return DecodableWithin(Capacity(), "more conventional channels than the radio can hold");
 }
 
 void C_CONVENTIONAL_PERSONALITIES_TABLE::DecodeColumnsFromRow(int first_column, C_CURSOR& cursor, int first_row) {

@@ -16,10 +16,8 @@
 #include "params/converted_param.h"
 #include "params/table_param.h"
 
-class C_CONVENTIONAL_PERSONALITIES_TABLE : public C_CELL_TABLE_PARAM {
+class C_CONVENTIONAL_PERSONALITIES_TABLE : public C_LIST_TABLE<16, 17> {
  public:
-  static constexpr int COLUMNS = 17;
-  static constexpr int MAX_ROWS = 16;
   static constexpr int MAX_ROWS_FAMILY_8 = 4;
   static constexpr int MAX_ALIAS_LENGTH = 14;
   static constexpr int STORED_ROW_BYTES = 10;  // columns 0 to 15 of a row in the root record

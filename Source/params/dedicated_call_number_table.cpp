@@ -7,7 +7,7 @@
 #include "params/string_param.h"
 
 C_DEDICATED_CALL_NUMBER_TABLE::C_DEDICATED_CALL_NUMBER_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+    : C_LIST_TABLE(owner, row_count, field) {
   CreateUsedRows();
 }
 

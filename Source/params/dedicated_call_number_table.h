@@ -5,10 +5,8 @@
 
 #include "params/table_param.h"
 
-class C_DEDICATED_CALL_NUMBER_TABLE : public C_CELL_TABLE_PARAM {
+class C_DEDICATED_CALL_NUMBER_TABLE : public C_LIST_TABLE<6, 2> {
  public:
-  static constexpr int MAX_ROWS = 6;
-  static constexpr int COLUMNS = 2;
   static constexpr int NUMBER_LENGTH = 14;
   static constexpr int DEFAULT_KEY_DELAY = 8;
 

@@ -7,7 +7,7 @@
 #include "params/status.h"
 
 C_FIVE_DIGIT_LOOKUP_TABLE::C_FIVE_DIGIT_LOOKUP_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+    : C_LIST_TABLE(owner, row_count, field) {
   CreateUsedRows();
 }
 

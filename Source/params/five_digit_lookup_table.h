@@ -6,10 +6,8 @@
 
 #include "params/table_param.h"
 
-class C_FIVE_DIGIT_LOOKUP_TABLE : public C_CELL_TABLE_PARAM {
+class C_FIVE_DIGIT_LOOKUP_TABLE : public C_LIST_TABLE<40, 4> {
  public:
-  static constexpr int MAX_ROWS = 40;
-  static constexpr int COLUMNS = 4;
   static constexpr int ROUTING_ADDRESS_COLUMN = 0;
   static constexpr int ROUTING_CODE_COLUMN = 3;
 

@@ -159,7 +159,7 @@ int C_NDD_FIELD_LENGTH_PARAM::TestCellValue(int value, int row, int, bool report
 
 C_NETWORK_PROGRAMMER_DATA_TABLE::C_NETWORK_PROGRAMMER_DATA_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count,
                                                                  int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+    : C_LIST_TABLE(owner, row_count, field) {
   create_counted_rows(*this);
 }
 
@@ -253,7 +253,7 @@ void C_NETWORK_PROGRAMMER_DATA_TABLE::ImportOld(int type, int operator_id, int a
 // --- dealer programmer list -------------------------------------------------------------------------
 
 C_DEALER_PROGRAMMER_TABLE::C_DEALER_PROGRAMMER_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {}
+    : C_LIST_TABLE(owner, row_count, field) {}
 
 void C_DEALER_PROGRAMMER_TABLE::CreateRow(int row) {
   SetRow(row, {NewCell<C_BYTE_PARAM>(owner_, NO_FIELD, 0, 64, 1, 0xFCu, START_AT_MIN),
@@ -273,7 +273,7 @@ void C_DEALER_PROGRAMMER_TABLE::MatchNetworkRows(int network_rows) {
 // --- preferential network list ----------------------------------------------------------------------
 
 C_PREFERENTIAL_NDD_TABLE::C_PREFERENTIAL_NDD_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS) {
+    : C_LIST_TABLE(owner, row_count, field) {
   create_counted_rows(*this);
 }
 

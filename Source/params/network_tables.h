@@ -85,10 +85,8 @@ class C_NDD_FIELD_LENGTH_PARAM : public C_ROW_CELL_PARAM<C_BYTE_PARAM> {
 
 // --- tables ---------------------------------------------------------------------------------------
 
-class C_NETWORK_PROGRAMMER_DATA_TABLE : public C_CELL_TABLE_PARAM {
+class C_NETWORK_PROGRAMMER_DATA_TABLE : public C_LIST_TABLE<12, 5> {
  public:
-  static constexpr int MAX_ROWS = 12;
-  static constexpr int COLUMNS = 5;
   static constexpr int CC_COLUMN = 4;  // NETWORK_DATA_CC: no image bytes in record 0x94
 
   C_NETWORK_PROGRAMMER_DATA_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field);
@@ -110,10 +108,8 @@ class C_NETWORK_PROGRAMMER_DATA_TABLE : public C_CELL_TABLE_PARAM {
   void ImportOld(int type, int operator_id, int area_length, int zone_length);
 };
 
-class C_DEALER_PROGRAMMER_TABLE : public C_CELL_TABLE_PARAM {
+class C_DEALER_PROGRAMMER_TABLE : public C_LIST_TABLE<12, 2> {
  public:
-  static constexpr int MAX_ROWS = 12;
-  static constexpr int COLUMNS = 2;
   static constexpr int CATEGORY_COLUMN = 1;  // CONTROL_CHANNEL_CATEGORY_4B
 
   // Creates no rows: the owner's decode creates them, or MatchNetworkRows.
@@ -127,10 +123,8 @@ class C_DEALER_PROGRAMMER_TABLE : public C_CELL_TABLE_PARAM {
   void MatchNetworkRows(int network_rows);
 };
 
-class C_PREFERENTIAL_NDD_TABLE : public C_CELL_TABLE_PARAM {
+class C_PREFERENTIAL_NDD_TABLE : public C_LIST_TABLE<36, 5> {
  public:
-  static constexpr int MAX_ROWS = 36;
-  static constexpr int COLUMNS = 5;
   // The older network record holds at most six entries, at byte 264, 12 bytes each.
   static constexpr std::size_t OLD_ENTRIES_AT = 264;
   static constexpr std::size_t OLD_ENTRY_SIZE = 12;

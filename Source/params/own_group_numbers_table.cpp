@@ -22,7 +22,7 @@ bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 }  // namespace
 
 C_OWN_GROUP_NUMBERS_TABLE::C_OWN_GROUP_NUMBERS_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_ALIASED_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS, FIELD::OWN_GROUP_ALIAS_SIZE) {
+    : C_LIST_TABLE(owner, row_count, field, FIELD::OWN_GROUP_ALIAS_SIZE) {
   CreateUsedRows();
 }
 
@@ -31,12 +31,7 @@ int C_OWN_GROUP_NUMBERS_TABLE::Plan() const { return plan(owner_); }
 int C_OWN_GROUP_NUMBERS_TABLE::RowLimit() const { return radio_family == 1 ? FAMILY_1_ROWS : MAX_ROWS; }
 
 void C_OWN_GROUP_NUMBERS_TABLE::Decode(C_CURSOR& cursor) {
-  if (decode_aborted()) return;
-  if (row_count_ && row_count_->GetValue() > RowLimit()) {
-    set_decode_abort("more own groups than the radio allows");
-    return;
-  }
-  C_ALIASED_TABLE_PARAM::Decode(cursor);
+  if (DecodableWithin(RowLimit(), "more own groups than the radio allows")) C_ALIASED_TABLE_PARAM::Decode(cursor);
 }
 
 int C_OWN_GROUP_NUMBERS_TABLE::GetField() const {
@@ -62,10 +57,7 @@ int C_OWN_GROUP_NUMBERS_TABLE::GetColumnField(int column) const {
   return p == 6 ? PLAN6[column] : STORED[column];
 }
 
-int C_OWN_GROUP_NUMBERS_TABLE::GetRowCount() const {
-  const int count = C_CELL_TABLE_PARAM::GetRowCount();
-  return count > RowLimit() ? 0 : count;
-}
+int C_OWN_GROUP_NUMBERS_TABLE::GetRowCount() const { return CountWithin(RowLimit()); }
 
 // --- the announced fleet numbering --------------------------------------------------------------
 

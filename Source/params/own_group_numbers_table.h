@@ -13,11 +13,9 @@
 #include "params/aliased_table_param.h"
 #include "params/old_record.h"
 
-class C_OWN_GROUP_NUMBERS_TABLE : public C_ALIASED_TABLE_PARAM {
+class C_OWN_GROUP_NUMBERS_TABLE : public C_LIST_TABLE<25, 7, C_ALIASED_TABLE_PARAM> {
  public:
-  static constexpr int MAX_ROWS = 25;
   static constexpr int FAMILY_1_ROWS = 16;
-  static constexpr int COLUMNS = 7;
   static constexpr int NAME_LIMIT = 20;
   // stored columns
   static constexpr int CALLABLE = 1, PREFIX = 2, TALKGROUP = 3, ANNOUNCE = 4, FLEET = 5, GROUP = 6;

@@ -7,7 +7,7 @@
 // --- record 0x81 --------------------------------------------------------------------------------
 
 C_BLOCK_81_TABLE::C_BLOCK_81_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, 2) {
+    : C_LIST_TABLE(owner, row_count, field) {
   CreateUsedRows();
 }
 
@@ -90,7 +90,7 @@ bool C_BLOCK_99_TABLE::Check(bool report) { return CellsCheckThemselves(0, repor
 // --- record 0xA1 --------------------------------------------------------------------------------
 
 C_BLOCK_A1_TABLE::C_BLOCK_A1_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, 1) {
+    : C_LIST_TABLE(owner, row_count, field) {
   CreateUsedRows();
 }
 

@@ -51,9 +51,8 @@ class C_FIXED_ROWS_TABLE : public BASE {
 };
 
 // Record 0x81's list: a 14-character text (class 6) and a byte 0..12 per row, at most 255 rows.
-class C_BLOCK_81_TABLE : public C_CELL_TABLE_PARAM {
+class C_BLOCK_81_TABLE : public C_LIST_TABLE<255, 2> {
  public:
-  static constexpr int MAX_ROWS = 255;
   static constexpr int TEXT_LENGTH = 14;
 
   C_BLOCK_81_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field);
@@ -93,9 +92,8 @@ class C_BLOCK_99_TABLE : public C_FIXED_ROWS_TABLE<C_TEXT_TABLE_PARAM> {
 };
 
 // Record 0xA1's option-board entries: one byte each, at most 251.
-class C_BLOCK_A1_TABLE : public C_CELL_TABLE_PARAM {
+class C_BLOCK_A1_TABLE : public C_LIST_TABLE<251, 1> {
  public:
-  static constexpr int MAX_ROWS = 251;
   C_BLOCK_A1_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field);
   void CreateRow(int row) override;
 };

@@ -5,7 +5,7 @@
 #include "params/status.h"
 
 C_SDEF_CHAR_TABLE::C_SDEF_CHAR_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field, C_PARAM* current)
-    : C_CELL_TABLE_PARAM(owner, row_count, field, MAX_ROWS, COLUMNS), current_(current) {
+    : C_LIST_TABLE(owner, row_count, field), current_(current) {
   CreateUsedRows();
 }
 

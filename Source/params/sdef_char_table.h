@@ -8,10 +8,8 @@
 
 #include "params/table_param.h"
 
-class C_SDEF_CHAR_TABLE : public C_CELL_TABLE_PARAM {
+class C_SDEF_CHAR_TABLE : public C_LIST_TABLE<52, 10> {
  public:
-  static constexpr int MAX_ROWS = 52;
-  static constexpr int COLUMNS = 10;
   using PATTERN = std::array<int, 8>;
   using CODES = std::array<int, 2>;
 

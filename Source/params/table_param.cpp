@@ -92,15 +92,22 @@ void C_TABLE_PARAM::SetRowCount(int count) {
   if (row_count_) row_count_->SetValue(count);
 }
 
-bool C_TABLE_PARAM::DecodableCount() {
+bool C_TABLE_PARAM::DecodableCount() { return DecodableWithin(max_rows_, "list longer than the table can hold"); }
+
+bool C_TABLE_PARAM::DecodableWithin(int limit, const char* why) {
   if (decode_aborted()) return false;
   if (!row_count_) return true;
   const int count = row_count_->GetValue();
-  if (count < 0 || count > max_rows_) {
-    set_decode_abort("list longer than the table can hold");
+  if (count < 0 || count > limit) {
+    set_decode_abort(why);
     return false;
   }
   return true;
+}
+
+int C_TABLE_PARAM::CountWithin(int limit) const {
+  const int count = C_TABLE_PARAM::GetRowCount();
+  return count > limit ? 0 : count;
 }
 
 // --- rows ---------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "params/cell_arena.h"
@@ -90,6 +91,12 @@ class C_TABLE_PARAM : public C_PARAM {
   void SwapRows(int a, int b);
   // The decode guard: a count above the capacity cannot be held, so the decode is abandoned.
   bool DecodableCount();
+  // The decode guard of a list whose length the radio family limits: a count outside 0..limit
+  // abandons the decode, for the reason `why`.
+  bool DecodableWithin(int limit, const char* why);
+  // The used rows of such a list: none while the count stands above the limit (the rows that a
+  // change of family keeps out of sight).
+  int CountWithin(int limit) const;
   // After a decode loop that reached row `created` of `count`: when the decode was abandoned,
   // the count becomes the number of rows that have items.
   void KeepCreatedRows(int created, int count);
@@ -170,4 +177,17 @@ class C_CELL_TABLE_PARAM : public C_TABLE_PARAM {
   int CheckColumn(int column, bool report) override;
   bool Check(bool report) override;
   void ResetRow(int row) override;
+};
+
+// A list of a fixed capacity and number of columns: both are part of its type, given once to the
+// grid and published as MAX_ROWS and COLUMNS. Further arguments go to the base behind them.
+template <int ROWS, int COLS, class BASE = C_CELL_TABLE_PARAM>
+class C_LIST_TABLE : public BASE {
+ public:
+  static constexpr int MAX_ROWS = ROWS;
+  static constexpr int COLUMNS = COLS;
+
+  template <class... MORE>
+  C_LIST_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field, MORE&&... more)
+      : BASE(owner, row_count, field, ROWS, COLS, std::forward<MORE>(more)...) {}
 };

@@ -4,10 +4,8 @@
 
 #include "params/table_param.h"
 
-class C_TEXT_RELATED_STATUS_TABLE : public C_CELL_TABLE_PARAM {
+class C_TEXT_RELATED_STATUS_TABLE : public C_LIST_TABLE<32, 2> {
  public:
-  static constexpr int MAX_ROWS = 32;
-  static constexpr int COLUMNS = 2;
   static constexpr int TEXT_LENGTH = 14;
 
   C_TEXT_RELATED_STATUS_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field);
