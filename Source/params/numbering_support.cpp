@@ -1,5 +1,7 @@
 #include "params/numbering_support.h"
 
+#include <algorithm>
+
 #include "params/ag_list_table.h"
 #include "params/five_digit_lookup_table.h"
 #include "params/own_group_numbers_table.h"
@@ -40,6 +42,16 @@ C_FIVE_DIGIT_LOOKUP_TABLE* five_digit(const CODEPLUG_CONTEXT* owner) {
 int rows(const C_TABLE_PARAM* table) { return table ? table->GetRowCount() : 0; }
 
 bool wrong_group_digits(int v, int g) { return (g == 0 && v > 99) || (g == 1 && v < 100); }
+
+void range_by_fleet_type(int type, const NUMBER_RANGE (&by_type)[3], int& min, int& max) {
+  if (type >= 1 && type <= 3) {
+    min = by_type[type - 1].min;
+    max = by_type[type - 1].max;
+    return;
+  }
+  min = std::min({by_type[0].min, by_type[1].min, by_type[2].min});
+  max = std::max({by_type[0].max, by_type[1].max, by_type[2].max});
+}
 
 void encode_fixed_text(C_CURSOR& cursor, const std::string& text, int width) {
   if (width <= 0) return;

@@ -41,6 +41,13 @@ int rows(const C_TABLE_PARAM* table);
 // Whether a group number shown as v has the wrong number of digits for the group digit mode g.
 bool wrong_group_digits(int v, int g);
 
+// The range of a number of the announced fleet numbering: the range of its fleet's type (1 to 3,
+// ranges in that order); a fleet of no type allows the span of all three.
+struct NUMBER_RANGE {
+  int min, max;
+};
+void range_by_fleet_type(int type, const NUMBER_RANGE (&by_type)[3], int& min, int& max);
+
 // Writes a text as exactly `width` bytes: cut to the width, or followed by zero bytes.
 void encode_fixed_text(C_CURSOR& cursor, const std::string& text, int width);
 

@@ -186,20 +186,7 @@ void C_OWN_GROUP_NUMBERS_TABLE::GetCellRange(int& min, int& max, int& step, int 
       case V_GROUP: {
         int fleet = 0, mini = 0;
         DecodeFleet(UsedCell(row, FLEET).GetValue(), fleet, mini);
-        switch (FleetType(fleet)) {
-          case 1:
-            min = 90, max = 93;
-            break;
-          case 2:
-            min = 90, max = 99;
-            break;
-          case 3:
-            min = 900, max = 998;
-            break;
-          default:
-            min = 90, max = 998;
-            break;
-        }
+        range_by_fleet_type(FleetType(fleet), {{90, 93}, {90, 99}, {900, 998}}, min, max);
         break;
       }
       case V_MINI:

@@ -189,20 +189,7 @@ void C_ANN_UNIT_NUMBER_PARAM::SetValue(int v) { set_item(owner_, unit_field_, v)
 
 void C_ANN_UNIT_NUMBER_PARAM::GetRange(int& min, int& max, int& step, bool) {
   step = -1;
-  switch (AnnFleetType()) {
-    case 1:
-      min = 20, max = 41;
-      break;
-    case 2:
-      min = 20, max = 89;
-      break;
-    case 3:
-      min = 200, max = 899;
-      break;
-    default:
-      min = 20, max = 899;
-      break;
-  }
+  range_by_fleet_type(AnnFleetType(), {{20, 41}, {20, 89}, {200, 899}}, min, max);
   if (field_ == FIELD::ANN_HIGHEST_CALLABLE_UNIT) {
     if (const C_PARAM* lowest = item(owner_, FIELD::LOWEST_CALLABLE_UNIT_NUMBER)) min = lowest->GetValue();
   } else if (field_ == FIELD::ANN_LOWEST_CALLABLE_UNIT) {

@@ -328,6 +328,29 @@ TEST_F(NumberingSwitches, UnitViewsNameTheLimitTheyBreak) {
   EXPECT_EQ(own_unit.GetValue(), 33);
 }
 
+TEST_F(NumberingSwitches, UnitRangeFollowsTheFleetType) {
+  bench.fpp.SetValue(2);
+  bench.mep.SetValue(1);
+  const struct {
+    int fleet, digits, type, min, max;
+  } cases[] = {{95, 0, 1, 20, 41}, {25, 0, 2, 20, 89}, {0, 1, 3, 200, 899}};  // type 3: three-digit numbers
+  for (const auto& c : cases) {
+    indiv.SetValue(c.digits);
+    ann_fleet.SetValue(c.fleet);
+    ASSERT_EQ(ann_type.GetValue(), c.type) << c.fleet;
+    int min = 0, max = 0, step = 0;
+    ann_unit.GetRange(min, max, step, false);
+    EXPECT_EQ(min, c.min) << c.fleet;
+    EXPECT_EQ(max, c.max) << c.fleet;
+  }
+  fleet_top.SetValue(50);  // numbers of no type: the span of all three
+  ASSERT_EQ(ann_type.GetValue(), 0);
+  int min = 0, max = 0, step = 0;
+  ann_unit.GetRange(min, max, step, false);
+  EXPECT_EQ(min, 20);
+  EXPECT_EQ(max, 899);
+}
+
 TEST_F(NumberingSwitches, NumbersOfNoTypeShowNoFleet) {
   fleet_top.SetValue(50);
   EXPECT_EQ(ann_type.GetValue(), 0);

@@ -381,6 +381,24 @@ TEST_F(OwnGroups, AnnouncedFleetChangeOfKindAsks) {
   EXPECT_EQ(table.TestCellValue(94, 0, 4, false), STATUS_OUT_OF_RANGE);  // type 1 groups end at 93
 }
 
+TEST_F(OwnGroups, AnnouncedGroupRangeFollowsTheFleetType) {
+  bench.fpp.SetValue(2);
+  bench.mep.SetValue(3);
+  bench.plan.SetValue(4);
+  ASSERT_EQ(table.InsertRow(-1), 1);
+  const struct {
+    int fleet, type, min, max;
+  } cases[] = {{75, 1, 90, 93}, {20, 2, 90, 99}, {1, 3, 900, 998}};
+  for (const auto& c : cases) {
+    table.SetCellValue(c.fleet, 0, 3);
+    ASSERT_EQ(table.GetCellValue(0, 6), c.type) << c.fleet;
+    int min = 0, max = 0, step = 0;
+    table.GetCellRange(min, max, step, 0, 4, false);
+    EXPECT_EQ(min, c.min) << c.fleet;
+    EXPECT_EQ(max, c.max) << c.fleet;
+  }
+}
+
 TEST_F(OwnGroups, PlanFiveFleetBandsAndGroupMaximum) {
   bench.plan.SetValue(5);
   group.SetValue(1);
