@@ -568,8 +568,7 @@ void C_FILE_OPEN_WINDOW::Accept() {
   const int version = version_text_value(std::string(version_text, 6));  // its first byte may be 0
   const int type = codeplug_file_type(stream);
   if (!MayRead(type, version)) return;
-  clear_decode_abort();
-  clear_personality_overflow();
+  start_decode();
   const int read = Read(type, stream);
   stream.Close();
   const bool complete = type == FILE_TYPE::COMPLETE || type == FILE_TYPE::OLD_512_COMPLETE || type == FILE_TYPE::OLD_768_COMPLETE;

@@ -474,8 +474,7 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
         window = new C_ERROR_LIST_WINDOW(this, n);
         break;
       case W_FILE_OPEN:
-        clear_decode_abort();
-        clear_personality_overflow();
+        start_decode();
         window = new C_FILE_OPEN_WINDOW(n);
         break;
       case W_FILE_SAVE: {
@@ -501,8 +500,7 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
       case W_RADIO_READ_NETWORK:
       case W_RADIO_READ_PERSONALITY:
       case W_RADIO_WRITE_UNCHECKED:
-        clear_decode_abort();
-        clear_personality_overflow();
+        start_decode();
         window = new C_RADIO_TRANSFER_WINDOW(n, unchecked_write_target());
         break;
       case W_RADIO_WRITE_NETWORK:
@@ -510,8 +508,7 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
       case W_RADIO_WRITE_ALL: {
         int target = 13;
         if (!write_pre_check(target)) return n;
-        clear_decode_abort();
-        clear_personality_overflow();
+        start_decode();
         window = new C_RADIO_TRANSFER_WINDOW(n, target);
         break;
       }

@@ -259,8 +259,7 @@ int C_COMPLETE_FILE::Read(C_CODEPLUG* document) {
   }
   document->header.SetVersion(contents.version);
   edit_codeplug.header.SetVersion(contents.version);  // the current version follows the file
-  clear_decode_abort();
-  clear_personality_overflow();
+  start_decode();
   document->DecodeImage(contents.body.data(), contents.body.size());
   if (contents.version < 13) document->header.SetVersion(13);
   return 0;

@@ -116,8 +116,7 @@ int C_RADIO_IMAGE::LoadImage(const std::uint8_t* image, std::size_t length, int 
   }
   // What edit_codeplug's header and the family say now: every header decode changes them.
   const C_LOAD_STATE before = C_LOAD_STATE::Save();
-  clear_decode_abort();
-  clear_personality_overflow();
+  start_decode();
   set_image_radio_base(static_cast<int>(RADIO_LAYOUTS[layout].base + RADIO_HEADER_OFFSET));
   reference_codeplug.DecodeImage(image, length);
   if (reference_codeplug.header.Version() < 13) reference_codeplug.header.SetVersion(13);

@@ -20,6 +20,10 @@ const std::string& decode_abort_reason() { return abort_reason; }
 void set_personality_overflow() { personality_overflow = true; }
 void clear_personality_overflow() { personality_overflow = false; }
 bool personality_overflow_set() { return personality_overflow; }
+void start_decode() {
+  clear_decode_abort();
+  clear_personality_overflow();
+}
 
 
 void set_image_radio_base(int base) { image_radio_base = base; }

@@ -32,6 +32,8 @@ const std::string& decode_abort_reason();
 void set_personality_overflow();
 void clear_personality_overflow();
 bool personality_overflow_set();
+// A new decode starts clean: neither the abort nor the personality overflow of an earlier one.
+void start_decode();
 
 // Set when an encode ran out of buffer; the bytes that did not fit were not written.
 inline void set_encode_overflow() { decode_state::encode_overflow = true; }
