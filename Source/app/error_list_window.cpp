@@ -2,7 +2,6 @@
 
 #include "app/loaded_data.h"
 #include "app/main_window.h"
-#include "app/window_table.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
@@ -16,12 +15,10 @@ constexpr const char* INDENT = "    ";
 }  // namespace
 
 C_ERROR_LIST_WINDOW::C_ERROR_LIST_WINDOW(C_MAIN_WINDOW* main, int number)
-    : C_WINDOW(window_table_name(number)), main_(main) {
+    : C_MAIN_CHILD_WINDOW(main, number) {
   if (!CheckLoaded()) return;
   main_->AttachOpenChild(this, number);
 }
-
-C_ERROR_LIST_WINDOW::~C_ERROR_LIST_WINDOW() { window_table_forget(this); }
 
 std::string C_ERROR_LIST_WINDOW::ListText(const std::string& lines) {
   std::string text = std::string(HEADING) + "\n\n" + INDENT;

@@ -5,16 +5,13 @@
 
 #include <string>
 
-#include "forms/window.h"
+#include "app/main_child_window.h"
 
-class C_MAIN_WINDOW;
-
-class C_ERROR_LIST_WINDOW : public C_WINDOW {
+class C_ERROR_LIST_WINDOW : public C_MAIN_CHILD_WINDOW {
  public:
   static constexpr const char* HEADING = "The following fields are no longer valid :-";
 
   C_ERROR_LIST_WINDOW(C_MAIN_WINDOW* main, int number);
-  ~C_ERROR_LIST_WINDOW() override;
   int Event(const UI_EVENT& event) override;
 
   // The text shown for a list's lines: the heading, an empty line, then each line indented.
@@ -22,6 +19,4 @@ class C_ERROR_LIST_WINDOW : public C_WINDOW {
 
  private:
   void Fill() override;
-
-  C_MAIN_WINDOW* main_;
 };

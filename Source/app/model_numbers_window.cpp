@@ -1,21 +1,18 @@
 #include "app/model_numbers_window.h"
 
 #include "app/main_window.h"
-#include "app/window_table.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "records/codeplug.h"
 
 C_MODEL_NUMBERS_WINDOW::C_MODEL_NUMBERS_WINDOW(C_MAIN_WINDOW* main, int number)
-    : C_WINDOW(window_table_name(number)), main_(main) {
+    : C_MAIN_CHILD_WINDOW(main, number) {
   if (!CheckLoaded()) return;
   current_ = FindChild("WFI_CURRENT_MODEL_NUMBER");
   if (!PartsFound(current_)) return;
   main_->AttachOpenChild(this, number);
 }
-
-C_MODEL_NUMBERS_WINDOW::~C_MODEL_NUMBERS_WINDOW() { window_table_forget(this); }
 
 void C_MODEL_NUMBERS_WINDOW::Fill() { current_->SetText(edit_codeplug.header.ModelNumber()); }
 

@@ -7,7 +7,6 @@
 #include "app/main_window.h"
 #include "services/messages.h"
 #include "app/window_factory.h"
-#include "app/window_table.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
@@ -71,7 +70,7 @@ std::string radio_option_board_text(C_CODEPLUG& document) {
                         {static_cast<long>(board.columns.GetValue()), static_cast<long>(board.rows.GetValue())});
 }
 
-C_RADIO_INFO_WINDOW::C_RADIO_INFO_WINDOW(C_MAIN_WINDOW* main, int number) : C_WINDOW(window_table_name(number)), main_(main) {
+C_RADIO_INFO_WINDOW::C_RADIO_INFO_WINDOW(C_MAIN_WINDOW* main, int number) : C_MAIN_CHILD_WINDOW(main, number) {
   if (!open_configured_radio_link()) {
     failed = 1;
     return;
@@ -92,7 +91,6 @@ C_RADIO_INFO_WINDOW::C_RADIO_INFO_WINDOW(C_MAIN_WINDOW* main, int number) : C_WI
 
 C_RADIO_INFO_WINDOW::~C_RADIO_INFO_WINDOW() {
   close_radio_link();
-  window_table_forget(this);
 }
 
 void C_RADIO_INFO_WINDOW::Fill() {

@@ -7,12 +7,11 @@
 
 #include <string>
 
-#include "forms/window.h"
+#include "app/main_child_window.h"
 
-class C_MAIN_WINDOW;
 class C_CODEPLUG;
 
-class C_RADIO_INFO_WINDOW : public C_WINDOW {
+class C_RADIO_INFO_WINDOW : public C_MAIN_CHILD_WINDOW {
  public:
   C_RADIO_INFO_WINDOW(C_MAIN_WINDOW* main, int number);
   ~C_RADIO_INFO_WINDOW() override;
@@ -21,7 +20,6 @@ class C_RADIO_INFO_WINDOW : public C_WINDOW {
  private:
   void Fill() override;
 
-  C_MAIN_WINDOW* main_;
   UI_WINDOW_OBJECT* fields_[11] = {};
 };
 
