@@ -1,5 +1,6 @@
 #include "records/block.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <typeinfo>
@@ -208,6 +209,41 @@ C_BLOCK::PLAN C_BLOCK::LAYOUT::BuildPlan(const std::vector<ENTRY>& entries, int 
   }
   plan.starts[PLAN::PARTS] = static_cast<std::uint16_t>(plan.steps.size());
   return plan;
+}
+
+void C_BLOCK::LAYOUT::IndexFields() const {
+  if (!table_ || table_->indexed == table_->entries.size()) return;
+  table_->indexed = table_->entries.size();
+  table_->fields.clear();
+  table_->subs.clear();
+  for (const ENTRY& e : table_->entries) {
+    if (e.role == ENTRY::OFFSET) {
+      if (e.sub_at) table_->subs.push_back(static_cast<std::uint32_t>(e.sub_at));
+      continue;
+    }
+    if (e.role == ENTRY::LENGTH || e.role == ENTRY::TYPE || e.role == ENTRY::CHECKSUM) continue;  // the frame carries no field
+    for (const int field : {e.found_by_own_field ? e.field : NO_FIELD, e.alias1, e.alias2}) {
+      if (field != NO_FIELD) table_->fields.emplace_back(field, static_cast<std::uint32_t>(e.item_at));
+    }
+  }
+  // Sorted by field alone, the entries naming one field keep their order: the first one holds it.
+  std::stable_sort(table_->fields.begin(), table_->fields.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+std::ptrdiff_t C_BLOCK::LAYOUT::FieldAt(int field) const {
+  IndexFields();
+  if (!table_) return 0;
+  const auto& fields = table_->fields;
+  const auto found = std::lower_bound(fields.begin(), fields.end(), field,
+                                      [](const auto& entry, int f) { return entry.first < f; });
+  return found != fields.end() && found->first == field ? static_cast<std::ptrdiff_t>(found->second) : 0;
+}
+
+const std::vector<std::uint32_t>& C_BLOCK::LAYOUT::SubRecordsAt() const {
+  static const std::vector<std::uint32_t> none;
+  IndexFields();
+  return table_ ? table_->subs : none;
 }
 
 namespace {
@@ -484,15 +520,9 @@ void C_BLOCK::AddOptional() {
 
 C_PARAM* C_BLOCK::FindItem(int field) {
   if (field == NO_FIELD) return nullptr;
-  for (const ENTRY& e : layout_.Entries()) {
-    if (e.role == ENTRY::LENGTH || e.role == ENTRY::TYPE || e.role == ENTRY::CHECKSUM || e.role == ENTRY::OFFSET) {
-      continue;  // the frame of a record carries no field
-    }
-    if ((e.found_by_own_field && e.field == field) || e.alias1 == field || e.alias2 == field) return Item(e);
-  }
-  for (const ENTRY& e : layout_.Entries()) {
-    if (e.role != ENTRY::OFFSET || !Sub(e)) continue;
-    if (C_PARAM* item = Sub(e)->FindItem(field)) return item;
+  if (const std::ptrdiff_t at = layout_.FieldAt(field)) return reinterpret_cast<C_PARAM*>(Place(at));
+  for (const std::uint32_t at : layout_.SubRecordsAt()) {
+    if (C_PARAM* item = reinterpret_cast<C_BLOCK*>(Place(at))->FindItem(field)) return item;
   }
   return nullptr;
 }

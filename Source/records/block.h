@@ -13,6 +13,7 @@
 #include <span>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "params/error_list.h"
@@ -323,6 +324,11 @@ class C_BLOCK {
     // The most entries a record declares.
     static constexpr std::size_t MAX_ENTRIES = 96;
 
+    // Where the record's own item named by `field` stands (0: none of its own items), and where
+    // its sub-records stand, in the order a lookup searches them.
+    std::ptrdiff_t FieldAt(int field) const;
+    const std::vector<std::uint32_t>& SubRecordsAt() const;
+
     // The steps of a decode or an encode at `version`.
     const PLAN& Plan(int version) const {
       if (!table_) return no_steps_;
@@ -355,6 +361,7 @@ class C_BLOCK {
     static constexpr int PLANNED_VERSIONS = 64;
     static PLAN BuildPlan(const std::vector<ENTRY>& entries, int version);
     const PLAN& NewPlan(int key) const;
+    void IndexFields() const;
     C_BLOCK* self_;
     // The layout of a record class: its entries, and the steps they give at each version.
     struct TABLE {
@@ -362,6 +369,11 @@ class C_BLOCK {
       // The plans of the versions decoded or encoded so far; every version from the highest that
       // the entries name on has the same plan, and so has every version below 0.
       std::array<std::unique_ptr<PLAN>, PLANNED_VERSIONS + 1> plans;
+      // The fields that name the items, sorted (the first entry to name a field holds it), and the
+      // sub-records; gathered at the first lookup, and again if entries were declared since.
+      std::size_t indexed = 0;  // the entries gathered
+      std::vector<std::pair<int, std::uint32_t>> fields;
+      std::vector<std::uint32_t> subs;
     };
     static TABLE& ClassTable(const std::type_info& type);
 
