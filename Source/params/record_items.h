@@ -105,6 +105,20 @@ class C_HEADER_CHECKSUM_PARAM : public C_CHECKSUM_ITEM<C_BYTE_PARAM, header_chec
   explicit C_HEADER_CHECKSUM_PARAM(CODEPLUG_CONTEXT* owner, int field = NO_FIELD) : C_CHECKSUM_ITEM(owner, field) {}
 };
 
+// A record's length byte whose items take at least `items_size` bytes: that size until decoded.
+inline C_BYTE_PARAM length_item(CODEPLUG_CONTEXT* owner, int items_size) {
+  return C_BYTE_PARAM(owner, NO_FIELD, items_size, 255, 1, 0xFF, items_size);
+}
+
+// A flag in the masked bits of an image byte, 0 or 1. The first form has step 1 (its range
+// shows the step); the second has none, as the on/off switches of the forms do.
+inline C_BYTE_PARAM flag_item(CODEPLUG_CONTEXT* owner, int field, unsigned mask, int initial = 0) {
+  return C_BYTE_PARAM(owner, field, 0, 1, 1, mask, initial);
+}
+inline C_BYTE_PARAM switch_item(CODEPLUG_CONTEXT* owner, int field, unsigned mask, int initial = 0) {
+  return C_BYTE_PARAM(owner, field, 0, 1, -1, mask, initial);
+}
+
 // A record's type byte: valid only with its one value; a test of any other value abandons the
 // decode.
 class C_CONSTANT_BYTE_PARAM : public C_BYTE_PARAM {

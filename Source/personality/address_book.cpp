@@ -12,7 +12,7 @@ constexpr int DEFAULT_TEXT_LENGTH = 14;
 
 C_ADDRESS_BOOK::C_ADDRESS_BOOK(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(owner, NO_FIELD, 0, 0xFFFF, 1, 0xFFFF, 0),
+      length(carried_word(owner)),
       type(owner, TYPE),
       row_count(owner, NO_FIELD, 0, C_ADDRESS_BOOK_TABLE::MAX_ROWS, 1, 0xFF, 0),
       max_number_of_entries(owner, FIELD::MAX_NUMBER_OF_ENTRIES, 0, C_ADDRESS_BOOK_TABLE::MAX_ROWS, 1, 0xFF, 0),

@@ -31,14 +31,14 @@ constexpr TONE TONE_TABLE[C_ALERT_TONES::TONES] = {
 
 C_ALERT_TONES::C_ALERT_TONES(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(owner, NO_FIELD, 0, 255, 1, 0xFF, START_AT_MIN),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       bits(item_array<TONES>([owner](std::size_t t) {
         return C_BYTE_PARAM(owner, NO_FIELD, 0, 3, 1, 3u << TONE_TABLE[t].enable_bit, 0);
       })),
       level(item_array<TONES>([owner](std::size_t) { return C_BYTE_PARAM(owner, NO_FIELD, 0, 3, 1, 0x03, 0); })),
-      first_flag(owner, NO_FIELD, 0, 1, 1, 0x40, 1),
-      second_flag(owner, NO_FIELD, 0, 1, 1, 0x80, 0),
+      first_flag(flag_item(owner, NO_FIELD, 0x40, 1)),
+      second_flag(flag_item(owner, NO_FIELD, 0x80)),
       two_bit_value(owner, NO_FIELD, 0, 3, 1, 0xC0, 0),
       checksum(owner) {
   // +0 length, +1 type, +2..+8 the tones' bit pairs, each byte written from its high bits down

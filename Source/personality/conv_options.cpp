@@ -7,19 +7,19 @@ C_CONV_OPTIONS::C_CONV_OPTIONS(CODEPLUG_CONTEXT* owner)
       pip_min_dtmf_tone_duration(owner, FIELD::PIP_MIN_DTMF_TONE_DURATION, 0, 255, 1, 0xFF, 3),
       pip_dtmf_intertone_duration(owner, FIELD::PIP_DTMF_INTERTONE_DURATION, 0, 255, 1, 0xFF, 3),
       byte4_high(owner, NO_FIELD, 0, 15, 1, 0xF0, 0),
-      conv_option_board_enable(owner, NO_FIELD, 0, 1, 1, 0x08, 0),
-      conv_alt_alert_tone(owner, NO_FIELD, 0, 1, 1, 0x04, 0),
-      alert_tone_choice(owner, NO_FIELD, 0, 1, 1, 0x02, 0),
-      alert_tone_enable(owner, NO_FIELD, 0, 1, 1, 0x01, 1),
-      conv_option_config_data(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      conv_option_board_enable(flag_item(owner, NO_FIELD, 0x08)),
+      conv_alt_alert_tone(flag_item(owner, NO_FIELD, 0x04)),
+      alert_tone_choice(flag_item(owner, NO_FIELD, 0x02)),
+      alert_tone_enable(flag_item(owner, NO_FIELD, 0x01, 1)),
+      conv_option_config_data(carried_byte(owner)),
       conv_r_prompt_lang(owner, FIELD::RADIO_PROMPT_LANGUAGE, 0, 9, 1, 0xFF, 9),
       conv_fixed_alert_volume(owner, NO_FIELD, 0, 255, 1, 0xFF, 128),
-      byte8(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
-      byte9(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
-      byte10(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
-      byte11(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      byte8(carried_byte(owner)),
+      byte9(carried_byte(owner)),
+      byte10(carried_byte(owner)),
+      byte11(carried_byte(owner)),
       checksum(owner),
-      conv_alert_tone(owner, NO_FIELD, 0, 255, 1, 0xFF, 0) {
+      conv_alert_tone(carried_byte(owner)) {
   layout_.Length(length)
       .Type(1, type)
       .Item(2, pip_min_dtmf_tone_duration)

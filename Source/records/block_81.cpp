@@ -6,7 +6,7 @@
 
 C_BLOCK_A8::C_BLOCK_A8(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       byte1(carried_byte(owner)),
       byte2(carried_byte(owner)),
@@ -27,8 +27,8 @@ C_BLOCK_A8::C_BLOCK_A8(CODEPLUG_CONTEXT* owner)
 C_BLOCK_81::C_BLOCK_81(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
       block_a8(owner),
-      length(owner, NO_FIELD, 0, 0xFFFF, 1, 0xFFFF, 0),
-      length8(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      length(carried_word(owner)),
+      length8(carried_byte(owner)),
       type(owner, TYPE),
       byte1(carried_byte(owner)),
       byte2(carried_byte(owner)),

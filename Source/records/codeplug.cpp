@@ -315,16 +315,28 @@ int C_CODEPLUG::NetworkValid(C_ERROR_LIST* list) {
   return mpt_working_copy.ValidateNetworkPart(false, list);
 }
 
-int C_CODEPLUG::AllNetworksValid(C_ERROR_LIST* list) {
-  const int previous = SelectedNumber();
-  int valid = 1;
-  const int count = PersonalityCount();
+namespace {
+
+// Selects each personality in turn and calls visit with its directory entry; then selects again
+// the one selected before (the last one stays selected when it was that one, or none was).
+template <class VISIT>
+void select_each(C_CODEPLUG& document, VISIT visit) {
+  const int previous = document.SelectedNumber();
+  const int count = document.PersonalityCount();
   for (int i = 1; i <= count; ++i) {
-    SelectPersonality(i);
-    const C_PERSONALITY* entry = directory.Entry(i - 1);
-    if (entry->network_loaded && entry->kind == C_PERSONALITY::KIND_TRUNKED) valid &= NetworkValid(list);
+    document.SelectPersonality(i);
+    visit(*document.directory.Entry(i - 1));
   }
-  if (previous >= 1 && previous != count) SelectPersonality(previous);
+  if (previous >= 1 && previous != count) document.SelectPersonality(previous);
+}
+
+}  // namespace
+
+int C_CODEPLUG::AllNetworksValid(C_ERROR_LIST* list) {
+  int valid = 1;
+  select_each(*this, [&](const C_PERSONALITY& entry) {
+    if (entry.network_loaded && entry.kind == C_PERSONALITY::KIND_TRUNKED) valid &= NetworkValid(list);
+  });
   return valid;
 }
 
@@ -349,20 +361,15 @@ int C_CODEPLUG::PersonalityValid(int version, C_ERROR_LIST* list) {
 }
 
 int C_CODEPLUG::AllPersonalitiesValid(int version, C_ERROR_LIST* list) {
-  const int previous = SelectedNumber();
   int valid = 1;
-  const int count = PersonalityCount();
-  for (int i = 1; i <= count; ++i) {
-    SelectPersonality(i);
-    const C_PERSONALITY* entry = directory.Entry(i - 1);
-    if (!entry->personality_loaded) continue;
-    if (entry->kind == C_PERSONALITY::KIND_CONVENTIONAL) {
+  select_each(*this, [&](const C_PERSONALITY& entry) {
+    if (!entry.personality_loaded) return;
+    if (entry.kind == C_PERSONALITY::KIND_CONVENTIONAL) {
       valid &= conv_working_copy.Validate(false, list);
     } else {
       valid &= mpt_working_copy.ValidatePersonalityPart(false, list, true);
     }
-  }
-  if (previous >= 1 && previous != count) SelectPersonality(previous);
+  });
   valid &= radio_wide_valid(*this, version, list);
   return valid;
 }

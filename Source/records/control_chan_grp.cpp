@@ -5,7 +5,7 @@
 
 C_CONTROL_CHAN_GRP::C_CONTROL_CHAN_GRP(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       group_count(owner, NO_FIELD, 1, C_CONTROL_CHAN_GRP_TABLE::MAX_ROWS, 1, 0x1F, 1),
       ccg_reserved(owner, NO_FIELD, 0, 15, 1, 0x0F, 0),

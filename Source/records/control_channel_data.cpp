@@ -4,8 +4,8 @@
 
 C_CONTROL_CHANNEL_LIST::C_CONTROL_CHANNEL_LIST(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      short_length(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
-      long_length(owner, NO_FIELD, 0, 0xFFFF, 1, 0xFFFF, 0),
+      short_length(carried_byte(owner)),
+      long_length(carried_word(owner)),
       type(owner, TYPE),
       row_count(owner, NO_FIELD, 1, C_CONTROL_CHANNEL_LIST_TABLE::MAX_ROWS, 1, 0xFF, 1),
       value10(owner, NO_FIELD, 0, 1023, 1, 0x03FF, 0),
@@ -35,9 +35,9 @@ C_CONTROL_CHANNEL_DATA::C_CONTROL_CHANNEL_DATA(CODEPLUG_CONTEXT* owner)
       channel_list(owner),
       frequency_plan(owner),
       groups(owner),
-      length(owner, NO_FIELD, 10, 255, 1, 0xFF, 10),
+      length(length_item(owner, 10)),
       type(owner, TYPE),
-      byte2(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      byte2(carried_byte(owner)),
       offset_89(owner),
       offset_90(owner),
       offset_c4(owner),

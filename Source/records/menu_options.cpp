@@ -6,12 +6,12 @@
 
 C_OPTION_BOARD_DATA::C_OPTION_BOARD_DATA(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       early_high(owner, NO_FIELD, 0, 63, 1, 0xFC, 0),
       early_low(owner, NO_FIELD, 0, 3, 1, 0x03, 3),
       rows(owner, NO_FIELD, 0, 251, 1, 0xFF, 1),
-      entry_count(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      entry_count(carried_byte(owner)),
       columns(owner, NO_FIELD, 0, 251, 1, 0xFF, 1),
       entries(owner, &entry_count, NO_FIELD),
       checksum(owner) {
@@ -96,7 +96,7 @@ void C_OPTION_BOARD_DATA::PadEntries() {
 
 C_BLOCK_A2::C_BLOCK_A2(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(owner, NO_FIELD, 15, 255, 1, 0xFF, 15),
+      length(length_item(owner, 15)),
       type(owner, TYPE),
       first_value(owner, NO_FIELD, 1, 24, 1, 0xFF, 12),
       byte3(owner, NO_FIELD, 0, 255, 1, 0xFF, 110),
@@ -109,9 +109,9 @@ C_BLOCK_A2::C_BLOCK_A2(CODEPLUG_CONTEXT* owner)
       byte10(owner, NO_FIELD, 0, 255, 1, 0xFF, 255),
       byte11(owner, NO_FIELD, 0, 255, 1, 0xFF, 255),
       byte12(owner, NO_FIELD, 0, 255, 1, 0xFF, 255),
-      byte13(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
-      byte14(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
-      byte15(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      byte13(carried_byte(owner)),
+      byte14(carried_byte(owner)),
+      byte15(carried_byte(owner)),
       checksum(owner) {
   layout_.Length(length).Type(1, type).Item(2, first_value);
   int at = 3;
@@ -124,42 +124,36 @@ C_BLOCK_A2::C_BLOCK_A2(CODEPLUG_CONTEXT* owner)
 
 // --- 0xA0 -----------------------------------------------------------------------------------------
 
-namespace {
-C_BYTE_PARAM menu_flag(CODEPLUG_CONTEXT* owner, int field, unsigned mask) {
-  return C_BYTE_PARAM(owner, field, 0, 1, 1, mask, 0);
-}
-}  // namespace
-
 C_MENU_OPTIONS::C_MENU_OPTIONS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
       option_board_data(owner),
       block_a2(owner),
-      length(owner, NO_FIELD, 12, 255, 1, 0xFF, 12),
+      length(length_item(owner, 12)),
       type(owner, TYPE),
       voice_storage_lng_press_dur(owner, FIELD::VOICE_STORAGE_LNG_PRESS_DUR, 1, 20, 1, 0xFF, 6),
       voice_storage_warning_dur(owner, FIELD::VOICE_STORAGE_WARNING_DUR, 1, 20, 1, 0xFF, 6),
       unnamed_a(owner, NO_FIELD, 0, 7, 1, 0xC0, 0),
-      mob_par_ignition_sense(menu_flag(owner, FIELD::MOB_PAR_IGNITION_SENSE, 0x20)),
+      mob_par_ignition_sense(flag_item(owner, FIELD::MOB_PAR_IGNITION_SENSE, 0x20)),
       board_fitted_mode(owner, NO_FIELD, 0, 3, 1, 0x18, 0),
       unnamed_b(owner, NO_FIELD, 0, 5, 1, 0x07, 5),
       offset_a1(owner),
       offset_a2(owner),
-      sel_menu_status(menu_flag(owner, FIELD::SEL_MENU_STATUS, 0x01)),
-      sel_menu_data(menu_flag(owner, FIELD::SEL_MENU_DATA, 0x02)),
-      sel_menu_missed_calls(menu_flag(owner, FIELD::SEL_MENU_MISSED_CALLS, 0x04)),
-      sel_menu_user_absent(menu_flag(owner, FIELD::SEL_MENU_USER_ABSENT, 0x08)),
-      sel_menu_contact_list(menu_flag(owner, FIELD::SEL_MENU_CONTACT_LIST, 0x10)),
-      sel_menu_personality(menu_flag(owner, FIELD::SEL_MENU_PERSONALITY, 0x20)),
-      sel_menu_voice_storage(menu_flag(owner, FIELD::SEL_MENU_VOICE_STORAGE, 0x40)),
-      settings_menu(menu_flag(owner, NO_FIELD, 0x80)),
-      sel_menu_setting_ext_alarm(menu_flag(owner, FIELD::SEL_MENU_SETTING_EXT_ALARM, 0x01)),
-      sel_menu_setting_backlight(menu_flag(owner, FIELD::SEL_MENU_SETTING_BACKLIGHT, 0x02)),
-      sel_menu_setting_radio_mute(menu_flag(owner, FIELD::SEL_MENU_SETTING_RADIO_MUTE, 0x04)),
-      sel_menu_setting_data_disp(menu_flag(owner, FIELD::SEL_MENU_SETTING_DATA_DISP, 0x08)),
-      sel_menu_alert_tone(menu_flag(owner, FIELD::SEL_MENU_ALERT_TONE, 0x10)),
-      sel_menu_manual_pwr_select(menu_flag(owner, FIELD::SEL_MENU_MANUAL_PWR_SELECT, 0x20)),
-      sel_menu_ccg_settings(menu_flag(owner, FIELD::SEL_MENU_CCG_SETTINGS, 0x40)),
-      unnamed_bit(menu_flag(owner, NO_FIELD, 0x80)),
+      sel_menu_status(flag_item(owner, FIELD::SEL_MENU_STATUS, 0x01)),
+      sel_menu_data(flag_item(owner, FIELD::SEL_MENU_DATA, 0x02)),
+      sel_menu_missed_calls(flag_item(owner, FIELD::SEL_MENU_MISSED_CALLS, 0x04)),
+      sel_menu_user_absent(flag_item(owner, FIELD::SEL_MENU_USER_ABSENT, 0x08)),
+      sel_menu_contact_list(flag_item(owner, FIELD::SEL_MENU_CONTACT_LIST, 0x10)),
+      sel_menu_personality(flag_item(owner, FIELD::SEL_MENU_PERSONALITY, 0x20)),
+      sel_menu_voice_storage(flag_item(owner, FIELD::SEL_MENU_VOICE_STORAGE, 0x40)),
+      settings_menu(flag_item(owner, NO_FIELD, 0x80)),
+      sel_menu_setting_ext_alarm(flag_item(owner, FIELD::SEL_MENU_SETTING_EXT_ALARM, 0x01)),
+      sel_menu_setting_backlight(flag_item(owner, FIELD::SEL_MENU_SETTING_BACKLIGHT, 0x02)),
+      sel_menu_setting_radio_mute(flag_item(owner, FIELD::SEL_MENU_SETTING_RADIO_MUTE, 0x04)),
+      sel_menu_setting_data_disp(flag_item(owner, FIELD::SEL_MENU_SETTING_DATA_DISP, 0x08)),
+      sel_menu_alert_tone(flag_item(owner, FIELD::SEL_MENU_ALERT_TONE, 0x10)),
+      sel_menu_manual_pwr_select(flag_item(owner, FIELD::SEL_MENU_MANUAL_PWR_SELECT, 0x20)),
+      sel_menu_ccg_settings(flag_item(owner, FIELD::SEL_MENU_CCG_SETTINGS, 0x40)),
+      unnamed_bit(flag_item(owner, NO_FIELD, 0x80)),
       range_alert_duration(owner, FIELD::RANGE_ALERT_DURATION, 1, 255, 1, 0xFF, 10),
       mob_par_backlight_colour(owner, NO_FIELD, 0, 15, 1, 0x0F, 8),
       mob_par_backlight_level(owner, NO_FIELD, 0, 15, 1, 0xF0, 8),

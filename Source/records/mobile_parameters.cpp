@@ -7,15 +7,15 @@ C_MOBILE_PARAMETERS::C_MOBILE_PARAMETERS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
       menu_options(owner),
       programmable_buttons(owner, radio_family),
-      length(owner, NO_FIELD, 10, 255, 1, 0xFF, 10),
+      length(length_item(owner, 10)),
       type(owner, TYPE),
-      minimum_audio_volume(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      minimum_audio_volume(carried_byte(owner)),
       mob_par_low_power_level(owner, FIELD::MOB_PAR_LOW_POWER_LEVEL, 1, 25, 1, 0xFF, 1),
       mob_par_high_power_level(owner, FIELD::MOB_PAR_HIGH_POWER_LEVEL, 1, 25, 1, 0xFF, 1),
       offset_a0(owner),
       offset_a3(owner),
-      byte1(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
-      byte2(owner, NO_FIELD, 0, 255, 1, 0xFF, 0),
+      byte1(carried_byte(owner)),
+      byte2(carried_byte(owner)),
       checksum(owner) {
   layout_.Length(length)
       .Type(1, type)

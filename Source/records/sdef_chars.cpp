@@ -2,7 +2,7 @@
 
 C_SDEF_CHARS::C_SDEF_CHARS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(owner, NO_FIELD, 0, 0xFFFF, 1, 0xFFFF, 0),
+      length(carried_word(owner)),
       type(owner, TYPE),
       row_count(owner, NO_FIELD, 0, C_SDEF_CHAR_TABLE::MAX_ROWS, 1, 0xFF, 0),
       current_character(owner, NO_FIELD, 0, C_SDEF_CHAR_TABLE::MAX_ROWS, 1, 0xF0, 0),
