@@ -402,8 +402,6 @@ int C_BLOCK::SizeLayout(int version, bool with_headers) {
   return size;
 }
 
-bool C_BLOCK::TestedAt(const ENTRY& e, int version) { return e.PresentAt(version) && version >= e.tested_from; }
-
 int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
   const std::vector<ENTRY>& entries = layout_.Entries();
   int valid = 1;
@@ -420,7 +418,7 @@ int C_BLOCK::ValidateLayout(int version, bool flag, C_ERROR_LIST* list) {
 }
 
 int C_BLOCK::ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST* list) {
-  if (!TestedAt(e, version) || version < e.validated_from) return 1;
+  if (!e.PresentAt(version) || version < e.validated_from) return 1;
   int valid = 1;
   switch (e.role) {
     case ENTRY::CHECKSUM:
@@ -455,7 +453,7 @@ int C_BLOCK::ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST*
 int C_BLOCK::CheckLayout(int version, bool flag) {
   CHECK_TALLY tally;
   for (const ENTRY& e : layout_.Entries()) {
-    if (!TestedAt(e, version) || version < e.checked_from) continue;
+    if (!e.PresentAt(version) || version < e.checked_from) continue;
     if (e.role == ENTRY::CHECKSUM && !e.compared) continue;
     if (!e.checked) {
       // left to the validation; a sub-record behind the item is checked all the same

@@ -122,8 +122,6 @@ class C_BLOCK {
     LIST_CHECK list_check = BY_CELLS;
     bool found_by_own_field = true;
     int columns = -1;
-    // Validation and the check test the item from this version on (its bytes may come earlier).
-    int tested_from = 0;
     bool reported = true;          // false: the check tests the item without its message
     bool validated_ahead = false;  // validation tests the item ahead of the entry declared before it
     // Further dictionary fields that name the item; its own field names it unless told otherwise.
@@ -279,7 +277,8 @@ class C_BLOCK {
     LAYOUT& CheckedSince(int version) { return Mod().checked_from = version, *this; }
     LAYOUT& Required() { return Mod().required = true, *this; }
     LAYOUT& AlwaysWritten() { return Mod().always_written = true, *this; }
-    LAYOUT& TestedSince(int version) { return Mod().tested_from = version, *this; }
+    // Validation and the check test the item from this version on (its bytes may come earlier).
+    LAYOUT& TestedSince(int version) { return ValidatedSince(version).CheckedSince(version); }
     LAYOUT& CheckedWithoutMessage() { return Mod().reported = false, *this; }
     LAYOUT& ValidatedAhead() { return Mod().validated_ahead = true, *this; }
     LAYOUT& NotCompared() { return Mod().compared = false, *this; }
@@ -477,7 +476,6 @@ class C_BLOCK {
   LAYOUT layout_;
 
  private:
-  static bool TestedAt(const ENTRY& e, int version);
   int ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST* list);
   char* Place(std::ptrdiff_t at) const { return const_cast<char*>(reinterpret_cast<const char*>(this)) + at; }
 };
