@@ -8,7 +8,6 @@
 class C_FIVE_DIGIT_LOOKUP : public C_LIST_RECORD<C_FIVE_DIGIT_LOOKUP_TABLE> {
  public:
   static constexpr int TYPE = 0xC3;
-  static constexpr int ROW_SIZE = 4;
 
   explicit C_FIVE_DIGIT_LOOKUP(CODEPLUG_CONTEXT* owner)
       : C_LIST_RECORD(owner, TYPE, FIELD::FIVE_DIGIT_LOOKUP, 0, C_FIVE_DIGIT_LOOKUP_TABLE::MAX_ROWS, 0) {

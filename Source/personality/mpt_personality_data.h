@@ -29,7 +29,6 @@
 class C_DEDICATED_CALL_KEY : public C_LIST_RECORD<C_DEDICATED_CALL_NUMBER_TABLE> {
  public:
   static constexpr int TYPE = 0xA4;
-  static constexpr int ROW_SIZE = 15;
 
   explicit C_DEDICATED_CALL_KEY(CODEPLUG_CONTEXT* owner);
   C_DEDICATED_CALL_KEY& operator=(const C_DEDICATED_CALL_KEY& other) { return CopiedFrom(*this, other); }
