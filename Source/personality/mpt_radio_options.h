@@ -16,7 +16,6 @@ class C_ALERT_TONES;
 class C_MPT_RADIO_OPTIONS : public C_BLOCK {
  public:
   static constexpr int TYPE = 0x9F;
-  static constexpr int ITEMS_SIZE = 27;
 
   // The alert tones record whose voice-storage levels the enable bits follow (none: kept).
   C_MPT_RADIO_OPTIONS(CODEPLUG_CONTEXT* owner, const C_ALERT_TONES* tones = nullptr);

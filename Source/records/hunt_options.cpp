@@ -7,7 +7,7 @@ C_HUNT_OPTIONS::C_HUNT_OPTIONS(CODEPLUG_CONTEXT* owner)
       block_96(owner),
       control_channel_data(owner),
       access_authorisation(owner),
-      length(length_item(owner, 11)),
+      length(length_item(owner, ITEMS_SIZE)),
       type(owner, TYPE),
       suppress_comprehensive_hunt(owner, FIELD::SUPPRESS_COMPREHENSIVE_HUNT, 0, 1, -1, 0x01),
       hunt_reserved_a(owner, NO_FIELD, 0, 127, -1, 0xFE, 0),

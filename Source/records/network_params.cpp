@@ -4,7 +4,7 @@
 
 C_NETWORK_PARAMS::C_NETWORK_PARAMS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(length_item(owner, 57)),
+      length(length_item(owner, ITEMS_SIZE)),
       type(owner, TYPE),
       item3(owner, NO_FIELD, 0, 99, 1, 0xFF, START_AT_MIN),
       network_type(owner, FIELD::NETWORK_TYPE, 0, 255, 1, 0xFF, START_AT_MIN),

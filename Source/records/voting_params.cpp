@@ -4,7 +4,7 @@
 
 C_VOTING_PARAMS::C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(length_item(owner, 23)),
+      length(length_item(owner, ITEMS_SIZE)),
       type(owner, TYPE),
       fpp(owner, FIELD::FPP, 0, 10, 1, 0x0F, START_AT_MIN),
       mep(owner, FIELD::MEP, 0, 10, 1, 0xF0, START_AT_MIN),
