@@ -125,6 +125,7 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::AddEntry(C_PARAM& item, int offset, ENTRY::ROL
   if (!building_) return *this;
   std::vector<ENTRY>& entries = table_->entries;
   KPV_CHECK(entries.size() < MAX_ENTRIES, "a record layout with more entries than an encode can place");
+  KPV_CHECK(!table_->planned, "a record layout changed after a decode or an encode planned it");
   ENTRY e;
   e.item_at = At(&item);
   e.field = item.GetField();
@@ -161,6 +162,7 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::WrittenAsOf(int version) {
 const C_BLOCK::PLAN& C_BLOCK::LAYOUT::NewPlan(int key) const {
   std::unique_ptr<PLAN>& plan = table_->plans[static_cast<std::size_t>(key + 1)];
   plan = std::make_unique<PLAN>(BuildPlan(table_->entries, key));
+  table_->planned = true;
   return *plan;
 }
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "params/consistency.h"
 #include "params/error_list.h"
 #include "params/record_items.h"
 #include "params/table_param.h"
@@ -345,7 +346,10 @@ class C_BLOCK {
     std::ptrdiff_t At(const void* member) const {
       return reinterpret_cast<const char*>(member) - reinterpret_cast<const char*>(self_);
     }
-    ENTRY& Last() { return table_->entries[current_]; }
+    ENTRY& Last() {
+      KPV_CHECK(!table_->planned, "a record layout changed after a decode or an encode planned it");
+      return table_->entries[current_];
+    }
     // The entry a modifier changes: while the table is built, the one declared last (or named by
     // Of); once built, a scratch entry, since the table already holds the change.
     ENTRY& Mod() { return building_ ? Last() : scratch_; }
@@ -368,6 +372,7 @@ class C_BLOCK {
       // The plans of the versions decoded or encoded so far; every version from the highest that
       // the entries name on has the same plan, and so has every version below 0.
       std::array<std::unique_ptr<PLAN>, PLANNED_VERSIONS + 1> plans;
+      bool planned = false;  // a plan exists: the entries may no longer change
       // The fields that name the items, sorted (the first entry to name a field holds it), and the
       // sub-records; gathered at the first lookup, and again if entries were declared since.
       std::size_t indexed = 0;  // the entries gathered
