@@ -5,7 +5,9 @@
 
 #include "params/consistency.h"
 #include "params/model_observer.h"
+#include "params/error_list.h"
 #include "params/numbering_support.h"
+#include "params/rule_support.h"
 #include "params/status.h"
 #include "params/string_param.h"
 #include "records/radio_family.h"
@@ -20,12 +22,30 @@ constexpr int OLD_KIND_NUMBERS_ONLY = 0x87;
 int clamp_length(int length) { return std::clamp(length, 0, C_ADDRESS_BOOK_TABLE::TEXT_LIMIT); }
 }  // namespace
 
-C_ADDRESS_BOOK_TABLE::C_ADDRESS_BOOK_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field)
-    : C_LIST_TABLE(owner, row_count, field) {
+C_ADDRESS_BOOK_TABLE::C_ADDRESS_BOOK_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field, C_PARAM* reserved,
+                                           const C_PARAM* number_size, const C_PARAM* name_size)
+    : C_LIST_TABLE(owner, row_count, field),
+      reserved_item_(reserved),
+      number_size_(number_size),
+      name_size_(name_size) {
   CreateUsedRows();
 }
 
 int C_ADDRESS_BOOK_TABLE::RowLimit() const { return radio_family == 1 ? FAMILY_1_ROWS : MAX_ROWS; }
+
+bool C_ADDRESS_BOOK_TABLE::LongerThanTheFamilyAllows() const {
+  return row_count_ && row_count_->GetValue() > RowLimit();
+}
+
+int C_ADDRESS_BOOK_TABLE::NumberLength() const {
+  return clamp_length(number_size_ ? number_size_->GetValue()
+                                   : trunked_value(owner_, FIELD::SHORTFORM_DIAL_STRING_SIZE, DEFAULT_TEXT_LENGTH));
+}
+
+int C_ADDRESS_BOOK_TABLE::NameLength() const {
+  return clamp_length(name_size_ ? name_size_->GetValue()
+                                 : trunked_value(owner_, FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, DEFAULT_TEXT_LENGTH));
+}
 
 int C_ADDRESS_BOOK_TABLE::GetRowCount() const { return CountWithin(RowLimit()); }
 
@@ -91,9 +111,45 @@ bool C_ADDRESS_BOOK_TABLE::Check(bool report) { return CheckCellsFor(FIELD::ADDR
 
 // --- coding -------------------------------------------------------------------------------------
 
-void C_ADDRESS_BOOK_TABLE::Decode(C_CURSOR&) { KPV_UNREACHABLE("address book decoded without its lengths"); }
+void C_ADDRESS_BOOK_TABLE::Decode(C_CURSOR& cursor) {
+  // The count read is also the number of entries the image reserves.
+  const int count = row_count_ ? row_count_->GetValue() : 0;
+  if (row_count_) row_count_->SetMax(RowLimit());
+  if (reserved_item_) reserved_item_->SetValue(count);
+  SetReservedEntries(count);
+  if (decode_aborted()) return;
+  if ((number_size_ && number_size_->GetValue() > TEXT_LIMIT) || (name_size_ && name_size_->GetValue() > TEXT_LIMIT)) {
+    set_decode_abort("address book texts longer than an entry can hold");
+    return;
+  }
+  DecodeRows(cursor, NumberLength(), NameLength());
+}
+
 void C_ADDRESS_BOOK_TABLE::Encode(C_CURSOR&) { KPV_UNREACHABLE("address book encoded without a version"); }
-int C_ADDRESS_BOOK_TABLE::GetImageSize(bool) const { KPV_UNREACHABLE("address book sized without a version"); }
+int C_ADDRESS_BOOK_TABLE::GetImageSize(bool) const { return RowsSize(document_version(owner_)); }
+
+bool C_ADDRESS_BOOK_TABLE::ValidateItem(C_ERROR_LIST* list) {
+  // A list longer than the radio family allows (after a change of family) cannot be written.
+  if (!LongerThanTheFamilyAllows() && Check(false)) return true;
+  if (list) list->Add(GetField(), 1, -1, -1);
+  return false;
+}
+
+int C_ADDRESS_BOOK_TABLE::EntriesForVersion(int version) const {
+  const int reserved = reserved_item_ ? std::min(reserved_item_->GetValue(), RowLimit()) : 0;
+  const int entries = std::max(GetRowCount(), reserved);
+  return version < 12 ? std::min(entries, OLD_VERSION_ENTRIES) : entries;
+}
+
+void C_ADDRESS_BOOK_TABLE::FillReservedEntries() {
+  if (!reserved_item_ || LongerThanTheFamilyAllows()) return;
+  // The empty entries take the record's text lengths, whatever personality is being edited.
+  const int reserved = std::min(reserved_item_->GetValue(), RowLimit());
+  for (int count = GetRowCount(); count < reserved; ++count) {
+    CreateRowWithLengths(count, NumberLength(), NameLength());
+    SetRowCount(count + 1);
+  }
+}
 
 int C_ADDRESS_BOOK_TABLE::DecodableRows() {
   if (!DecodableWithin(RowLimit(), "address book longer than the radio allows")) return -1;
@@ -122,11 +178,17 @@ void C_ADDRESS_BOOK_TABLE::DecodeOldRows(C_CURSOR& cursor, int kind) {
 }
 
 void C_ADDRESS_BOOK_TABLE::EncodeRows(C_CURSOR& cursor, int version) {
-  int count = GetRowCount();
-  if (version < 12) count = std::min(count, OLD_VERSION_ENTRIES);
-  for (int r = 0; r < count; ++r) {
-    for (int c = 0; c < COLUMNS; ++c) UsedCell(r, c).Encode(cursor);
+  const int entries = EntriesForVersion(version);
+  const int number_length = NumberLength(), name_length = NameLength();
+  for (int r = 0; r < entries; ++r) {
+    NUMBERING::encode_fixed_text(cursor, GetCellText(r, NUMBER), number_length);
+    NUMBERING::encode_fixed_text(cursor, GetCellText(r, NAME), name_length);
+    UsedCell(r, RING_TONE).Encode(cursor);
   }
+}
+
+int C_ADDRESS_BOOK_TABLE::RowsSize(int version) const {
+  return (NumberLength() + NameLength() + 1) * EntriesForVersion(version);
 }
 
 int C_ADDRESS_BOOK_TABLE::RowSize() const {

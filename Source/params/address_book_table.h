@@ -3,8 +3,10 @@
 // radios of family 1) of a dial string, a name and a ring tone. The text columns take their
 // lengths from the address book's size items (SHORTFORM_DIAL_STRING_SIZE and
 // SHORTFORM_ALPHNUM_NAME_SIZE); the image reserves a number of entries (MAX_NUMBER_OF_ENTRIES),
-// which also limits how many rows can be added. The table is coded only through its own
-// versioned operations: below codeplug version 12 at most 60 entries are written.
+// which also limits how many rows can be added. The address book record hands the table its
+// size items and its reserved count, which the table codes its entries with; a table without
+// them (one built on its own) takes the lengths of the personality being edited and reserves
+// nothing. The entries are written for a target version: below codeplug version 12 at most 60.
 
 #include <cstdint>
 
@@ -21,7 +23,10 @@ class C_ADDRESS_BOOK_TABLE : public C_LIST_TABLE<100, 3> {
   static constexpr int OLD_NUMBER_LENGTH = 16;
   static constexpr int NUMBER = 0, NAME = 1, RING_TONE = 2;
 
-  C_ADDRESS_BOOK_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field);
+  // `reserved`, `number_size` and `name_size`: the record's items that the entries are coded by
+  // (see above).
+  C_ADDRESS_BOOK_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field, C_PARAM* reserved = nullptr,
+                       const C_PARAM* number_size = nullptr, const C_PARAM* name_size = nullptr);
 
   int GetRowCount() const override;
   int TestCellText(const std::string& text, int row, int column, bool report) override;
@@ -30,10 +35,16 @@ class C_ADDRESS_BOOK_TABLE : public C_LIST_TABLE<100, 3> {
   int InsertRow(int position) override;
   void CreateRow(int row) override;
   void ResetRow(int row) override;
-  // The table is decoded, encoded and sized only through the versioned operations below.
+  // Reads the used rows at the record's text lengths; the count read becomes the reserved count
+  // too. Texts longer than an entry can hold, or more rows than the radio family allows, abandon
+  // the decode.
   void Decode(C_CURSOR& cursor) override;
+  // Never used: the record writes the entries for a target version through EncodeRows.
   void Encode(C_CURSOR& cursor) override;
+  // The entries written for the document's own version.
   int GetImageSize(bool flag) const override;
+  // A list longer than the radio family allows, or one whose cells fail, is listed as a whole.
+  bool ValidateItem(C_ERROR_LIST* list) override;
 
   // Builds a row's three items with the given text lengths, without moving rows.
   void CreateRowWithLengths(int row, int number_length, int name_length);
@@ -42,14 +53,31 @@ class C_ADDRESS_BOOK_TABLE : public C_LIST_TABLE<100, 3> {
   int ReservedEntries() const { return reserved_; }
   // The rows the radio family allows (16 for family 1, else 100).
   int RowLimit() const;
+  // The list holds more rows than the current radio family allows (the family changed since).
+  bool LongerThanTheFamilyAllows() const;
+
+  // The entries written for a target version: every used row, and at least the reserved ones
+  // (within the family's limit); at most 60 below version 12. The count, the size and the rows
+  // written agree.
+  int EntriesForVersion(int version) const;
+  // Builds empty rows at the record's text lengths up to the reserved count, so that they stay in
+  // the list once written. A list longer than the radio family allows keeps its rows: none is
+  // built over them.
+  void FillReservedEntries();
+  // The text lengths the entries are coded with, within what an entry can hold.
+  int NumberLength() const;
+  int NameLength() const;
 
   // Builds and decodes every used row with texts of the given lengths.
   void DecodeRows(C_CURSOR& cursor, int number_length, int name_length);
   // Builds every used row with 14-character texts and decodes the number (kind 0x87) or the
   // number and the name (any other kind) of the oldest layouts.
   void DecodeOldRows(C_CURSOR& cursor, int kind);
-  // Writes the used rows, at most 60 below codeplug version 12.
+  // Writes the entries for a target version, each text at the record's length (rows beyond the
+  // used ones, which only a list longer than the radio family allows has, as they are held).
   void EncodeRows(C_CURSOR& cursor, int version);
+  // The bytes EncodeRows writes for the version.
+  int RowsSize(int version) const;
   // Row size (row 0's cells, 29 for an empty table) times the reserved entries (at most 60 below
   // version 12).
   int GetImageSize(int version, bool flag) const;
@@ -77,4 +105,8 @@ class C_ADDRESS_BOOK_TABLE : public C_LIST_TABLE<100, 3> {
   int DecodableRows();
   void SwapRows(int a, int b);
   int reserved_ = 0;
+  // The record's items (null for a table on its own).
+  C_PARAM* reserved_item_;
+  const C_PARAM* number_size_;
+  const C_PARAM* name_size_;
 };

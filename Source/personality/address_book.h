@@ -20,22 +20,14 @@ class C_ADDRESS_BOOK : public C_BLOCK {
   explicit C_ADDRESS_BOOK(CODEPLUG_CONTEXT* owner);
   C_ADDRESS_BOOK& operator=(const C_ADDRESS_BOOK& other) { return CopiedFrom(*this, other); }
 
-  // Below version 7 the older lists; from it the entries at the record's text lengths.
+  // Below version 7 the place holds one of the older lists, which is converted.
   void Decode(C_CURSOR& cursor) override;
-  // The reserved entries are filled first; every entry is written at the record's text lengths.
+  // The reserved entries are filled first, and the count byte tells the entries written.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
-  int SizeForVersion(int version, bool with_headers) override;
-  // A list longer than the radio family allows fails as a whole.
-  int Validate(bool flag, C_ERROR_LIST* list) override;
+  // A list longer than the radio family allows fails as a whole, its count not tested.
   int Check(bool flag) override;
   // The table with its reserved count, and the counts with their limits.
   void CopyRecord(const C_BLOCK& other) override;
-  // The list holds more entries than the current radio family allows (the family changed since).
-  bool LongerThanTheFamilyAllows() const;
-
-  // The entries written for an encode version: every used row once the reserved entries are
-  // filled, at most 60 below version 12. The count, the size and the rows written agree.
-  int EntriesForVersion(int version) const;
 
   C_WORD_PARAM length;
   C_CONSTANT_BYTE_PARAM type;
@@ -45,8 +37,4 @@ class C_ADDRESS_BOOK : public C_BLOCK {
   C_BYTE_PARAM shortform_alphnum_name_size;
   C_ADDRESS_BOOK_TABLE table;
   C_CHECKSUM16_PARAM checksum;
-
- private:
-  int NumberLength() const;
-  int NameLength() const;
 };

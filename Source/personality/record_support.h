@@ -1,19 +1,9 @@
 #pragma once
-// Pieces the records of the trunked personality share: finding the item of a dictionary field
-// among a record's items, and testing, listing and tallying the cells of a record's list.
+// Pieces the records of the trunked personality share: testing, listing and tallying the cells of
+// a record's list.
 
 #include "params/table_param.h"
 #include "records/block.h"
-
-// The item among `items` that carries the dictionary field; null when none (NO_FIELD never matches).
-template <class ITEMS>
-C_PARAM* find_field_among(const ITEMS& items, int field) {
-  if (field == NO_FIELD) return nullptr;
-  for (C_PARAM* item : items) {
-    if (item->GetField() == field) return item;
-  }
-  return nullptr;
-}
 
 // The status of a used cell tested quietly with its current value (text cells by their text).
 int quiet_cell_status(C_TABLE_PARAM& table, int row, int column);

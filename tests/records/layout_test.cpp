@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "personality/address_book.h"
 #include "personality/alert_tones.h"
 #include "personality/announce_grp_number.h"
 #include "personality/conv_options.h"
 #include "personality/conv_personality.h"
 #include "personality/conv_settings.h"
 #include "personality/mpt_call_options.h"
+#include "personality/mpt_personality.h"
 #include "personality/five_digit_lookup.h"
 #include "personality/mpt_personality_data.h"
 #include "personality/mpt_radio_options.h"
@@ -105,6 +107,7 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_MPT_CALL_OPTIONS>("0x91"),
 
       // Address book, trunking options and alert tones.
+      layout_case<C_ADDRESS_BOOK>("0x9D"),
       layout_case<C_ALERT_TONES>("0xA5"),
       layout_case<C_TRUNKING_OPTIONS>("0xC0"),
 
@@ -118,7 +121,9 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_SDEF_CHARS>("0xA9"),
       layout_case<C_RADIO_WIDE_DATA>("0x8D"),
 
-      // The personality roots.
+      // The trunked personality's part proper, and the personality roots.
+      layout_case<C_MPT_PERSONALITY_DATA>("0x84"),
+      layout_case<C_MPT_PERSONALITY>("0x80"),
       layout_case<C_CONV_PERSONALITY>("0x8E"),
   };
   for (const LAYOUT_CASE& c : cases) {
