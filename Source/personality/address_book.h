@@ -18,7 +18,6 @@ class C_ADDRESS_BOOK : public C_BLOCK {
   static constexpr int MAX_TEXT_LENGTH = 20;
 
   explicit C_ADDRESS_BOOK(CODEPLUG_CONTEXT* owner);
-  C_ADDRESS_BOOK& operator=(const C_ADDRESS_BOOK& other) { return CopiedFrom(*this, other); }
 
   // Below version 7 the place holds one of the older lists, which is converted.
   void Decode(C_CURSOR& cursor) override;

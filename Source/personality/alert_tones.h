@@ -18,8 +18,6 @@ class C_ALERT_TONES : public C_BLOCK {
   static constexpr int VOICE_STORAGE_REC = 23, VOICE_STORAGE_FULL = 24, VOICE_STORAGE_WARN = 25;
 
   explicit C_ALERT_TONES(CODEPLUG_CONTEXT* owner);
-  // Copies every item's value and the checksum; the owner stays.
-  C_ALERT_TONES& operator=(const C_ALERT_TONES& other) { return CopiedFrom(*this, other); }
 
   // A tone's level joins its two bits (the voice-storage levels are joined by the holder).
   void Decode(C_CURSOR& cursor) override;

@@ -95,8 +95,8 @@ class C_ALIASED_LIST_RECORD : public C_BLOCK {
         list_fields_(list_fields),
         alias_size_fields_(alias_size_fields),
         cells_by_column_(cells_by_column) {}
-  // Copies the items, the list and the alias size; the offset and the alias record's items stay.
-  C_ALIASED_LIST_RECORD& operator=(const C_ALIASED_LIST_RECORD& other) { return CopiedFrom(*this, other); }
+  // A copy takes the items, the list and the alias size; the offset and the alias record's items
+  // stay.
 
   void EncodeForVersion(C_CURSOR& cursor, int version) override {
     const std::size_t start = cursor.Position();

@@ -14,8 +14,6 @@ class C_CONV_OPTIONS : public C_BLOCK {
   static constexpr int LENGTH = 11;  // bytes between the length byte and the checksum
 
   explicit C_CONV_OPTIONS(CODEPLUG_CONTEXT* owner);
-  // Copies every value (the alert level included, the checksum with its stored value).
-  C_CONV_OPTIONS& operator=(const C_CONV_OPTIONS& other) { return CopiedFrom(*this, other); }
 
   // The alert level is read from its two bits and written into them.
   void Decode(C_CURSOR& cursor) override;

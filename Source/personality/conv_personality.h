@@ -87,9 +87,8 @@ class C_CONV_PERSONALITY : public C_PERSONALITY {
   explicit C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner);
   // Builds the personality and decodes it at once from the cursor (at the root's length byte).
   C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor);
-  // Copies the personality's values (the kind word, the reserved flag bits, the alias offset and
+  // A copy takes the personality's values (the kind word, the reserved flag bits, the alias offset and
   // the alias record's framing items stay as they are).
-  C_CONV_PERSONALITY& operator=(const C_CONV_PERSONALITY& other) { return CopiedFrom(*this, other); }
 
   // A version-12 root still holds the durations; an options record the root does not give is
   // marked present from version 12, so that the next encode writes it in full.

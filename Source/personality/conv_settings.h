@@ -15,8 +15,6 @@ class C_CONV_SETTINGS : public C_BLOCK {
   static constexpr int TEXT_LENGTH = 10;
 
   explicit C_CONV_SETTINGS(CODEPLUG_CONTEXT* owner);
-  // Copies every value (the text as text, the checksum with its stored value); owners stay.
-  C_CONV_SETTINGS& operator=(const C_CONV_SETTINGS& other) { return CopiedFrom(*this, other); }
 
   // Version 12 images carry no routing switch of their own: routing is on.
   void Decode(C_CURSOR& cursor) override;

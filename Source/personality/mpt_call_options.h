@@ -20,8 +20,6 @@ class C_MPT_CALL_OPTIONS : public C_BLOCK {
   static constexpr int ITEMS_SIZE = 31;
 
   explicit C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner);
-  // Copies every item's value (the offsets included), the three sub-records and the checksum.
-  C_MPT_CALL_OPTIONS& operator=(const C_MPT_CALL_OPTIONS& other) { return CopiedFrom(*this, other); }
 
   // Older images set some flags, have no radio options and an outdated checksum, and carry no
   // alert tones; from version 13 the voice-storage alert levels follow the radio options.

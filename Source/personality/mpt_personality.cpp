@@ -54,8 +54,8 @@ int C_MPT_PERSONALITY::SizeForVersion(int version, bool with_headers) {
   return SizeLayout(version, with_headers);
 }
 
-C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
-  if (this == &o) return *this;
+void C_MPT_PERSONALITY::CopyRecord(const C_BLOCK& other) {
+  const auto& o = static_cast<const C_MPT_PERSONALITY&>(other);
   length.SetValue(o.length.GetValue());
   type.SetValue(o.type.GetValue());
   offset_82.SetHeld(o.offset_82.Held());
@@ -64,15 +64,14 @@ C_MPT_PERSONALITY& C_MPT_PERSONALITY::operator=(const C_MPT_PERSONALITY& o) {
   offset_84.SetHeld(o.offset_84.Held());
   offset_c0.SetHeld(o.offset_c0.Held());
   checksum.CopyFrom(o.checksum);
-  unnamed_data = o.unnamed_data;
-  network_params = o.network_params;
-  hunt_options = o.hunt_options;
-  personality_data = o.personality_data;
-  trunking_options = o.trunking_options;
+  copy_record(unnamed_data, o.unnamed_data);
+  copy_record(network_params, o.network_params);
+  copy_record(hunt_options, o.hunt_options);
+  copy_record(personality_data, o.personality_data);
+  copy_record(trunking_options, o.trunking_options);
   TakeReservedBits(o);
   network_loaded = o.network_loaded;
   personality_loaded = o.personality_loaded;
-  return *this;
 }
 
 C_PARAM* C_MPT_PERSONALITY::FindItem(int field) {
@@ -113,13 +112,13 @@ void C_MPT_PERSONALITY::MatchDealerRows() {
 }
 
 void C_MPT_PERSONALITY::TakeNetworkPart(const C_MPT_PERSONALITY& from) {
-  network_params = from.network_params;
-  hunt_options = from.hunt_options;
+  copy_record(network_params, from.network_params);
+  copy_record(hunt_options, from.hunt_options);
 }
 
 void C_MPT_PERSONALITY::TakePersonalityPart(const C_MPT_PERSONALITY& from) {
-  unnamed_data = from.unnamed_data;
-  personality_data = from.personality_data;
+  copy_record(unnamed_data, from.unnamed_data);
+  copy_record(personality_data, from.personality_data);
   TakeDealerProgrammer(from);
 }
 
@@ -139,10 +138,12 @@ void C_MPT_PERSONALITY::TakeBlockSizes(const C_MPT_PERSONALITY& from) {
   take_block_size(trunking_options.block_s_size, from.trunking_options.block_s_size);
 }
 
-void C_MPT_PERSONALITY::TakeTrunkingOptions(const C_MPT_PERSONALITY& from) { trunking_options = from.trunking_options; }
+void C_MPT_PERSONALITY::TakeTrunkingOptions(const C_MPT_PERSONALITY& from) {
+  copy_record(trunking_options, from.trunking_options);
+}
 
 void C_MPT_PERSONALITY::TakeDealerProgrammer(const C_MPT_PERSONALITY& from) {
-  hunt_options.block_96.dealer_programmer = from.hunt_options.block_96.dealer_programmer;
+  copy_record(hunt_options.block_96.dealer_programmer, from.hunt_options.block_96.dealer_programmer);
 }
 
 void C_MPT_PERSONALITY::TakeReservedBits(const C_MPT_PERSONALITY& from) {
@@ -156,8 +157,8 @@ void C_MPT_PERSONALITY::MergeNetworkFrom(const C_MPT_PERSONALITY& other) {
   const int offset_95 = own.offset_95.Held();
   const int byte9 = own.item9.GetValue();
   const int byte10 = own.item10.GetValue();
-  own = other.network_params;
-  own.voting = voting;
+  copy_record(own, other.network_params);
+  copy_record(own.voting, voting);
   own.offset_94.SetHeld(offset_94);
   own.offset_95.SetHeld(offset_95);
   own.item9.SetValue(byte9);

@@ -27,7 +27,7 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   // Copies the records and the two loaded words; the kind stays. A whole personality is copied
   // with every byte it holds, the reserved bits that the record copies keep included
   // (TakeReservedBits).
-  C_MPT_PERSONALITY& operator=(const C_MPT_PERSONALITY& other);
+  void CopyRecord(const C_BLOCK& other) override;
 
   // The decode brings the network programmer rows the control-channel codes that the image keeps
   // in the dealer programmer rows; the encode and the size rebuild the dealer rows from them.

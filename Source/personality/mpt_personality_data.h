@@ -31,7 +31,6 @@ class C_DEDICATED_CALL_KEY : public C_LIST_RECORD<C_DEDICATED_CALL_NUMBER_TABLE>
   static constexpr int TYPE = 0xA4;
 
   explicit C_DEDICATED_CALL_KEY(CODEPLUG_CONTEXT* owner);
-  C_DEDICATED_CALL_KEY& operator=(const C_DEDICATED_CALL_KEY& other) { return CopiedFrom(*this, other); }
 
   C_BYTE_PARAM& entry_count = row_count;
 };
@@ -43,8 +42,7 @@ class C_MPT_PERSONALITY_DATA : public C_BLOCK {
   static constexpr int RESERVED_BYTES = 12;  // bytes 50 to 61 from version 8, written as 0
 
   explicit C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner);
-  // Copies every stored item and the four sub-records; the views are not copied.
-  C_MPT_PERSONALITY_DATA& operator=(const C_MPT_PERSONALITY_DATA& other) { return CopiedFrom(*this, other); }
+  // A copy takes every stored item and the four sub-records; the views are not copied.
 
   // Derives the external alarm; converts the older inline call keys; follows the own groups of
   // the oldest layouts; sets the address book's limit by the radio family.

@@ -19,8 +19,6 @@ class C_MPT_RADIO_OPTIONS : public C_BLOCK {
 
   // The alert tones record whose voice-storage levels the enable bits follow (none: kept).
   C_MPT_RADIO_OPTIONS(CODEPLUG_CONTEXT* owner, const C_ALERT_TONES* tones = nullptr);
-  // Copies every item's value and the checksum; the owner and the alert tones stay.
-  C_MPT_RADIO_OPTIONS& operator=(const C_MPT_RADIO_OPTIONS& other) { return CopiedFrom(*this, other); }
 
   // A zero step size reads as the default; version-12 radios leave the volume scheme undefined.
   void Decode(C_CURSOR& cursor) override;

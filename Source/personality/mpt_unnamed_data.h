@@ -16,7 +16,6 @@ class C_MPT_UNNAMED_DATA : public C_BLOCK {
   static constexpr int ITEMS_SIZE = 12;  // the length byte's value
 
   explicit C_MPT_UNNAMED_DATA(CODEPLUG_CONTEXT* owner);
-  C_MPT_UNNAMED_DATA& operator=(const C_MPT_UNNAMED_DATA& other) { return CopiedFrom(*this, other); }
 
   // Version-12 images leave byte 10 out, but the record is written with it.
   void Decode(C_CURSOR& cursor) override;

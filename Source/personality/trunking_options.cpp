@@ -128,8 +128,8 @@ void C_TRUNKING_OPTIONS::CopyRecord(const C_BLOCK& other) {
   const auto& o = static_cast<const C_TRUNKING_OPTIONS&>(other);
   offset_c1.CopyFrom(o.offset_c1);
   offset_c3.CopyFrom(o.offset_c3);
-  if (offset_c1.IsPresent()) announce_grp_number = o.announce_grp_number;
-  if (offset_c3.IsPresent()) five_digit_lookup = o.five_digit_lookup;
+  if (offset_c1.IsPresent()) copy_record(announce_grp_number, o.announce_grp_number);
+  if (offset_c3.IsPresent()) copy_record(five_digit_lookup, o.five_digit_lookup);
 }
 
 // The five-digit lookup and both offsets stay as they are.

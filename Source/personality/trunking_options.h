@@ -27,7 +27,6 @@ class C_TRUNKING_OPTIONS : public C_BLOCK {
   static constexpr int OLD_SKIPPED_AFTER_OFFSET = 10;   // bytes 16 to 25 of the older form
 
   explicit C_TRUNKING_OPTIONS(CODEPLUG_CONTEXT* owner);
-  C_TRUNKING_OPTIONS& operator=(const C_TRUNKING_OPTIONS& other) { return CopiedFrom(*this, other); }
 
   // Below version 13 the older 27-byte form; the record is always written in the 45-byte one.
   void Decode(C_CURSOR& cursor) override;

@@ -165,9 +165,9 @@ class C_KEPT_RADIO_ITEMS {
  public:
   explicit C_KEPT_RADIO_ITEMS(C_CODEPLUG& document)
       : record_(document.directory.radio_wide.block_92.block_93), kept_(&document.context) {
-    kept_ = record_;
+    copy_record(kept_, record_);
   }
-  void PutBack() { record_ = kept_; }
+  void PutBack() { copy_record(record_, kept_); }
 
  private:
   C_BLOCK_93& record_;

@@ -538,6 +538,6 @@ void C_BLOCK::CopyRecord(const C_BLOCK& other) {
     // Items declared again for other versions are copied once, or at the version that holds them.
     if (own_version ? !mine[i].PresentAt(version) : mine[i].repeated) continue;
     Item(mine[i])->CopyFrom(*other.Item(theirs[i]));
-    if (C_BLOCK* sub = Sub(mine[i])) mine[i].copy_sub(*sub, *other.Sub(theirs[i]));
+    if (C_BLOCK* sub = Sub(mine[i])) sub->CopyRecord(*other.Sub(theirs[i]));
   }
 }

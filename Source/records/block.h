@@ -29,13 +29,11 @@ class C_BLOCK {
   class LAYOUT;
 
   explicit C_BLOCK(CODEPLUG_CONTEXT* owner) : owner_(owner), layout_(this) {}
-  // A record copies into an existing record through its class's assignment (see CopiedFrom); a
-  // class whose records are also copied into new ones says so with a copy constructor of its own.
+  // A record is neither copied into a new record nor assigned: it copies into an existing record
+  // of its class through copy_record (below). A class whose records are also copied into new ones
+  // says so with a copy constructor of its own.
   C_BLOCK(const C_BLOCK&) = delete;
-  C_BLOCK& operator=(const C_BLOCK& other) {
-    owner_ = other.owner_;
-    return *this;
-  }
+  C_BLOCK& operator=(const C_BLOCK&) = delete;
   virtual ~C_BLOCK() = default;
 
   // A record that declares its layout gets every operation below from it: the decode and the
@@ -65,13 +63,6 @@ class C_BLOCK {
   virtual C_PARAM* FindItem(int field);
   // Takes the items and sub-records of another record of the same class.
   virtual void CopyRecord(const C_BLOCK& other);
-  // The assignment of a record class: `X& operator=(const X& o) { return CopiedFrom(*this, o); }`.
-  template <class RECORD>
-  static RECORD& CopiedFrom(RECORD& self, const RECORD& other) {
-    if (&self != &other) self.CopyRecord(other);
-    return self;
-  }
-
   CODEPLUG_CONTEXT* Owner() const { return owner_; }
   const LAYOUT& Layout() const { return layout_; }
 
@@ -136,7 +127,6 @@ class C_BLOCK {
     void (*encode_checksum)(C_PARAM&, std::size_t, C_CURSOR&, bool) = nullptr;
     void (*rewrite_checksum)(C_PARAM&, std::size_t, std::size_t, const C_CURSOR&, bool) = nullptr;
     // OFFSET: the assignment of the sub-record's class.
-    void (*copy_sub)(C_BLOCK&, const C_BLOCK&) = nullptr;
     // A list whose rows are written and sized for a target version.
     void (*encode_rows)(C_PARAM&, C_CURSOR&, int) = nullptr;
     int (*rows_size)(const C_PARAM&, int) = nullptr;
@@ -201,18 +191,10 @@ class C_BLOCK {
     LAYOUT& Item(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::VALUE); }
     // A value held beside the items at `offset` (validated, checked, copied and found with them).
     LAYOUT& Held(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::HELD); }
-    // The sub-record is copied with its own class's assignment.
     template <class SUB>
     LAYOUT& Offset(int offset, C_IMAGE_OFFSET_PARAM& item, SUB& sub) {
       Add(item, offset, ENTRY::OFFSET);
-      if (!building_) return *this;
-      Last().sub_at = At(&sub);
-      if constexpr (std::is_copy_assignable_v<SUB>) {
-        Last().copy_sub = [](C_BLOCK& to, const C_BLOCK& from) { static_cast<SUB&>(to) = static_cast<const SUB&>(from); };
-      } else {
-        // A sub-record without an assignment is declared NotCopied.
-        Last().copy_sub = [](C_BLOCK&, const C_BLOCK&) { KPV_UNREACHABLE("a sub-record without an assignment copied"); };
-      }
+      if (building_) Last().sub_at = At(&sub);
       return *this;
     }
     // The offset of a sub-record that exists exactly when `rows` has rows.
@@ -484,3 +466,11 @@ class C_BLOCK {
   int ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST* list);
   char* Place(std::ptrdiff_t at) const { return const_cast<char*>(reinterpret_cast<const char*>(this)) + at; }
 };
+
+// Copies a record into an existing record of the same class: the items and sub-records its layout
+// declares copied, and what its class's CopyRecord adds.
+template <class RECORD>
+void copy_record(RECORD& to, const RECORD& from) {
+  static_assert(std::is_base_of_v<C_BLOCK, RECORD>);
+  if (&to != &from) to.CopyRecord(from);
+}

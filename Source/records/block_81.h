@@ -17,7 +17,6 @@ class C_BLOCK_A8 : public C_BLOCK {
   static constexpr int TYPE = 0xA8;
 
   explicit C_BLOCK_A8(CODEPLUG_CONTEXT* owner);
-  C_BLOCK_A8& operator=(const C_BLOCK_A8& other) { return CopiedFrom(*this, other); }
 
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;
@@ -34,7 +33,6 @@ class C_BLOCK_81 : public C_BLOCK {
   static constexpr int MIN_ROWS = 10;  // rows the list holds after a decode
 
   explicit C_BLOCK_81(CODEPLUG_CONTEXT* owner);
-  C_BLOCK_81& operator=(const C_BLOCK_81& other) { return CopiedFrom(*this, other); }
 
   // Takes the short form's items into the long form's, appends rows up to MIN_ROWS and reads the
   // 0xA8 from version 13.

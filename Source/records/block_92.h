@@ -52,7 +52,6 @@ class C_BLOCK_99 : public C_UNNAMED_TABLE_RECORD<C_BLOCK_99_TABLE> {
   static constexpr int TYPE = 0x99;
 
   explicit C_BLOCK_99(CODEPLUG_CONTEXT* owner);
-  C_BLOCK_99& operator=(const C_BLOCK_99& other) { return CopiedFrom(*this, other); }
 };
 
 class C_BLOCK_93 : public C_UNNAMED_TABLE_RECORD<C_BLOCK_93_TABLE> {
@@ -60,7 +59,6 @@ class C_BLOCK_93 : public C_UNNAMED_TABLE_RECORD<C_BLOCK_93_TABLE> {
   static constexpr int TYPE = 0x93;
 
   explicit C_BLOCK_93(CODEPLUG_CONTEXT* owner);
-  C_BLOCK_93& operator=(const C_BLOCK_93& other) { return CopiedFrom(*this, other); }
 
   C_IMAGE_OFFSET_PARAM offset_99;
   C_BLOCK_99 block_99;
@@ -71,7 +69,6 @@ class C_BLOCK_92 : public C_BLOCK {
   static constexpr int TYPE = 0x92;
 
   explicit C_BLOCK_92(CODEPLUG_CONTEXT* owner);
-  C_BLOCK_92& operator=(const C_BLOCK_92& other) { return CopiedFrom(*this, other); }
 
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;

@@ -37,7 +37,6 @@ class C_BLOCK_96 : public C_BLOCK {
   static constexpr int TYPE = 0x96;
 
   explicit C_BLOCK_96(CODEPLUG_CONTEXT* owner);
-  C_BLOCK_96& operator=(const C_BLOCK_96& other) { return CopiedFrom(*this, other); }
 
   C_DEALER_PROGRAMMER dealer_programmer;  // sub-record 0x97
   C_PREFERENTIAL_NDD preferential_ndd;    // sub-record 0x98

@@ -85,13 +85,13 @@ C_CODEPLUG& C_CODEPLUG::operator=(const C_CODEPLUG& other_const) {
   mpt_working_copy.RemoveOptional();
   conv_working_copy.RemoveOptional();
   other.AddOptionalAll();
-  header = other.header;
-  directory = other.directory;
+  copy_record(header, other.header);
+  copy_record(directory, other.directory);
   current_kind = other.current_kind;
   if (current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
-    conv_working_copy = other.conv_working_copy;
+    copy_record(conv_working_copy, other.conv_working_copy);
   } else {
-    mpt_working_copy = other.mpt_working_copy;
+    copy_record(mpt_working_copy, other.mpt_working_copy);
   }
   return *this;
 }
@@ -140,20 +140,20 @@ C_PERSONALITY& C_CODEPLUG::SelectedEntryOfKind(int kind) {
 }
 
 void C_CODEPLUG::CopyMptPersonality(C_CODEPLUG& other) {
-  mpt_working_copy = other.mpt_working_copy;
+  copy_record(mpt_working_copy, other.mpt_working_copy);
   auto& entry = static_cast<C_MPT_PERSONALITY&>(SelectedEntryOfKind(C_PERSONALITY::KIND_TRUNKED));
   entry.TakePersonalityPart(mpt_working_copy);
   entry.TakeBlockSizes(mpt_working_copy);
   if (header.Version() >= 6) MatchDealerRows(entry);
-  mpt_working_copy = entry;
+  copy_record(mpt_working_copy, entry);
   current_kind = C_PERSONALITY::KIND_TRUNKED;
   directory.personalities_present.SetValue(1);
 }
 
 void C_CODEPLUG::CopyConvPersonality(C_CODEPLUG& other) {
-  conv_working_copy = other.conv_working_copy;
+  copy_record(conv_working_copy, other.conv_working_copy);
   auto& entry = static_cast<C_CONV_PERSONALITY&>(SelectedEntryOfKind(C_PERSONALITY::KIND_CONVENTIONAL));
-  entry = conv_working_copy;
+  copy_record(entry, conv_working_copy);
   current_kind = C_PERSONALITY::KIND_CONVENTIONAL;
   directory.personalities_present.SetValue(1);
 }
@@ -170,14 +170,14 @@ void C_CODEPLUG::StoreMptWorkingCopy() {
   mpt_working_copy.TakeBlockSizes(entry);  // the block sizes belong to the entry's network part
   entry.TakeTrunkingOptions(mpt_working_copy);
   if (header.Version() >= 6) MatchDealerRows(entry);
-  mpt_working_copy = entry;
+  copy_record(mpt_working_copy, entry);
   current_kind = C_PERSONALITY::KIND_TRUNKED;
   directory.personalities_present.SetValue(1);
 }
 
 void C_CODEPLUG::StoreConvWorkingCopy() {
   auto& entry = static_cast<C_CONV_PERSONALITY&>(SelectedEntryOfKind(C_PERSONALITY::KIND_CONVENTIONAL));
-  entry = conv_working_copy;
+  copy_record(entry, conv_working_copy);
   current_kind = C_PERSONALITY::KIND_CONVENTIONAL;
   directory.personalities_present.SetValue(1);
 }
@@ -193,14 +193,14 @@ void C_CODEPLUG::StoreCurrentIntoEntry() {
       directory.Replace(s - 1, std::make_unique<C_CONV_PERSONALITY>(&context));
       entry = directory.Entry(s - 1);
     }
-    static_cast<C_CONV_PERSONALITY&>(*entry) = conv_working_copy;
+    copy_record(static_cast<C_CONV_PERSONALITY&>(*entry), conv_working_copy);
     entry->kind = C_PERSONALITY::KIND_CONVENTIONAL;
   } else {
     if (entry->kind != C_PERSONALITY::KIND_TRUNKED) {
       directory.Replace(s - 1, std::make_unique<C_MPT_PERSONALITY>(&context));
       entry = directory.Entry(s - 1);
     }
-    static_cast<C_MPT_PERSONALITY&>(*entry) = mpt_working_copy;
+    copy_record(static_cast<C_MPT_PERSONALITY&>(*entry), mpt_working_copy);
     entry->kind = C_PERSONALITY::KIND_TRUNKED;
   }
 }
@@ -217,9 +217,9 @@ void C_CODEPLUG::LoadEntry(int n) {
   C_PERSONALITY* entry = directory.Entry(n - 1);
   KPV_CHECK(entry != nullptr, "loading a personality that is not in the list");
   if (entry->kind == C_PERSONALITY::KIND_CONVENTIONAL) {
-    conv_working_copy = static_cast<const C_CONV_PERSONALITY&>(*entry);
+    copy_record(conv_working_copy, static_cast<const C_CONV_PERSONALITY&>(*entry));
   } else {
-    mpt_working_copy = static_cast<const C_MPT_PERSONALITY&>(*entry);
+    copy_record(mpt_working_copy, static_cast<const C_MPT_PERSONALITY&>(*entry));
   }
   current_kind = entry->kind;
 }
@@ -513,7 +513,7 @@ void C_CODEPLUG::StoreImportedNetwork() {
   entry.TakeNetworkPart(mpt_working_copy);
   entry.TakeBlockSizes(mpt_working_copy);
   MatchDealerRows(entry);
-  mpt_working_copy = entry;
+  copy_record(mpt_working_copy, entry);
   current_kind = C_PERSONALITY::KIND_TRUNKED;
   directory.personalities_present.SetValue(1);
 }

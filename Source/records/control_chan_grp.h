@@ -16,7 +16,6 @@ class C_CONTROL_CHAN_GRP : public C_BLOCK {
   explicit C_CONTROL_CHAN_GRP(CODEPLUG_CONTEXT* owner);
   // Copies the length, type, current row, the group list (with its count) and the checksum; the
   // reserved nibble stays.
-  C_CONTROL_CHAN_GRP& operator=(const C_CONTROL_CHAN_GRP& other) { return CopiedFrom(*this, other); }
   void CopyRecord(const C_BLOCK& other) override;
   // Takes the other record's reserved nibble, which a copy of data read leaves with the record.
   void TakeReserved(const C_CONTROL_CHAN_GRP& other) { ccg_reserved.SetValue(other.ccg_reserved.GetValue()); }

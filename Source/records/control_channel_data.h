@@ -19,7 +19,6 @@ class C_CONTROL_CHANNEL_LIST : public C_BLOCK {
   static constexpr int TYPE = 0x89;
 
   explicit C_CONTROL_CHANNEL_LIST(CODEPLUG_CONTEXT* owner);
-  C_CONTROL_CHANNEL_LIST& operator=(const C_CONTROL_CHANNEL_LIST& other) { return CopiedFrom(*this, other); }
 
   C_BYTE_PARAM short_length;
   C_WORD_PARAM long_length;
@@ -50,7 +49,6 @@ class C_CONTROL_CHANNEL_DATA : public C_BLOCK {
   static constexpr int TYPE = 0x8F;
 
   explicit C_CONTROL_CHANNEL_DATA(CODEPLUG_CONTEXT* owner);
-  C_CONTROL_CHANNEL_DATA& operator=(const C_CONTROL_CHANNEL_DATA& other) { return CopiedFrom(*this, other); }
 
   // The spare offsets are always written as 0.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;

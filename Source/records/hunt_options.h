@@ -27,9 +27,8 @@ class C_HUNT_OPTIONS : public C_BLOCK {
   static constexpr int ITEMS_SIZE = 11;
 
   explicit C_HUNT_OPTIONS(CODEPLUG_CONTEXT* owner);
-  // Copies the items of this record's own version layout, 0x96 from version 5, and 0x8F and 0x8A;
-  // the owner stays.
-  C_HUNT_OPTIONS& operator=(const C_HUNT_OPTIONS& other) { return CopiedFrom(*this, other); }
+  // A copy takes the items of this record's own version layout, 0x96 from version 5, and 0x8F and
+  // 0x8A.
 
   // An absent sub-record leaves no rows behind; data of version 12 keep the background hunt in the
   // first hunt byte.

@@ -31,7 +31,6 @@ class C_LIST_RECORD : public C_BLOCK {
         .Checksum(LENGTH_BYTES + 2, checksum);  // right behind the rows
     if (!checksum_compared) layout_.NotCompared();
   }
-  C_LIST_RECORD& operator=(const C_LIST_RECORD& other) { return CopiedFrom(*this, other); }
 
   // Validation lists the failing cells of the table's own columns.
   static constexpr int ValidatedColumns() {

@@ -28,7 +28,6 @@ class C_OPTION_BOARD_DATA : public C_BLOCK {
   static constexpr int ENTRIES = C_BLOCK_A1_TABLE::MAX_ROWS;  // 251
 
   explicit C_OPTION_BOARD_DATA(CODEPLUG_CONTEXT* owner);
-  C_OPTION_BOARD_DATA& operator=(const C_OPTION_BOARD_DATA& other) { return CopiedFrom(*this, other); }
 
   // The entries are as many as the rows and columns make, within the room the length leaves.
   void Decode(C_CURSOR& cursor) override;
@@ -60,7 +59,6 @@ class C_BLOCK_A2 : public C_BLOCK {
   static constexpr int TYPE = 0xA2;
 
   explicit C_BLOCK_A2(CODEPLUG_CONTEXT* owner);
-  C_BLOCK_A2& operator=(const C_BLOCK_A2& other) { return CopiedFrom(*this, other); }
 
   C_BYTE_PARAM length;
   C_CONSTANT_BYTE_PARAM type;
@@ -74,7 +72,6 @@ class C_MENU_OPTIONS : public C_BLOCK {
   static constexpr int TYPE = 0xA0;
 
   explicit C_MENU_OPTIONS(CODEPLUG_CONTEXT* owner);
-  C_MENU_OPTIONS& operator=(const C_MENU_OPTIONS& other) { return CopiedFrom(*this, other); }
 
   // Data of version 12 and below carry no range alert and no backlight of their own.
   void Decode(C_CURSOR& cursor) override;

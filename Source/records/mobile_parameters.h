@@ -20,7 +20,6 @@ class C_MOBILE_PARAMETERS : public C_BLOCK {
 
   // The buttons take their defaults from the radio family that holds at construction.
   explicit C_MOBILE_PARAMETERS(CODEPLUG_CONTEXT* owner);
-  C_MOBILE_PARAMETERS& operator=(const C_MOBILE_PARAMETERS& other) { return CopiedFrom(*this, other); }
 
   // Below version 8 the record has no sub-records and its checksum is not compared.
   void Decode(C_CURSOR& cursor) override;

@@ -39,9 +39,8 @@ class C_NETWORK_PARAMS : public C_BLOCK {
   static constexpr int ITEMS_SIZE = 57;  // the length byte's value
 
   explicit C_NETWORK_PARAMS(CODEPLUG_CONTEXT* owner);
-  // Copies the items of this record's own version layout and, with them, the sub-records that
-  // version holds; the owner stays.
-  C_NETWORK_PARAMS& operator=(const C_NETWORK_PARAMS& other) { return CopiedFrom(*this, other); }
+  // A copy takes the items of this record's own version layout and, with them, the sub-records
+  // that version holds.
 
   // Only the network list is optional: the voting parameters and their offset stay as they are.
   void RemoveOptional() override;

@@ -274,8 +274,8 @@ void C_PERSONALITY_DIRECTORY::AddOptional() {
   ForEachAsWorkingCopy([](C_PERSONALITY& p) { p.AddOptional(); });
 }
 
-C_PERSONALITY_DIRECTORY& C_PERSONALITY_DIRECTORY::operator=(const C_PERSONALITY_DIRECTORY& o) {
-  if (this == &o) return *this;
+void C_PERSONALITY_DIRECTORY::CopyRecord(const C_BLOCK& other) {
+  const auto& o = static_cast<const C_PERSONALITY_DIRECTORY&>(other);
   DeleteList();
   length.SetValue(o.length.GetValue());
   type.SetValue(o.type.GetValue());
@@ -286,9 +286,9 @@ C_PERSONALITY_DIRECTORY& C_PERSONALITY_DIRECTORY::operator=(const C_PERSONALITY_
   flag_value_high.SetValue(o.flag_value_high.GetValue());
   checksum.CopyFrom(o.checksum);
   if (owner_->Version() < 2) {
-    radio_wide.block_81 = o.radio_wide.block_81;
+    copy_record(radio_wide.block_81, o.radio_wide.block_81);
   } else {
-    radio_wide = o.radio_wide;
+    copy_record(radio_wide, o.radio_wide);
   }
   count.SetMax(o.count.GetMax());
   offsets.SetCapacity(o.offsets.MaxRows());
@@ -306,13 +306,13 @@ C_PERSONALITY_DIRECTORY& C_PERSONALITY_DIRECTORY::operator=(const C_PERSONALITY_
       auto copy = std::make_unique<C_MPT_PERSONALITY>(owner_);
       owner_->mpt_working_copy = copy.get();
       if (other_owner) other_owner->mpt_working_copy = static_cast<C_MPT_PERSONALITY*>(source.get());
-      *copy = static_cast<const C_MPT_PERSONALITY&>(*source);
+      copy_record(*copy, static_cast<const C_MPT_PERSONALITY&>(*source));
       list_.push_back(std::move(copy));
     } else {
       auto copy = std::make_unique<C_CONV_PERSONALITY>(owner_);
       owner_->conv_working_copy = copy.get();
       if (other_owner) other_owner->conv_working_copy = static_cast<C_CONV_PERSONALITY*>(source.get());
-      *copy = static_cast<const C_CONV_PERSONALITY&>(*source);
+      copy_record(*copy, static_cast<const C_CONV_PERSONALITY&>(*source));
       list_.push_back(std::move(copy));
     }
     list_.back()->kind = source->kind;
@@ -325,7 +325,6 @@ C_PERSONALITY_DIRECTORY& C_PERSONALITY_DIRECTORY::operator=(const C_PERSONALITY_
     other_owner->mpt_working_copy = other_mpt;
     other_owner->conv_working_copy = other_conv;
   }
-  return *this;
 }
 
 // --- what the radio-wide records ask of the document --------------------------------------------

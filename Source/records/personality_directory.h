@@ -31,7 +31,7 @@ class C_PERSONALITY_DIRECTORY : public C_BLOCK {
   C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor);  // decodes at once
   ~C_PERSONALITY_DIRECTORY() override;
   // Copies the items, the radio-wide tree and every personality (new entries of the same kinds).
-  C_PERSONALITY_DIRECTORY& operator=(const C_PERSONALITY_DIRECTORY& other);
+  void CopyRecord(const C_BLOCK& other) override;
 
   void Decode(C_CURSOR& cursor) override;
   void Encode(C_CURSOR& cursor) override;  // writes nothing: the directory is written for a version

@@ -18,8 +18,7 @@ class C_PROGRAMMABLE_BUTTONS : public C_BLOCK {
   static constexpr int TYPE = 0xA3;
 
   C_PROGRAMMABLE_BUTTONS(CODEPLUG_CONTEXT* owner, int family);
-  // The codes themselves: a code the current family does not list survives the copy.
-  C_PROGRAMMABLE_BUTTONS& operator=(const C_PROGRAMMABLE_BUTTONS& other) { return CopiedFrom(*this, other); }
+  // A copy takes the codes themselves: a code the current family does not list survives it.
 
   // Version 12 keeps three bytes of its own at +9..+11, read into the last three buttons too.
   void Decode(C_CURSOR& cursor) override;

@@ -21,7 +21,6 @@ class C_RADIO_HEADER : public C_BLOCK {
   explicit C_RADIO_HEADER(CODEPLUG_CONTEXT* owner);
   C_RADIO_HEADER(CODEPLUG_CONTEXT* owner, C_CURSOR& image);  // decodes at once
   C_RADIO_HEADER(const C_RADIO_HEADER& other);
-  C_RADIO_HEADER& operator=(const C_RADIO_HEADER& other) { return CopiedFrom(*this, other); }
 
   // The header is laid out by the version it holds itself, not by its document's: the decode
   // reads the version byte ahead of the items in front of it, and takes the radio family from the

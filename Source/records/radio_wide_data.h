@@ -22,9 +22,8 @@ class C_RADIO_WIDE_DATA : public C_BLOCK {
   static constexpr int TYPE = 0x8D;
 
   explicit C_RADIO_WIDE_DATA(CODEPLUG_CONTEXT* owner);
-  // Copies everything but the conventional personality's offset (the unnamed word too, so that
-  // what a radio stored there survives a read and the next write).
-  C_RADIO_WIDE_DATA& operator=(const C_RADIO_WIDE_DATA& other) { return CopiedFrom(*this, other); }
+  // A copy takes everything but the conventional personality's offset (the unnamed word too, so
+  // that what a radio stored there survives a read and the next write).
 
   // Reads the layouts of every version; versions 2 to 6 first append the conventional personality
   // that this record locates to the document's list (radio_wide_links.h) and decode it at its

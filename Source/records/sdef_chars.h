@@ -15,7 +15,6 @@ class C_SDEF_CHARS : public C_BLOCK {
   static constexpr int ROW_BYTES = 10;
 
   explicit C_SDEF_CHARS(CODEPLUG_CONTEXT* owner);
-  C_SDEF_CHARS& operator=(const C_SDEF_CHARS& other) { return CopiedFrom(*this, other); }
 
   // Both start the document without a current character.
   void Decode(C_CURSOR& cursor) override;

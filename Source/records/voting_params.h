@@ -18,9 +18,7 @@ class C_VOTING_PARAMS : public C_BLOCK {
   explicit C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner);
   // A copy set aside and put back within one document: a record of the same owner that takes the
   // other's items.
-  C_VOTING_PARAMS(const C_VOTING_PARAMS& other) : C_VOTING_PARAMS(other.owner_) { *this = other; }
-  // Copies every item's value; the owner stays.
-  C_VOTING_PARAMS& operator=(const C_VOTING_PARAMS& other) { return CopiedFrom(*this, other); }
+  C_VOTING_PARAMS(const C_VOTING_PARAMS& other) : C_VOTING_PARAMS(other.owner_) { copy_record(*this, other); }
 
   // Below version 10 the configuration bytes read as 0 and the checksum is taken as it reads.
   void Decode(C_CURSOR& cursor) override;

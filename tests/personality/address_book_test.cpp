@@ -51,7 +51,7 @@ TEST_F(TextRelatedStatus, ListsAndChecks) {
   EXPECT_EQ(list.Entries()[0].Row(), 0);
   EXPECT_EQ(record.Check(false), 0);
   C_TEXT_RELATED_STATUS copy(o);
-  copy = record;
+  copy_record(copy, record);
   EXPECT_EQ(copy.table.GetCellText(0, 0), "BAD\x01");
   copy.RemoveOptional();
   EXPECT_EQ(copy.table.GetRowCount(), 0);
@@ -246,7 +246,7 @@ TEST_F(AddressBookRecord, CopyTakesTheReservedCount) {
   record.max_number_of_entries.SetValue(7);
   record.shortform_alphnum_name_size.SetValue(10);
   C_ADDRESS_BOOK copy(o);
-  copy = record;
+  copy_record(copy, record);
   EXPECT_EQ(copy.table.ReservedEntries(), 7);
   EXPECT_EQ(copy.max_number_of_entries.GetValue(), 7);
   EXPECT_EQ(copy.shortform_alphnum_name_size.GetValue(), 10);

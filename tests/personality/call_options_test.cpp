@@ -311,7 +311,7 @@ TEST_F(CallOptions, CopiesTheRecordWithItsSubRecords) {
   ASSERT_EQ(record.own_group_numbers.table.InsertRow(-1), 1);
   C_CODEPLUG other;
   C_MPT_CALL_OPTIONS copy(&other.context);
-  copy = record;
+  copy_record(copy, record);
   EXPECT_EQ(copy.tgg.GetValue(), 20);
   EXPECT_EQ(copy.radio_options.car_radio_mute.GetValue(), 1);
   EXPECT_EQ(copy.alert_tones.FindItem(FIELD::ALT_TONES_A2_FAIL)->GetValue(), 2);

@@ -450,7 +450,7 @@ TEST_F(ConvPersonalityTest, CopyTakesTheValuesButNotTheKindOrFraming) {
   C_CONV_PERSONALITY copy(&doc_.context);
   copy.offset_c5.SetValue(0);
   copy.kind = 7;  // the copy leaves the kind word to the document
-  copy = source;
+  copy_record(copy, source);
   ExpectSample(copy);
   EXPECT_EQ(copy.kind, 7);
   EXPECT_EQ(copy.network_loaded, 1);
@@ -582,7 +582,7 @@ TEST_F(ConvPersonalityTest, TruncatedImagesFailCleanly) {
     p.SizeForVersion(15, true);
     p.Validate(false, nullptr);
     C_CONV_PERSONALITY fresh(&doc_.context);
-    fresh = p;
+    copy_record(fresh, p);
   }
 }
 

@@ -200,7 +200,7 @@ TEST_F(ConvRecordsTest, CopiesTakeEveryValue) {
                return b.data();
              }()));
   C_CONV_SETTINGS copy(&doc_.context);
-  copy = settings;
+  copy_record(copy, settings);
   EXPECT_EQ(copy.initial_conv_text_string.GetText(), "COPY ME");
   EXPECT_EQ(copy.conv_var_vol_offset.GetValue(), -5);
   EXPECT_EQ(copy.conv_map27_linkcount.GetValue(), 255);
@@ -211,7 +211,7 @@ TEST_F(ConvRecordsTest, CopiesTakeEveryValue) {
   C_CONV_OPTIONS options(&other.context);
   DecodeInto(options, short_record(0xA7, {5, 7, 0xAB, 0x33, 2, 200, 1, 2, 3, 4}));
   C_CONV_OPTIONS options_copy(&doc_.context);
-  options_copy = options;
+  copy_record(options_copy, options);
   EXPECT_EQ(options_copy.conv_alert_tone.GetValue(), 2);
   EXPECT_EQ(hex(Encoded(options_copy)), hex(Encoded(options)));
 }

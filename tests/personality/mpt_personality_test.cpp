@@ -271,7 +271,7 @@ TEST_F(MptPersonalityTest, CopyTakesTheRootTheRecordsAndTheLoadedWords) {
 
   auto copy = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
   copy->kind = 7;  // the kind word is the document's business
-  *copy = *source;
+  copy_record(*copy, *source);
   EXPECT_EQ(copy->kind, 7);
   EXPECT_EQ(copy->length.GetValue(), 9);
   EXPECT_FALSE(copy->offset_82.IsPresent());

@@ -140,7 +140,7 @@ TEST_F(OwnGroupNumbers, CopyTakesTheListAndItsAliasSize) {
   record.table.alias_size.SetValue(10);
   record.alias_offset.SetValue(0);
   C_OWN_GROUP_NUMBERS copy(o);
-  copy = record;
+  copy_record(copy, record);
   EXPECT_EQ(copy.table.GetRowCount(), 3);
   EXPECT_EQ(copy.table.alias_size.GetValue(), 10);
   EXPECT_TRUE(copy.alias_offset.IsPresent());  // the offset is not copied

@@ -288,7 +288,7 @@ TEST_F(PersonalityData, DecodeOfAnotherDocumentLeavesTheEditedLimit) {
   decode_record(read, bytes, 0, 69);
   EXPECT_EQ(read.address_book.max_number_of_entries.GetMax(), 16);
   EXPECT_EQ(edited.address_book.max_number_of_entries.GetMax(), before);
-  edited = read;
+  copy_record(edited, read);
   EXPECT_EQ(edited.address_book.max_number_of_entries.GetMax(), 16);
 }
 
@@ -298,7 +298,7 @@ TEST_F(PersonalityData, CopyLeavesTheViewsAndTakesTheSubRecords) {
   ASSERT_EQ(record.dedicated_call_key.table.AppendRow(), 1);
   C_CODEPLUG other;
   C_MPT_PERSONALITY_DATA copy(&other.context);
-  copy = record;
+  copy_record(copy, record);
   EXPECT_EQ(copy.own_unit_number.GetValue(), 77);
   EXPECT_EQ(copy.call_options.tgi.GetValue(), 9);
   EXPECT_EQ(copy.dedicated_call_key.table.GetRowCount(), 1);

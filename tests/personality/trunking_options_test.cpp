@@ -249,7 +249,7 @@ TEST_F(TrunkingOptions, CopyTakesThePresentLists) {
   record.climp.SetValue(300);
   record.skip_byte.SetValue(9);
   C_TRUNKING_OPTIONS copy(o);
-  copy = record;
+  copy_record(copy, record);
   EXPECT_EQ(copy.climp.GetValue(), 300);
   EXPECT_EQ(copy.skip_byte.GetValue(), 0);
   EXPECT_EQ(copy.announce_grp_number.table.GetRowCount(), 1);
@@ -257,7 +257,7 @@ TEST_F(TrunkingOptions, CopyTakesThePresentLists) {
   // a list whose offset is absent keeps what it held
   record.offset_c3.SetValue(0);
   C_TRUNKING_OPTIONS partial(o);
-  partial = record;
+  copy_record(partial, record);
   EXPECT_EQ(partial.five_digit_lookup.table.GetRowCount(), 0);
   record.RemoveOptional();
   EXPECT_EQ(record.announce_grp_number.table.GetRowCount(), 0);

@@ -180,7 +180,7 @@ TEST_F(Block81Test, CopyTakesEverythingButTheShortLength) {
   source.block_a8.long_text.SetText("A8");
   source.word3.SetValue(77);
   target.length8.SetValue(5);
-  target = source;
+  copy_record(target, source);
   EXPECT_EQ(target.length8.GetValue(), 5);
   EXPECT_EQ(target.SelectedPersonality(), 2);
   EXPECT_EQ(target.table.GetCellText(0, 0), "COPIED");

@@ -178,7 +178,7 @@ TEST_F(Block92Test, CopyTakesTheWholeChain) {
   C_BLOCK_92 source(&doc.context);
   decode_at(source, golden);
   C_BLOCK_92 target(&doc.context);
-  target = source;
+  copy_record(target, source);
   EXPECT_EQ(encode_image(295, [&](C_CURSOR& c) { target.Encode(c); }), golden);
   EXPECT_EQ(target.FindItem(FIELD::DISABLE_SHORT_DATA_DISPLAY), &target.disable_short_data_display);
 }

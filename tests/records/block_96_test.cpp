@@ -179,7 +179,7 @@ TEST_F(Block96, CopyTakesTheListsAndKeepsTheDocument) {
   const BYTES golden = image_at(13);
   C_CURSOR cursor(golden.data(), golden.size());
   other.Decode(cursor);
-  record = other;
+  copy_record(record, other);
   EXPECT_EQ(record.dealer_programmer.table.GetRowCount(), 3);
   EXPECT_EQ(record.preferential_ndd.table.GetRowCount(), 2);
   EXPECT_EQ(record.preferential_ndd.row_count.GetValue(), 2);

@@ -124,7 +124,7 @@ TEST_F(ControlChanGrp, CopyKeepsTheReservedNibble) {
   C_CURSOR cursor(golden.data(), golden.size());
   other.Decode(cursor);
   record.ccg_reserved.SetValue(3);
-  record = other;
+  copy_record(record, other);
   EXPECT_EQ(record.group_count.GetValue(), 3);
   EXPECT_EQ(record.ccg_current_row.GetValue(), 2);
   EXPECT_EQ(record.ccg_reserved.GetValue(), 3);

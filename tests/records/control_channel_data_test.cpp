@@ -204,7 +204,7 @@ TEST_F(ControlChannelData, CopyTakesTheListsWithTheirCounts) {
   record.RemoveOptional();
   EXPECT_EQ(record.channel_list.table.GetRowCount(), 0);
   EXPECT_EQ(record.groups.table.GetRowCount(), 0);
-  record = other;
+  copy_record(record, other);
   EXPECT_EQ(record.channel_list.table.GetRowCount(), 2);
   EXPECT_EQ(record.channel_list.row_count.GetValue(), 2);
   EXPECT_EQ(record.groups.table.GetRowCount(), 2);
@@ -322,7 +322,7 @@ TEST_F(AccessAuthorisation, CopyTakesTheList) {
   const BYTES golden = short_record(0x8A, {1, 0x4C, 0x64});
   C_CURSOR cursor(golden.data(), golden.size());
   other.Decode(cursor);
-  record = other;
+  copy_record(record, other);
   EXPECT_EQ(record.row_count.GetValue(), 1);
   EXPECT_EQ(hex(Encoded()), hex(golden));
   record.RemoveOptional();

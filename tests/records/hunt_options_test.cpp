@@ -244,7 +244,7 @@ TEST_F(HuntOptions, CopyTakesTheLayoutOfItsOwnVersion) {
 
   doc.header.SetVersion(13);
   record.RemoveOptional();
-  record = other;
+  copy_record(record, other);
   EXPECT_EQ(record.home_network.GetValue(), 1);
   EXPECT_EQ(record.channel_voting_timer.GetValue(), 0) << "items outside the layout keep their values";
   EXPECT_EQ(record.block_96.data3.GetValue(), 3);
@@ -255,7 +255,7 @@ TEST_F(HuntOptions, CopyTakesTheLayoutOfItsOwnVersion) {
   C_HUNT_OPTIONS old{owner};
   doc.header.SetVersion(4);
   old.block_96.data3.SetValue(0x33);
-  old = other;
+  copy_record(old, other);
   EXPECT_EQ(old.block_96.data3.GetValue(), 0x33) << "up to version 4 there is no 0x96 to copy";
   EXPECT_EQ(old.channel_voting_timer.GetValue(), 33);
   EXPECT_EQ(old.home_network.GetValue(), 0);

@@ -261,7 +261,7 @@ TEST_F(MenuOptionsTest, CopyTakesItemsAndSubRecordsButNotTheEarlyFields) {
   source.option_board_data.PadEntries();
   source.block_a2.byte14.SetValue(3);
   C_MENU_OPTIONS target(&doc.context);
-  target = source;
+  copy_record(target, source);
   EXPECT_EQ(target.sel_menu_alert_tone.GetValue(), 1);
   EXPECT_EQ(target.option_board_data.rows.GetValue(), 9);
   EXPECT_EQ(target.option_board_data.early_low.GetValue(), 3);

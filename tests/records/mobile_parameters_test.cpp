@@ -135,7 +135,7 @@ TEST_F(MobileParametersTest, CopyTakesTheItemsAndBothSubRecords) {
   source.menu_options.sel_menu_data.SetValue(1);
   source.programmable_buttons.tbutton.SetRawCode(0);
   C_MOBILE_PARAMETERS target(&doc.context);
-  target = source;
+  copy_record(target, source);
   EXPECT_EQ(target.byte2.GetValue(), 77);
   EXPECT_EQ(target.mob_par_high_power_level.GetValue(), 20);
   EXPECT_EQ(target.menu_options.sel_menu_data.GetValue(), 1);

@@ -302,7 +302,7 @@ TEST_F(NetworkParams, CopyTakesTheItemsOfItsOwnVersion) {
   doc.header.SetVersion(13);
   record.network_type.SetValue(1);
   record.length_of_area.SetValue(8);
-  record = other;
+  copy_record(record, other);
   EXPECT_EQ(record.network_type.GetValue(), 1) << "from version 6 the network items stay";
   EXPECT_EQ(record.length_of_area.GetValue(), 8);
   EXPECT_EQ(record.programmer_data.table.GetRowCount(), 2);
@@ -316,13 +316,13 @@ TEST_F(NetworkParams, CopyTakesTheItemsOfItsOwnVersion) {
   doc.header.SetVersion(5);
   old.programmer_data.table.SetCellValue(1, 0, 0);
   old.voting.tl.SetValue(50);
-  old = other;
+  copy_record(old, other);
   EXPECT_EQ(old.network_type.GetValue(), 0) << "below version 6 the network items are copied";
   EXPECT_EQ(old.programmer_data.table.GetRowCount(), 1) << "and the network list stays";
   EXPECT_EQ(old.voting.tl.GetValue(), 320);
   doc.header.SetVersion(4);
   old.voting.tl.SetValue(50);
-  old = other;
+  copy_record(old, other);
   EXPECT_EQ(old.voting.tl.GetValue(), 50) << "below version 5 the voting record stays";
 }
 

@@ -71,7 +71,7 @@ TEST_F(ProgrammableButtonsTest, CopyLeavesTheTargetsVersion12Bytes) {
   source.sb2.SetRawCode(23);
   source.trailing_byte2.SetValue(8);
   target.version12_byte2.SetValue(9);
-  target = source;
+  copy_record(target, source);
   EXPECT_EQ(target.version12_byte2.GetValue(), 9);
   EXPECT_EQ(target.sb2.GetRawCode(), 23);
   EXPECT_EQ(target.trailing_byte2.GetValue(), 8);
@@ -82,7 +82,7 @@ TEST_F(ProgrammableButtonsTest, CopyKeepsCodesTheCurrentFamilyDoesNotList) {
   C_PROGRAMMABLE_BUTTONS source(&doc.context, 1);
   C_PROGRAMMABLE_BUTTONS target(&doc.context, 1);
   source.sb3.SetRawCode(200);
-  target = source;
+  copy_record(target, source);
   EXPECT_EQ(target.sb3.GetRawCode(), 200);
 }
 

@@ -283,7 +283,7 @@ TEST_F(RadioHeader, DecodingConstructorAndCopy) {
   EXPECT_EQ(source.ModelNumber(), "QRUC063N19");
 
   C_RADIO_HEADER copy(nullptr);
-  copy = source;
+  copy_record(copy, source);
   EXPECT_EQ(copy.ModelNumber(), "QRUC063N19");
   EXPECT_EQ(copy.Version(), 13);
   EXPECT_EQ(copy.MinorVersion(), 9);
@@ -298,7 +298,7 @@ TEST_F(RadioHeader, DecodingConstructorAndCopy) {
   C_CURSOR old_cursor(old.data(), old.size());
   C_RADIO_HEADER twelve(nullptr, old_cursor);
   twelve.byte22.SetValue(0x55);
-  copy = twelve;
+  copy_record(copy, twelve);
   EXPECT_EQ(copy.Version(), 12);
   EXPECT_EQ(copy.byte22.GetValue(), 0x16);
 }

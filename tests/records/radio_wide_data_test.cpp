@@ -244,7 +244,7 @@ TEST_F(RadioWideDataTest, CopyKeepsTheConventionalOffsetAndTakesTheUnnamedWord) 
   source.sdef_chars.table.AppendRow();
   C_RADIO_WIDE_DATA target(&doc.context);
   target.offset_conv.SetValue(9);
-  target = source;
+  copy_record(target, source);
   EXPECT_EQ(target.offset_conv.GetValue(), 9);
   EXPECT_EQ(target.unnamed_word.GetValue(), 0xCAFE);
   EXPECT_EQ(target.rssi_l1_level_4b.GetValue(), -60);

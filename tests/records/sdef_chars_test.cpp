@@ -80,7 +80,7 @@ TEST_F(SdefCharsTest, TheCurrentCharacterStaysInTheDocument) {
   EXPECT_EQ(record.current_character.GetValue(), 0);
   record.table.SetCurrent(1);
   C_SDEF_CHARS copy(&doc.context);
-  copy = record;
+  copy_record(copy, record);
   EXPECT_EQ(copy.table.GetCurrent(), 1);
   EXPECT_EQ(copy.RowCount(), 2);
   EXPECT_EQ(copy.table.GetCellValue(1, 0), 0x20);

@@ -184,7 +184,7 @@ TEST_F(VotingParams, CopyTakesEveryValueAndKeepsItsDocument) {
   const BYTES golden = short_record(0x95, body_v10());
   C_CURSOR at(golden.data(), golden.size());
   other.Decode(at);
-  record = other;
+  copy_record(record, other);
   EXPECT_EQ(record.tl.GetValue(), 320);
   EXPECT_EQ(record.item29.GetValue(), 0x22);
   EXPECT_EQ(record.checksum.Stored(), golden.back());

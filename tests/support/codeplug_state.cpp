@@ -23,10 +23,10 @@ C_CODEPLUG_STATE_GUARD::C_CODEPLUG_STATE_GUARD()
 
 C_CODEPLUG_STATE_GUARD::~C_CODEPLUG_STATE_GUARD() {
   clear_codeplug_flags();
-  edit_codeplug.header = edit_header_;
+  copy_record(edit_codeplug.header, edit_header_);
   edit_codeplug.header.byte22.SetValue(edit_header_.byte22.GetValue());
   edit_codeplug.header.byte23.SetValue(edit_header_.byte23.GetValue());
-  reference_codeplug.header = reference_header_;
+  copy_record(reference_codeplug.header, reference_header_);
   reference_codeplug.header.byte22.SetValue(reference_header_.byte22.GetValue());
   reference_codeplug.header.byte23.SetValue(reference_header_.byte23.GetValue());
   radio_family = radio_family_;
