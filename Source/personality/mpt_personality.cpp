@@ -55,23 +55,8 @@ int C_MPT_PERSONALITY::SizeForVersion(int version, bool with_headers) {
 }
 
 void C_MPT_PERSONALITY::CopyRecord(const C_BLOCK& other) {
-  const auto& o = static_cast<const C_MPT_PERSONALITY&>(other);
-  length.SetValue(o.length.GetValue());
-  type.SetValue(o.type.GetValue());
-  offset_82.SetHeld(o.offset_82.Held());
-  offset_83.SetHeld(o.offset_83.Held());
-  offset_88.SetHeld(o.offset_88.Held());
-  offset_84.SetHeld(o.offset_84.Held());
-  offset_c0.SetHeld(o.offset_c0.Held());
-  checksum.CopyFrom(o.checksum);
-  copy_record(unnamed_data, o.unnamed_data);
-  copy_record(network_params, o.network_params);
-  copy_record(hunt_options, o.hunt_options);
-  copy_record(personality_data, o.personality_data);
-  copy_record(trunking_options, o.trunking_options);
-  TakeReservedBits(o);
-  network_loaded = o.network_loaded;
-  personality_loaded = o.personality_loaded;
+  C_PERSONALITY::CopyRecord(other);
+  TakeReservedBits(static_cast<const C_MPT_PERSONALITY&>(other));
 }
 
 C_PARAM* C_MPT_PERSONALITY::FindItem(int field) {
