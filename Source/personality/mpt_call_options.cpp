@@ -9,7 +9,7 @@ C_MPT_CALL_OPTIONS::C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner)
       radio_options(owner, &alert_tones),
       own_group_numbers(owner),
       alert_tones(owner),
-      length(length_item(owner, ITEMS_SIZE)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       call_diversion(switch_item(owner, FIELD::CALL_DIVERSION, 0x01)),
       dtmf_overdialing(switch_item(owner, FIELD::DTMF_OVERDIALING, 0x02)),
@@ -53,7 +53,7 @@ C_MPT_CALL_OPTIONS::C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner)
       offset_a5(owner),
       offset_30(owner),
       checksum(owner) {
-  layout_.Length(length)
+  layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, indicate_traffic_channel).ReadSince(7)    // bit 7
       .Item(2, call_options_reserved_bits).ReadSince(7)  // bits 6-4

@@ -17,7 +17,6 @@
 class C_MPT_CALL_OPTIONS : public C_BLOCK {
  public:
   static constexpr int TYPE = 0x91;
-  static constexpr int ITEMS_SIZE = 31;
 
   explicit C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner);
 

@@ -36,7 +36,7 @@ C_MPT_PERSONALITY_DATA::C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner)
       call_options(owner),
       text_related_status(owner),
       address_book(owner),
-      length(length_item(owner, ITEMS_SIZE)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       initial_text_string(owner, FIELD::INITIAL_TEXT_STRING, 10, CHAR_CLASS::DOUBLE_BYTE),
       radio_prompt_language(owner, FIELD::RADIO_PROMPT_LANGUAGE, 0, 9, 1, 0xFF, 9),
@@ -102,7 +102,7 @@ C_MPT_PERSONALITY_DATA::C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner)
       checksum(owner) {
   initial_text_string.SetText("MPT");
   radio_prompt_language.SetValue(9);
-  layout_.Length(length)
+  layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, initial_text_string)  // 10 characters
       .Item(12, radio_prompt_language)
@@ -261,7 +261,8 @@ void C_MPT_PERSONALITY_DATA::EncodeForVersion(C_CURSOR& cursor, int version) {
   EncodeLayout(cursor, version);
   PlaceSubRecord(cursor, start + OFFSET_91_AT, offset_91);
   call_options.own_group_numbers.EncodeForVersion(cursor, version);
-  checksum.RewriteChecksum(start, start + ITEMS_SIZE + 1, cursor);
+  // The checksum stands behind the items that the length byte counts.
+  checksum.RewriteChecksum(start, start + static_cast<std::size_t>(length.Min()) + 1, cursor);
 }
 
 int C_MPT_PERSONALITY_DATA::SizeForVersion(int version, bool with_headers) {

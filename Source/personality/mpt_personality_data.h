@@ -38,7 +38,6 @@ class C_DEDICATED_CALL_KEY : public C_LIST_RECORD<C_DEDICATED_CALL_NUMBER_TABLE>
 class C_MPT_PERSONALITY_DATA : public C_BLOCK {
  public:
   static constexpr int TYPE = 0x84;
-  static constexpr int ITEMS_SIZE = 67;
   static constexpr int RESERVED_BYTES = 12;  // bytes 50 to 61 from version 8, written as 0
 
   explicit C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner);

@@ -10,7 +10,7 @@ constexpr int BYTE_10_FROM = 13;  // the version whose layout every write uses
 
 C_MPT_UNNAMED_DATA::C_MPT_UNNAMED_DATA(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(length_item(owner, ITEMS_SIZE)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       u82_byte_a(carried_byte(owner)),
       u82_byte_b(carried_byte(owner)),
@@ -28,7 +28,7 @@ C_MPT_UNNAMED_DATA::C_MPT_UNNAMED_DATA(CODEPLUG_CONTEXT* owner)
       u82_flag_0(flag_item(owner, NO_FIELD, 0x01)),
       u82_word_b(owner, NO_FIELD, 0, 8191, 1, 0xFFFF, START_AT_MIN),
       checksum(owner) {
-  layout_.Length(length)
+  layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, u82_byte_a)
       .Item(3, u82_byte_b)
@@ -58,7 +58,7 @@ std::array<C_PARAM*, 5> C_MPT_UNNAMED_DATA::Byte10() {
 void C_MPT_UNNAMED_DATA::Decode(C_CURSOR& cursor) {
   const bool read = !decode_aborted();
   C_BLOCK::Decode(cursor);
-  if (read && document_version(owner_) == 12) length.SetValue(ITEMS_SIZE);
+  if (read && document_version(owner_) == 12) length.SetValue(length.Min());
 }
 
 void C_MPT_UNNAMED_DATA::EncodeForVersion(C_CURSOR& cursor, int version) {

@@ -13,7 +13,6 @@
 class C_MPT_UNNAMED_DATA : public C_BLOCK {
  public:
   static constexpr int TYPE = 0x82;
-  static constexpr int ITEMS_SIZE = 12;  // the length byte's value
 
   explicit C_MPT_UNNAMED_DATA(CODEPLUG_CONTEXT* owner);
 

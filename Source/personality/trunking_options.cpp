@@ -12,7 +12,7 @@ C_TRUNKING_OPTIONS::C_TRUNKING_OPTIONS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
       announce_grp_number(owner),
       five_digit_lookup(owner),
-      length(length_item(owner, ITEMS_SIZE)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       dyn_regroup_enable(flag_item(owner, FIELD::DYN_REGROUP_ENABLE, 0x80)),
       pri_ctl_chan_selection(flag_item(owner, FIELD::PRI_CTL_CHAN_SELECTION, 0x40)),
@@ -53,7 +53,7 @@ C_TRUNKING_OPTIONS::C_TRUNKING_OPTIONS(CODEPLUG_CONTEXT* owner)
       checksum(owner) {
   // The 45-byte form, written at every version (images below version 13 hold an older one, see
   // Decode). The lists' offsets are copied with the lists (see CopyRecord).
-  layout_.Length(length)
+  layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, dyn_regroup_enable)           // bit 7
       .Item(2, pri_ctl_chan_selection)       // bit 6
@@ -105,7 +105,7 @@ void C_TRUNKING_OPTIONS::Decode(C_CURSOR& cursor) {
   type.Decode(cursor);
   if (decode_aborted()) return;
   if (version == 12) {
-    length.SetValue(ITEMS_SIZE);
+    length.SetValue(length.Min());
     type.SetValue(TYPE);
   }
   if (type.TestValue(type.GetValue(), false) != 1) return;  // abandons the decode

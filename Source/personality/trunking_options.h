@@ -22,7 +22,6 @@
 class C_TRUNKING_OPTIONS : public C_BLOCK {
  public:
   static constexpr int TYPE = 0xC0;
-  static constexpr int ITEMS_SIZE = 43;
   static constexpr int OLD_SKIPPED_BEFORE_BLOCKS = 8;   // bytes 3 to 10 of the older form
   static constexpr int OLD_SKIPPED_AFTER_OFFSET = 10;   // bytes 16 to 25 of the older form
 

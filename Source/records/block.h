@@ -187,6 +187,12 @@ class C_BLOCK {
     LAYOUT& operator=(const LAYOUT&) { return *this; }
 
     LAYOUT& Length(C_PARAM& item) { return Add(item, 0, ENTRY::LENGTH); }
+    // The length byte of a record whose items have a fixed size: it counts the bytes between itself
+    // and the checksum declared first, holds that count until decoded and fails below it.
+    LAYOUT& LengthOfItems(C_BYTE_PARAM& item) {
+      counted_length_ = &item;
+      return Length(item);
+    }
     LAYOUT& Type(int offset, C_CONSTANT_BYTE_PARAM& item) { return Add(item, offset, ENTRY::TYPE); }
     LAYOUT& Item(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::VALUE); }
     // A value held beside the items at `offset` (validated, checked, copied and found with them).
@@ -225,6 +231,10 @@ class C_BLOCK {
     template <class CHECKSUM>
     LAYOUT& Checksum(int offset, CHECKSUM& item) {
       Add(item, offset, ENTRY::CHECKSUM);
+      if (counted_length_) {
+        *counted_length_ = length_item(self_->owner_, offset - 1);
+        counted_length_ = nullptr;
+      }
       if (!building_) return *this;
       ENTRY& e = Last();
       e.decode_checksum = [](C_PARAM& c, std::size_t start, C_CURSOR& cursor) {
@@ -367,6 +377,7 @@ class C_BLOCK {
     bool building_ = false;
     bool own_version_ = false;
     std::size_t current_ = 0;
+    C_BYTE_PARAM* counted_length_ = nullptr;  // declared by LengthOfItems, sized by Checksum
     static ENTRY scratch_;
   };
 

@@ -35,7 +35,7 @@ C_CONTROL_CHANNEL_DATA::C_CONTROL_CHANNEL_DATA(CODEPLUG_CONTEXT* owner)
       channel_list(owner),
       frequency_plan(owner),
       groups(owner),
-      length(length_item(owner, 10)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       byte2(carried_byte(owner)),
       offset_89(owner),
@@ -44,7 +44,7 @@ C_CONTROL_CHANNEL_DATA::C_CONTROL_CHANNEL_DATA(CODEPLUG_CONTEXT* owner)
       spare_offset1(owner),
       spare_offset2(owner),
       checksum(owner) {
-  layout_.Length(length)
+  layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, byte2)
       .OffsetToList(3, offset_89, channel_list, channel_list.table)

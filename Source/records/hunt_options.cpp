@@ -7,7 +7,7 @@ C_HUNT_OPTIONS::C_HUNT_OPTIONS(CODEPLUG_CONTEXT* owner)
       block_96(owner),
       control_channel_data(owner),
       access_authorisation(owner),
-      length(length_item(owner, ITEMS_SIZE)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       suppress_comprehensive_hunt(owner, FIELD::SUPPRESS_COMPREHENSIVE_HUNT, 0, 1, -1, 0x01),
       hunt_reserved_a(owner, NO_FIELD, 0, 127, -1, 0xFE, 0),
@@ -27,7 +27,7 @@ C_HUNT_OPTIONS::C_HUNT_OPTIONS(CODEPLUG_CONTEXT* owner)
       checksum(owner) {
   // Its items follow its own document's version; 0x8F is written for the target version.
   layout_.AtItsOwnVersion()
-      .Length(length)
+      .LengthOfItems(length)
       .Type(1, type)
       .Item(2, hunt_reserved_a).Until(5)          // bits 7-1
       .Item(2, hunt_reserved_b).Since(5).Until(6)  // bits 7-4

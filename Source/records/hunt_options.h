@@ -24,7 +24,6 @@
 class C_HUNT_OPTIONS : public C_BLOCK {
  public:
   static constexpr int TYPE = 0x88;
-  static constexpr int ITEMS_SIZE = 11;
 
   explicit C_HUNT_OPTIONS(CODEPLUG_CONTEXT* owner);
   // A copy takes the items of this record's own version layout, 0x96 from version 5, and 0x8F and

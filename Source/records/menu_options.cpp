@@ -96,7 +96,7 @@ void C_OPTION_BOARD_DATA::PadEntries() {
 
 C_BLOCK_A2::C_BLOCK_A2(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(length_item(owner, 15)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       first_value(owner, NO_FIELD, 1, 24, 1, 0xFF, 12),
       byte3(owner, NO_FIELD, 0, 255, 1, 0xFF, 110),
@@ -113,7 +113,7 @@ C_BLOCK_A2::C_BLOCK_A2(CODEPLUG_CONTEXT* owner)
       byte14(carried_byte(owner)),
       byte15(carried_byte(owner)),
       checksum(owner) {
-  layout_.Length(length).Type(1, type).Item(2, first_value);
+  layout_.LengthOfItems(length).Type(1, type).Item(2, first_value);
   int at = 3;
   for (C_BYTE_PARAM* item : {&byte3, &byte4, &byte5, &byte6, &byte7, &byte8, &byte9, &byte10, &byte11, &byte12, &byte13,
                              &byte14, &byte15}) {
@@ -128,7 +128,7 @@ C_MENU_OPTIONS::C_MENU_OPTIONS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
       option_board_data(owner),
       block_a2(owner),
-      length(length_item(owner, 12)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       voice_storage_lng_press_dur(owner, FIELD::VOICE_STORAGE_LNG_PRESS_DUR, 1, 20, 1, 0xFF, 6),
       voice_storage_warning_dur(owner, FIELD::VOICE_STORAGE_WARNING_DUR, 1, 20, 1, 0xFF, 6),
@@ -158,7 +158,7 @@ C_MENU_OPTIONS::C_MENU_OPTIONS(CODEPLUG_CONTEXT* owner)
       mob_par_backlight_colour(owner, NO_FIELD, 0, 15, 1, 0x0F, 8),
       mob_par_backlight_level(owner, NO_FIELD, 0, 15, 1, 0xF0, 8),
       checksum(owner) {
-  layout_.Length(length)
+  layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, voice_storage_lng_press_dur)
       .Item(3, voice_storage_warning_dur)

@@ -7,7 +7,7 @@ C_MOBILE_PARAMETERS::C_MOBILE_PARAMETERS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
       menu_options(owner),
       programmable_buttons(owner, radio_family),
-      length(length_item(owner, 10)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       minimum_audio_volume(carried_byte(owner)),
       mob_par_low_power_level(owner, FIELD::MOB_PAR_LOW_POWER_LEVEL, 1, 25, 1, 0xFF, 1),
@@ -17,7 +17,7 @@ C_MOBILE_PARAMETERS::C_MOBILE_PARAMETERS(CODEPLUG_CONTEXT* owner)
       byte1(carried_byte(owner)),
       byte2(carried_byte(owner)),
       checksum(owner) {
-  layout_.Length(length)
+  layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, minimum_audio_volume).AlsoNamed(FIELD::MINIMUM_AUDIO_VOLUME)
       .Item(3, mob_par_low_power_level)

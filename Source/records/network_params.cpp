@@ -4,7 +4,7 @@
 
 C_NETWORK_PARAMS::C_NETWORK_PARAMS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(length_item(owner, ITEMS_SIZE)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       item3(owner, NO_FIELD, 0, 99, 1, 0xFF, START_AT_MIN),
       network_type(owner, FIELD::NETWORK_TYPE, 0, 255, 1, 0xFF, START_AT_MIN),
@@ -72,7 +72,7 @@ C_NETWORK_PARAMS::C_NETWORK_PARAMS(CODEPLUG_CONTEXT* owner)
       programmer_data(owner),
       voting(owner) {
   layout_.AtItsOwnVersion()
-      .Length(length)
+      .LengthOfItems(length)
       .Type(1, type)
       .Item(2, item3)
       .Item(3, network_type).Until(6)

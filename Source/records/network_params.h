@@ -36,7 +36,6 @@ class C_NETWORK_PROGRAMMER_DATA : public C_LIST_RECORD<C_NETWORK_PROGRAMMER_DATA
 class C_NETWORK_PARAMS : public C_BLOCK {
  public:
   static constexpr int TYPE = 0x83;
-  static constexpr int ITEMS_SIZE = 57;  // the length byte's value
 
   explicit C_NETWORK_PARAMS(CODEPLUG_CONTEXT* owner);
   // A copy takes the items of this record's own version layout and, with them, the sub-records

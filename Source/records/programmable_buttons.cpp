@@ -4,7 +4,7 @@
 
 C_PROGRAMMABLE_BUTTONS::C_PROGRAMMABLE_BUTTONS(CODEPLUG_CONTEXT* owner, int family)
     : C_BLOCK(owner),
-      length(length_item(owner, 16)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       sb1(owner, FIELD::SB1, family, 0),
       sb2(owner, FIELD::SB2, family, 1),
@@ -27,7 +27,7 @@ C_PROGRAMMABLE_BUTTONS::C_PROGRAMMABLE_BUTTONS(CODEPLUG_CONTEXT* owner, int fami
       checksum(owner),
       buttons_{&sb1, &sb2, &sb3, &tbutton, &p1, &p2, &p3, &torvanex1, &torvanex2, &torvanex3},
       trailing_{&trailing_byte1, &trailing_byte2, &trailing_byte3, &trailing_byte4, &trailing_byte5} {
-  layout_.Length(length).Type(1, type);
+  layout_.LengthOfItems(length).Type(1, type);
   int at = 2;
   for (C_BUTTON_FUNCTION_PARAM* button : buttons_) layout_.Item(at++, *button);  // +2..+11
   for (C_BYTE_PARAM* byte : trailing_) layout_.Item(at++, *byte);                // +12..+16

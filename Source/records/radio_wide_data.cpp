@@ -17,7 +17,7 @@ C_RADIO_WIDE_DATA::C_RADIO_WIDE_DATA(CODEPLUG_CONTEXT* owner)
       block_92(owner),
       mobile_parameters(owner),
       sdef_chars(owner),
-      length(length_item(owner, 13)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       rssi_l0_level_4b(owner, FIELD::RSSI_L0_LEVEL_4B, -255, 0, 1, 0xFF, -110),
       talk_around(switch_item(owner, FIELD::TALK_AROUND, 0x01)),
@@ -33,7 +33,7 @@ C_RADIO_WIDE_DATA::C_RADIO_WIDE_DATA(CODEPLUG_CONTEXT* owner)
       rssi_l1_level_4b(owner, FIELD::RSSI_L1_LEVEL_4B, -255, 0, 1, 0xFF, -80),
       rssi_l2_level_4b(owner, FIELD::RSSI_L2_LEVEL_4B, -255, 0, 1, 0xFF, -94),
       checksum(owner) {
-  layout_.Length(length)  // 13, or 15 with the 0xA9 offset
+  layout_.LengthOfItems(length)  // 13, or 15 with the 0xA9 offset
       .Type(1, type)
       .Item(2, rssi_l0_level_4b)  // negated
       .Item(3, remote_kill_enable)       // bit 2

@@ -4,7 +4,7 @@
 
 C_VOTING_PARAMS::C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner)
     : C_BLOCK(owner),
-      length(length_item(owner, ITEMS_SIZE)),
+      length(carried_byte(owner)),
       type(owner, TYPE),
       fpp(owner, FIELD::FPP, 0, 10, 1, 0x0F, START_AT_MIN),
       mep(owner, FIELD::MEP, 0, 10, 1, 0xF0, START_AT_MIN),
@@ -42,7 +42,7 @@ C_VOTING_PARAMS::C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner)
   // Below version 7 the two unnamed bytes stand where the flag bytes do later, and the flag bytes
   // behind them are not read. FPP, MEP, the vote counts and the system channels are tested from
   // version 6.
-  layout_.Length(length)
+  layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, mep).TestedSince(6)  // bits 7-4
       .Item(2, fpp).TestedSince(6).ValidatedAhead()  // bits 3-0; the check tests MEP first

@@ -12,7 +12,6 @@
 class C_VOTING_PARAMS : public C_BLOCK {
  public:
   static constexpr int TYPE = 0x95;
-  static constexpr int ITEMS_SIZE = 23;     // the length byte's value
   static constexpr int WRITTEN_LAYOUT = 10;  // the version whose layout every write takes
 
   explicit C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner);
