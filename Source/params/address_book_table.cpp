@@ -287,13 +287,7 @@ void C_ADDRESS_BOOK_TABLE::RemoveEmptyNames(int first_row) {
   });
 }
 
-void C_ADDRESS_BOOK_TABLE::CopyWithReserved(const C_ADDRESS_BOOK_TABLE& other) {
-  DeleteAllRows();
-  const int n = other.HeldRowCount();
-  for (int r = 0; r < n; ++r) {
-    CreateRow(r);
-    for (int c = 0; c < COLUMNS; ++c) UsedCell(r, c).CopyFrom(other.UsedCell(r, c));
-  }
-  SetRowCount(n);
-  reserved_ = other.reserved_;
+void C_ADDRESS_BOOK_TABLE::CopyFrom(const C_PARAM& other) {
+  C_LIST_TABLE::CopyFrom(other);
+  reserved_ = same_class<C_ADDRESS_BOOK_TABLE>(*this, other).reserved_;
 }

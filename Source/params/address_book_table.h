@@ -96,8 +96,8 @@ class C_ADDRESS_BOOK_TABLE : public C_LIST_TABLE<100, 3> {
   void SortByName(int first_row);
   // Moves the rows with an empty name, from a first row on, behind the named rows.
   void RemoveEmptyNames(int first_row);
-  // The address book's own copy: rows rebuilt, cells copied, the reserved count taken over.
-  void CopyWithReserved(const C_ADDRESS_BOOK_TABLE& other);
+  // The rows and the reserved count of another address book.
+  void CopyFrom(const C_PARAM& other) override;
 
  private:
   void SetTextLengths(int column, int length);

@@ -24,22 +24,19 @@ C_ADDRESS_BOOK::C_ADDRESS_BOOK(CODEPLUG_CONTEXT* owner)
   // older list (see Decode).
   layout_.Length(length)                                          // +0-1
       .Type(2, type)
-      .Item(3, row_count).NotCopied()                             // written as the entries written
-      .Held(3, max_number_of_entries).NotCopied().NotValidated()  // read from the same byte
+      .Item(3, row_count)                             // written as the entries written
+      .Held(3, max_number_of_entries).NotValidated()  // read from the same byte
       .Item(4, shortform_dial_string_size)
       .Item(5, shortform_alphnum_name_size)
-      .ListForVersion(6, table).NotCopied().CheckedAsItem()       // dial string, name and ring tone an entry
-      .Checksum(6, checksum);                                     // behind the entries
+      .ListForVersion(6, table).CheckedAsItem()       // dial string, name and ring tone an entry
+      .Checksum(6, checksum);                         // behind the entries
 }
 
 void C_ADDRESS_BOOK::CopyRecord(const C_BLOCK& other) {
   C_BLOCK::CopyRecord(other);
   const auto& o = static_cast<const C_ADDRESS_BOOK&>(other);
-  table.CopyWithReserved(o.table);
   row_count.SetMax(o.row_count.GetMax());
-  row_count.CopyFrom(o.row_count);
   max_number_of_entries.SetMax(o.max_number_of_entries.GetMax());  // the family's limit
-  max_number_of_entries.CopyFrom(o.max_number_of_entries);
 }
 
 void C_ADDRESS_BOOK::Decode(C_CURSOR& cursor) {

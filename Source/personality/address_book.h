@@ -25,7 +25,7 @@ class C_ADDRESS_BOOK : public C_BLOCK {
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
   // A list longer than the radio family allows fails as a whole, its count not tested.
   int Check(bool flag) override;
-  // The table with its reserved count, and the counts with their limits.
+  // The counts take their limits along.
   void CopyRecord(const C_BLOCK& other) override;
 
   C_WORD_PARAM length;
