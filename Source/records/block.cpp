@@ -427,7 +427,9 @@ int C_BLOCK::ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST*
       if (e.compared && !Item(e)->ValidateItem(list)) valid = 0;
       break;
     default:
-      if (e.list_check == ENTRY::QUIETLY) {
+      if (!e.validated) {
+        // left to the check; a sub-record behind the item is validated all the same
+      } else if (e.list_check == ENTRY::QUIETLY) {
         if (!Item(e)->AsTable()->Check(false)) valid = 0;
       } else if (e.list_check == ENTRY::WHOLE_AND_CELLS) {
         C_TABLE_PARAM& table = *Item(e)->AsTable();
@@ -439,7 +441,7 @@ int C_BLOCK::ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST*
       } else if (e.role == ENTRY::LIST && e.list_check == ENTRY::BY_CELLS) {
         C_TABLE_PARAM& table = *Item(e)->AsTable();
         valid &= ValidateList(table, e.columns < 0 ? table.Columns() : e.columns, list);
-      } else if (e.validated && !Item(e)->ValidateItem(list)) {
+      } else if (!Item(e)->ValidateItem(list)) {
         valid = 0;
       }
       break;

@@ -1,6 +1,7 @@
 #include "records/personality_directory.h"
 
 #include "params/consistency.h"
+#include "params/rule_support.h"
 #include "personality/conv_personality.h"
 #include "personality/mpt_personality.h"
 #include "records/codeplug.h"
@@ -22,7 +23,23 @@ C_PERSONALITY_DIRECTORY::C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner)
       checksum(owner),
       offsets(owner, &count, FIELD::MPTCONVENTIONAL_PERSONALITY),
       probe_length(carried_byte(owner)),
-      probe_type(owner, 0) {}
+      probe_type(owner, 0) {
+  layout_.Length(length)
+      .Type(1, type)
+      // From version 2 the radio-wide record 0x8D with its tree; below, record 0x81 alone. The
+      // offset stays as read when the optional records are added: an image read without the
+      // radio-wide record is written without it.
+      .Offset(2, offset_radio_wide, radio_wide).Since(2).KeptByAddOptional()
+      .Offset(2, offset_radio_wide, radio_wide.block_81).Until(2).KeptByAddOptional()
+      .Item(4, flag_value_high)        // bits 7-5
+      .Item(4, flag_value_low)         // bits 4-2
+      .Item(4, flag_bit1)              // bit 1
+      .Item(4, personalities_present)  // bit 0
+      .Item(5, count)
+      // The places of the personalities, which the encode fills in once they are written.
+      .List(TABLE_AT, offsets).NotValidated().NotChecked()
+      .Checksum(TABLE_AT, checksum);
+}
 
 C_PERSONALITY_DIRECTORY::C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor)
     : C_PERSONALITY_DIRECTORY(owner) {
@@ -91,54 +108,44 @@ C_PERSONALITY* C_PERSONALITY_DIRECTORY::AppendDecodedConventional() {
 
 // --- decode -----------------------------------------------------------------------------------
 
-void C_PERSONALITY_DIRECTORY::Decode(C_CURSOR& cursor) {
+void C_PERSONALITY_DIRECTORY::COUNT::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
-  const int version = owner_->Version();
-  offsets.DeleteAllRows();
-  DeleteList();
-  const std::size_t start = cursor.Position();
-  if (!DecodeFrame(cursor, length, type)) return;
-  offset_radio_wide.Decode(cursor);  // +2
-  flag_value_high.Decode(cursor);    // +4 bits 7-5
-  flag_value_low.Decode(cursor);     // +4 bits 4-2
-  flag_bit1.Decode(cursor);          // +4 bit 1
-  personalities_present.Decode(cursor);  // +4 bit 0
   const int limit = max_personalities(radio_family);
   if (limit == 0) {
     set_decode_abort("the radio model belongs to no family that holds personalities");
     return;
   }
-  count.SetMax(limit);
-  count.Decode(cursor);  // +5
+  SetMax(limit);
+  C_BYTE_PARAM::Decode(cursor);
   if (decode_aborted()) return;
-  const int n = count.GetValue();
+  const int n = GetValue();
+  // Versions 2 to 6 append one more personality, which needs a place of its own.
+  const int version = document_version(owner_);
   const bool appends = version >= 2 && version <= 6;
   if (n > limit || (appends && n == limit)) {
-    count.SetValue(0);
+    SetValue(0);
     set_personality_overflow();
     set_decode_abort("more personalities than the radio can hold");
     return;
   }
-  if (n == 0) {
-    set_decode_abort("the personality directory lists no personality");
-    return;
-  }
-  offsets.Decode(cursor);                  // +6
-  checksum.DecodeChecksum(start, cursor);  // +6 + 2n
+  if (n == 0) set_decode_abort("the personality directory lists no personality");
+}
+
+void C_PERSONALITY_DIRECTORY::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
+  const int version = document_version(owner_);
+  DeleteList();
+  std::size_t start = 0;
+  if (!DecodeItems(cursor, version, start)) return;
+  // Versions 2 to 6 append their conventional personality and its row while the radio-wide
+  // record decodes: the count read here is what the directory itself lists.
+  const int listed = count.GetValue();
+  DecodeSubRecords(cursor, version);
+  if (decode_aborted()) return;
+  DecodePersonalities(cursor, version, listed);
+}
 
-  if (offset_radio_wide.IsPresent()) {
-    C_CURSOR at;
-    if (!SubRecordCursor(cursor, offset_radio_wide, at)) return;
-    if (version < 2) {
-      radio_wide.block_81.Decode(at);
-    } else {
-      radio_wide.Decode(at);  // versions 2 to 6 append their conventional personality here
-    }
-    if (decode_aborted()) return;
-  }
-
-  const int listed = n;  // the personalities listed in the directory itself
+void C_PERSONALITY_DIRECTORY::DecodePersonalities(const C_CURSOR& cursor, int version, int listed) {
   list_.resize(static_cast<std::size_t>(offsets.GetRowCount()));
   for (int i = 0; i < listed; ++i) {
     const int offset = offsets.GetCellValue(i, 0);
@@ -178,45 +185,23 @@ void C_PERSONALITY_DIRECTORY::Decode(C_CURSOR& cursor) {
 void C_PERSONALITY_DIRECTORY::Encode(C_CURSOR&) {}
 
 void C_PERSONALITY_DIRECTORY::EncodeForVersion(C_CURSOR& cursor, int version) {
-  length.SetValue(SizeForVersion(version, false));
   const std::size_t start = cursor.Position();
-  checksum.Begin();
-  length.Encode(cursor);  // +0
-  type.Encode(cursor);    // +1
-  const std::size_t wide_place = cursor.Position();
-  offset_radio_wide.Encode(cursor);  // +2
-  flag_value_high.Encode(cursor);    // +4
-  flag_value_low.Encode(cursor);
-  flag_bit1.Encode(cursor);
-  personalities_present.Encode(cursor);
-  count.Encode(cursor);  // +5
-  const std::size_t table_place = cursor.Position();
-  offsets.Encode(cursor);  // +6
-  const std::size_t checksum_place = cursor.Position();
-  checksum.EncodeChecksum(start, cursor);
-  if (offset_radio_wide.IsPresent()) {
-    PlaceSubRecord(cursor, wide_place, offset_radio_wide);
-    radio_wide.EncodeForVersion(cursor, version);
-  }
+  EncodeLayout(cursor, version);
   for (int i = 0; i < Count(); ++i) {
     offsets.SetCellValue(static_cast<int>(cursor.Position()), i, 0);
     list_[static_cast<std::size_t>(i)]->EncodeForVersion(cursor, version);
   }
+  const std::size_t table_place = start + TABLE_AT;
   C_CURSOR table_at = cursor.At(table_place);
   offsets.Encode(table_at);
-  checksum.RewriteChecksum(start, checksum_place, cursor);
+  checksum.RewriteChecksum(start, table_place + static_cast<std::size_t>(offsets.GetImageSize(false)), cursor);
 }
 
 int C_PERSONALITY_DIRECTORY::SizeForVersion(int version, bool with_headers) {
-  int size = SizeItems({&type, &offset_radio_wide, &personalities_present, &count}) + offsets.GetImageSize(false);
-  if (!with_headers) return size;
-  size += length.GetImageSize(false) + checksum.GetImageSize(false);
-  // The radio-wide record counts only when it is written, so that a buffer of this size holds
-  // exactly what the encoder writes.
-  if (offset_radio_wide.IsPresent()) {
-    size += version < 2 ? radio_wide.block_81.SizeForVersion(version, true) : radio_wide.SizeForVersion(version, true);
+  int size = SizeLayout(version, with_headers);
+  if (with_headers) {
+    for (auto& entry : list_) size += entry->SizeForVersion(version, true);
   }
-  for (auto& entry : list_) size += entry->SizeForVersion(version, true);
   return size;
 }
 
@@ -225,14 +210,7 @@ int C_PERSONALITY_DIRECTORY::Size(bool) { KPV_UNREACHABLE("personality directory
 // --- validation ---------------------------------------------------------------------------------
 
 int C_PERSONALITY_DIRECTORY::Validate(bool flag, C_ERROR_LIST* list) {
-  const int version = owner_->Version();
-  int valid = ValidateItems({&length, &type, &offset_radio_wide}, list);
-  if (offset_radio_wide.IsPresent()) {
-    valid &= version < 2 ? radio_wide.block_81.ValidateForVersion(flag, version, list)
-                         : radio_wide.ValidateForVersion(flag, version, list);
-  }
-  valid &= ValidateItems({&flag_value_high, &flag_value_low, &flag_bit1, &personalities_present, &count, &checksum},
-                         list);
+  int valid = ValidateLayout(document_version(owner_), flag, list);
   // Each personality is validated as the selected one: the working copy holds the selected
   // personality's edits, so they go to its entry first, and every entry is then validated with
   // the working-copy pointer of its kind at it (what selecting it would copy into the working
@@ -247,12 +225,7 @@ int C_PERSONALITY_DIRECTORY::Validate(bool flag, C_ERROR_LIST* list) {
 
 int C_PERSONALITY_DIRECTORY::Check(bool flag) {
   CHECK_TALLY tally;
-  CheckItems({&length, &type, &offset_radio_wide, &flag_value_high, &flag_value_low, &flag_bit1,
-              &personalities_present, &count, &checksum},
-             tally);
-  if (offset_radio_wide.IsPresent()) {
-    tally.Record(owner_->Version() < 2 ? radio_wide.block_81.Check(flag) : radio_wide.Check(flag));
-  }
+  tally.Record(CheckLayout(document_version(owner_), flag));
   for (auto& entry : list_) tally.Record(entry->Check(flag));
   return tally.Answer();
 }
@@ -260,12 +233,11 @@ int C_PERSONALITY_DIRECTORY::Check(bool flag) {
 // --- optional records and copies ----------------------------------------------------------------
 
 void C_PERSONALITY_DIRECTORY::RemoveOptional() {
-  radio_wide.block_81.RemoveOptional();
-  radio_wide.RemoveOptional();
-  offset_radio_wide.SetValue(0);
+  C_BLOCK::RemoveOptional();
+  // Below version 2 the offset leads to record 0x81 alone; the rest of the radio-wide tree goes too.
+  if (document_version(owner_) < 2) radio_wide.RemoveOptional();
   // The personalities go with the list: clearing their optional records first would change nothing.
   DeleteList();
-  offsets.DeleteAllRows();
 }
 
 void C_PERSONALITY_DIRECTORY::AddOptional() {
@@ -277,22 +249,10 @@ void C_PERSONALITY_DIRECTORY::AddOptional() {
 void C_PERSONALITY_DIRECTORY::CopyRecord(const C_BLOCK& other) {
   const auto& o = static_cast<const C_PERSONALITY_DIRECTORY&>(other);
   DeleteList();
-  length.SetValue(o.length.GetValue());
-  type.SetValue(o.type.GetValue());
-  offset_radio_wide.SetHeld(o.offset_radio_wide.Held());
-  personalities_present.SetValue(o.personalities_present.GetValue());
-  flag_bit1.SetValue(o.flag_bit1.GetValue());
-  flag_value_low.SetValue(o.flag_value_low.GetValue());
-  flag_value_high.SetValue(o.flag_value_high.GetValue());
-  checksum.CopyFrom(o.checksum);
-  if (owner_->Version() < 2) {
-    copy_record(radio_wide.block_81, o.radio_wide.block_81);
-  } else {
-    copy_record(radio_wide, o.radio_wide);
-  }
+  // The offset table takes the other's capacity first, so that it can hold the other's rows.
   count.SetMax(o.count.GetMax());
   offsets.SetCapacity(o.offsets.MaxRows());
-  offsets.CopyFrom(o.offsets);
+  C_BLOCK::CopyRecord(other);
   // Each entry is copied with the working-copy pointers of both documents at the entries, so
   // that items consulting their working copy during the copy see the personality being copied.
   C_MPT_PERSONALITY* const own_mpt = owner_->mpt_working_copy;

@@ -8,9 +8,13 @@
 //   +4 flags: bits 7-5 and 4-2 two values carried unchanged, bit 1 a flag, bit 0 personalities present
 //   +5 count n  +6 n personality offsets  then the 8-bit checksum.
 // The radio-wide record and its sub-records follow, then every personality in list order.
-// Below version 2 the radio-wide offset points at record 0x81; from version 2 at record 0x8D,
-// which for versions 2 to 6 also locates one more (conventional) personality. From version 7 a
-// personality's kind is its root's type byte; below 7 every listed personality is trunked.
+// Below version 2 the radio-wide offset points at record 0x81 (read and written there alone); from
+// version 2 at record 0x8D, which for versions 2 to 6 also locates one more (conventional)
+// personality. From version 7 a personality's kind is its root's type byte; below 7 every listed
+// personality is trunked.
+//
+// The layout states the items and the radio-wide record; the record adds what it cannot state:
+// the personalities behind the radio-wide tree, whose offsets the encode fills in afterwards.
 
 #include <memory>
 #include <vector>
@@ -26,6 +30,17 @@ class C_PERSONALITY;
 class C_PERSONALITY_DIRECTORY : public C_BLOCK {
  public:
   static constexpr int TYPE = 0x8B;
+  // Where the offset table starts; the checksum follows its rows.
+  static constexpr int TABLE_AT = 6;
+
+  // The personality count: read, it is tested at once against the limit of the radio family, so
+  // that a directory listing more personalities than the radio holds (or any, for a model of no
+  // family) is refused before its offset table is read.
+  class COUNT : public C_BYTE_PARAM {
+   public:
+    using C_BYTE_PARAM::C_BYTE_PARAM;
+    void Decode(C_CURSOR& cursor) override;
+  };
 
   explicit C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner);
   C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor);  // decodes at once
@@ -33,8 +48,11 @@ class C_PERSONALITY_DIRECTORY : public C_BLOCK {
   // Copies the items, the radio-wide tree and every personality (new entries of the same kinds).
   void CopyRecord(const C_BLOCK& other) override;
 
+  // The layout reads the items and the radio-wide record; the personalities follow.
   void Decode(C_CURSOR& cursor) override;
   void Encode(C_CURSOR& cursor) override;  // writes nothing: the directory is written for a version
+  // The items and the radio-wide tree as the layout writes them, then every personality, with the
+  // offset table and the checksum written again.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
   int SizeForVersion(int version, bool with_headers) override;
   int Validate(bool flag, C_ERROR_LIST* list) override;
@@ -71,7 +89,7 @@ class C_PERSONALITY_DIRECTORY : public C_BLOCK {
   C_BYTE_PARAM flag_bit1;              // bit 1
   C_BYTE_PARAM flag_value_low;         // bits 4-2
   C_BYTE_PARAM flag_value_high;        // bits 7-5
-  C_BYTE_PARAM count;
+  COUNT count;
   C_CHECKSUM8_PARAM checksum;
   C_PERSONALITY_OFFSET_TABLE offsets;
   C_BYTE_PARAM probe_length;
@@ -79,6 +97,9 @@ class C_PERSONALITY_DIRECTORY : public C_BLOCK {
 
  private:
   void DeleteList();
+  // Decodes the personalities the directory lists at their offsets, and keeps the appended one
+  // behind them.
+  void DecodePersonalities(const C_CURSOR& cursor, int version, int listed);
   // Runs an operation on each listed personality with the owner's working-copy pointer of its
   // kind pointing at it, and puts the pointers back afterwards.
   template <class OP>

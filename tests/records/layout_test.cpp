@@ -30,6 +30,7 @@
 #include "records/hunt_options.h"
 #include "records/mobile_parameters.h"
 #include "records/network_params.h"
+#include "records/personality_directory.h"
 #include "records/radio_header.h"
 #include "records/radio_wide_data.h"
 #include "records/sdef_chars.h"
@@ -125,6 +126,10 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       layout_case<C_MPT_PERSONALITY_DATA>("0x84"),
       layout_case<C_MPT_PERSONALITY>("0x80"),
       layout_case<C_CONV_PERSONALITY>("0x8E"),
+
+      // The personality directory: its items and the radio-wide tree (the personalities behind
+      // them are no part of its layout).
+      layout_case<C_PERSONALITY_DIRECTORY>("0x8B"),
   };
   for (const LAYOUT_CASE& c : cases) {
     std::unique_ptr<C_BLOCK> record = c.make(owner);
