@@ -30,17 +30,14 @@ constexpr TONE TONE_TABLE[C_ALERT_TONES::TONES] = {
 }  // namespace
 
 C_ALERT_TONES::C_ALERT_TONES(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       bits(item_array<TONES>([owner](std::size_t t) {
         return C_BYTE_PARAM(owner, NO_FIELD, 0, 3, 1, 3u << TONE_TABLE[t].enable_bit, 0);
       })),
       level(item_array<TONES>([owner](std::size_t) { return C_BYTE_PARAM(owner, NO_FIELD, 0, 3, 1, 0x03, 0); })),
       first_flag(flag_item(owner, NO_FIELD, 0x40, 1)),
       second_flag(flag_item(owner, NO_FIELD, 0x80)),
-      two_bit_value(owner, NO_FIELD, 0, 3, 1, 0xC0, 0),
-      checksum(owner) {
+      two_bit_value(owner, NO_FIELD, 0, 3, 1, 0xC0, 0) {
   // +0 length, +1 type, +2..+8 the tones' bit pairs, each byte written from its high bits down
   // (the item holding bit 0 moves on to the next byte), +9 checksum. A tone's level stands beside
   // its bits and answers to the tone's field.

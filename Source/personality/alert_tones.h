@@ -10,9 +10,8 @@
 #include "params/record_items.h"
 #include "records/block.h"
 
-class C_ALERT_TONES : public C_BLOCK {
+class C_ALERT_TONES : public C_FRAMED_BLOCK<0xA5> {
  public:
-  static constexpr int TYPE = 0xA5;
   static constexpr int TONES = 26;
   // The last three tones are the voice-storage tones.
   static constexpr int VOICE_STORAGE_REC = 23, VOICE_STORAGE_FULL = 24, VOICE_STORAGE_WARN = 25;
@@ -32,12 +31,9 @@ class C_ALERT_TONES : public C_BLOCK {
   // The choice of a tone: the upper of its two image bits.
   int Choice(std::size_t tone) const { return bits[tone].GetValue() >> 1; }
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   std::array<C_BYTE_PARAM, TONES> bits;    // per tone: its two image bits (enable below, choice above)
   std::array<C_BYTE_PARAM, TONES> level;   // per tone: 0..3, no image bits of its own; found by the tone's field
   C_BYTE_PARAM first_flag;                 // starts at 1
   C_BYTE_PARAM second_flag;
   C_BYTE_PARAM two_bit_value;
-  C_CHECKSUM8_PARAM checksum;
 };

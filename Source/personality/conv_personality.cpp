@@ -74,11 +74,8 @@ int C_CONV_ALIAS_COLUMN::GetImageSize(bool) const { return 1 + list_.GetRowCount
 int C_CONV_ALIAS_COLUMN::CheckItem(bool) { return STATUS_VALID; }
 
 C_CONV_ALIASES::C_CONV_ALIASES(CODEPLUG_CONTEXT* owner, C_CONVENTIONAL_PERSONALITIES_TABLE& list)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
-      aliases(owner, list),
-      checksum(owner) {
+    : C_FRAMED_BLOCK(owner),
+      aliases(owner, list) {
   layout_.Length(length).Type(1, type).Item(2, aliases).Checksum(3, checksum).NotCompared();  // behind the aliases
 }
 

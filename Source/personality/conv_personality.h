@@ -65,16 +65,11 @@ class C_CONV_ALIAS_COLUMN : public C_PARAM {
 
 // Record 0xC5: length (2 + channels x alias length), type, the alias length and the aliases, and a
 // checksum that is written but never tested.
-class C_CONV_ALIASES : public C_BLOCK {
+class C_CONV_ALIASES : public C_FRAMED_BLOCK<0xC5> {
  public:
-  static constexpr int TYPE = 0xC5;
-
   C_CONV_ALIASES(CODEPLUG_CONTEXT* owner, C_CONVENTIONAL_PERSONALITIES_TABLE& list);
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_CONV_ALIAS_COLUMN aliases;
-  C_CHECKSUM8_PARAM checksum;
 };
 
 class C_CONV_PERSONALITY : public C_PERSONALITY {

@@ -5,12 +5,10 @@
 #include "personality/record_support.h"
 
 C_MPT_CALL_OPTIONS::C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
+    : C_FRAMED_BLOCK(owner),
       radio_options(owner, &alert_tones),
       own_group_numbers(owner),
       alert_tones(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
       call_diversion(switch_item(owner, FIELD::CALL_DIVERSION, 0x01)),
       dtmf_overdialing(switch_item(owner, FIELD::DTMF_OVERDIALING, 0x02)),
       call_duration_timer_mode(switch_item(owner, FIELD::CALL_DURATION_TIMER_MODE, 0x04)),
@@ -51,8 +49,7 @@ C_MPT_CALL_OPTIONS::C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner)
       open_channel_cleardown_mode(switch_item(owner, FIELD::OPEN_CHANNEL_CLEARDOWN_MODE, 0x80)),
       offset_85(owner),
       offset_a5(owner),
-      offset_30(owner),
-      checksum(owner) {
+      offset_30(owner) {
   layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, indicate_traffic_channel).ReadSince(7)    // bit 7

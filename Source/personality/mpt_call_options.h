@@ -14,10 +14,8 @@
 #include "personality/own_group_numbers.h"
 #include "records/block.h"
 
-class C_MPT_CALL_OPTIONS : public C_BLOCK {
+class C_MPT_CALL_OPTIONS : public C_FRAMED_BLOCK<0x91> {
  public:
-  static constexpr int TYPE = 0x91;
-
   explicit C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner);
 
   // Older images set some flags, have no radio options and an outdated checksum, and carry no
@@ -33,8 +31,6 @@ class C_MPT_CALL_OPTIONS : public C_BLOCK {
   C_MPT_RADIO_OPTIONS radio_options;     // 0x9F
   C_OWN_GROUP_NUMBERS own_group_numbers;  // 0x85 with 0xA6
   C_ALERT_TONES alert_tones;              // 0xA5
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM call_diversion;
   C_BYTE_PARAM dtmf_overdialing;
   C_BYTE_PARAM call_duration_timer_mode;
@@ -76,5 +72,4 @@ class C_MPT_CALL_OPTIONS : public C_BLOCK {
   C_IMAGE_OFFSET_PARAM offset_85;
   C_IMAGE_OFFSET_PARAM offset_a5;
   C_IMAGE_OFFSET_PARAM offset_30;  // addresses no record; kept as read
-  C_CHECKSUM8_PARAM checksum;
 };

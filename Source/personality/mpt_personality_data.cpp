@@ -31,13 +31,11 @@ C_DEDICATED_CALL_KEY::C_DEDICATED_CALL_KEY(CODEPLUG_CONTEXT* owner)
 // --- record 0x84 --------------------------------------------------------------------------------
 
 C_MPT_PERSONALITY_DATA::C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
+    : C_FRAMED_BLOCK(owner),
       dedicated_call_key(owner),
       call_options(owner),
       text_related_status(owner),
       address_book(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
       initial_text_string(owner, FIELD::INITIAL_TEXT_STRING, 10, CHAR_CLASS::DOUBLE_BYTE),
       radio_prompt_language(owner, FIELD::RADIO_PROMPT_LANGUAGE, 0, 9, 1, 0xFF, 9),
       own_prefix(owner, FIELD::OWN_PREFIX, 200, 327, 0, 127, 1, 0xFF, 0),
@@ -98,8 +96,7 @@ C_MPT_PERSONALITY_DATA::C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner)
       offset_91(owner),
       offset_86(owner),
       offset_9d(owner),
-      external_alarm(owner, FIELD::EXTERNAL_ALARM, 0, 2, 1, 0x03, START_AT_MIN),
-      checksum(owner) {
+      external_alarm(owner, FIELD::EXTERNAL_ALARM, 0, 2, 1, 0x03, START_AT_MIN) {
   initial_text_string.SetText("MPT");
   radio_prompt_language.SetValue(9);
   layout_.LengthOfItems(length)

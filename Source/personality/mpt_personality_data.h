@@ -35,9 +35,8 @@ class C_DEDICATED_CALL_KEY : public C_LIST_RECORD<C_DEDICATED_CALL_NUMBER_TABLE>
   C_BYTE_PARAM& entry_count = row_count;
 };
 
-class C_MPT_PERSONALITY_DATA : public C_BLOCK {
+class C_MPT_PERSONALITY_DATA : public C_FRAMED_BLOCK<0x84> {
  public:
-  static constexpr int TYPE = 0x84;
   static constexpr int RESERVED_BYTES = 12;  // bytes 50 to 61 from version 8, written as 0
 
   explicit C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner);
@@ -67,8 +66,6 @@ class C_MPT_PERSONALITY_DATA : public C_BLOCK {
   C_TEXT_RELATED_STATUS text_related_status;   // 0x86
   C_ADDRESS_BOOK address_book;                 // 0x9D
   // items
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_FIXED_STRING_PARAM initial_text_string;
   C_BYTE_PARAM radio_prompt_language;
   C_OWN_PREFIX_PARAM own_prefix;
@@ -125,7 +122,6 @@ class C_MPT_PERSONALITY_DATA : public C_BLOCK {
   C_IMAGE_OFFSET_PARAM offset_86;
   C_IMAGE_OFFSET_PARAM offset_9d;
   C_BYTE_PARAM external_alarm;  // in memory: 0 off, 1 mode 1, 2 mode 0
-  C_CHECKSUM8_PARAM checksum;
 
  private:
   // The seven views in member order.

@@ -9,9 +9,7 @@ constexpr int VERSION_12_VOLUME = 128;
 }  // namespace
 
 C_MPT_RADIO_OPTIONS::C_MPT_RADIO_OPTIONS(CODEPLUG_CONTEXT* owner, const C_ALERT_TONES* tones)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       radio_options_reserved_a(owner, NO_FIELD, 0, 63, 1, 0xFC, START_AT_MIN),
       alt_tones_vol_escalating(flag_item(owner, NO_FIELD, 0x02)),
       alt_tones_vol_tone_set(flag_item(owner, NO_FIELD, 0x01)),
@@ -39,7 +37,6 @@ C_MPT_RADIO_OPTIONS::C_MPT_RADIO_OPTIONS(CODEPLUG_CONTEXT* owner, const C_ALERT_
       radio_options_reserved_d(owner, NO_FIELD, 0, 127, 1, 0xFE, START_AT_MIN),
       network_operator_dial_enab(flag_item(owner, FIELD::NETWORK_OPERATOR_DIAL_ENAB, 0x01)),
       idle_free_text_message(owner, FIELD::IDLE_FREE_TEXT_MESSAGE, 14, CHAR_CLASS::DOUBLE_BYTE),
-      checksum(owner),
       tones_(tones) {
   idle_free_text_message.SetText("READY");
   layout_.Length(length)

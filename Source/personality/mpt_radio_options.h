@@ -13,10 +13,8 @@
 
 class C_ALERT_TONES;
 
-class C_MPT_RADIO_OPTIONS : public C_BLOCK {
+class C_MPT_RADIO_OPTIONS : public C_FRAMED_BLOCK<0x9F> {
  public:
-  static constexpr int TYPE = 0x9F;
-
   // The alert tones record whose voice-storage levels the enable bits follow (none: kept).
   C_MPT_RADIO_OPTIONS(CODEPLUG_CONTEXT* owner, const C_ALERT_TONES* tones = nullptr);
 
@@ -26,8 +24,6 @@ class C_MPT_RADIO_OPTIONS : public C_BLOCK {
   // name those levels of record 0xA5, not the enable bits held here.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM radio_options_reserved_a;
   C_BYTE_PARAM alt_tones_vol_escalating;
   C_BYTE_PARAM alt_tones_vol_tone_set;
@@ -55,7 +51,6 @@ class C_MPT_RADIO_OPTIONS : public C_BLOCK {
   C_BYTE_PARAM radio_options_reserved_d;
   C_BYTE_PARAM network_operator_dial_enab;
   C_FIXED_STRING_PARAM idle_free_text_message;
-  C_CHECKSUM8_PARAM checksum;
 
  private:
   const C_ALERT_TONES* tones_;

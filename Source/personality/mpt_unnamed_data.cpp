@@ -9,9 +9,7 @@ constexpr int BYTE_10_FROM = 13;  // the version whose layout every write uses
 }  // namespace
 
 C_MPT_UNNAMED_DATA::C_MPT_UNNAMED_DATA(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       u82_byte_a(carried_byte(owner)),
       u82_byte_b(carried_byte(owner)),
       u82_value_10bit(owner, NO_FIELD, 0, 1023, 1, 0x03FF, START_AT_MIN),
@@ -26,8 +24,7 @@ C_MPT_UNNAMED_DATA::C_MPT_UNNAMED_DATA(CODEPLUG_CONTEXT* owner)
       u82_flag_2(flag_item(owner, NO_FIELD, 0x04)),
       u82_flag_1(flag_item(owner, NO_FIELD, 0x02)),
       u82_flag_0(flag_item(owner, NO_FIELD, 0x01)),
-      u82_word_b(owner, NO_FIELD, 0, 8191, 1, 0xFFFF, START_AT_MIN),
-      checksum(owner) {
+      u82_word_b(owner, NO_FIELD, 0, 8191, 1, 0xFFFF, START_AT_MIN) {
   layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, u82_byte_a)

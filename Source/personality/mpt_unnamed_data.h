@@ -10,10 +10,8 @@
 #include "params/record_items.h"
 #include "records/block.h"
 
-class C_MPT_UNNAMED_DATA : public C_BLOCK {
+class C_MPT_UNNAMED_DATA : public C_FRAMED_BLOCK<0x82> {
  public:
-  static constexpr int TYPE = 0x82;
-
   explicit C_MPT_UNNAMED_DATA(CODEPLUG_CONTEXT* owner);
 
   // Version-12 images leave byte 10 out, but the record is written with it.
@@ -23,8 +21,6 @@ class C_MPT_UNNAMED_DATA : public C_BLOCK {
   // Byte 10 is checked at every version, as every write carries it.
   int Check(bool flag) override;
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM u82_byte_a;
   C_BYTE_PARAM u82_byte_b;
   C_WORD_PARAM u82_value_10bit;
@@ -40,7 +36,6 @@ class C_MPT_UNNAMED_DATA : public C_BLOCK {
   C_BYTE_PARAM u82_flag_1;
   C_BYTE_PARAM u82_flag_0;
   C_WORD_PARAM u82_word_b;
-  C_CHECKSUM8_PARAM checksum;
 
  private:
   // The items of byte 10, high bits first.

@@ -9,11 +9,9 @@ constexpr int SILENT_EMERGENCY_ID = 200;
 }  // namespace
 
 C_TRUNKING_OPTIONS::C_TRUNKING_OPTIONS(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
+    : C_FRAMED_BLOCK(owner),
       announce_grp_number(owner),
       five_digit_lookup(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
       dyn_regroup_enable(flag_item(owner, FIELD::DYN_REGROUP_ENABLE, 0x80)),
       pri_ctl_chan_selection(flag_item(owner, FIELD::PRI_CTL_CHAN_SELECTION, 0x40)),
       silent_emer_livemic_enabled(flag_item(owner, FIELD::SILENT_EMER_LIVEMIC_ENABLED, 0x20)),
@@ -49,8 +47,7 @@ C_TRUNKING_OPTIONS::C_TRUNKING_OPTIONS(CODEPLUG_CONTEXT* owner)
       offset_c3(owner),
       value_42(owner, NO_FIELD, 0, 7, 1, 0xE0, 0),
       rssi_margin_level_lm5(owner, FIELD::RSSI_MARGIN_LEVEL_LM5, 0, 31, 1, 0x1F, 0),
-      byte_43(carried_byte(owner)),
-      checksum(owner) {
+      byte_43(carried_byte(owner)) {
   // The 45-byte form, written at every version (images below version 13 hold an older one, see
   // Decode). The lists' offsets are copied with the lists (see CopyRecord).
   layout_.LengthOfItems(length)

@@ -19,9 +19,8 @@
 #include "personality/five_digit_lookup.h"
 #include "records/block.h"
 
-class C_TRUNKING_OPTIONS : public C_BLOCK {
+class C_TRUNKING_OPTIONS : public C_FRAMED_BLOCK<0xC0> {
  public:
-  static constexpr int TYPE = 0xC0;
   static constexpr int OLD_SKIPPED_BEFORE_BLOCKS = 8;   // bytes 3 to 10 of the older form
   static constexpr int OLD_SKIPPED_AFTER_OFFSET = 10;   // bytes 16 to 25 of the older form
 
@@ -41,8 +40,6 @@ class C_TRUNKING_OPTIONS : public C_BLOCK {
 
   C_ANNOUNCE_GRP_NUMBER announce_grp_number;   // 0xC1 with 0xC2
   C_FIVE_DIGIT_LOOKUP five_digit_lookup;       // 0xC3
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM dyn_regroup_enable;
   C_BYTE_PARAM pri_ctl_chan_selection;
   C_BYTE_PARAM silent_emer_livemic_enabled;
@@ -75,5 +72,4 @@ class C_TRUNKING_OPTIONS : public C_BLOCK {
   C_BYTE_PARAM value_42;
   C_BYTE_PARAM rssi_margin_level_lm5;
   C_BYTE_PARAM byte_43;
-  C_CHECKSUM8_PARAM checksum;
 };

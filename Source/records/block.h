@@ -478,6 +478,35 @@ class C_BLOCK {
   char* Place(std::ptrdiff_t at) const { return const_cast<char*>(reinterpret_cast<const char*>(this)) + at; }
 };
 
+// A record framed by its length, its type byte and its checksum: a length byte and an 8-bit
+// checksum, or with LENGTH_BYTES 2 a length word and a 16-bit checksum. The layout places them;
+// until decoded the length counts nothing (LengthOfItems gives it the size of fixed items).
+template <int TYPE_CODE, int LENGTH_BYTES = 1>
+class C_FRAMED_BLOCK : public C_BLOCK {
+  static_assert(LENGTH_BYTES == 1 || LENGTH_BYTES == 2);
+  static constexpr bool LONG_FORM = LENGTH_BYTES == 2;
+
+ public:
+  static constexpr int TYPE = TYPE_CODE;
+
+  std::conditional_t<LONG_FORM, C_WORD_PARAM, C_BYTE_PARAM> length;
+  C_CONSTANT_BYTE_PARAM type;
+  std::conditional_t<LONG_FORM, C_CHECKSUM16_PARAM, C_CHECKSUM8_PARAM> checksum;
+
+ protected:
+  explicit C_FRAMED_BLOCK(CODEPLUG_CONTEXT* owner)
+      : C_BLOCK(owner), length(frame_length(owner)), type(owner, TYPE), checksum(owner) {}
+
+ private:
+  static auto frame_length(CODEPLUG_CONTEXT* owner) {
+    if constexpr (LONG_FORM) {
+      return carried_word(owner);
+    } else {
+      return carried_byte(owner);
+    }
+  }
+};
+
 // Copies a record into an existing record of the same class: the items and sub-records its layout
 // declares copied, and what its class's CopyRecord adds.
 template <class RECORD>

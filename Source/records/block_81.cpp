@@ -5,14 +5,11 @@
 // --- 0xA8 ---------------------------------------------------------------------------------------
 
 C_BLOCK_A8::C_BLOCK_A8(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       byte1(carried_byte(owner)),
       byte2(carried_byte(owner)),
       long_text(owner, NO_FIELD, 177, CHAR_CLASS::ANY),
-      short_text(owner, NO_FIELD, 15, CHAR_CLASS::DOUBLE_BYTE),
-      checksum(owner) {
+      short_text(owner, NO_FIELD, 15, CHAR_CLASS::DOUBLE_BYTE) {
   layout_.Length(length)  // 195
       .Type(1, type)
       .Item(2, byte1)
@@ -25,11 +22,9 @@ C_BLOCK_A8::C_BLOCK_A8(CODEPLUG_CONTEXT* owner)
 // --- 0x81 ---------------------------------------------------------------------------------------
 
 C_BLOCK_81::C_BLOCK_81(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
+    : C_FRAMED_BLOCK(owner),
       block_a8(owner),
-      length(carried_word(owner)),
       length8(carried_byte(owner)),
-      type(owner, TYPE),
       byte1(carried_byte(owner)),
       byte2(carried_byte(owner)),
       selected_personality(carried_byte(owner)),
@@ -42,7 +37,6 @@ C_BLOCK_81::C_BLOCK_81(CODEPLUG_CONTEXT* owner)
       byte7(carried_byte(owner)),
       bytes8_19(owner, NO_FIELD, 0, 255, 1, 12),
       offset_a8(owner),
-      checksum(owner),
       checksum8(owner),
       table(owner, &row_count, NO_FIELD) {
   // Below version 7 the short form, with the selected personality counted from 0.

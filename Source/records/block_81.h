@@ -12,24 +12,18 @@
 #include "records/block.h"
 
 // Record 0xA8, 197 bytes at every version: two bytes, a text of 177 characters and one of 15.
-class C_BLOCK_A8 : public C_BLOCK {
+class C_BLOCK_A8 : public C_FRAMED_BLOCK<0xA8> {
  public:
-  static constexpr int TYPE = 0xA8;
-
   explicit C_BLOCK_A8(CODEPLUG_CONTEXT* owner);
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM byte1;
   C_BYTE_PARAM byte2;
   C_FIXED_STRING_PARAM long_text;
   C_FIXED_STRING_PARAM short_text;
-  C_CHECKSUM8_PARAM checksum;
 };
 
-class C_BLOCK_81 : public C_BLOCK {
+class C_BLOCK_81 : public C_FRAMED_BLOCK<0x81, 2> {
  public:
-  static constexpr int TYPE = 0x81;
   static constexpr int MIN_ROWS = 10;  // rows the list holds after a decode
 
   explicit C_BLOCK_81(CODEPLUG_CONTEXT* owner);
@@ -54,9 +48,7 @@ class C_BLOCK_81 : public C_BLOCK {
   void SetSelectedPersonality(int number) { selected_personality.SetValue(number); }
 
   C_BLOCK_A8 block_a8;
-  C_WORD_PARAM length;
   C_BYTE_PARAM length8;  // the length of data below version 7
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM byte1;
   C_BYTE_PARAM byte2;
   C_BYTE_PARAM selected_personality;
@@ -69,7 +61,6 @@ class C_BLOCK_81 : public C_BLOCK {
   C_BYTE_PARAM byte7;
   C_BYTE_ARRAY_PARAM bytes8_19;
   C_IMAGE_OFFSET_PARAM offset_a8;
-  C_CHECKSUM16_PARAM checksum;
   C_CHECKSUM8_PARAM checksum8;  // the checksum of data below version 7
   C_BLOCK_81_TABLE table;
 };

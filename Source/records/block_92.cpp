@@ -24,9 +24,7 @@ C_BLOCK_93::C_BLOCK_93(CODEPLUG_CONTEXT* owner)
 }
 
 C_BLOCK_92::C_BLOCK_92(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       byte3(carried_byte(owner)),
       byte4(carried_byte(owner)),
       byte5(carried_byte(owner)),
@@ -37,7 +35,6 @@ C_BLOCK_92::C_BLOCK_92(CODEPLUG_CONTEXT* owner)
       nibble10(owner, NO_FIELD, 0, 15, -1, 0xF0, 0),
       byte11(carried_byte(owner)),
       offset_93(owner),
-      checksum(owner),
       block_93(owner) {
   layout_.Length(length)
       .Type(1, type)

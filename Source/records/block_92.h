@@ -64,14 +64,10 @@ class C_BLOCK_93 : public C_UNNAMED_TABLE_RECORD<C_BLOCK_93_TABLE> {
   C_BLOCK_99 block_99;
 };
 
-class C_BLOCK_92 : public C_BLOCK {
+class C_BLOCK_92 : public C_FRAMED_BLOCK<0x92> {
  public:
-  static constexpr int TYPE = 0x92;
-
   explicit C_BLOCK_92(CODEPLUG_CONTEXT* owner);
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM byte3;
   C_BYTE_PARAM byte4;
   C_BYTE_PARAM byte5;
@@ -82,6 +78,5 @@ class C_BLOCK_92 : public C_BLOCK {
   C_BYTE_PARAM nibble10;
   C_BYTE_PARAM byte11;
   C_IMAGE_OFFSET_PARAM offset_93;
-  C_CHECKSUM8_PARAM checksum;
   C_BLOCK_93 block_93;
 };

@@ -4,13 +4,10 @@
 #include "params/working_copy.h"
 
 C_CONTROL_CHAN_GRP::C_CONTROL_CHAN_GRP(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       group_count(owner, NO_FIELD, 1, C_CONTROL_CHAN_GRP_TABLE::MAX_ROWS, 1, 0x1F, 1),
       ccg_reserved(owner, NO_FIELD, 0, 15, 1, 0x0F, 0),
       ccg_current_row(owner, NO_FIELD, 0, 16, 1, 0xF0, 0),
-      checksum(owner),
       table(owner, &group_count, FIELD::CONTROL_CHAN_GRP_TBL, &ccg_current_row) {
   layout_.Length(length)
       .Type(1, type)

@@ -9,10 +9,8 @@
 #include "params/record_items.h"
 #include "records/block.h"
 
-class C_CONTROL_CHAN_GRP : public C_BLOCK {
+class C_CONTROL_CHAN_GRP : public C_FRAMED_BLOCK<0xC4> {
  public:
-  static constexpr int TYPE = 0xC4;
-
   explicit C_CONTROL_CHAN_GRP(CODEPLUG_CONTEXT* owner);
   // Copies the length, type, current row, the group list (with its count) and the checksum; the
   // reserved nibble stays.
@@ -23,11 +21,8 @@ class C_CONTROL_CHAN_GRP : public C_BLOCK {
   // A current group other than "ALL" must also hold a control channel of the same personality.
   int Validate(bool flag, C_ERROR_LIST* list) override;
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM group_count;      // WORKING_COPY::CCG_COUNT names it too
   C_BYTE_PARAM ccg_reserved;
   C_BYTE_PARAM ccg_current_row;
-  C_CHECKSUM8_PARAM checksum;
   C_CONTROL_CHAN_GRP_TABLE table;
 };

@@ -31,19 +31,16 @@ C_CONTROL_CHANNEL_LIST::C_CONTROL_CHANNEL_LIST(CODEPLUG_CONTEXT* owner)
 // --- record 0x8F ----------------------------------------------------------------------------------
 
 C_CONTROL_CHANNEL_DATA::C_CONTROL_CHANNEL_DATA(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
+    : C_FRAMED_BLOCK(owner),
       channel_list(owner),
       frequency_plan(owner),
       groups(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
       byte2(carried_byte(owner)),
       offset_89(owner),
       offset_90(owner),
       offset_c4(owner),
       spare_offset1(owner),
-      spare_offset2(owner),
-      checksum(owner) {
+      spare_offset2(owner) {
   layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, byte2)

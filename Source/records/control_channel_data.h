@@ -44,10 +44,8 @@ class C_CHANNEL_FREQUENCY_PLAN
 // Record 0x8F: [10][0x8F][byte][offset 0x89][offset 0x90][offset 0xC4 from 15, else spare]
 // [spare offset][checksum]; 12 bytes at every version. A list without rows is written as offset 0
 // and no body.
-class C_CONTROL_CHANNEL_DATA : public C_BLOCK {
+class C_CONTROL_CHANNEL_DATA : public C_FRAMED_BLOCK<0x8F> {
  public:
-  static constexpr int TYPE = 0x8F;
-
   explicit C_CONTROL_CHANNEL_DATA(CODEPLUG_CONTEXT* owner);
 
   // The spare offsets are always written as 0.
@@ -56,13 +54,10 @@ class C_CONTROL_CHANNEL_DATA : public C_BLOCK {
   C_CONTROL_CHANNEL_LIST channel_list;      // sub-record 0x89
   C_CHANNEL_FREQUENCY_PLAN frequency_plan;  // sub-record 0x90
   C_CONTROL_CHAN_GRP groups;                // sub-record 0xC4 (from version 15)
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM byte2;
   C_IMAGE_OFFSET_PARAM offset_89;
   C_IMAGE_OFFSET_PARAM offset_90;
   C_IMAGE_OFFSET_PARAM offset_c4;
   C_IMAGE_OFFSET_PARAM spare_offset1;
   C_IMAGE_OFFSET_PARAM spare_offset2;
-  C_CHECKSUM8_PARAM checksum;
 };

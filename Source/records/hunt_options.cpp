@@ -3,12 +3,10 @@
 #include "params/rule_support.h"
 
 C_HUNT_OPTIONS::C_HUNT_OPTIONS(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
+    : C_FRAMED_BLOCK(owner),
       block_96(owner),
       control_channel_data(owner),
       access_authorisation(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
       suppress_comprehensive_hunt(owner, FIELD::SUPPRESS_COMPREHENSIVE_HUNT, 0, 1, -1, 0x01),
       hunt_reserved_a(owner, NO_FIELD, 0, 127, -1, 0xFE, 0),
       background_hunt_bit(flag_item(owner, FIELD::BACKGROUND_HUNT, 0x02)),
@@ -23,8 +21,7 @@ C_HUNT_OPTIONS::C_HUNT_OPTIONS(CODEPLUG_CONTEXT* owner)
       offset_96(owner),
       home_zone(owner, FIELD::HOME_ZONE, 0, 511, 0, 15, 1, 0xFFFF),
       offset_8f(owner),
-      offset_8a(owner),
-      checksum(owner) {
+      offset_8a(owner) {
   // Its items follow its own document's version; 0x8F is written for the target version.
   layout_.AtItsOwnVersion()
       .LengthOfItems(length)

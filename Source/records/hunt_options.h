@@ -21,10 +21,8 @@
 #include "records/block_96.h"
 #include "records/control_channel_data.h"
 
-class C_HUNT_OPTIONS : public C_BLOCK {
+class C_HUNT_OPTIONS : public C_FRAMED_BLOCK<0x88> {
  public:
-  static constexpr int TYPE = 0x88;
-
   explicit C_HUNT_OPTIONS(CODEPLUG_CONTEXT* owner);
   // A copy takes the items of this record's own version layout, 0x96 from version 5, and 0x8F and
   // 0x8A.
@@ -39,8 +37,6 @@ class C_HUNT_OPTIONS : public C_BLOCK {
   C_BLOCK_96 block_96;                            // sub-record 0x96
   C_CONTROL_CHANNEL_DATA control_channel_data;    // sub-record 0x8F
   C_ACCESS_AUTHORISATION access_authorisation;    // sub-record 0x8A
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_INVERTED_BIT_PARAM suppress_comprehensive_hunt;
   C_BYTE_PARAM hunt_reserved_a;
   C_BYTE_PARAM background_hunt_bit;
@@ -56,5 +52,4 @@ class C_HUNT_OPTIONS : public C_BLOCK {
   C_HOME_ZONE_PARAM home_zone;
   C_IMAGE_OFFSET_PARAM offset_8f;
   C_IMAGE_OFFSET_PARAM offset_8a;
-  C_CHECKSUM8_PARAM checksum;
 };

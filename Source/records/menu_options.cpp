@@ -5,16 +5,13 @@
 // --- 0xA1 -----------------------------------------------------------------------------------------
 
 C_OPTION_BOARD_DATA::C_OPTION_BOARD_DATA(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       early_high(owner, NO_FIELD, 0, 63, 1, 0xFC, 0),
       early_low(owner, NO_FIELD, 0, 3, 1, 0x03, 3),
       rows(owner, NO_FIELD, 0, 251, 1, 0xFF, 1),
       entry_count(carried_byte(owner)),
       columns(owner, NO_FIELD, 0, 251, 1, 0xFF, 1),
-      entries(owner, &entry_count, NO_FIELD),
-      checksum(owner) {
+      entries(owner, &entry_count, NO_FIELD) {
   layout_.Length(length)
       .Type(1, type)
       .Item(2, early_high).Until(12).NotCopied()  // bits 7-2
@@ -95,9 +92,7 @@ void C_OPTION_BOARD_DATA::PadEntries() {
 // --- 0xA2 -----------------------------------------------------------------------------------------
 
 C_BLOCK_A2::C_BLOCK_A2(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       first_value(owner, NO_FIELD, 1, 24, 1, 0xFF, 12),
       byte3(owner, NO_FIELD, 0, 255, 1, 0xFF, 110),
       byte4(owner, NO_FIELD, 0, 255, 1, 0xFF, 100),
@@ -111,8 +106,7 @@ C_BLOCK_A2::C_BLOCK_A2(CODEPLUG_CONTEXT* owner)
       byte12(owner, NO_FIELD, 0, 255, 1, 0xFF, 255),
       byte13(carried_byte(owner)),
       byte14(carried_byte(owner)),
-      byte15(carried_byte(owner)),
-      checksum(owner) {
+      byte15(carried_byte(owner)) {
   layout_.LengthOfItems(length).Type(1, type).Item(2, first_value);
   int at = 3;
   for (C_BYTE_PARAM* item : {&byte3, &byte4, &byte5, &byte6, &byte7, &byte8, &byte9, &byte10, &byte11, &byte12, &byte13,
@@ -125,11 +119,9 @@ C_BLOCK_A2::C_BLOCK_A2(CODEPLUG_CONTEXT* owner)
 // --- 0xA0 -----------------------------------------------------------------------------------------
 
 C_MENU_OPTIONS::C_MENU_OPTIONS(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
+    : C_FRAMED_BLOCK(owner),
       option_board_data(owner),
       block_a2(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
       voice_storage_lng_press_dur(owner, FIELD::VOICE_STORAGE_LNG_PRESS_DUR, 1, 20, 1, 0xFF, 6),
       voice_storage_warning_dur(owner, FIELD::VOICE_STORAGE_WARNING_DUR, 1, 20, 1, 0xFF, 6),
       unnamed_a(owner, NO_FIELD, 0, 7, 1, 0xC0, 0),
@@ -156,8 +148,7 @@ C_MENU_OPTIONS::C_MENU_OPTIONS(CODEPLUG_CONTEXT* owner)
       unnamed_bit(flag_item(owner, NO_FIELD, 0x80)),
       range_alert_duration(owner, FIELD::RANGE_ALERT_DURATION, 1, 255, 1, 0xFF, 10),
       mob_par_backlight_colour(owner, NO_FIELD, 0, 15, 1, 0x0F, 8),
-      mob_par_backlight_level(owner, NO_FIELD, 0, 15, 1, 0xF0, 8),
-      checksum(owner) {
+      mob_par_backlight_level(owner, NO_FIELD, 0, 15, 1, 0xF0, 8) {
   layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, voice_storage_lng_press_dur)

@@ -22,9 +22,8 @@
 #include "params/radio_wide_tables.h"
 #include "records/block.h"
 
-class C_OPTION_BOARD_DATA : public C_BLOCK {
+class C_OPTION_BOARD_DATA : public C_FRAMED_BLOCK<0xA1> {
  public:
-  static constexpr int TYPE = 0xA1;
   static constexpr int ENTRIES = C_BLOCK_A1_TABLE::MAX_ROWS;  // 251
 
   explicit C_OPTION_BOARD_DATA(CODEPLUG_CONTEXT* owner);
@@ -40,37 +39,27 @@ class C_OPTION_BOARD_DATA : public C_BLOCK {
 
   int EntryCount() const { return entries.GetRowCount(); }
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM early_high;  // written below target 12 only
   C_BYTE_PARAM early_low;   // written below target 12 only
   C_BYTE_PARAM rows;
   C_BYTE_PARAM entry_count;  // in memory only: the entries are rows x columns bytes
   C_BYTE_PARAM columns;
   C_BLOCK_A1_TABLE entries;
-  C_CHECKSUM8_PARAM checksum;
 
  private:
   bool DecodeEntries(C_CURSOR& cursor, int count);
 };
 
-class C_BLOCK_A2 : public C_BLOCK {
+class C_BLOCK_A2 : public C_FRAMED_BLOCK<0xA2> {
  public:
-  static constexpr int TYPE = 0xA2;
-
   explicit C_BLOCK_A2(CODEPLUG_CONTEXT* owner);
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM first_value;
   C_BYTE_PARAM byte3, byte4, byte5, byte6, byte7, byte8, byte9, byte10, byte11, byte12, byte13, byte14, byte15;
-  C_CHECKSUM8_PARAM checksum;
 };
 
-class C_MENU_OPTIONS : public C_BLOCK {
+class C_MENU_OPTIONS : public C_FRAMED_BLOCK<0xA0> {
  public:
-  static constexpr int TYPE = 0xA0;
-
   explicit C_MENU_OPTIONS(CODEPLUG_CONTEXT* owner);
 
   // Data of version 12 and below carry no range alert and no backlight of their own.
@@ -82,8 +71,6 @@ class C_MENU_OPTIONS : public C_BLOCK {
 
   C_OPTION_BOARD_DATA option_board_data;
   C_BLOCK_A2 block_a2;
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM voice_storage_lng_press_dur;
   C_BYTE_PARAM voice_storage_warning_dur;
   C_BYTE_PARAM unnamed_a;
@@ -111,5 +98,4 @@ class C_MENU_OPTIONS : public C_BLOCK {
   C_BYTE_PARAM range_alert_duration;
   C_BYTE_PARAM mob_par_backlight_colour;  // named by MOB_PAR_BACKLIGHT_COLOUR; no field of its own
   C_BYTE_PARAM mob_par_backlight_level;   // named by MOB_PAR_BACKLIGHT_LEVEL; no field of its own
-  C_CHECKSUM8_PARAM checksum;
 };

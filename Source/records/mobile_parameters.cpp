@@ -4,19 +4,16 @@
 #include "records/radio_family.h"
 
 C_MOBILE_PARAMETERS::C_MOBILE_PARAMETERS(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
+    : C_FRAMED_BLOCK(owner),
       menu_options(owner),
       programmable_buttons(owner, radio_family),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
       minimum_audio_volume(carried_byte(owner)),
       mob_par_low_power_level(owner, FIELD::MOB_PAR_LOW_POWER_LEVEL, 1, 25, 1, 0xFF, 1),
       mob_par_high_power_level(owner, FIELD::MOB_PAR_HIGH_POWER_LEVEL, 1, 25, 1, 0xFF, 1),
       offset_a0(owner),
       offset_a3(owner),
       byte1(carried_byte(owner)),
-      byte2(carried_byte(owner)),
-      checksum(owner) {
+      byte2(carried_byte(owner)) {
   layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, minimum_audio_volume).AlsoNamed(FIELD::MINIMUM_AUDIO_VOLUME)

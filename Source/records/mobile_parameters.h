@@ -14,10 +14,8 @@
 #include "records/menu_options.h"
 #include "records/programmable_buttons.h"
 
-class C_MOBILE_PARAMETERS : public C_BLOCK {
+class C_MOBILE_PARAMETERS : public C_FRAMED_BLOCK<0x9E> {
  public:
-  static constexpr int TYPE = 0x9E;
-
   // The buttons take their defaults from the radio family that holds at construction.
   explicit C_MOBILE_PARAMETERS(CODEPLUG_CONTEXT* owner);
 
@@ -26,8 +24,6 @@ class C_MOBILE_PARAMETERS : public C_BLOCK {
 
   C_MENU_OPTIONS menu_options;
   C_PROGRAMMABLE_BUTTONS programmable_buttons;
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM minimum_audio_volume;  // the dictionary's MINIMUM_AUDIO_VOLUME names it; no field of its own
   C_SQRT_BYTE_PARAM mob_par_low_power_level;
   C_SQRT_BYTE_PARAM mob_par_high_power_level;
@@ -35,5 +31,4 @@ class C_MOBILE_PARAMETERS : public C_BLOCK {
   C_IMAGE_OFFSET_PARAM offset_a3;
   C_BYTE_PARAM byte1;
   C_BYTE_PARAM byte2;
-  C_CHECKSUM8_PARAM checksum;
 };

@@ -3,9 +3,7 @@
 #include "params/rule_support.h"
 
 C_NETWORK_PARAMS::C_NETWORK_PARAMS(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       item3(owner, NO_FIELD, 0, 99, 1, 0xFF, START_AT_MIN),
       network_type(owner, FIELD::NETWORK_TYPE, 0, 255, 1, 0xFF, START_AT_MIN),
       network_operator_id_h(owner, FIELD::NETWORK_OPERATOR_ID_H, 0, 3, 0, 127, 1, 0xFF),
@@ -68,7 +66,6 @@ C_NETWORK_PARAMS::C_NETWORK_PARAMS(CODEPLUG_CONTEXT* owner)
       item62(carried_byte(owner)),
       offset_95(owner),
       item64(carried_byte(owner)),
-      checksum(owner),
       programmer_data(owner),
       voting(owner) {
   layout_.AtItsOwnVersion()

@@ -33,10 +33,8 @@ class C_NETWORK_PROGRAMMER_DATA : public C_LIST_RECORD<C_NETWORK_PROGRAMMER_DATA
 // Record 0x83, 59 bytes at every version. From version 6 the network list 0x94 replaces the four
 // network items and must be present; from version 5 the voting parameters' offset replaces items
 // 62 and 64, and 0x95 is written ahead of 0x94.
-class C_NETWORK_PARAMS : public C_BLOCK {
+class C_NETWORK_PARAMS : public C_FRAMED_BLOCK<0x83> {
  public:
-  static constexpr int TYPE = 0x83;
-
   explicit C_NETWORK_PARAMS(CODEPLUG_CONTEXT* owner);
   // A copy takes the items of this record's own version layout and, with them, the sub-records
   // that version holds.
@@ -49,8 +47,6 @@ class C_NETWORK_PARAMS : public C_BLOCK {
   // unchecked (the frequencies go to their 1250 Hz grid).
   void SetChannelPlan(int channel_no_offset, int rx_base_freq, int tx_base_freq);
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM item3;
   C_NETWORK_TYPE_PARAM network_type;
   C_NETWORK_TYPE_RANGE_PARAM network_operator_id_h;
@@ -113,7 +109,6 @@ class C_NETWORK_PARAMS : public C_BLOCK {
   C_BYTE_PARAM item62;
   C_IMAGE_OFFSET_PARAM offset_95;
   C_BYTE_PARAM item64;
-  C_CHECKSUM8_PARAM checksum;
   C_NETWORK_PROGRAMMER_DATA programmer_data;  // sub-record 0x94
   C_VOTING_PARAMS voting;                     // sub-record 0x95
 };

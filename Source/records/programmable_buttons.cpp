@@ -3,9 +3,7 @@
 #include "params/rule_support.h"
 
 C_PROGRAMMABLE_BUTTONS::C_PROGRAMMABLE_BUTTONS(CODEPLUG_CONTEXT* owner, int family)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       sb1(owner, FIELD::SB1, family, 0),
       sb2(owner, FIELD::SB2, family, 1),
       sb3(owner, FIELD::SB3, family, 2),
@@ -24,7 +22,6 @@ C_PROGRAMMABLE_BUTTONS::C_PROGRAMMABLE_BUTTONS(CODEPLUG_CONTEXT* owner, int fami
       trailing_byte3(carried_byte(owner)),
       trailing_byte4(carried_byte(owner)),
       trailing_byte5(carried_byte(owner)),
-      checksum(owner),
       buttons_{&sb1, &sb2, &sb3, &tbutton, &p1, &p2, &p3, &torvanex1, &torvanex2, &torvanex3},
       trailing_{&trailing_byte1, &trailing_byte2, &trailing_byte3, &trailing_byte4, &trailing_byte5} {
   layout_.LengthOfItems(length).Type(1, type);

@@ -13,10 +13,8 @@
 #include "params/button_function_param.h"
 #include "records/block.h"
 
-class C_PROGRAMMABLE_BUTTONS : public C_BLOCK {
+class C_PROGRAMMABLE_BUTTONS : public C_FRAMED_BLOCK<0xA3> {
  public:
-  static constexpr int TYPE = 0xA3;
-
   C_PROGRAMMABLE_BUTTONS(CODEPLUG_CONTEXT* owner, int family);
   // A copy takes the codes themselves: a code the current family does not list survives it.
 
@@ -29,8 +27,6 @@ class C_PROGRAMMABLE_BUTTONS : public C_BLOCK {
   // SB2, SB3 and TBUTTON holding code 1 get code 0 (once no more than one personality is left).
   void ClearMultiPersonalityButtons();
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BUTTON_FUNCTION_PARAM sb1;
   C_BUTTON_FUNCTION_PARAM sb2;
   C_BUTTON_FUNCTION_PARAM sb3;
@@ -49,7 +45,6 @@ class C_PROGRAMMABLE_BUTTONS : public C_BLOCK {
   C_BYTE_PARAM trailing_byte3;
   C_BYTE_PARAM trailing_byte4;
   C_BYTE_PARAM trailing_byte5;
-  C_CHECKSUM8_PARAM checksum;
 
  private:
   // The ten buttons and the five trailing bytes in image order.

@@ -12,13 +12,11 @@ void skip(C_CURSOR& cursor, std::size_t n) {
 }  // namespace
 
 C_RADIO_WIDE_DATA::C_RADIO_WIDE_DATA(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
+    : C_FRAMED_BLOCK(owner),
       block_81(owner),
       block_92(owner),
       mobile_parameters(owner),
       sdef_chars(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
       rssi_l0_level_4b(owner, FIELD::RSSI_L0_LEVEL_4B, -255, 0, 1, 0xFF, -110),
       talk_around(switch_item(owner, FIELD::TALK_AROUND, 0x01)),
       mob_par_inhibit_speaker(flag_item(owner, FIELD::MOB_PAR_INHIBIT_SPEAKER, 0x02)),
@@ -31,8 +29,7 @@ C_RADIO_WIDE_DATA::C_RADIO_WIDE_DATA(CODEPLUG_CONTEXT* owner)
       unnamed_word(carried_word(owner)),
       offset_a9(owner),
       rssi_l1_level_4b(owner, FIELD::RSSI_L1_LEVEL_4B, -255, 0, 1, 0xFF, -80),
-      rssi_l2_level_4b(owner, FIELD::RSSI_L2_LEVEL_4B, -255, 0, 1, 0xFF, -94),
-      checksum(owner) {
+      rssi_l2_level_4b(owner, FIELD::RSSI_L2_LEVEL_4B, -255, 0, 1, 0xFF, -94) {
   layout_.LengthOfItems(length)  // 13, or 15 with the 0xA9 offset
       .Type(1, type)
       .Item(2, rssi_l0_level_4b)  // negated

@@ -17,10 +17,8 @@
 #include "records/mobile_parameters.h"
 #include "records/sdef_chars.h"
 
-class C_RADIO_WIDE_DATA : public C_BLOCK {
+class C_RADIO_WIDE_DATA : public C_FRAMED_BLOCK<0x8D> {
  public:
-  static constexpr int TYPE = 0x8D;
-
   explicit C_RADIO_WIDE_DATA(CODEPLUG_CONTEXT* owner);
   // A copy takes everything but the conventional personality's offset (the unnamed word too, so
   // that what a radio stored there survives a read and the next write).
@@ -47,8 +45,6 @@ class C_RADIO_WIDE_DATA : public C_BLOCK {
   C_BLOCK_92 block_92;
   C_MOBILE_PARAMETERS mobile_parameters;
   C_SDEF_CHARS sdef_chars;
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_NEGATED_BYTE_PARAM rssi_l0_level_4b;
   C_BYTE_PARAM talk_around;
   C_BYTE_PARAM mob_par_inhibit_speaker;
@@ -62,5 +58,4 @@ class C_RADIO_WIDE_DATA : public C_BLOCK {
   C_IMAGE_OFFSET_PARAM offset_a9;
   C_NEGATED_BYTE_PARAM rssi_l1_level_4b;
   C_NEGATED_BYTE_PARAM rssi_l2_level_4b;
-  C_CHECKSUM8_PARAM checksum;
 };

@@ -9,9 +9,8 @@
 #include "params/sdef_char_table.h"
 #include "records/block.h"
 
-class C_SDEF_CHARS : public C_BLOCK {
+class C_SDEF_CHARS : public C_FRAMED_BLOCK<0xA9, 2> {
  public:
-  static constexpr int TYPE = 0xA9;
   static constexpr int ROW_BYTES = 10;
 
   explicit C_SDEF_CHARS(CODEPLUG_CONTEXT* owner);
@@ -22,10 +21,7 @@ class C_SDEF_CHARS : public C_BLOCK {
 
   int RowCount() const { return table.GetRowCount(); }
 
-  C_WORD_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_BYTE_PARAM row_count;
   C_BYTE_PARAM current_character;
   C_SDEF_CHAR_TABLE table;
-  C_CHECKSUM16_PARAM checksum;
 };

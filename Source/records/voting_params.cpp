@@ -3,9 +3,7 @@
 #include "params/rule_support.h"
 
 C_VOTING_PARAMS::C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
+    : C_FRAMED_BLOCK(owner),
       fpp(owner, FIELD::FPP, 0, 10, 1, 0x0F, START_AT_MIN),
       mep(owner, FIELD::MEP, 0, 10, 1, 0xF0, START_AT_MIN),
       rssi_margin_level_lm1(owner, FIELD::RSSI_MARGIN_LEVEL_LM1, 0, 42, 6, 0x0F),
@@ -37,8 +35,7 @@ C_VOTING_PARAMS::C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner)
       radio_config_byte2_4a(owner, FIELD::RADIO_CONFIG_BYTE2_4A, 0, 255, 1, 0xFF, START_AT_MIN),
       radio_config_byte3_4a(owner, FIELD::RADIO_CONFIG_BYTE3_4A, 0, 255, 1, 0xFF, START_AT_MIN),
       radio_config_byte4_4a(owner, FIELD::RADIO_CONFIG_BYTE4_4A, 0, 255, 1, 0xFF, START_AT_MIN),
-      radio_config_byte5_4a(owner, FIELD::RADIO_CONFIG_BYTE5_4A, 0, 255, 1, 0xFF, START_AT_MIN),
-      checksum(owner) {
+      radio_config_byte5_4a(owner, FIELD::RADIO_CONFIG_BYTE5_4A, 0, 255, 1, 0xFF, START_AT_MIN) {
   // Below version 7 the two unnamed bytes stand where the flag bytes do later, and the flag bytes
   // behind them are not read. FPP, MEP, the vote counts and the system channels are tested from
   // version 6.

@@ -9,9 +9,8 @@
 #include "params/record_items.h"
 #include "records/block.h"
 
-class C_VOTING_PARAMS : public C_BLOCK {
+class C_VOTING_PARAMS : public C_FRAMED_BLOCK<0x95> {
  public:
-  static constexpr int TYPE = 0x95;
   static constexpr int WRITTEN_LAYOUT = 10;  // the version whose layout every write takes
 
   explicit C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner);
@@ -23,8 +22,6 @@ class C_VOTING_PARAMS : public C_BLOCK {
   void Decode(C_CURSOR& cursor) override;
   int WrittenForm(int) const override { return WRITTEN_LAYOUT; }
 
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_FPP_MEP_PARAM fpp;
   C_FPP_MEP_PARAM mep;
   C_STEP_SCALED_BYTE_PARAM rssi_margin_level_lm1;
@@ -57,5 +54,4 @@ class C_VOTING_PARAMS : public C_BLOCK {
   C_BYTE_PARAM radio_config_byte3_4a;
   C_BYTE_PARAM radio_config_byte4_4a;
   C_BYTE_PARAM radio_config_byte5_4a;
-  C_CHECKSUM8_PARAM checksum;
 };
