@@ -60,7 +60,7 @@ struct C_BASE {
 
   void PutBack(C_CODEPLUG& document) {
     document = with_trunked;
-    document.conv_working_copy = with_conventional.conv_working_copy;
+    copy_record(document.conv_working_copy, with_conventional.conv_working_copy);
     document.context.ClearStatusWords();
     document.context.SetCompleteLoaded(1);
     document.context.SetCompleteValid(1);
