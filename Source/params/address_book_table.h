@@ -73,8 +73,8 @@ class C_ADDRESS_BOOK_TABLE : public C_LIST_TABLE<100, 3> {
   // Builds every used row with 14-character texts and decodes the number (kind 0x87) or the
   // number and the name (any other kind) of the oldest layouts.
   void DecodeOldRows(C_CURSOR& cursor, int kind);
-  // Writes the entries for a target version, each text at the record's length (rows beyond the
-  // used ones, which only a list longer than the radio family allows has, as they are held).
+  // Writes the entries for a target version, each text at the record's length. A list longer
+  // than the radio family allows writes the first of the rows it holds, as many as it reserves.
   void EncodeRows(C_CURSOR& cursor, int version);
   // The bytes EncodeRows writes for the version.
   int RowsSize(int version) const;

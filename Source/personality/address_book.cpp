@@ -22,7 +22,7 @@ C_ADDRESS_BOOK::C_ADDRESS_BOOK(CODEPLUG_CONTEXT* owner)
       checksum(owner) {
   // The form from codeplug version 7, written for every target; below it the place holds an
   // older list (see Decode).
-  layout_.Length(length)                                          // +0-1
+  layout_.Length(length)                              // +0-1
       .Type(2, type)
       .Item(3, row_count)                             // written as the entries written
       .Held(3, max_number_of_entries).NotValidated()  // read from the same byte
