@@ -10,17 +10,14 @@
 #include "records/radio_wide_links.h"
 
 C_PERSONALITY_DIRECTORY::C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner)
-    : C_BLOCK(owner),
+    : C_FRAMED_BLOCK(owner),
       radio_wide(owner),
-      length(carried_byte(owner)),
-      type(owner, TYPE),
       offset_radio_wide(owner),
       personalities_present(switch_item(owner, NO_FIELD, 0x01)),
       flag_bit1(switch_item(owner, NO_FIELD, 0x02)),
       flag_value_low(owner, NO_FIELD, 0, 8, -1, 0x1C, START_AT_MIN),
       flag_value_high(owner, NO_FIELD, 0, 8, -1, 0xE0, START_AT_MIN),
       count(owner, NO_FIELD, 0, max_personalities(radio_family), 1, 0xFF, START_AT_MIN),
-      checksum(owner),
       offsets(owner, &count, FIELD::MPTCONVENTIONAL_PERSONALITY),
       probe_length(carried_byte(owner)),
       probe_type(owner, 0) {

@@ -27,9 +27,8 @@
 
 class C_PERSONALITY;
 
-class C_PERSONALITY_DIRECTORY : public C_BLOCK {
+class C_PERSONALITY_DIRECTORY : public C_FRAMED_BLOCK<0x8B> {
  public:
-  static constexpr int TYPE = 0x8B;
   // Where the offset table starts; the checksum follows its rows.
   static constexpr int TABLE_AT = 6;
 
@@ -82,15 +81,12 @@ class C_PERSONALITY_DIRECTORY : public C_BLOCK {
   C_PERSONALITY* AppendDecodedConventional();
 
   C_RADIO_WIDE_DATA radio_wide;
-  C_BYTE_PARAM length;
-  C_CONSTANT_BYTE_PARAM type;
   C_IMAGE_OFFSET_PARAM offset_radio_wide;
   C_BYTE_PARAM personalities_present;  // bit 0
   C_BYTE_PARAM flag_bit1;              // bit 1
   C_BYTE_PARAM flag_value_low;         // bits 4-2
   C_BYTE_PARAM flag_value_high;        // bits 7-5
   COUNT count;
-  C_CHECKSUM8_PARAM checksum;
   C_PERSONALITY_OFFSET_TABLE offsets;
   C_BYTE_PARAM probe_length;
   C_CONSTANT_BYTE_PARAM probe_type;
