@@ -57,14 +57,6 @@ int C_BLOCK::ValidateList(C_TABLE_PARAM& table, int columns, C_ERROR_LIST* list)
   return 0;
 }
 
-C_PARAM* C_BLOCK::FindAmong(std::initializer_list<C_PARAM*> items, int field) {
-  if (field == NO_FIELD) return nullptr;
-  for (C_PARAM* item : items) {
-    if (item->GetField() == field) return item;
-  }
-  return nullptr;
-}
-
 bool C_BLOCK::DecodeFrame(C_CURSOR& cursor, C_PARAM& length, C_CONSTANT_BYTE_PARAM& type) {
   if (decode_aborted()) return false;
   length.Decode(cursor);

@@ -404,39 +404,9 @@ class C_BLOCK {
   // the first `columns` columns of a used row whose cell check fails is listed with the table's field,
   // its row and its column.
   static int ValidateList(C_TABLE_PARAM& table, int columns, C_ERROR_LIST* list);
-  // The item of a dictionary field among the given ones; null when none carries it (NO_FIELD never
-  // matches).
-  static C_PARAM* FindAmong(std::initializer_list<C_PARAM*> items, int field);
-
   // Decodes the length and the type byte and tests the type quietly. Answers false when the
   // decode must stop (the decode was abandoned, or the type is not this record's).
   static bool DecodeFrame(C_CURSOR& cursor, C_PARAM& length, C_CONSTANT_BYTE_PARAM& type);
-
-  // A list record: its length, type byte, row count, the rows and its checksum. The decode
-  // empties the table first, so that a refused record leaves no rows of an earlier one; the
-  // encode writes the length the record's Size answers.
-  template <class CHECKSUM>
-  static void DecodeList(C_CURSOR& cursor, C_PARAM& length, C_CONSTANT_BYTE_PARAM& type, C_PARAM& row_count,
-                         C_TABLE_PARAM& table, CHECKSUM& checksum) {
-    if (decode_aborted()) return;
-    table.DeleteAllRows();
-    const std::size_t start = cursor.Position();
-    if (!DecodeFrame(cursor, length, type)) return;
-    row_count.Decode(cursor);
-    table.Decode(cursor);
-    checksum.DecodeChecksum(start, cursor);
-  }
-  template <class CHECKSUM>
-  void EncodeList(C_CURSOR& cursor, C_PARAM& length, C_PARAM& type, C_PARAM& row_count, C_TABLE_PARAM& table,
-                  CHECKSUM& checksum) {
-    length.SetValue(Size(false));
-    const std::size_t start = cursor.Position();
-    length.Encode(cursor);
-    type.Encode(cursor);
-    row_count.Encode(cursor);
-    table.Encode(cursor);
-    checksum.EncodeChecksum(start, cursor);
-  }
 
   // A cursor at a present sub-record's image offset. Answers false, abandoning the decode, when
   // the offset leads outside the image.
@@ -447,15 +417,6 @@ class C_BLOCK {
   // While encoding: records that the sub-record written next stands at the cursor, and writes
   // the offset word again at its noted place.
   static void PlaceSubRecord(C_CURSOR& cursor, std::size_t offset_place, C_IMAGE_OFFSET_PARAM& offset);
-
-  // Copies items from another record of the same class, item by item (values, texts and
-  // checksums with CopyFrom). `items` answers the items of a record, the same list for both.
-  template <class RECORD, class ITEMS>
-  static void CopyItems(RECORD& to, const RECORD& from, ITEMS items) {
-    auto mine = items(to);
-    auto theirs = items(const_cast<RECORD&>(from));  // only read
-    for (std::size_t i = 0; i < mine.size(); ++i) mine[i]->CopyFrom(*theirs[i]);
-  }
 
   // The operations the layout gives, for records that add to them.
   void DecodeLayout(C_CURSOR& cursor, int version);
