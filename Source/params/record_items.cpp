@@ -14,6 +14,12 @@ int C_CONSTANT_BYTE_PARAM::TestValue(int value, bool report) {
   return Reported(status, report);
 }
 
+void C_CONSTANT_BYTE_PARAM::DecodeType(C_CURSOR& cursor) {
+  Decode(cursor);
+  if (!decode_aborted()) TestValue(value_, false);
+  value_ = min_;
+}
+
 void C_IMAGE_OFFSET_PARAM::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
   C_WORD_PARAM::Decode(cursor);

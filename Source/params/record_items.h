@@ -127,6 +127,10 @@ class C_CONSTANT_BYTE_PARAM : public C_BYTE_PARAM {
       : C_BYTE_PARAM(owner, NO_FIELD, constant, constant, 0, 0xFF, constant) {}
   int TestValue(int value, bool report) override;
   int Constant() const { return min_; }
+  // Reads the record's type byte: any other abandons the decode, and the item keeps its own
+  // value all the same. A copy leaves the framing alone, so a byte taken from a refused file
+  // would otherwise stay behind when the document is put back, and be written with the record.
+  void DecodeType(C_CURSOR& cursor);
 };
 
 // The offset of a sub-record, held as image offset + 651 (its radio address under the 640

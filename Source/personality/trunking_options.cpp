@@ -99,13 +99,13 @@ void C_TRUNKING_OPTIONS::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
   const std::size_t start = cursor.Position();
   length.Decode(cursor);
-  type.Decode(cursor);
-  if (decode_aborted()) return;
   if (version == 12) {
+    skip_byte.Decode(cursor);
     length.SetValue(length.Min());
-    type.SetValue(TYPE);
+  } else {
+    type.DecodeType(cursor);
   }
-  if (type.TestValue(type.GetValue(), false) != 1) return;  // abandons the decode
+  if (decode_aborted()) return;
   dyn_regroup_enable.Decode(cursor);      // +2 bit 7
   pri_ctl_chan_selection.Decode(cursor);  // +2 bit 6
   old_low_bits.Decode(cursor);            // +2 bits 5-0

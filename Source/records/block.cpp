@@ -60,9 +60,7 @@ int C_BLOCK::ValidateList(C_TABLE_PARAM& table, int columns, C_ERROR_LIST* list)
 bool C_BLOCK::DecodeFrame(C_CURSOR& cursor, C_PARAM& length, C_CONSTANT_BYTE_PARAM& type) {
   if (decode_aborted()) return false;
   length.Decode(cursor);
-  type.Decode(cursor);
-  if (decode_aborted()) return false;
-  type.TestValue(type.GetValue(), false);  // a wrong type abandons the decode
+  type.DecodeType(cursor);
   return !decode_aborted();
 }
 
@@ -268,9 +266,7 @@ bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
     }
     switch (s.action) {
       case STEP::TYPE:
-        item.Decode(cursor);
-        if (decode_aborted()) return false;
-        item.TestValue(item.GetValue(), false);  // a wrong type abandons the decode
+        static_cast<C_CONSTANT_BYTE_PARAM&>(item).DecodeType(cursor);
         if (decode_aborted()) return false;
         break;
       case STEP::CHECKSUM:

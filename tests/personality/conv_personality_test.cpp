@@ -468,6 +468,24 @@ TEST_F(ConvPersonalityTest, CopyTakesTheValuesButNotTheKindOrFraming) {
   EXPECT_EQ(hex(Encoded(copy, 15)), hex(b.data()));
 }
 
+// A document put back after a refused file takes its values by a copy, which leaves the framing
+// alone: the type byte that made the file refused must not be written with the next save.
+TEST_F(ConvPersonalityTest, ATypeByteThatRefusedAFileIsNotWrittenLater) {
+  BYTES damaged = sample_v15();
+  damaged[32] = 0x00;  // the alias record's type
+  C_CONV_PERSONALITY p(&doc_.context);
+  Decode(p, damaged);
+  ASSERT_TRUE(decode_aborted());
+  EXPECT_EQ(decode_abort_reason(), "record type byte not recognised");
+  clear_decode_abort();
+
+  C_CONV_PERSONALITY held(&doc_.context);
+  Decode(held, sample_v15());
+  ASSERT_FALSE(decode_aborted());
+  copy_record(p, held);
+  EXPECT_EQ(hex(Encoded(p, 15)), hex(sample_v15()));
+}
+
 // --- validation and checks ----------------------------------------------------------------------
 
 TEST_F(ConvPersonalityTest, ValidateTestsEveryCellAndCheckOnlyTheChannelNumbers) {

@@ -414,6 +414,8 @@ TEST_F(RecordFormat, AWrongSubRecordTypeStopsTheRest) {
   EXPECT_TRUE(decode_aborted());
   EXPECT_EQ(root.word.GetValue(), 0x1234);
   EXPECT_TRUE(root.list.rows.empty());
+  // The refused byte is not taken: the leaf is still written as what it is.
+  EXPECT_EQ(root.leaf.type.GetValue(), LEAF_TYPE);
 }
 
 TEST_F(RecordFormat, AChecksumMismatchDecodesButFailsValidation) {
