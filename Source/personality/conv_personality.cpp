@@ -115,7 +115,7 @@ C_CONV_PERSONALITY::C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner)
       .Item(5, options.pip_min_dtmf_tone_duration).Until(12)
       .Item(6, options.pip_dtmf_intertone_duration).Until(12)
       .Offset(5, offset_a7, options).Since(12).NotChecked()
-      // The alias record is written ahead of the others; a copy leaves its offset as it is.
+      // The alias record is written ahead of the others; a copy takes its offset (CopyRecord).
       .Offset(7, offset_c5, alias_record).Since(ALIAS_VERSION).WrittenFirst().NotCopied().NotValidated().NotChecked()
       .Item(7, row_count).Until(ALIAS_VERSION)
       .Item(9, row_count).Since(ALIAS_VERSION)
@@ -161,6 +161,11 @@ void C_CONV_PERSONALITY::AddOptional() {
   settings.AddOptional();
   offset_9c.SetValue(1);
   offset_a7.SetValue(1);
+}
+
+void C_CONV_PERSONALITY::CopyRecord(const C_BLOCK& other) {
+  C_PERSONALITY::CopyRecord(other);
+  offset_c5.CopyFrom(static_cast<const C_CONV_PERSONALITY&>(other).offset_c5);
 }
 
 C_PARAM* C_CONV_PERSONALITY::FindItem(int field) {

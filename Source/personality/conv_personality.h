@@ -97,6 +97,10 @@ class C_CONV_PERSONALITY : public C_PERSONALITY {
   // image gave it, present or absent.
   void RemoveOptional() override;
   void AddOptional() override;
+  // The alias record goes with the personality, present or absent: a personality read without
+  // one stays without it wherever it is copied, and one put back after a refused file has its
+  // own again (the channel names, copied with the list, are written only when it is present).
+  void CopyRecord(const C_BLOCK& other) override;
   // The channel list answers also for its columns' fields and its alias length.
   C_PARAM* FindItem(int field) override;
 

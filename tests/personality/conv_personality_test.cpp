@@ -437,7 +437,7 @@ TEST_F(ConvPersonalityTest, RemoveOptionalLeavesOnlyTheRoot) {
 
 // --- copies ---------------------------------------------------------------------------------------
 
-TEST_F(ConvPersonalityTest, CopyTakesTheValuesButNotTheKindOrFraming) {
+TEST_F(ConvPersonalityTest, CopyTakesTheValuesAndTheAliasRecordButNotTheKindOrFraming) {
   C_CODEPLUG other;
   other.header.SetVersion(15);
   other.header.band_base.SetValue(BAND_BASE_UNITS);
@@ -456,12 +456,17 @@ TEST_F(ConvPersonalityTest, CopyTakesTheValuesButNotTheKindOrFraming) {
   EXPECT_EQ(copy.network_loaded, 1);
   EXPECT_EQ(copy.personality_loaded, 1);
   EXPECT_EQ(copy.reserved_bits.GetValue(), 0);
-  EXPECT_FALSE(copy.offset_c5.IsPresent());
+  // The alias record goes with the personality: the copy writes it as the source does.
+  EXPECT_TRUE(copy.offset_c5.IsPresent());
+  EXPECT_EQ(copy.SizeForVersion(15, true), source.SizeForVersion(15, true));
   // The copied rows belong to the copy's own document and are its own.
   EXPECT_EQ(copy.conventional_personalities.Cell(0, TABLE::CHANNEL_NUMBER)->Owner(), &doc_.context);
   source.conventional_personalities.SetCellValue(9, 0, TABLE::CHANNEL_NUMBER);
   EXPECT_EQ(copy.conventional_personalities.GetCellValue(0, TABLE::CHANNEL_NUMBER), 1);
-  // Without its alias offset the copy writes no alias record.
+  source.conventional_personalities.SetCellValue(1, 0, TABLE::CHANNEL_NUMBER);
+  // A personality read without its alias record gives a copy none: the names are not written.
+  source.offset_c5.SetValue(0);
+  copy_record(copy, source);
   C_IMAGE_BUILDER b;
   b.u8(29).u8(0x8E).u8(0x1D).u16(31 + 651).u16(51 + 651).u16(0).u8(2).bytes(sample_rows()).ck8_from(0);
   b.bytes(sample_settings()).bytes(sample_options());

@@ -487,6 +487,40 @@ TEST_F(DocumentTest, FileBodiesCarryTheAliasOffsetOnlyFromTarget15) {
   EXPECT_EQ(root_length[15], root_length[13] + 2);
 }
 
+// A personality file refused part way, after its root said "no alias record", is put back by
+// the copy from the last accepted data; the next file saved still carries the channel names.
+TEST_F(DocumentTest, APersonalityFileRefusedPartWayLeavesTheChannelNamesToTheNextSave) {
+  radio_family = 4;
+  edit_codeplug.header.SetVersion(15);
+  auto doc = rich_document(1, 1, 2, 15);
+  doc->SelectPersonality(2);
+  C_TABLE_PARAM& channels = doc->conv_working_copy.conventional_personalities;
+  ASSERT_GT(channels.GetRowCount(), 0);
+  channels.SetCellText("NORTH", 0, C_CONVENTIONAL_PERSONALITIES_TABLE::ALIAS);
+  C_CODEPLUG accepted;
+  accepted = *doc;
+  const int saved = edit_codeplug.context.EncodeVersion();
+  edit_codeplug.context.SetEncodeVersion(15);
+  auto body_of = [&] {
+    BYTES body(static_cast<std::size_t>(doc->ImageSize(true)), 0);
+    EXPECT_TRUE(doc->EncodePersonalityBody(body.data(), body.size()));
+    return body;
+  };
+  const BYTES body = body_of();
+  ASSERT_EQ(body[1], 0x8E);
+
+  BYTES damaged = body;
+  damaged[7] = damaged[8] = 0;  // no alias record
+  const std::size_t settings = static_cast<std::size_t>((damaged[3] << 8 | damaged[4]) - 651);
+  damaged[settings + 1] = 0x00;  // the settings record's type
+  doc->DecodeConvPersonalityBody(damaged.data(), damaged.size(), "VER 15");
+  EXPECT_TRUE(decode_aborted());
+  clear_decode_abort();
+  *doc = accepted;
+  EXPECT_EQ(body_of(), body);
+  edit_codeplug.context.SetEncodeVersion(saved);
+}
+
 TEST_F(DocumentTest, APersonalityFitsWhileTheAreaHoldsOneMoreOfTheChosenKind) {
   radio_family = 4;
   auto doc = mixed_document(1, 0);
@@ -611,3 +645,4 @@ TEST(VersionText, ReadsTheNumberFromTheFifthCharacter) {
 }
 
 }  // namespace
+
