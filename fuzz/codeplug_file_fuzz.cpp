@@ -52,6 +52,8 @@ void read_by_kind(const FUZZ_BYTES& bytes) {
       fuzz_check_file_round_trip(type);
     } else if (!decode_aborted() && !personality_overflow_set()) {
       fuzz_check_unchanged("a refused file changed the document");
+    } else {
+      fuzz_check_put_back("a file refused part way left its mark on the documents put back");
     }
     return;
   }
@@ -61,6 +63,8 @@ void read_by_kind(const FUZZ_BYTES& bytes) {
     fuzz_check_file_round_trip(saved_kind(type));
   } else if (rc != 0) {
     fuzz_check_unchanged("a refused older file changed the document");
+  } else {
+    fuzz_check_put_back("an older file refused part way left its mark on the documents put back");
   }
 }
 

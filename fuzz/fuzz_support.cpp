@@ -71,6 +71,7 @@ struct C_BASE {
   C_CODEPLUG with_trunked;
   int write_sdef = 0;
   FUZZ_BYTES saved;  // the complete file written from the starting state
+  std::vector<FUZZ_BYTES> saved_parts;  // and its network file and personality files
 };
 
 // Whether a run may have changed the documents since they were last put back.
@@ -92,6 +93,18 @@ void put_back_state(C_BASE& b) {
   edit_codeplug.header.minor_version.SetValue(0);
 }
 
+// The network file and the personality file of each kind, written from edit_codeplug.
+std::vector<FUZZ_BYTES> written_parts() {
+  std::vector<FUZZ_BYTES> parts{without_save_time(fuzz_write_file(FILE_TYPE::NETWORK))};
+  const int kind = edit_codeplug.current_kind;
+  for (int written : {C_PERSONALITY::KIND_TRUNKED, C_PERSONALITY::KIND_CONVENTIONAL}) {
+    edit_codeplug.current_kind = written;
+    parts.push_back(without_save_time(fuzz_write_file(FILE_TYPE::PERSONALITY)));
+  }
+  edit_codeplug.current_kind = kind;
+  return parts;
+}
+
 C_BASE& base() {
   static C_BASE* b = [] {
     set_message_presenter(new C_QUIET_PRESENTER);
@@ -108,6 +121,7 @@ C_BASE& base() {
     documents_touched = true;
     put_back_state(*made);
     made->saved = without_save_time(fuzz_write_file(FILE_TYPE::COMPLETE));
+    made->saved_parts = written_parts();
     return made;
   }();
   return *b;
@@ -148,6 +162,19 @@ void fuzz_touch() { documents_touched = true; }
 void fuzz_check_unchanged(const char* what) {
   FUZZ_CHECK(edit_codeplug.header.Version() == BASE_VERSION && radio_family == BASE_FAMILY, what);
   FUZZ_CHECK(without_save_time(fuzz_write_file(FILE_TYPE::COMPLETE)) == base().saved, what);
+}
+
+void fuzz_check_put_back(const char* what) {
+  fuzz_reset();
+  FUZZ_CHECK(without_save_time(fuzz_write_file(FILE_TYPE::COMPLETE)) == base().saved, what);
+  const std::vector<FUZZ_BYTES> parts = written_parts();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i] != base().saved_parts[i]) {
+      dump_finding("put back", parts[i]);
+      dump_finding("started with", base().saved_parts[i]);
+      fuzz_finding(what, __FILE__, __LINE__);
+    }
+  }
 }
 
 const std::string& fuzz_scratch_directory() {

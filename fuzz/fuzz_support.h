@@ -36,6 +36,11 @@ void fuzz_touch();
 // starting state left them (edit_codeplug is written to find out, so it is not used afterwards).
 void fuzz_check_unchanged(const char* what);
 
+// After a refused file the program puts the documents back by copying the data it last accepted
+// over them: checks that the files written then (the complete file, the network file and the
+// personality file of each kind) are those of the starting state.
+void fuzz_check_put_back(const char* what);
+
 // A scratch directory of this process (under TMPDIR, else /dev/shm when it is there, else /tmp),
 // removed when the process ends.
 const std::string& fuzz_scratch_directory();

@@ -101,10 +101,10 @@ C_CONV_PERSONALITY::C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner)
       alias_record(owner, conventional_personalities),
       channels_(owner, conventional_personalities, row_count) {
   // The flags byte: only the overdialing bit is read below version 7; the reserved bits are left
-  // out of validation, check and copy, and OPTION_BOARD_ENABLE is the trunked personality's field.
+  // out of validation and check, and OPTION_BOARD_ENABLE is the trunked personality's field.
   layout_.Length(length)
       .Type(1, type)
-      .Item(2, reserved_bits).ReadSince(7).NotCopied().NotValidated().NotChecked()  // bits 7-5
+      .Item(2, reserved_bits).ReadSince(7).NotValidated().NotChecked()  // bits 7-5
       .Item(2, option_board_enable).ReadSince(7).FoundOnlyAs(NO_FIELD)              // bit 4
       .Item(2, conv_acoustic_feedback).ReadSince(7)                                 // bit 3
       .Item(2, conv_display_backlight_mode).ReadSince(7)                            // bits 2-1

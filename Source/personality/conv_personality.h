@@ -82,8 +82,8 @@ class C_CONV_PERSONALITY : public C_PERSONALITY {
   explicit C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner);
   // Builds the personality and decodes it at once from the cursor (at the root's length byte).
   C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor);
-  // A copy takes the personality's values (the kind word, the reserved flag bits, the alias offset and
-  // the alias record's framing items stay as they are).
+  // A copy takes the personality's values, its reserved flag bits and whether it has an alias
+  // record (the kind word and the alias record's framing items stay as they are).
 
   // A version-12 root still holds the durations; an options record the root does not give is
   // marked present from version 12, so that the next encode writes it in full.

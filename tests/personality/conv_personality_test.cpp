@@ -455,7 +455,7 @@ TEST_F(ConvPersonalityTest, CopyTakesTheValuesAndTheAliasRecordButNotTheKindOrFr
   EXPECT_EQ(copy.kind, 7);
   EXPECT_EQ(copy.network_loaded, 1);
   EXPECT_EQ(copy.personality_loaded, 1);
-  EXPECT_EQ(copy.reserved_bits.GetValue(), 0);
+  EXPECT_EQ(copy.reserved_bits.GetValue(), 5);  // the radio's own bits go with the personality
   // The alias record goes with the personality: the copy writes it as the source does.
   EXPECT_TRUE(copy.offset_c5.IsPresent());
   EXPECT_EQ(copy.SizeForVersion(15, true), source.SizeForVersion(15, true));
@@ -468,7 +468,7 @@ TEST_F(ConvPersonalityTest, CopyTakesTheValuesAndTheAliasRecordButNotTheKindOrFr
   source.offset_c5.SetValue(0);
   copy_record(copy, source);
   C_IMAGE_BUILDER b;
-  b.u8(29).u8(0x8E).u8(0x1D).u16(31 + 651).u16(51 + 651).u16(0).u8(2).bytes(sample_rows()).ck8_from(0);
+  b.u8(29).u8(0x8E).u8(0xBD).u16(31 + 651).u16(51 + 651).u16(0).u8(2).bytes(sample_rows()).ck8_from(0);
   b.bytes(sample_settings()).bytes(sample_options());
   EXPECT_EQ(hex(Encoded(copy, 15)), hex(b.data()));
 }

@@ -487,9 +487,10 @@ TEST_F(DocumentTest, FileBodiesCarryTheAliasOffsetOnlyFromTarget15) {
   EXPECT_EQ(root_length[15], root_length[13] + 2);
 }
 
-// A personality file refused part way, after its root said "no alias record", is put back by
-// the copy from the last accepted data; the next file saved still carries the channel names.
-TEST_F(DocumentTest, APersonalityFileRefusedPartWayLeavesTheChannelNamesToTheNextSave) {
+// A personality file refused part way, after its root was read, is put back by the copy from
+// the last accepted data: the next file saved is the one saved before, with its own reserved
+// bits and its channel names although the refused root said "no alias record".
+TEST_F(DocumentTest, APersonalityFileRefusedPartWayLeavesNoMarkOnTheNextSave) {
   radio_family = 4;
   edit_codeplug.header.SetVersion(15);
   auto doc = rich_document(1, 1, 2, 15);
@@ -510,6 +511,7 @@ TEST_F(DocumentTest, APersonalityFileRefusedPartWayLeavesTheChannelNamesToTheNex
   ASSERT_EQ(body[1], 0x8E);
 
   BYTES damaged = body;
+  damaged[2] ^= 0xE0;            // other reserved bits
   damaged[7] = damaged[8] = 0;  // no alias record
   const std::size_t settings = static_cast<std::size_t>((damaged[3] << 8 | damaged[4]) - 651);
   damaged[settings + 1] = 0x00;  // the settings record's type
