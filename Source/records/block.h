@@ -126,7 +126,6 @@ class C_BLOCK {
     void (*decode_checksum)(C_PARAM&, std::size_t, C_CURSOR&) = nullptr;
     void (*encode_checksum)(C_PARAM&, std::size_t, C_CURSOR&, bool) = nullptr;
     void (*rewrite_checksum)(C_PARAM&, std::size_t, std::size_t, const C_CURSOR&, bool) = nullptr;
-    // OFFSET: the assignment of the sub-record's class.
     // A list whose rows are written and sized for a target version.
     void (*encode_rows)(C_PARAM&, C_CURSOR&, int) = nullptr;
     int (*rows_size)(const C_PARAM&, int) = nullptr;
