@@ -373,6 +373,8 @@ void C_DATA_WINDOW::BindFields() {
       entry->rule(child, S_INITIALIZE, entry);
     }
   }
+  // A rule or the radio's features may have disabled the chosen field meanwhile.
+  if (chosen && chosen->IsNonSelectable()) chosen = nullptr;
   if (chosen && (chosen->TypeID() == ID::GROUP || chosen->TypeID() == ID::TABLE)) {
     // A group takes the focus at its first field, a table at its current row's first column.
     std::vector<UI_WINDOW_OBJECT*> stops;
@@ -524,10 +526,18 @@ int C_DATA_WINDOW::Event(const UI_EVENT& event) {
     case CMD_REMOVE_EMPTY_ROWS: Post(EVENT_REMOVE_EMPTY_ROWS); return 0;
     case EVENT_DATA_MODIFIED: modified = 1; return 0;
     case EVENT_REFRESH: {
+      // Every field shows its value again, then the rules make the fields that follow others
+      // agree with the values shown.
+      std::vector<C_FIELD_INFO*> shown;
       C_CHILD_ITERATOR children(this);
       for (UI_WINDOW_OBJECT* child = children.First(); child; child = children.Next()) {
         C_FIELD_INFO& entry = find_field_by_name(child->stringID);
-        if (entry.kind != FIELD_KIND::NONE && entry.editor && entry.bound_object == child) entry.editor->Display(entry);
+        if (entry.kind == FIELD_KIND::NONE || !entry.editor || entry.bound_object != child) continue;
+        entry.editor->Display(entry);
+        shown.push_back(&entry);
+      }
+      for (C_FIELD_INFO* entry : shown) {
+        if (entry->rule && entry->editor) entry->rule(entry->bound_object, EVENT_REFRESH, entry);
       }
       return 0;
     }

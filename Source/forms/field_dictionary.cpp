@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "forms/field_rules.h"
 #include "records/codeplug.h"
 
 namespace {
@@ -47,6 +48,7 @@ void prepare_field_dictionary() {
   for (int field = 0; field < NO_FIELD; ++field) {
     C_FIELD_INFO& entry = find_field_by_number(field);
     entry.flags = field_flags_of(field);
+    entry.rule = field_rule_of(field);
     if (entry.flags & FIELD_FLAG::TABLE_COLUMN) {
       entry.edit_item = entry.reference_item = nullptr;
     } else if (entry.flags & FIELD_FLAG::DETAILS_CELL) {

@@ -76,6 +76,9 @@ void note_data_modified(UI_WINDOW_OBJECT* object, const C_FIELD_INFO& entry) {
 void enable_field(int field, bool enable) {
   C_FIELD_INFO& entry = find_field_by_number(field);
   if (entry.kind == FIELD_KIND::NONE || !entry.bound_object) return;
+  // A field the loaded radio does not have stays disabled whatever enables it: an edit there
+  // would not be kept.
+  if (enable && !field_is_available(entry)) return;
   if (entry.bound_object->IsNonSelectable() == enable) set_selectable(entry.bound_object, enable);
 }
 
@@ -95,13 +98,16 @@ void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, co
   }
 }
 
-int field_available(C_FIELD_INFO& entry) {
+bool field_is_available(const C_FIELD_INFO& entry) {
   const unsigned family_bit = (static_cast<unsigned>(radio_family) << FIELD_FLAG::FAMILY_SHIFT) & FIELD_FLAG::FAMILY_MASK;
   // A field that no record of the document stores cannot be edited either.
   const bool stored = entry.edit_item != nullptr || entry.field_number >= NO_FIELD;
-  const bool available = stored && field_level_allowed(entry) && field_mode_allowed(entry) && field_class_allowed(entry) &&
-                         (entry.flags & family_bit) == 0;
-  if (available) return 0;
+  return stored && field_level_allowed(entry) && field_mode_allowed(entry) && field_class_allowed(entry) &&
+         (entry.flags & family_bit) == 0;
+}
+
+int field_available(C_FIELD_INFO& entry) {
+  if (field_is_available(entry)) return 0;
   if (entry.bound_object && !entry.bound_object->IsNonSelectable()) set_selectable(entry.bound_object, false);
   return 1;
 }

@@ -45,11 +45,15 @@ void register_form_functions();
 void post_field_event(const C_FIELD_INFO& entry, int type);
 // A spin field of the field stepped (30014).
 void spin_field_changed(const C_FIELD_INFO& entry);
-// Makes the field's bound object selectable or not (nothing when it has none or already is).
+// Makes the field's bound object selectable or not (nothing when it has none or already is); a
+// field that is not available is never made selectable.
 void enable_field(int field, bool enable);
 // Shows the texts in the "WFP_MIN", "WFP_MAX" and "WFP_STEP" prompts of the object's window.
 void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, const std::string& maximum,
                         const std::string& step);
+// Whether the field is available for the loaded codeplug and radio (its version, personality
+// kind, model class and radio family).
+bool field_is_available(const C_FIELD_INFO& entry);
 // 1 when the field is not available for the loaded codeplug and radio (its version, personality
 // kind, model class or radio family): its bound object is then made non-selectable. Else 0.
 int field_available(C_FIELD_INFO& entry);

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "services/messages.h"
+#include "forms/field_rules.h"
+#include "forms/table_widget.h"
 #include "kit/combo_box.h"
 #include "kit/group.h"
 #include "kit/number_field.h"
@@ -251,16 +253,8 @@ long computed_value(const C_FIELD_INFO& entry) {
       if (item_value(FIELD::NETWORK_DIALLING_PLAN) != 5) {
         return item_value(FIELD::TWO_THREE_DIGIT_INDIV_DIAL) != 0 ? 2 * v - 4000 + u - 200 : 2 * v - 4000 + u - 20;
       }
-      const long l = item_value(FIELD::BLOCK_L_SIZE), m = item_value(FIELD::BLOCK_M_SIZE);
-      const long s = item_value(FIELD::BLOCK_S_SIZE);
-      long k = 1;
-      if (6 * s + 19 < v && v <= 79) {
-        k = 6;
-      } else if (3 * m + 19 < v && v <= 3 * s + 19) {
-        k = 3;
-      } else if (2 * l + 19 < v && v <= 2 * m + 19) {
-        k = 2;
-      }
+      const long k = block_factor(v, item_value(FIELD::BLOCK_L_SIZE), item_value(FIELD::BLOCK_M_SIZE),
+                                  item_value(FIELD::BLOCK_S_SIZE));
       if (k == 1) {
         const long r = (v - 20) % 2;
         if (r != 1 && u >= 200) return u + (810 * (v - 20)) / 2 - 199;
@@ -272,6 +266,11 @@ long computed_value(const C_FIELD_INFO& entry) {
       if (u >= 200 && u <= 199 + q - e) return u + q * (v - 20) - 199;
       return 0;
     }
+    // The current row of the own group list, in MPT 1327 terms.
+    case FIELD::MPT1327_GROUP_PREFIX: return mpt1327_group_prefix(table_widget_current_row(FIELD::OWN_GROUP_NUMBERS));
+    case FIELD::MPT1327_GROUP_IDENT: return mpt1327_group_ident(table_widget_current_row(FIELD::OWN_GROUP_NUMBERS));
+    case FIELD::ANN_GROUP_PREFIX: return ann_group_prefix(table_widget_current_row(FIELD::ANN_OWN_GROUP_NUMBERS));
+    case FIELD::ANN_GROUP_IDENT: return ann_group_ident(table_widget_current_row(FIELD::ANN_OWN_GROUP_NUMBERS));
     default: return 0;
   }
 }

@@ -86,6 +86,12 @@ int C_TABLE::Event(const UI_EVENT& event) {
       break;
   }
   if (!rows) return 0;
+  // A deletion may name its row (the row + 1): a rule that trims a list deletes the rows it named,
+  // whatever row the user stands on when the deletions come.
+  if (event.type == EVENT_DELETE_ROW && event.data > 0) {
+    if (event.data > rows->GetRowCount()) return 0;
+    SetCurrentRecord(static_cast<int>(event.data - 1));
+  }
   // Tables the model's class leaves read-only take no row commands; their rule still hears them.
   if (field_class_allowed(entry)) {
     if (entry.field_number == FIELD::MPTCONVENTIONAL_PERSONALITY && event.type == EVENT_INSERT_ROW) {

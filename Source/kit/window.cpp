@@ -267,6 +267,13 @@ int UIW_WINDOW::MouseEvent(const UI_EVENT& event) {
     if (event.type == L_BEGIN_SELECT && FocusObject() != child_window) MakeCurrent(child_window);
     return Holds(child_window) ? child_window->Event(event) : 0;
   }
+  // What lies inside a disabled group or table takes no press: the outermost disabled object
+  // under the pointer stands for it. The wheel still scrolls.
+  if (event.type != L_WHEEL) {
+    for (UI_WINDOW_OBJECT* at = hit; at != this; at = at->Parent()) {
+      if (at->IsNonSelectable()) hit = at;
+    }
+  }
   if (event.type == L_BEGIN_SELECT) {
     UI_WINDOW_OBJECT* focus = hit;
     while (focus != this && !focus->CanFocus()) focus = focus->Parent();

@@ -219,9 +219,11 @@ TEST(FormSetUp, ButtonListsFollowTheVersionAndThePersonalityCount) {
     C_DATA_WINDOW* full = forms.Open(W_PROGRAMMABLE_BUTTON_PREFERRED);
     ASSERT_NE(full, nullptr);
     const std::vector<std::string> sb2 = item_ids(full, "WFI_SB2");
-    // The 18th item comes with version 15; "change personality" needs a second personality.
-    EXPECT_EQ(sb2.size(), 18u - (c.version < 15) - c.one_personality);
+    // The 18th item comes with version 15; "change personality" needs a second personality; up to
+    // version 13 the first button of a family-4 radio has no function 14.
+    EXPECT_EQ(sb2.size(), 18u - (c.version < 15) - c.one_personality - (c.version <= 13));
     EXPECT_EQ(holds(sb2, "WFB_1"), !c.one_personality);
+    EXPECT_EQ(holds(sb2, "WFB_14"), c.version > 13);
   }
 }
 
