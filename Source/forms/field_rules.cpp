@@ -521,12 +521,19 @@ int shortform_dial_string_size_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* 
 }
 
 int max_number_of_entries_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
+  // The maximum the form last showed or applied: only a value lowered from it deletes rows. A
+  // book may hold more rows than it reserves (they are all written), so a field passed through
+  // on its way to another leaves the rows alone.
+  static int shown_maximum = -1;
   long v = 0;
-  if (!adjust_spin(entry, event, spin_max_entries, v) || !size_event(event) || event == EVENT_VALIDATE_FIELD) return 0;
+  if (!adjust_spin(entry, event, spin_max_entries, v)) return 0;
+  if (event == S_INITIALIZE || event == EVENT_REFRESH) shown_maximum = own_value(entry);
+  if (!size_event(event) || event == EVENT_VALIDATE_FIELD || v == shown_maximum) return 0;
   // An entry the item refuses (its message follows) reserves nothing and deletes no row.
   if (!entry->edit_item || entry->edit_item->TestValue(static_cast<int>(v), false) != STATUS_VALID) return 0;
   auto* book = table_item<C_ADDRESS_BOOK_TABLE>(FIELD::ADDRESS_BOOK);
   if (!book) return 0;
+  shown_maximum = static_cast<int>(v);
   const int rows = book->SetReservedEntries(static_cast<int>(v));
   // The rows past the new maximum go through the table's own delete command, the last first.
   auto* table = dynamic_cast<UIW_TABLE*>(field(FIELD::ADDRESS_BOOK).bound_object);

@@ -58,8 +58,7 @@ int UIW_BUTTON::Event(const UI_EVENT& event) {
 
 void UIW_BUTTON::Draw(const UI_CANVAS& canvas) {
   const bool focused = (woStatus & WOS_CURRENT) != 0;
-  // A radio button of a disabled group is shown disabled with it.
-  const bool disabled = IsNonSelectable() || (ui_radio_button(*this) && Parent()->IsNonSelectable());
+  const bool disabled = IsDisabled();
   std::uint8_t attr = disabled ? ATTR::DIM : ATTR::NORMAL;
   if (InList()) {
     if (focused) attr |= ATTR::REVERSE;

@@ -111,10 +111,10 @@ int UIW_COMBO_BOX::Event(const UI_EVENT& event) {
 void UIW_COMBO_BOX::Draw(const UI_CANVAS& canvas) {
   const bool focused = (woStatus & WOS_CURRENT) != 0;
   std::uint8_t attr = ATTR::UNDERLINE;
-  if (IsNonSelectable()) attr |= ATTR::DIM;
+  if (IsDisabled()) attr |= ATTR::DIM;
   if (focused) attr |= ATTR::REVERSE;
   const int room = std::max(canvas.Width() - 3, 0);
   canvas.Fill({0, 0, room - 1, 0}, attr);
   canvas.Text(0, 0, Text(), attr, room);
-  canvas.Text(room, 0, "[v]", IsNonSelectable() ? ATTR::DIM : ATTR::NORMAL);
+  canvas.Text(room, 0, "[v]", IsDisabled() ? ATTR::DIM : ATTR::NORMAL);
 }

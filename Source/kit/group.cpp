@@ -11,7 +11,7 @@ bool ui_radio_button(const UI_WINDOW_OBJECT& object) {
 void UIW_GROUP::Draw(const UI_CANVAS& canvas) {
   canvas.Fill(ATTR::NORMAL);
   if (!Framed()) return;
-  const std::uint8_t attr = IsNonSelectable() ? ATTR::DIM : ATTR::NORMAL;
+  const std::uint8_t attr = IsDisabled() ? ATTR::DIM : ATTR::NORMAL;
   canvas.Box({0, 0, canvas.Width() - 1, canvas.Height() - 1}, attr);
   canvas.Text(2, 0, " " + text + " ", attr, canvas.Width() - 3);
 }

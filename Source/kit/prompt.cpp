@@ -3,7 +3,7 @@
 #include "kit/canvas.h"
 
 void UIW_PROMPT::Draw(const UI_CANVAS& canvas) {
-  const std::uint8_t attr = IsNonSelectable() ? ATTR::DIM : ATTR::NORMAL;
+  const std::uint8_t attr = IsDisabled() ? ATTR::DIM : ATTR::NORMAL;
   canvas.Fill(ATTR::NORMAL);
   std::size_t start = 0;
   for (int line = 0; line < canvas.Height() && start <= text.size(); ++line) {

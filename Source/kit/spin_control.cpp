@@ -54,7 +54,7 @@ int UIW_SPIN_CONTROL::Event(const UI_EVENT& event) {
 
 void UIW_SPIN_CONTROL::Draw(const UI_CANVAS& canvas) {
   canvas.Fill(ATTR::NORMAL);
-  const std::uint8_t attr = IsNonSelectable() ? ATTR::DIM : ATTR::NORMAL;
+  const std::uint8_t attr = IsDisabled() ? ATTR::DIM : ATTR::NORMAL;
   canvas.Char(canvas.Width() - 2, 0, '^', attr);
   canvas.Char(canvas.Width() - 1, 0, 'v', attr);
 }

@@ -173,7 +173,7 @@ void UIW_STRING::KeepCaretShown(int cells) const {
 void UIW_STRING::Draw(const UI_CANVAS& canvas) {
   const bool focused = (woStatus & WOS_CURRENT) != 0;
   std::uint8_t attr = IsViewOnly() ? ATTR::NORMAL : ATTR::UNDERLINE;
-  if (IsNonSelectable()) attr |= ATTR::DIM;
+  if (IsDisabled()) attr |= ATTR::DIM;
   if (focused) attr |= ATTR::REVERSE;
   KeepCaretShown(canvas.Width());
   canvas.Fill({0, 0, canvas.Width() - 1, 0}, attr);

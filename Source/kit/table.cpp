@@ -210,7 +210,7 @@ void UIW_TABLE::FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops) {
   }
 }
 
-void UIW_TABLE::Draw(const UI_CANVAS& canvas) { canvas.Fill(IsNonSelectable() ? ATTR::DIM : ATTR::NORMAL); }
+void UIW_TABLE::Draw(const UI_CANVAS& canvas) { canvas.Fill(IsDisabled() ? ATTR::DIM : ATTR::NORMAL); }
 
 UI_REGION UIW_TABLE::ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const {
   const int left = RowHeaderWidth();

@@ -115,7 +115,7 @@ int UIW_TEXT::Event(const UI_EVENT& event) {
 }
 
 void UIW_TEXT::Draw(const UI_CANVAS& canvas) {
-  std::uint8_t attr = IsNonSelectable() ? ATTR::DIM : ATTR::NORMAL;
+  std::uint8_t attr = IsDisabled() ? ATTR::DIM : ATTR::NORMAL;
   canvas.Fill(attr);
   if (woStatus & WOS_CURRENT) attr |= ATTR::BOLD;
   const std::vector<std::string>& lines = Lines();

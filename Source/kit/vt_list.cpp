@@ -176,7 +176,7 @@ int UIW_VT_LIST::Event(const UI_EVENT& event) {
   }
 }
 
-void UIW_VT_LIST::Draw(const UI_CANVAS& canvas) { canvas.Fill(IsNonSelectable() ? ATTR::DIM : ATTR::NORMAL); }
+void UIW_VT_LIST::Draw(const UI_CANVAS& canvas) { canvas.Fill(IsDisabled() ? ATTR::DIM : ATTR::NORMAL); }
 
 void UIW_VT_LIST::DrawChildren(const UI_CANVAS& canvas) {
   Layout();

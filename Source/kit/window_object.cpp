@@ -186,6 +186,13 @@ void* UI_WINDOW_OBJECT::Information(int request, void* data, int object_type) {
 
 int UI_WINDOW_OBJECT::Validate(bool) { return 0; }
 
+bool UI_WINDOW_OBJECT::IsDisabled() const {
+  for (const UI_WINDOW_OBJECT* at = this; at && at->type_ != ID::WINDOW; at = at->parent_) {
+    if (at->IsNonSelectable()) return true;
+  }
+  return false;
+}
+
 int UI_WINDOW_OBJECT::UserFunction(UI_EVENT& event, int ccode) {
   return userFunction ? userFunction(this, event, ccode) : ccode;
 }

@@ -86,6 +86,9 @@ class UI_WINDOW_OBJECT {
   bool Inherited(int type) const;
   bool IsViewOnly() const { return (woFlags & WOF_VIEW_ONLY) != 0; }
   bool IsNonSelectable() const { return (woFlags & WOF_NON_SELECTABLE) != 0; }
+  // Non-selectable itself or inside a non-selectable group, table or spin control of its window:
+  // drawn disabled.
+  bool IsDisabled() const;
   bool IsCheckBox() const { return type_ == ID::BUTTON && (classFlags & BTF_CHECK_BOX) != 0; }
 
   // Children and siblings.

@@ -195,6 +195,31 @@ TEST(KitFocus, AClickFocusesAndPresses) {
   EXPECT_EQ(kit.Focus(), "WFI_COUNT");
 }
 
+// A disabled group stands for what it holds: its buttons take no focus and no press, and are
+// drawn disabled with it; enabled again, they work as before.
+TEST(KitFocus, ADisabledGroupTakesNoFocusAndNoPressForItsButtons) {
+  DIALOG_KIT kit;
+  UI_WINDOW_OBJECT* group = kit.window->FindChild("WFI_MODE");
+  UI_WINDOW_OBJECT* one = kit.window->FindChild("WFB_1");
+  group->woFlags |= WOF_NON_SELECTABLE;
+  group->Redisplay();
+  const UI_REGION button = one->ScreenRegion();
+  heard.clear();
+  kit.Run({click(button.left, button.top), click(button.left, button.top, L_END_SELECT), key(L_NEXT), key(L_NEXT)});
+  EXPECT_FALSE(one->woStatus & WOS_SELECTED);
+  EXPECT_EQ(kit.Focus(), "WFI_FLAG");  // from the name, past the count and the group
+  for (const auto& [id, code] : heard) EXPECT_NE(id, "WFB_1") << code;
+  kit.display->Refresh();
+  EXPECT_EQ(kit.display->grid.At(button.left + 5, button.top).attr & ATTR::DIM, ATTR::DIM);
+
+  group->woFlags &= static_cast<std::uint16_t>(~WOF_NON_SELECTABLE);
+  group->Redisplay();
+  kit.Run({click(button.left, button.top)});
+  EXPECT_TRUE(one->woStatus & WOS_SELECTED);
+  kit.display->Refresh();
+  EXPECT_EQ(kit.display->grid.At(button.left + 5, button.top).attr & ATTR::DIM, 0);
+}
+
 TEST(KitFocus, MenuKeysComeBeforeTheFocusedObject) {
   HEADLESS_KIT kit;
   OBJECT_RECORD main = main_window_record();
