@@ -18,6 +18,7 @@
 #include "records/radio_family.h"
 #include "records/version_gates.h"
 #include "support/codeplug_flags.h"
+#include "support/document_setup.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ struct C_BASE {
   C_BASE() {
     radio_family = BASE_FAMILY;
     edit_codeplug.header.SetVersion(BASE_VERSION);
-    with_conventional.header.model_number.SetText(fuzz_model_of_family(BASE_FAMILY));
-    with_conventional.header.SetVersion(BASE_VERSION);
-    with_conventional.directory.offsets.RefreshCapacity();
-    with_conventional.directory.count.SetMax(max_personalities(BASE_FAMILY));
-    with_conventional.AddMptPersonality(0);
-    with_conventional.AddConvPersonality(0);
-    with_conventional.directory.SetSelectedNumber(0);
+    set_up_document(with_conventional, BASE_FAMILY, BASE_VERSION, "TC");
     with_conventional.SelectPersonality(2);
     with_trunked = with_conventional;
     with_trunked.SelectPersonality(1);
@@ -146,13 +141,6 @@ void fuzz_finding(const char* what, const char* file, int line) {
   std::fprintf(stderr, "fuzz finding at %s:%d: %s\n", file, line, what);
   if (decode_aborted()) std::fprintf(stderr, "decode abandoned: %s\n", decode_abort_reason().c_str());
   std::abort();
-}
-
-std::string fuzz_model_of_family(int family) {
-  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
-    if (model_info_at(i).family == family) return model_info_at(i).model_number;
-  }
-  return "";
 }
 
 void fuzz_reset() { put_back_state(base()); }

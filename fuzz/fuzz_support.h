@@ -26,8 +26,6 @@ using FUZZ_BYTES = std::vector<std::uint8_t>;
 // older-format keys are the tests' own, and message boxes answer OK without showing anything.
 // The first call builds it. The documents are put back only when a run has touched them.
 void fuzz_reset();
-// The first model of a family in the model table ("" when none).
-std::string fuzz_model_of_family(int family);
 
 // Marks the documents as changed: a target calls it before it hands them to the program.
 void fuzz_touch();

@@ -17,6 +17,7 @@
 #include "radio/radio_protocol.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
+#include "support/document_setup.h"
 
 namespace {
 
@@ -34,17 +35,7 @@ void put(const std::string& corpus, const std::string& name, const FUZZ_BYTES& b
 void build_document(int family, int version, const std::string& kinds) {
   fuzz_reset();
   radio_family = family;
-  edit_codeplug.Reset();
-  edit_codeplug.header.model_number.SetText(fuzz_model_of_family(family));
-  edit_codeplug.header.SetVersion(version);
-  edit_codeplug.directory.offsets.RefreshCapacity();
-  edit_codeplug.directory.count.SetMax(max_personalities(family));
-  for (char kind : kinds) {
-    if (kind == 'T') edit_codeplug.AddMptPersonality(0);
-    if (kind == 'C') edit_codeplug.AddConvPersonality(0);
-  }
-  edit_codeplug.directory.SetSelectedNumber(0);
-  edit_codeplug.SelectPersonality(1);
+  set_up_document(edit_codeplug, family, version, kinds);
   edit_codeplug.context.SetEncodeVersion(version >= 15 ? 15 : 13);
 }
 

@@ -98,10 +98,7 @@ void remove_item(UI_WINDOW_OBJECT* window, const char* box_id, int n) {
   if (!box) return;
   UI_WINDOW_OBJECT* item = box->First();
   for (int i = 0; item && i < n; ++i) item = item->Next();
-  if (!item) return;
-  const bool was_current = box->Current() == item;
-  delete box->Subtract(item);
-  if (was_current) box->SetCurrentChild(box->First());
+  remove_choice_item(box, item);
 }
 
 // Keeps only the items "WFB_<n>" of the listed numbers.
@@ -111,11 +108,7 @@ void keep_items(UI_WINDOW_OBJECT* window, const char* box_id, std::initializer_l
   for (UI_WINDOW_OBJECT* item = box->First(); item;) {
     UI_WINDOW_OBJECT* next = item->Next();
     const int number = choice_number(item->stringID);
-    if (std::find(kept.begin(), kept.end(), number) == kept.end()) {
-      const bool was_current = box->Current() == item;
-      delete box->Subtract(item);
-      if (was_current) box->SetCurrentChild(box->First());
-    }
+    if (std::find(kept.begin(), kept.end(), number) == kept.end()) remove_choice_item(box, item);
     item = next;
   }
 }
@@ -328,21 +321,24 @@ C_FIELD_INFO* C_DATA_WINDOW::TableEntry() const {
   return entry.kind == FIELD_KIND::TABLE ? &entry : nullptr;
 }
 
+UI_WINDOW_OBJECT* C_DATA_WINDOW::FirstField() const {
+  // The first field that can take the focus; combo boxes and big numbers are never chosen.
+  UI_WINDOW_OBJECT* fallback = nullptr;
+  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
+    const bool skipped = child->IsNonSelectable() || child->IsViewOnly() || child->stringID.rfind("WFI_", 0) != 0;
+    if (skipped) {
+      if (!fallback && child->TypeID() == ID::GROUP && !child->IsNonSelectable()) fallback = child;
+      continue;
+    }
+    if (focus_candidate(child->TypeID()) || child->IsCheckBox()) return child;
+  }
+  return fallback ? fallback : FindChild("BTN_OK");
+}
+
 void C_DATA_WINDOW::BindFields() {
   prepare_field_dictionary();
   show_range_prompts(this, "", "", "");
-  // The first field that can take the focus; combo boxes and big numbers are never chosen.
-  UI_WINDOW_OBJECT* chosen = nullptr;
-  UI_WINDOW_OBJECT* fallback = nullptr;
-  for (UI_WINDOW_OBJECT* child = First(); child && !chosen; child = child->Next()) {
-    const bool skipped = child->IsNonSelectable() || child->IsViewOnly() || child->stringID.rfind("WFI_", 0) != 0;
-    if (skipped) {
-      if (!fallback && child->TypeID() == ID::GROUP) fallback = child;
-      continue;
-    }
-    if (focus_candidate(child->TypeID()) || child->IsCheckBox()) chosen = child;
-  }
-  if (!chosen) chosen = fallback ? fallback : FindChild("BTN_OK");
+  UI_WINDOW_OBJECT* chosen = FirstField();
 
   std::vector<std::pair<UI_WINDOW_OBJECT*, C_FIELD_INFO*>> bound;
   C_CHILD_ITERATOR children(this);
@@ -373,8 +369,9 @@ void C_DATA_WINDOW::BindFields() {
       entry->rule(child, S_INITIALIZE, entry);
     }
   }
-  // A rule or the radio's features may have disabled the chosen field meanwhile.
-  if (chosen && chosen->IsNonSelectable()) chosen = nullptr;
+  // A rule or the radio's features may have disabled the chosen field meanwhile: the first of
+  // those left takes the focus.
+  if (chosen && chosen->IsNonSelectable()) chosen = FirstField();
   if (chosen && (chosen->TypeID() == ID::GROUP || chosen->TypeID() == ID::TABLE)) {
     // A group takes the focus at its first field, a table at its current row's first column.
     std::vector<UI_WINDOW_OBJECT*> stops;

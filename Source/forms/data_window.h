@@ -41,6 +41,8 @@ class C_DATA_WINDOW : public C_WINDOW {
 
  private:
   void SetUpWindow();
+  // The child that takes the focus when the form opens.
+  UI_WINDOW_OBJECT* FirstField() const;
   void Unbind();
   void Ok();
   void Cancel();

@@ -85,16 +85,9 @@ void redraw_table(std::initializer_list<int> tables) {
 // Model-class gate of the rules whose fields only some models have.
 bool excluded_by_model_class(const C_FIELD_INFO* entry) { return !field_class_allowed(*entry); }
 
-// Takes the choice "WFB_<number>" out of a list and destroys it; the list shows its first item
-// when the choice was the one shown.
+// Takes the choice "WFB_<number>" out of a list and destroys it.
 void remove_choice(UI_WINDOW_OBJECT* box, int number) {
-  if (!box) return;
-  UI_WINDOW_OBJECT* item = box->FindChild("WFB_" + std::to_string(number));
-  if (!item || item->Parent() != box) return;
-  const bool was_current = box->Current() == item;
-  delete box->Subtract(item);
-  if (was_current) box->SetCurrentChild(box->First());
-  box->Redisplay();
+  if (box) remove_choice_item(box, box->FindChild("WFB_" + std::to_string(number)));
 }
 
 // --- derived numbers of the own group list ------------------------------------------------------
@@ -359,7 +352,7 @@ int lowest_callable_unit_number_rule(UI_WINDOW_OBJECT*, int, C_FIELD_INFO*) {
 
 int network_dialling_plan_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
   int plan = -1;
-  if (event == S_INITIALIZE) {
+  if (event == S_INITIALIZE || event == EVENT_REFRESH) {
     plan = own_value(entry);
   } else if (event == EVENT_VALIDATE_FIELD) {
     const auto* group = dynamic_cast<const UIW_GROUP*>(entry->bound_object);

@@ -107,12 +107,13 @@ UI_WINDOW_OBJECT* choice_item(UI_WINDOW_OBJECT* box, int value) {
   return nullptr;
 }
 
+// Shows the item of a value; a value the list does not offer shows no item.
 void show_choice(UI_WINDOW_OBJECT* box, int value) {
-  if (UI_WINDOW_OBJECT* item = choice_item(box, value)) {
-    if (box->Current() != item) {
-      box->SetCurrentChild(item);
-      box->Redisplay();
-    }
+  if (!box) return;
+  UI_WINDOW_OBJECT* item = choice_item(box, value);
+  if (box->Current() != item) {
+    box->SetCurrentChild(item);
+    box->Redisplay();
   }
 }
 
@@ -160,6 +161,13 @@ UI_WINDOW_OBJECT* value_widget(const C_FIELD_INFO& entry) {
   UI_WINDOW_OBJECT* object = entry.bound_object;
   if (object && object->TypeID() == ID::SPIN_CONTROL) return object->First();
   return object;
+}
+
+void remove_choice_item(UI_WINDOW_OBJECT* box, UI_WINDOW_OBJECT* item) {
+  if (!box || !item || item->Parent() != box) return;
+  if (box->Current() == item) box->SetCurrentChild(nullptr);
+  delete box->Subtract(item);
+  box->Redisplay();
 }
 
 int choice_number(const std::string& string_id) {
@@ -603,6 +611,8 @@ bool C_CHOICE_EDITOR::Accepted(int status) const {
 }
 
 int C_CHOICE_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
+  // A list that shows no item (its value is not one it offers) keeps the value until one is chosen.
+  if (!entry.bound_object || !entry.bound_object->Current()) return STATUS_VALID;
   // A refused choice keeps the focus whether it was chosen or left.
   return C_SCALAR_EDITOR::Validate(object, ccode == L_SELECT ? EVENT_VALIDATE_FIELD : ccode, entry);
 }
@@ -747,7 +757,7 @@ void C_PAIRED_EDITOR::Display(C_FIELD_INFO& entry) {
   field_available(entry);
   UI_WINDOW_OBJECT* box = entry.bound_object;
   if (box && edit_codeplug.header.Version() < 6) {
-    if (UI_WINDOW_OBJECT* item = choice_item(box, 1)) delete box->Subtract(item);
+    remove_choice_item(box, choice_item(box, 1));
   }
   const int value = paired_value();
   show_choice(box, value);
@@ -757,6 +767,7 @@ void C_PAIRED_EDITOR::Display(C_FIELD_INFO& entry) {
 int C_PAIRED_EDITOR::Entered(C_FIELD_INFO& entry) { return current_choice(entry.bound_object); }
 
 int C_PAIRED_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
+  if (!entry.bound_object || !entry.bound_object->Current()) return STATUS_VALID;
   const int value = Entered(entry);
   const int status = test_value(entry, value < 1 ? value : 1);
   if (Accepted(status) || status == STATUS_CONFIRM) {

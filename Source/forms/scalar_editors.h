@@ -186,6 +186,9 @@ constexpr int REFUSED_ENTRY = 2147483647;
 UI_WINDOW_OBJECT* value_widget(const C_FIELD_INFO& entry);
 // The number after "WFB_" in a string id (-1 when there is none).
 int choice_number(const std::string& string_id);
+// Takes an item out of a choice list and destroys it. A list whose shown item it was shows none:
+// the value stays what it was until the user chooses another.
+void remove_choice_item(UI_WINDOW_OBJECT* box, UI_WINDOW_OBJECT* item);
 
 // Shared with printing.
 int display_offset(int field);

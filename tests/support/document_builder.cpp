@@ -3,26 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "records/model_table.h"
+#include "support/document_setup.h"
 #include "records/radio_family.h"
-
-std::string model_of_family(int family) {
-  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
-    if (model_info_at(i).family == family) return model_info_at(i).model_number;
-  }
-  return "";
-}
 
 std::unique_ptr<C_CODEPLUG> mixed_document(int trunked, int conventional, int version) {
   auto doc = std::make_unique<C_CODEPLUG>();
-  doc->header.model_number.SetText(model_of_family(4));
-  doc->header.SetVersion(version);
-  doc->directory.offsets.RefreshCapacity();
-  doc->directory.count.SetMax(max_personalities(4));
-  for (int i = 0; i < trunked; ++i) doc->AddMptPersonality(0);
-  for (int i = 0; i < conventional; ++i) doc->AddConvPersonality(0);
-  // Nothing is selected yet, so the first selection stores no working copy into an entry.
-  doc->directory.SetSelectedNumber(0);
-  doc->SelectPersonality(1);
+  set_up_document(*doc, 4, version, std::string(static_cast<std::size_t>(trunked), 'T') +
+                                        std::string(static_cast<std::size_t>(conventional), 'C'));
   return doc;
 }
 

@@ -11,10 +11,9 @@
 #include "params/param.h"
 #include "params/table_param.h"
 #include "records/codeplug.h"
+#include "support/document_setup.h"
 #include "support/image_builder.h"
 
-// The first model of a family in the model table ("" when none).
-std::string model_of_family(int family);
 
 // A document of a family-4 model holding `trunked` trunked and then `conventional` conventional
 // personalities, built through the list operations; personality 1 is selected.
