@@ -325,6 +325,26 @@ TEST(RuleTables, AnAddressBookSizeChangesEveryEntryUntilCancel) {
   }
 }
 
+// An image may hold more entries than its maximum says (all are written): passing through the
+// maximum, or entering the same maximum again, deletes none; only a lowered maximum does.
+TEST(RuleTables, AnAddressBookLongerThanItsMaximumKeepsItsRowsUntilTheMaximumIsLowered) {
+  RULE_KIT forms;
+  make_address_book(6, 6);
+  if (HasFatalFailure()) return;
+  item(FIELD::MAX_NUMBER_OF_ENTRIES).SetValue(3);
+  reference_codeplug = edit_codeplug;
+  C_DATA_WINDOW* form = forms.Open(W_ADDRESS_BOOK);
+  ASSERT_NE(form, nullptr);
+  UI_WINDOW_OBJECT* maximum = value_widget(field(FIELD::MAX_NUMBER_OF_ENTRIES));
+  form->MakeCurrent(maximum);
+  forms.kit.Run({key(L_NEXT), key(L_PREVIOUS)});
+  enter(forms, form, maximum, "3");
+  EXPECT_EQ(book().GetRowCount(), 6);
+  enter(forms, form, maximum, "2");
+  EXPECT_EQ(book().GetRowCount(), 2);
+  EXPECT_EQ(book().ReservedEntries(), 2);
+}
+
 // The address book's size fields do not wrap between 0 and their maximum: a spin that would
 // wrap keeps the value shown. A book of 3 entries.
 TEST(RuleTables, SpinningAnAddressBookSizePastItsEndKeepsItsValue) {
