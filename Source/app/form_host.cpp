@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
+#include "forms/conv_details_window.h"
 #include "forms/data_window.h"
 #include "forms/field_editor.h"
 #include "forms/form_host.h"
@@ -52,7 +53,13 @@ class C_MAIN_FORM_HOST : public C_FORM_HOST {
 
 C_MAIN_FORM_HOST host;
 
-C_WINDOW* make_form(UIW_WINDOW*, int number) { return new C_DATA_WINDOW(number); }
+C_WINDOW* make_form(UIW_WINDOW*, int number) {
+  switch (number) {
+    case W_MPT_NETWORK_SPECIFIC: return new C_NETWORK_SPECIFIC_WINDOW(number);
+    case W_CONV_PERSONALITY_DETAILS: return new C_CONV_DETAILS_WINDOW(number);
+    default: return new C_DATA_WINDOW(number);
+  }
+}
 
 void refresh_form(C_WINDOW* window) { window->Event(UI_EVENT(EVENT_REFRESH)); }
 

@@ -23,7 +23,9 @@
 #include "app/startup_window.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
+#include "forms/conv_details_window.h"
 #include "forms/field_dictionary.h"
+#include "forms/row_editors.h"
 #include "forms/field_editor.h"
 #include "forms/field_prompts.h"
 #include "forms/window.h"
@@ -458,6 +460,15 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
   }
   C_WINDOW* window = nullptr;
   if (is_form_kind(row.kind)) {
+    if (FORM_WINDOW_MAKER maker = form_window_maker()) window = maker(this, n);
+  } else if (row.kind == WINDOW_KIND::ROW_DETAILS) {
+    // The details window opens on the channel current in the conventional personality form.
+    const int channel = conv_details_row();
+    if (channel < 0) {
+      message_box_format(MSG_NO_ROW_SELECTED, 0);
+      return n;
+    }
+    details_row = channel;
     if (FORM_WINDOW_MAKER maker = form_window_maker()) window = maker(this, n);
   } else if (row.kind == WINDOW_KIND::DIALOG) {
     switch (n) {

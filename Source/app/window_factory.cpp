@@ -29,12 +29,14 @@ constexpr int WINDOWS_TO_COME[] = {
     W_DEFINE_GRPS,                                                             // control group dialog
     W_SDEF_CHAR,                                                               // character editor
     W_FIND_FIELD,                                                              // find field
-    W_CONV_PERSONALITY_DETAILS,                                                // conventional details
     CMD_HELP_INDEX, CMD_WINDOW_HELP, CMD_FIELD_HELP, CMD_MANUAL,               // help windows
     CMD_PRESENTATION,  // never: the program runs no outside viewer
 };
 
-bool form_kind(int kind) { return kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM; }
+// The windows the forms layer makes (through the form maker).
+bool form_kind(int kind) {
+  return kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM || kind == WINDOW_KIND::ROW_DETAILS;
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "services/messages.h"
+#include "forms/conv_details_window.h"
 #include "forms/field_editor.h"
 #include "forms/form_host.h"
 #include "forms/scalar_editors.h"
@@ -321,6 +322,8 @@ C_FIELD_INFO* C_DATA_WINDOW::TableEntry() const {
   return entry.kind == FIELD_KIND::TABLE ? &entry : nullptr;
 }
 
+C_FIELD_EDITOR* C_DATA_WINDOW::MakeEditor(C_FIELD_INFO& entry) { return make_editor(entry); }
+
 UI_WINDOW_OBJECT* C_DATA_WINDOW::FirstField() const {
   // The first field that can take the focus; combo boxes and big numbers are never chosen.
   UI_WINDOW_OBJECT* fallback = nullptr;
@@ -356,11 +359,10 @@ void C_DATA_WINDOW::BindFields() {
     if (entry->field_number == FIELD::ANN_FLEET_TYPE) child->woFlags |= WOF_NON_SELECTABLE;
     if (!object_fits(entry->kind, *child)) continue;
     if (entry->kind == FIELD_KIND::TABLE) table_field_name = child->stringID;
-    entry->editor = make_editor(*entry);
-    if (entry->field_number == FIELD::CONV_ALIAS_LENGTH) {
-      const int version = edit_codeplug.header.Version();
-      if (version < 15 || model_restricted()) enable_field(FIELD::CONV_ALIAS_LENGTH, false);
-    }
+    entry->editor = MakeEditor(*entry);
+    // The channel aliases come with version 15, and restricted models have none.
+    const bool alias = entry->field_number == FIELD::CONV_ALIAS_LENGTH || entry->field_number == FIELD::DCONV_CHAN_ALIAS;
+    if (alias && (edit_codeplug.header.Version() < 15 || model_restricted())) enable_field(entry->field_number, false);
   }
   for (auto& [child, entry] : bound) {
     if (!entry->editor) {
@@ -498,6 +500,8 @@ int C_DATA_WINDOW::Event(const UI_EVENT& event) {
       Unbind();
       open_forms.erase(std::remove(open_forms.begin(), open_forms.end(), this), open_forms.end());
       if (host) host->SetOpenWindow(window_number_, nullptr);
+      // The details window edits this form's channel list: it goes with the form.
+      if (window_number_ == W_CONVENTIONAL_PERSONALITY) close_conv_details_window();
       return UIW_WINDOW::Event(event);
     case S_CURRENT: {
       const int answer = UIW_WINDOW::Event(event);

@@ -11,6 +11,7 @@
 #include "forms/window.h"
 
 struct C_FIELD_INFO;
+class C_FIELD_EDITOR;
 
 class C_DATA_WINDOW : public C_WINDOW {
  public:
@@ -38,6 +39,10 @@ class C_DATA_WINDOW : public C_WINDOW {
   // For forms that prepare themselves: only loads the window.
   C_DATA_WINDOW(int window_number, bool prepare);
   int Prepare();
+  // The editor of a field whose object is of the kit type its kind needs.
+  virtual C_FIELD_EDITOR* MakeEditor(C_FIELD_INFO& entry);
+  // Puts an event for this form at the end of the queue.
+  void Post(int type, long data = 0);
 
  private:
   void SetUpWindow();
@@ -47,8 +52,6 @@ class C_DATA_WINDOW : public C_WINDOW {
   void Ok();
   void Cancel();
   C_FIELD_INFO* TableEntry() const;
-  // Puts an event for this form at the end of the queue.
-  void Post(int type, long data = 0);
 
   int window_number_;
   bool bound_ = false;

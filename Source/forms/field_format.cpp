@@ -5,7 +5,9 @@
 #include "services/messages.h"
 #include "forms/scalar_editors.h"
 #include "kit/window_object.h"
+#include "forms/field_dictionary.h"
 #include "params/param.h"
+#include "params/table_param.h"
 #include "services/message_numbers.h"
 
 namespace {
@@ -32,6 +34,16 @@ bool item_text(const C_FIELD_INFO& entry, const UI_WINDOW_OBJECT* window, long v
   return true;
 }
 
+// A cell of a row of a table field's list (the entry's column), false when the list has no such row.
+bool cell_value_of(const C_FIELD_INFO& entry, int row, long& value) {
+  const C_TABLE_PARAM* rows = entry.edit_item ? entry.edit_item->AsTable() : nullptr;
+  if (!rows || row < 0 || row >= rows->GetRowCount()) return false;
+  value = entry.edit_item->GetCellValue(row, static_cast<int>(entry.flags & FIELD_FLAG::COLUMN_MASK));
+  return true;
+}
+
+std::string yes_or_no(long value) { return message_text(value != 0 ? MSG_YES : MSG_NO); }
+
 }  // namespace
 
 bool format_int_field(const C_FIELD_INFO& entry, std::string& text) {
@@ -57,7 +69,7 @@ bool format_frequency_field(const C_FIELD_INFO& entry, std::string& text) {
 bool format_check_box_field(const C_FIELD_INFO& entry, std::string& text) {
   long value = 0;
   if (!value_of(entry, value)) return false;
-  text = message_text(value != 0 ? MSG_YES : MSG_NO);
+  text = yes_or_no(value);
   return true;
 }
 
@@ -129,4 +141,30 @@ bool format_fixed_point_field(const C_FIELD_INFO& entry, std::string& text) {
 
 bool format_paired_field(const C_FIELD_INFO& entry, const UI_WINDOW_OBJECT* window, std::string& text) {
   return entry.edit_item && item_text(entry, window, paired_value(), text);
+}
+
+bool format_row_int_field(const C_FIELD_INFO& entry, int row, std::string& text) {
+  long value = 0;
+  if (!cell_value_of(entry, row, value)) return false;
+  text = std::to_string(value);
+  return true;
+}
+
+bool format_row_frequency_field(const C_FIELD_INFO& entry, int row, std::string& text) {
+  long value = 0;
+  if (!cell_value_of(entry, row, value)) return false;
+  text = printed("%f MHz", value / 1e6);
+  return true;
+}
+
+bool format_row_check_box_field(const C_FIELD_INFO& entry, int row, std::string& text) {
+  long value = 0;
+  if (!cell_value_of(entry, row, value)) return false;
+  text = yes_or_no(value);
+  return true;
+}
+
+bool format_row_choice_field(const C_FIELD_INFO& entry, const UI_WINDOW_OBJECT* window, int row, std::string& text) {
+  long value = 0;
+  return cell_value_of(entry, row, value) && item_text(entry, window, value, text);
 }

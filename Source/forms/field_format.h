@@ -19,3 +19,10 @@ bool format_digits_field(const C_FIELD_INFO& entry, int radix, std::string& text
 bool format_computed_field(const C_FIELD_INFO& entry, std::string& text);
 bool format_fixed_point_field(const C_FIELD_INFO& entry, std::string& text);
 bool format_paired_field(const C_FIELD_INFO& entry, const UI_WINDOW_OBJECT* window, std::string& text);
+
+// A cell of a row of the conventional channel list (the field's column), as the conventional
+// details window shows it; false when the list has no such row. Text cells are not printed.
+bool format_row_int_field(const C_FIELD_INFO& entry, int row, std::string& text);
+bool format_row_frequency_field(const C_FIELD_INFO& entry, int row, std::string& text);
+bool format_row_check_box_field(const C_FIELD_INFO& entry, int row, std::string& text);
+bool format_row_choice_field(const C_FIELD_INFO& entry, const UI_WINDOW_OBJECT* window, int row, std::string& text);

@@ -30,28 +30,6 @@ int item_value(int number) {
 
 int stored_value(const C_FIELD_INFO& entry) { return entry.edit_item ? entry.edit_item->GetValue() : 0; }
 
-int test_value(C_FIELD_INFO& entry, int value) {
-  return entry.edit_item ? entry.edit_item->TestValue(value, true) : STATUS_OUT_OF_RANGE;
-}
-
-// Stores an accepted value; a value that changed the item marks the form modified. Answers the
-// value stored before.
-int store_value(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry, int value) {
-  const int old_value = stored_value(entry);
-  if (entry.edit_item) entry.edit_item->SetValue(value);
-  if (stored_value(entry) != old_value) note_data_modified(object, entry);
-  return old_value;
-}
-
-struct ITEM_RANGE {
-  int minimum = 0, maximum = 0, step = 0;
-};
-
-ITEM_RANGE item_range(const C_FIELD_INFO& entry) {
-  ITEM_RANGE range;
-  if (entry.edit_item) entry.edit_item->GetRange(range.minimum, range.maximum, range.step, false);
-  return range;
-}
 
 int to_int(double number) {
   if (!(number >= INT_MIN && number <= INT_MAX)) return REFUSED_ENTRY;
@@ -291,6 +269,41 @@ int paired_value() {
 
 // --- the shared flow ---------------------------------------------------------------------------
 
+int C_SCALAR_EDITOR::Stored(const C_FIELD_INFO& entry) const { return stored_value(entry); }
+
+int C_SCALAR_EDITOR::Test(C_FIELD_INFO& entry, int value) {
+  return entry.edit_item ? entry.edit_item->TestValue(value, true) : STATUS_OUT_OF_RANGE;
+}
+
+void C_SCALAR_EDITOR::Put(C_FIELD_INFO& entry, int value) {
+  if (entry.edit_item) entry.edit_item->SetValue(value);
+}
+
+C_SCALAR_EDITOR::ITEM_RANGE C_SCALAR_EDITOR::Range(const C_FIELD_INFO& entry) const {
+  ITEM_RANGE range;
+  if (entry.edit_item) entry.edit_item->GetRange(range.minimum, range.maximum, range.step, false);
+  return range;
+}
+
+std::string C_SCALAR_EDITOR::StoredText(const C_FIELD_INFO& entry) const {
+  return entry.edit_item ? entry.edit_item->GetText() : std::string();
+}
+
+int C_SCALAR_EDITOR::TestText(C_FIELD_INFO& entry, const std::string& text) {
+  return entry.edit_item ? entry.edit_item->TestText(text, true) : STATUS_OUT_OF_RANGE;
+}
+
+void C_SCALAR_EDITOR::PutText(C_FIELD_INFO& entry, const std::string& text) {
+  if (entry.edit_item) entry.edit_item->SetText(text);
+}
+
+int C_SCALAR_EDITOR::Store(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry, int value) {
+  const int old_value = Stored(entry);
+  Put(entry, value);
+  if (Stored(entry) != old_value) note_data_modified(object, entry);
+  return old_value;
+}
+
 int C_SCALAR_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) {
   switch (ccode) {
     case S_NON_CURRENT:
@@ -328,7 +341,7 @@ void C_SCALAR_EDITOR::Conclude(bool taken, int status, int ccode, C_FIELD_INFO& 
 
 void C_SCALAR_EDITOR::Display(C_FIELD_INFO& entry) {
   field_available(entry);
-  const int value = stored_value(entry);
+  const int value = Stored(entry);
   Show(entry, value);
   EnableDependent(entry, value != 0);
 }
@@ -337,9 +350,9 @@ bool C_SCALAR_EDITOR::Accepted(int status) const { return status == STATUS_VALID
 
 int C_SCALAR_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   const int value = Entered(entry);
-  const int status = test_value(entry, value);
+  const int status = Test(entry, value);
   if (Accepted(status)) {
-    const int old_value = store_value(object, entry, value);
+    const int old_value = Store(object, entry, value);
     Stored(object, old_value, value, entry);
   }
   Conclude(Accepted(status), status, ccode, entry);
@@ -374,7 +387,7 @@ int C_INT_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int cco
 }
 
 bool C_INT_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
-  const auto [minimum, maximum, step] = item_range(entry);
+  const auto [minimum, maximum, step] = Range(entry);
   const long low = static_cast<long>(minimum) + offset_;
   texts.minimum = format_long(special && low == 0 ? 1 : low);
   texts.maximum = format_long(static_cast<long>(maximum) + offset_);
@@ -393,8 +406,8 @@ bool C_INT_EDITOR::Accepted(int status) const { return C_SCALAR_EDITOR::Accepted
 
 int C_INT_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   const int value = Entered(entry);
-  int status = test_value(entry, value);
-  const int old_value = stored_value(entry);
+  int status = Test(entry, value);
+  const int old_value = Stored(entry);
   if (status == STATUS_VALID && is_field(entry, FIELD::CALL_IN_ABSENCE_TIMER) && (value < 10 || value > 20) &&
       value != old_value) {
     if (message_box(MSG_WARNING, MSG_ASK_ABSENCE_TIMER, 1) == 0) status = STATUS_OUT_OF_RANGE;
@@ -403,7 +416,7 @@ int C_INT_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& en
     redisplay_field(FIELD::OWN_UNIT_NUMBER);
   }
   if (Accepted(status)) {
-    store_value(object, entry, value);
+    Store(object, entry, value);
     if (ccode == EVENT_VALIDATE_FIELD) post_field_event(entry, EVENT_SHOW_RANGE);
     if (status == STATUS_CONFIRM) {
       if (is_field(entry, {FIELD::TWO_THREE_DIGIT_GROUP_DIAL, FIELD::TWO_THREE_DIGIT_INDIV_DIAL})) {
@@ -431,7 +444,7 @@ C_STRING_EDITOR::C_STRING_EDITOR(C_FIELD_INFO& entry, bool display_now) {
 void C_STRING_EDITOR::Display(C_FIELD_INFO& entry) {
   field_available(entry);
   if (UI_WINDOW_OBJECT* widget = value_widget(entry)) {
-    widget->SetText(entry.edit_item ? entry.edit_item->GetText() : std::string());
+    widget->SetText(StoredText(entry));
     widget->Redisplay();
   }
 }
@@ -439,11 +452,11 @@ void C_STRING_EDITOR::Display(C_FIELD_INFO& entry) {
 int C_STRING_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   const UI_WINDOW_OBJECT* widget = value_widget(entry);
   const std::string text = widget ? widget->Text() : std::string();
-  const int status = entry.edit_item ? entry.edit_item->TestText(text, true) : STATUS_OUT_OF_RANGE;
+  const int status = TestText(entry, text);
   if (Accepted(status)) {
-    const std::string old_text = entry.edit_item->GetText();
-    entry.edit_item->SetText(text);
-    if (entry.edit_item->GetText() != old_text) note_data_modified(object, entry);
+    const std::string old_text = StoredText(entry);
+    PutText(entry, text);
+    if (StoredText(entry) != old_text) note_data_modified(object, entry);
   }
   Conclude(Accepted(status), status, ccode, entry);
   return status;
@@ -458,7 +471,7 @@ C_FREQUENCY_EDITOR::C_FREQUENCY_EDITOR(C_FIELD_INFO& entry, bool display_now) {
 void C_FREQUENCY_EDITOR::Show(C_FIELD_INFO& entry, int value) { show_number(entry, value / 1000000.0); }
 
 bool C_FREQUENCY_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
-  const auto [minimum, maximum, step] = item_range(entry);
+  const auto [minimum, maximum, step] = Range(entry);
   texts.minimum = format("%.3f MHz", minimum / 1e6);
   texts.maximum = format("%.3f MHz", maximum / 1e6);
   texts.step = step >= 1 ? format("%.3f KHz", step / 1000.0) : "";
@@ -473,9 +486,9 @@ int C_FREQUENCY_EDITOR::Entered(C_FIELD_INFO& entry) {
 
 int C_FREQUENCY_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   const int value = Entered(entry);
-  const int status = test_value(entry, value);
+  const int status = Test(entry, value);
   if (Accepted(status) || status == STATUS_OFF_STEP) {
-    store_value(object, entry, value);
+    Store(object, entry, value);
     if (status == STATUS_OFF_STEP) Display(entry);
   }
   Conclude(Accepted(status) || status == STATUS_OFF_STEP, status, ccode, entry);
@@ -520,9 +533,9 @@ int C_CHECK_BOX_EDITOR::Entered(C_FIELD_INFO& entry) {
 int C_CHECK_BOX_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   int value = Entered(entry);
   const UI_WINDOW_OBJECT* widget = value_widget(entry);
-  const int status = widget && widget->IsViewOnly() ? STATUS_OUT_OF_RANGE : test_value(entry, value);
+  const int status = widget && widget->IsViewOnly() ? STATUS_OUT_OF_RANGE : Test(entry, value);
   if (Accepted(status)) {
-    const int old_value = stored_value(entry);
+    const int old_value = Stored(entry);
     if (special && value != 0 && old_value != 0) {
       value = old_value;  // checking a box whose value is set already keeps the value
     } else if (special) {
@@ -536,7 +549,7 @@ int C_CHECK_BOX_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_IN
         shown->Redisplay();
       }
     }
-    store_value(object, entry, value);
+    Store(object, entry, value);
   }
   Conclude(Accepted(status), status, ccode, entry);
   EnableDependent(entry, value != 0);
@@ -558,7 +571,7 @@ void C_RADIO_GROUP_EDITOR::Display(C_FIELD_INFO& entry) {
     }
   }
   if (!group) return;
-  const int value = stored_value(entry);
+  const int value = Stored(entry);
   UI_WINDOW_OBJECT* button = group->FindChild("WFB_" + std::to_string(value));
   if (!button || button->TypeID() != ID::BUTTON) return;
   if (group->Selected() != button) {
@@ -576,9 +589,9 @@ int C_RADIO_GROUP_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event,
     const UI_WINDOW_OBJECT* group = entry.bound_object;
     const bool view_only = group && group->IsViewOnly();
     const int value = Entered(entry);
-    const int status = view_only || value < 0 ? STATUS_OUT_OF_RANGE : test_value(entry, value);
+    const int status = view_only || value < 0 ? STATUS_OUT_OF_RANGE : Test(entry, value);
     if (Accepted(status)) {
-      store_value(object, entry, value);
+      Store(object, entry, value);
     } else {
       Display(entry);
     }
@@ -647,7 +660,7 @@ void C_TIME_EDITOR::Show(C_FIELD_INFO& entry, int value) {
 }
 
 bool C_TIME_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
-  const auto [minimum, maximum, step] = item_range(entry);
+  const auto [minimum, maximum, step] = Range(entry);
   texts.minimum = mm_ss(special && minimum == 0 ? 1 : minimum);
   texts.maximum = mm_ss(maximum);
   texts.step = mm_ss(step);
@@ -677,7 +690,7 @@ void C_DIGITS_EDITOR::Show(C_FIELD_INFO& entry, int value) {
 }
 
 bool C_DIGITS_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
-  const auto [minimum, maximum, step] = item_range(entry);
+  const auto [minimum, maximum, step] = Range(entry);
   texts.minimum = digit_text(minimum, radix_, digits_);
   texts.maximum = digit_text(maximum, radix_, digits_);
   texts.step = step >= 1 ? digit_text(step, radix_, digits_) : "";
@@ -716,7 +729,7 @@ void C_FIXED_POINT_EDITOR::Show(C_FIELD_INFO& entry, int value) {
 }
 
 bool C_FIXED_POINT_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
-  const auto [minimum, maximum, step] = item_range(entry);
+  const auto [minimum, maximum, step] = Range(entry);
   const char* pattern = "%f";
   switch (entry.field_number) {
     case FIELD::CALL_BUTTON_DELAY:
@@ -769,7 +782,7 @@ int C_PAIRED_EDITOR::Entered(C_FIELD_INFO& entry) { return current_choice(entry.
 int C_PAIRED_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   if (!entry.bound_object || !entry.bound_object->Current()) return STATUS_VALID;
   const int value = Entered(entry);
-  const int status = test_value(entry, value < 1 ? value : 1);
+  const int status = Test(entry, value < 1 ? value : 1);
   if (Accepted(status) || status == STATUS_CONFIRM) {
     const int old_value = paired_value();
     store_external_alarm(value, edit_codeplug.header.Version() >= 6);

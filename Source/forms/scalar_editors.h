@@ -19,6 +19,20 @@ class C_SCALAR_EDITOR : public C_FIELD_EDITOR {
   void Display(C_FIELD_INFO& entry) override;
 
  protected:
+  // Where the value lives: the field's item (a row editor's cell of the row it edits). Test
+  // reports its own message; Store marks the data modified when the value changed and answers
+  // the value stored before.
+  struct ITEM_RANGE {
+    int minimum = 0, maximum = 0, step = 0;
+  };
+  virtual int Stored(const C_FIELD_INFO& entry) const;
+  virtual int Test(C_FIELD_INFO& entry, int value);
+  virtual void Put(C_FIELD_INFO& entry, int value);
+  virtual ITEM_RANGE Range(const C_FIELD_INFO& entry) const;
+  virtual std::string StoredText(const C_FIELD_INFO& entry) const;
+  virtual int TestText(C_FIELD_INFO& entry, const std::string& text);
+  virtual void PutText(C_FIELD_INFO& entry, const std::string& text);
+  int Store(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry, int value);
   // Puts the stored value into the widget.
   virtual void Show(C_FIELD_INFO&, int) {}
   struct RANGE_TEXTS {

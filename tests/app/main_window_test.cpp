@@ -220,6 +220,11 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
           ADD_FAILURE() << "no class for dialog " << row.number;
         }
         break;
+      case WINDOW_KIND::ROW_DETAILS:
+        // No conventional personality form stands open on a channel.
+        EXPECT_EQ(window, nullptr);
+        EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_NO_ROW_SELECTED)});
+        continue;
       default:
         EXPECT_EQ(window, nullptr);
     }
