@@ -60,6 +60,8 @@ int C_ROW_EDITOR<KIND>::Test(C_FIELD_INFO& entry, int value) {
 template <class KIND>
 void C_ROW_EDITOR<KIND>::Put(C_FIELD_INFO& entry, int value) {
   if (!holds_row(entry, details_row)) return;
+  // A field left as it was changes nothing: Cancel leaves its cell to whoever changes it.
+  if (value == Stored(entry)) return;
   entry.edit_item->SetCellValue(value, details_row, column_of(entry));
   changed_ = true;
 }
@@ -86,7 +88,7 @@ int C_ROW_EDITOR<KIND>::TestText(C_FIELD_INFO& entry, const std::string& text) {
 
 template <class KIND>
 void C_ROW_EDITOR<KIND>::PutText(C_FIELD_INFO& entry, const std::string& text) {
-  if (!holds_row(entry, details_row)) return;
+  if (!holds_row(entry, details_row) || text == StoredText(entry)) return;
   entry.edit_item->SetCellText(text, details_row, column_of(entry));
   changed_ = true;
 }

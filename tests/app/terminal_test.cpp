@@ -24,6 +24,7 @@
 #include "services/config.h"
 #include "support/codeplug_state.h"
 #include "support/language_files.h"
+#include "installed_program.h"
 #include "support/tmux.h"
 
 namespace {
@@ -31,19 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string question = "\xE9\x80\x80\xE5\x87\xBA\xE7\xA8\x8B\xE5\xBA\x8F\xE5\x90\x97";  // 退出程序吗
-
-// A fresh program directory: the program, its language files and the network list, no
-// configuration yet.
-void install_program(const C_TEST_DIRECTORY& dir) {
-  fs::copy_file(KPV_PROGRAM, dir.File("kpv"));
-  for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
-    for (const char* language : {"en", "ch"}) {
-      const std::string name = std::string(stem) + "." + language;
-      fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/" + name, dir.File(name));
-    }
-  }
-  fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/lvc.net", dir.File("lvc.net"));
-}
 
 // Gives the radio the image a radio of family 4 holds for data of version 13: one trunked
 // personality whose channel plan checks.
@@ -103,9 +91,8 @@ TEST(Terminal, StartedThroughPathTheProgramKeepsToItsOwnDirectory) {
   C_TMUX tmux;
   tmux.Start("cd " + elsewhere.path + " && TERM=tmux-256color LANG=C.UTF-8 PATH=" + dir.path +
              ":/usr/bin:/bin kpv; echo EXIT=$? > " + dir.File("status") + "; echo RESTORED; sleep 60");
-  ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("D04.01.00", false)) << tmux.Screen();
+  pass_startup_window(tmux);
+  if (HasFatalFailure()) return;
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor(question)) << tmux.Screen();
   tmux.Keys("Enter");
@@ -172,12 +159,8 @@ TEST(Terminal, APersonalityFormKeepsItsValueThroughOkAndTheLanguageSwitch) {
   load_radio(radio);
   radio.Start();
   C_TMUX tmux;
-  tmux.Start("cd " + dir.path + " && KPV_COM1=" + radio.DevicePath() +
-                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; sleep 60",
-             100, 30);
-  ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("D04.01.00", false)) << tmux.Screen();
+  start_on_radio(tmux, dir, radio.DevicePath(), 30);
+  if (HasFatalFailure()) return;
   // File New, answered OK.
   tmux.Keys("F10");
   ASSERT_TRUE(tmux.WaitFor("\xE6\x96\xB0\xE5\xBB\xBA")) << tmux.Screen();  // 新建
@@ -252,9 +235,8 @@ TEST(Terminal, ReadEditWriteTheRadioThenSaveAndOpenTheFile) {
   tmux.Start("cd " + dir.File("data") + " && KPV_COM1=" + sim.DevicePath() +
                  " TERM=tmux-256color LANG=C.UTF-8 ../kpv; echo EXIT=$? > ../status; sleep 60",
              100, 32);
-  ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("D04.01.00", false)) << tmux.Screen();
+  pass_startup_window(tmux);
+  if (HasFatalFailure()) return;
 
   // Radio, Read: the whole image is the first choice.
   tmux.Keys("F10 Right Enter");

@@ -174,12 +174,6 @@ std::function<bool(const STYLED_SCREEN&)> focus_on(const std::string& run, const
   };
 }
 
-// A press and a release of the left button at a cell, as the terminal reports them to curses.
-void click(const C_TMUX& tmux, PLACE at) {
-  const std::string cell{static_cast<char>(33 + at.column), static_cast<char>(33 + at.line)};
-  tmux.Keys("-l '\033[M " + cell + "'");
-  tmux.Keys("-l '\033[M#" + cell + "'");
-}
 
 }  // namespace
 
@@ -249,7 +243,8 @@ TEST(RuleTerminal, TheDiallingPlanIsShownButNotTaken) {
     if (at == start) break;
   }
   EXPECT_GT(stops, 10);  // the channel and control channel fields, OK, Cancel and Help
-  click(tmux, screen.Find("Plan 4 (fleets)"));
+  const PLACE plan_4 = screen.Find("Plan 4 (fleets)");
+  tmux.Click(SCREEN_PLACE{plan_4.column, plan_4.line});
   // Tab then goes on from OK to Cancel, and nothing else is drawn focused.
   tmux.Keys("Tab");
   screen = wait_until(tmux, focus_on("[ Cancel ]"), &met);

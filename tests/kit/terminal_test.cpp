@@ -85,30 +85,6 @@ TEST(KitTerminal, MouseReportsBecomePressesReleasesAndTheWheel) {
   }
 }
 
-namespace {
-
-// Where a text stands on a tmux screen (ASCII lines): its column and line, -1 when absent.
-UI_POSITION find_on_screen(const std::string& screen, const std::string& text) {
-  int line = 0;
-  for (std::size_t start = 0; start < screen.size(); ++line) {
-    std::size_t end = screen.find('\n', start);
-    if (end == std::string::npos) end = screen.size();
-    const std::size_t at = screen.substr(start, end - start).find(text);
-    if (at != std::string::npos) return {static_cast<int>(at), line};
-    start = end + 1;
-  }
-  return {-1, -1};
-}
-
-// A press and a release of the left button at a cell, as the terminal reports them to curses.
-void click(const C_TMUX& tmux, UI_POSITION at) {
-  const std::string cell{static_cast<char>(33 + at.column), static_cast<char>(33 + at.line)};
-  tmux.Keys("-l '\033[M " + cell + "'");
-  tmux.Keys("-l '\033[M#" + cell + "'");
-}
-
-}  // namespace
-
 TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_TEST_DIRECTORY dir;
@@ -131,17 +107,17 @@ TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   EXPECT_NE(tmux.Screen().find("| Name:    Radio 电台 "), std::string::npos) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("[x] Enabled"), std::string::npos) << tmux.Screen();
   // A click turns the check box off.
-  click(tmux, find_on_screen(tmux.Screen(), "[x] Enabled"));
+  ASSERT_TRUE(tmux.Click("[x] Enabled")) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("[ ] Enabled")) << tmux.Screen();
   // On a smaller terminal the dialog moves back onto the screen, whole; a click there turns the
   // check box on again.
   run_command(tmux.Tmux("resize-window -t S -x 60 -y 16"));
   ASSERT_TRUE(tmux.WaitFor("\n          +" + std::string(48, '-') + "+\n")) << tmux.Screen();
   const std::string resized = tmux.Screen();
-  const UI_POSITION box = find_on_screen(resized, "[ ] Enabled");
+  const SCREEN_PLACE box = find_on_screen(resized, "[ ] Enabled");
   EXPECT_EQ(box.column, 21) << resized;
   EXPECT_EQ(resized.find("Enabled", resized.find("Enabled") + 1), std::string::npos) << resized;  // nothing left over
-  click(tmux, box);
+  tmux.Click(box);
   ASSERT_TRUE(tmux.WaitFor("[x] Enabled")) << tmux.Screen();
   tmux.Keys("Tab Tab Enter");  // past the combo box to OK
   ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();

@@ -41,6 +41,38 @@ void C_TMUX::Start(const std::string& command, int columns, int lines) const {
 
 void C_TMUX::Keys(const std::string& keys) const { run_command(Tmux("send-keys -t S " + keys)); }
 
+void C_TMUX::Click(SCREEN_PLACE at) const {
+  const std::string cell{static_cast<char>(33 + at.column), static_cast<char>(33 + at.line)};
+  Keys("-l '\033[M " + cell + "'");
+  Keys("-l '\033[M#" + cell + "'");
+}
+
+bool C_TMUX::Click(const std::string& text) const {
+  const SCREEN_PLACE at = find_on_screen(Screen(), text);
+  if (at.line < 0) return false;
+  Click(at);
+  return true;
+}
+
+SCREEN_PLACE find_on_screen(const std::string& screen, const std::string& text) {
+  int line = 0;
+  for (std::size_t start = 0; start < screen.size(); ++line) {
+    std::size_t end = screen.find('\n', start);
+    if (end == std::string::npos) end = screen.size();
+    const std::size_t at = screen.find(text, start);
+    if (at != std::string::npos && at < end) {
+      int column = 0;
+      for (std::size_t i = start; i < at; ++i) {
+        const auto byte = static_cast<unsigned char>(screen[i]);
+        column += byte < 0x80 ? 1 : byte >= 0xE0 ? 2 : 0;
+      }
+      return {column, line};
+    }
+    start = end + 1;
+  }
+  return {};
+}
+
 std::string C_TMUX::Screen() const { return run_command(Tmux("capture-pane -t S -p")); }
 
 bool C_TMUX::WaitFor(const std::string& text, bool present) const {

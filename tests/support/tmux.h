@@ -4,6 +4,15 @@
 
 #include <string>
 
+// A place on a screen (column and line from 0); -1 when there is none.
+struct SCREEN_PLACE {
+  int column = -1;
+  int line = -1;
+};
+// Where a text first stands on a screen as tmux prints it: a character of three bytes or more
+// (the Chinese ones) takes two columns.
+SCREEN_PLACE find_on_screen(const std::string& screen, const std::string& text);
+
 // Runs a shell command; answers what it wrote to standard output.
 std::string run_command(const std::string& command);
 // The whole content of a file (empty when it cannot be read).
@@ -22,6 +31,10 @@ class C_TMUX {
   // Keys as tmux's send-keys takes them ("Enter", "Tab", "C-q", "-l text" for literal text).
   void Keys(const std::string& keys) const;
   std::string Screen() const;
+  // A press and a release of the left button at a place, as the terminal reports them.
+  void Click(SCREEN_PLACE at) const;
+  // Clicks the first character of a text on the screen; false when the screen does not show it.
+  bool Click(const std::string& text) const;
   // Waits until the screen shows (or, with `present` false, no longer shows) the text.
   bool WaitFor(const std::string& text, bool present = true) const;
 

@@ -1,0 +1,44 @@
+#pragma once
+// A fresh program directory for the end-to-end tests: the program, its language files of both
+// languages and the network list; with a language, the configuration chooses it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "services/config.h"
+#include "support/language_files.h"
+#include "support/tmux.h"
+
+inline void install_program(const C_TEST_DIRECTORY& dir, const std::string& language = "") {
+  namespace fs = std::filesystem;
+  fs::copy_file(KPV_PROGRAM, dir.File("kpv"));
+  for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
+    for (const char* code : {"en", "ch"}) {
+      const std::string name = std::string(stem) + "." + code;
+      fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/" + name, dir.File(name));
+    }
+  }
+  fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/lvc.net", dir.File("lvc.net"));
+  if (!language.empty()) {
+    C_CONFIG config(dir.path);
+    ASSERT_TRUE(config.SetLanguage(language));
+  }
+}
+
+// The start-up window shown, then closed with OK.
+inline void pass_startup_window(const C_TMUX& tmux) {
+  ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("D04.01.00", false)) << tmux.Screen();
+}
+
+// Starts the installed program with COM1 on a device (its exit status written to "status") and
+// passes its start-up window.
+inline void start_on_radio(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, const std::string& device, int lines) {
+  tmux.Start("cd " + dir.path + " && KPV_COM1=" + device +
+                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; sleep 60",
+             100, lines);
+  pass_startup_window(tmux);
+}
