@@ -24,8 +24,10 @@
 #include "app/window_factory.h"
 #include "app/window_table.h"
 #include "forms/conv_details_window.h"
+#include "forms/define_grps_window.h"
 #include "forms/field_dictionary.h"
 #include "forms/row_editors.h"
+#include "forms/sdef_char_window.h"
 #include "forms/field_editor.h"
 #include "forms/field_prompts.h"
 #include "forms/window.h"
@@ -484,6 +486,20 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
       case W_ERROR_LIST:
         window = new C_ERROR_LIST_WINDOW(this, n);
         break;
+      case W_SDEF_CHAR:
+        window = new C_SDEF_CHAR_WINDOW(n);
+        break;
+      case W_DEFINE_GRPS: {
+        // The dialog opens on the control channel current in the control channel list form.
+        const int channel = define_groups_row_of_form();
+        if (channel < 0) {
+          message_box_format(MSG_NO_ROW_SELECTED, 0);
+          return n;
+        }
+        define_groups_row = channel;
+        window = new C_DEFINE_GRPS_WINDOW(n);
+        break;
+      }
       case W_FILE_OPEN:
         start_decode();
         window = new C_FILE_OPEN_WINDOW(n);

@@ -26,8 +26,6 @@ FORM_WINDOW_MAKER form_maker = nullptr;
 // that brings one of these windows takes it off this list.
 constexpr int WINDOWS_TO_COME[] = {
     W_PRINT_START,                                                             // printing
-    W_DEFINE_GRPS,                                                             // control group dialog
-    W_SDEF_CHAR,                                                               // character editor
     W_FIND_FIELD,                                                              // find field
     CMD_HELP_INDEX, CMD_WINDOW_HELP, CMD_FIELD_HELP, CMD_MANUAL,               // help windows
     CMD_PRESENTATION,  // never: the program runs no outside viewer

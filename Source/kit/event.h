@@ -66,6 +66,7 @@ constexpr int L_EXIT = 1000;              // leave the program
 constexpr int L_SELECT = 1002;            // select the current object (Enter), or an entry was made
 constexpr int L_BEGIN_SELECT = 1004;      // mouse button pressed at `position`; data 2 on a double click
 constexpr int L_END_SELECT = 1005;        // mouse button released at `position`
+constexpr int L_CONTINUE_SELECT = 1050;   // the mouse moved to `position` with the button held
 constexpr int L_EXIT_FUNCTION = 1011;     // ask the exit function
 constexpr int L_DOUBLE_CLICK = 1012;      // an item is activated (double click, Enter in a list)
 constexpr int L_NEXT = 1020;              // focus to the next object (Tab)
@@ -122,5 +123,5 @@ inline bool ui_key_event(int type) {
 
 // Events that carry a screen position: they go to the object under it.
 inline bool ui_mouse_event(int type) {
-  return type == L_BEGIN_SELECT || type == L_END_SELECT || type == L_WHEEL;
+  return type == L_BEGIN_SELECT || type == L_END_SELECT || type == L_CONTINUE_SELECT || type == L_WHEEL;
 }

@@ -172,3 +172,9 @@ void ui_append_utf8(std::string& out, char32_t c) {
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
 }
+
+bool ui_gb2312_character(std::string_view text) {
+  std::string utf8;
+  if (text.size() != 2 || static_cast<unsigned char>(text[0]) < 0x80) return false;
+  return convert("UTF-8", "GB2312", std::string(text), utf8) && !utf8.empty();
+}

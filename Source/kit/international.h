@@ -58,3 +58,6 @@ std::string ui_to_utf8(std::string_view text);
 void ui_append_utf8(std::string& out, char32_t c);
 // UTF-8 to the window file's bytes (CP936); false when a character has no CP936 form.
 bool ui_utf8_to_cp936(const std::string& utf8, std::string& cp936);
+// True when the text (of the window file's encoding) is exactly one character of GB2312, the
+// Chinese characters a radio's own font holds.
+bool ui_gb2312_character(std::string_view text);

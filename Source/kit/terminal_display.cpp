@@ -193,7 +193,10 @@ bool UI_TERMINAL_DISPLAY::MouseEvent(UI_EVENT& event) {
   MEVENT mouse{};
   if (getmouse(&mouse) != OK) return false;
   ui_terminal_mouse(mouse.bstate, mouse.x, mouse.y, event);
+  if (event.type == E_SYSTEM && event.raw == WM_MOUSEMOVE && button_held_) event.type = L_CONTINUE_SELECT;
+  if (event.type == L_END_SELECT) button_held_ = false;
   if (event.type == L_BEGIN_SELECT) {
+    button_held_ = true;
     // A second press at the same cell soon after the first is a double click.
     const long long now = now_ms();
     const bool again = now - last_press_ms_ <= DOUBLE_CLICK_MS && last_press_.column == mouse.x && last_press_.line == mouse.y;

@@ -46,5 +46,6 @@ class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
   void* screen_ = nullptr;
   UI_CELL_GRID shown_;  // what the terminal shows
   long long last_press_ms_ = 0;
+  bool button_held_ = false;  // between a press and its release: moves drag
   UI_POSITION last_press_;
 };

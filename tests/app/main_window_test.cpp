@@ -4,6 +4,7 @@
 // invalid-field and model-number windows, and the language switch.
 
 #include "app/main_window.h"
+#include "forms/sdef_char_window.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,16 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
                    row.number == W_RADIO_INFO) {
           EXPECT_EQ(window, nullptr);
           EXPECT_EQ(f.Boxes(), (std::vector<std::string>{message_text(MSG_PORT_NOT_OPENED), message_text(MSG_NO_LINK)}));
+          continue;
+        } else if (row.number == W_SDEF_CHAR) {
+          auto* editor = dynamic_cast<C_SDEF_CHAR_WINDOW*>(ui_window_manager->First());
+          ASSERT_NE(editor, nullptr);
+          f.Run({UI_EVENT(CMD_CANCEL)});
+          EXPECT_FALSE(ui_window_manager->Contains(editor));
+        } else if (row.number == W_DEFINE_GRPS) {
+          // No control channel list form stands open on a channel.
+          EXPECT_EQ(window, nullptr);
+          EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_NO_ROW_SELECTED)});
           continue;
         } else {
           ADD_FAILURE() << "no class for dialog " << row.number;

@@ -1,0 +1,126 @@
+#include "forms/define_grps_window.h"
+
+#include <cstdio>
+#include <string>
+
+#include "forms/data_window.h"
+#include "forms/field_dictionary.h"
+#include "forms/field_editor.h"
+#include "forms/form_host.h"
+#include "forms/scalar_editors.h"
+#include "forms/table_widget.h"
+#include "kit/event_manager.h"
+#include "kit/kit.h"
+#include "kit/window_manager.h"
+#include "params/param.h"
+#include "params/table_param.h"
+#include "services/window_numbers.h"
+
+int define_groups_row = 0;
+
+namespace {
+
+// The list item of a group slot: the row's columns 3, 4 and 5.
+constexpr int FIRST_GROUP_COLUMN = 3;
+// A group's name: column 1 of the group table.
+constexpr int GROUP_NAME_COLUMN = 1;
+
+C_TABLE_PARAM* table_of(int field) {
+  C_PARAM* item = find_field_by_number(field).edit_item;
+  return item ? item->AsTable() : nullptr;
+}
+
+}  // namespace
+
+C_DEFINE_GRPS_WINDOW::C_DEFINE_GRPS_WINDOW(int window_number)
+    : C_WINDOW(form_window_name(window_number) ? form_window_name(window_number) : ""), window_number_(window_number) {
+  if (!CheckLoaded()) return;
+  for (int i = 0; i < 3; ++i) lists_[i] = FindChild("WFI_GRP_" + std::to_string(i + 1));
+  if (!PartsFound(lists_[0] && lists_[1] && lists_[2])) return;
+  if (ui_window_manager) {
+    ui_window_manager->Center(this);
+    ui_window_manager->Add(this);
+  }
+  if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, this);
+  hotKey = 255;
+}
+
+C_DEFINE_GRPS_WINDOW::~C_DEFINE_GRPS_WINDOW() {
+  if (failed) return;
+  if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, nullptr);
+}
+
+void C_DEFINE_GRPS_WINDOW::FillLists() {
+  prepare_field_dictionary();
+  const C_TABLE_PARAM* groups = table_of(FIELD::CONTROL_CHAN_GRP_TBL);
+  const C_TABLE_PARAM* channels = table_of(FIELD::CONTROL_CHANNEL_LIST_4);
+  const int n = groups ? groups->GetRowCount() : 0;
+  const bool row = channels && define_groups_row >= 0 && define_groups_row < channels->GetRowCount();
+  for (int i = 0; i < 3; ++i) {
+    UI_WINDOW_OBJECT* list = lists_[i];
+    for (UI_WINDOW_OBJECT* item = list->First(); item;) {
+      UI_WINDOW_OBJECT* next = item->Next();
+      const int k = choice_number(item->stringID);
+      if (k < 0 || k >= n) {
+        remove_choice_item(list, item);
+      } else {
+        std::string name = groups->GetCellText(k, GROUP_NAME_COLUMN);
+        if (name.empty()) {
+          char buffer[32];
+          std::snprintf(buffer, sizeof buffer, "CTRL GROUP %d", k);
+          name = buffer;
+        }
+        // Padded to the width of the item's text, never cut.
+        if (name.size() < item->text.size()) name.resize(item->text.size(), ' ');
+        item->text = name;
+      }
+      item = next;
+    }
+    const int group = row ? channels->GetCellValue(define_groups_row, FIRST_GROUP_COLUMN + i) : -1;
+    list->SetCurrentChild(list->FindChild("WFB_" + std::to_string(group)));
+    list->Redisplay();
+  }
+}
+
+void C_DEFINE_GRPS_WINDOW::StoreGroups() {
+  C_TABLE_PARAM* channels = table_of(FIELD::CONTROL_CHANNEL_LIST_4);
+  if (!channels || define_groups_row < 0 || define_groups_row >= channels->GetRowCount()) return;
+  for (int i = 0; i < 3; ++i) {
+    // The position of the chosen group in its list (a list that shows none keeps the group).
+    const UI_WINDOW_OBJECT* chosen = lists_[i]->Current();
+    if (!chosen) continue;
+    int position = 0;
+    for (const UI_WINDOW_OBJECT* item = lists_[i]->First(); item && item != chosen; item = item->Next()) ++position;
+    channels->SetCellValue(position, define_groups_row, FIRST_GROUP_COLUMN + i);
+  }
+  channels->Check(true);  // a broken rule shows its message; the groups stay stored
+}
+
+int C_DEFINE_GRPS_WINDOW::Event(const UI_EVENT& event) {
+  switch (event.type) {
+    case S_INITIALIZE: {
+      const int answer = C_WINDOW::Event(event);
+      FillLists();
+      return answer;
+    }
+    case CMD_OK:
+    case CMD_CANCEL: {
+      if (event.type == CMD_OK) StoreGroups();
+      UI_EVENT close(S_CLOSE);
+      close.target = this;
+      if (ui_event_manager) ui_event_manager->Put(close);
+      refresh_open_form(W_CONTROL_CHANNEL_LIST_QVS4);
+      return 0;
+    }
+    case CMD_HELP:
+      return 0;  // the help windows are still to come
+    default:
+      return C_WINDOW::Event(event);
+  }
+}
+
+int define_groups_row_of_form() {
+  const C_TABLE_PARAM* channels = table_of(FIELD::CONTROL_CHANNEL_LIST_4);
+  const int row = table_widget_current_row(FIELD::CONTROL_CHANNEL_LIST_4);
+  return channels && row >= 0 && row < channels->GetRowCount() ? row : -1;
+}
