@@ -293,7 +293,10 @@ void C_SDEF_CHAR_WINDOW::Save() {
     report(ALREADY_THERE);
     return;
   }
-  if (table.AppendRow()) {
+  // Row 0 stands for no character: a table without it gets it first, so that the character is
+  // not taken for none.
+  const bool placeholder = table.GetRowCount() > 0 || table.AppendRow();
+  if (placeholder && table.AppendRow()) {
     table.SetCurrentRow(pattern_of(bitmap), {e.first, e.second});
     data_modified();
     report(SAVED);
