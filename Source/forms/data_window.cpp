@@ -6,6 +6,7 @@
 
 #include "services/messages.h"
 #include "forms/conv_details_window.h"
+#include "forms/define_grps_window.h"
 #include "forms/field_editor.h"
 #include "forms/form_host.h"
 #include "forms/scalar_editors.h"
@@ -502,6 +503,7 @@ int C_DATA_WINDOW::Event(const UI_EVENT& event) {
       if (host) host->SetOpenWindow(window_number_, nullptr);
       // The details window edits this form's channel list: it goes with the form.
       if (window_number_ == W_CONVENTIONAL_PERSONALITY) close_conv_details_window();
+      if (window_number_ == W_CONTROL_CHANNEL_LIST_QVS4) close_define_grps_window();
       return UIW_WINDOW::Event(event);
     case S_CURRENT: {
       const int answer = UIW_WINDOW::Event(event);

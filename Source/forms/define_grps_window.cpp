@@ -20,6 +20,8 @@ int define_groups_row = 0;
 
 namespace {
 
+C_DEFINE_GRPS_WINDOW* open_dialog = nullptr;
+
 // The list item of a group slot: the row's columns 3, 4 and 5.
 constexpr int FIRST_GROUP_COLUMN = 3;
 // A group's name: column 1 of the group table.
@@ -42,12 +44,21 @@ C_DEFINE_GRPS_WINDOW::C_DEFINE_GRPS_WINDOW(int window_number)
     ui_window_manager->Add(this);
   }
   if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, this);
+  open_dialog = this;
   hotKey = 255;
 }
 
 C_DEFINE_GRPS_WINDOW::~C_DEFINE_GRPS_WINDOW() {
+  if (open_dialog == this) open_dialog = nullptr;
   if (failed) return;
   if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, nullptr);
+}
+
+void close_define_grps_window() {
+  if (!open_dialog || !ui_window_manager) return;
+  UI_EVENT close(S_CLOSE);
+  close.target = open_dialog;
+  ui_window_manager->Event(close);
 }
 
 void C_DEFINE_GRPS_WINDOW::FillLists() {

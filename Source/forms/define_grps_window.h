@@ -25,6 +25,10 @@ class C_DEFINE_GRPS_WINDOW : public C_WINDOW {
   UI_WINDOW_OBJECT* lists_[3] = {nullptr, nullptr, nullptr};
 };
 
+// Closes the open dialog, if any, storing nothing: the control channel list form closes or moves
+// its rows, and the dialog's row would no longer be the one it shows.
+void close_define_grps_window();
+
 // The current row of the control channel list form's table, or -1 when the form is not open or
 // its list has no such row.
 int define_groups_row_of_form();

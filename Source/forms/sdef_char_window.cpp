@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/data_window.h"
+#include "forms/form_host.h"
 #include "kit/canvas.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
@@ -41,7 +42,12 @@ constexpr REPORT NO_DOTS{"The font data can't be empty\n", "点阵不能为空\n
 constexpr REPORT DELETED{"Deleted the current Self-Defined Character Successfully!\n", "当前自定义汉字已删除！\n"};
 constexpr REPORT NOT_DELETED{"Delete current Self-Defined Character Fail!\n", "未能删除当前自定义汉字！\n"};
 
-void report(const REPORT& text) { show_message_text(ui_kit_text(text.english, text.chinese), false); }
+// The texts end in a line feed, which a box does not show as a line of its own.
+void report(const REPORT& text) {
+  std::string shown = ui_kit_text(text.english, text.chinese);
+  while (!shown.empty() && shown.back() == '\n') shown.pop_back();
+  show_message_text(shown, false);
+}
 
 void data_modified() {
   if (ui_event_manager) ui_event_manager->Put(UI_EVENT(EVENT_DATA_MODIFIED));
@@ -191,7 +197,7 @@ void C_CHAR_GRID::Draw(const UI_CANVAS& canvas) {
 // --- the window --------------------------------------------------------------------------------
 
 C_SDEF_CHAR_WINDOW::C_SDEF_CHAR_WINDOW(int window_number)
-    : C_WINDOW(form_window_name(window_number) ? form_window_name(window_number) : "") {
+    : C_WINDOW(form_window_name(window_number) ? form_window_name(window_number) : ""), window_number_(window_number) {
   if (!CheckLoaded()) return;
   grid_ = new C_CHAR_GRID(GRID_LEFT, GRID_TOP);
   // The grid comes first in the Tab order: the window's other objects follow it.
@@ -207,6 +213,8 @@ C_SDEF_CHAR_WINDOW::C_SDEF_CHAR_WINDOW(int window_number)
     ui_window_manager->Center(this);
     ui_window_manager->Add(this);
   }
+  // One editor at a time: the menu brings an open one to the front.
+  if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, this);
   hotKey = 255;
   characters().SetCurrent(0);
   ShowCounts(-1);
@@ -354,6 +362,11 @@ void C_SDEF_CHAR_WINDOW::Delete() {
   } else {
     ShowCurrent();
   }
+}
+
+C_SDEF_CHAR_WINDOW::~C_SDEF_CHAR_WINDOW() {
+  if (failed) return;
+  if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, nullptr);
 }
 
 int C_SDEF_CHAR_WINDOW::Event(const UI_EVENT& event) {

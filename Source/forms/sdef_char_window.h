@@ -50,6 +50,7 @@ class C_SDEF_CHAR_WINDOW : public C_WINDOW {
   // Loads the window; when it loaded, adds the grid, centres itself and attaches itself to the
   // window manager. The table's current character becomes row 0 (none).
   explicit C_SDEF_CHAR_WINDOW(int window_number);
+  ~C_SDEF_CHAR_WINDOW() override;
   int Event(const UI_EVENT& event) override;
 
   C_CHAR_GRID* Grid() const { return grid_; }
@@ -66,5 +67,6 @@ class C_SDEF_CHAR_WINDOW : public C_WINDOW {
   // The number of characters and the number of the current one (empty: none shown).
   void ShowCounts(int current);
 
+  int window_number_;
   C_CHAR_GRID* grid_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/conv_details_window.h"
+#include "forms/define_grps_window.h"
 #include "forms/data_window.h"
 #include "forms/field_dictionary.h"
 #include "forms/field_editor.h"
@@ -87,8 +88,9 @@ int C_TABLE::Event(const UI_EVENT& event) {
       break;
   }
   if (!rows) return 0;
-  // The details window stands on a row of the channel list: it closes before the rows move.
+  // The windows that stand on a row of a list close before its rows move.
   if (entry.field_number == FIELD::CONVENTIONAL_PERSONALITIES) close_conv_details_window();
+  if (entry.field_number == FIELD::CONTROL_CHANNEL_LIST_4) close_define_grps_window();
   // A deletion may name its row (the row + 1): a rule that trims a list deletes the rows it named,
   // whatever row the user stands on when the deletions come.
   if (event.type == EVENT_DELETE_ROW && event.data > 0) {

@@ -62,13 +62,13 @@ void UI_DISPLAY::Draw() {
 void UI_DISPLAY::DrawAll() {
   redraw_all_ = false;
   grid.Clear();
-  const auto& windows = windowManager->Windows();
+  const std::vector<UI_WINDOW_OBJECT*> windows = windowManager->Stacking();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) (*it)->DrawTree((*it)->Canvas(grid));
   if (mouse_image == DM_WAIT) grid.Text(grid.Columns() - 8, 0, "[busy]", ATTR::REVERSE, grid.Bounds());
 }
 
 bool UI_DISPLAY::DrawDamage() {
-  const auto& windows = windowManager->Windows();
+  const std::vector<UI_WINDOW_OBJECT*> windows = windowManager->Stacking();
   std::vector<UI_WINDOW_OBJECT*> damaged;
   for (std::size_t i = 0; i < windows.size(); ++i) {
     damaged.clear();

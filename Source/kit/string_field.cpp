@@ -175,9 +175,14 @@ void UIW_STRING::Draw(const UI_CANVAS& canvas) {
   std::uint8_t attr = IsViewOnly() ? ATTR::NORMAL : ATTR::UNDERLINE;
   if (IsDisabled()) attr |= ATTR::DIM;
   if (focused) attr |= ATTR::REVERSE;
-  KeepCaretShown(canvas.Width());
+  // A field being edited keeps its caret in view; any other shows its text from the start.
+  std::size_t first = 0;
+  if (focused && !IsViewOnly()) {
+    KeepCaretShown(canvas.Width());
+    first = first_shown_;
+  }
   canvas.Fill({0, 0, canvas.Width() - 1, 0}, attr);
-  canvas.Text(0, 0, std::string_view(text).substr(first_shown_), attr, canvas.Width());
+  canvas.Text(0, 0, std::string_view(text).substr(first), attr, canvas.Width());
 }
 
 bool UIW_STRING::CaretPosition(UI_POSITION& position) const {

@@ -51,6 +51,16 @@ std::size_t UI_WINDOW_MANAGER::FrontSlot() const {
   return slot;
 }
 
+std::vector<UI_WINDOW_OBJECT*> UI_WINDOW_MANAGER::Stacking() const {
+  std::vector<UI_WINDOW_OBJECT*> stacking;
+  stacking.reserve(windows_.size());
+  for (UI_WINDOW_OBJECT* window : windows_) {
+    if (window != screenID) stacking.push_back(window);
+  }
+  if (Contains(screenID)) stacking.push_back(screenID);
+  return stacking;
+}
+
 UI_WINDOW_OBJECT* UI_WINDOW_MANAGER::InputWindow() const {
   if (!popups_.empty()) return popups_.back();
   if (!modal_.empty()) return modal_.back();
@@ -205,7 +215,7 @@ int UI_WINDOW_MANAGER::Close(UI_WINDOW_OBJECT* window) {
 
 int UI_WINDOW_MANAGER::MouseEvent(const UI_EVENT& event) {
   UI_WINDOW_OBJECT* under = nullptr;
-  for (UI_WINDOW_OBJECT* window : windows_) {
+  for (UI_WINDOW_OBJECT* window : Stacking()) {
     if (window->ScreenClip().Overlap(event.position)) {
       under = window;
       break;

@@ -66,6 +66,10 @@ class UI_WINDOW_MANAGER {
   UI_WINDOW_OBJECT* First() const { return windows_.empty() ? nullptr : windows_.front(); }
   UI_WINDOW_OBJECT* Last() const { return windows_.empty() ? nullptr : windows_.back(); }
   const std::vector<UI_WINDOW_OBJECT*>& Windows() const { return windows_; }
+  // The windows as they lie on the screen, front first: in the order above, but the main window
+  // (screenID) always behind the others, which stand over it as its dialogs do, whichever of them
+  // takes the keyboard.
+  std::vector<UI_WINDOW_OBJECT*> Stacking() const;
   bool Contains(const UI_WINDOW_OBJECT* window) const;
   // True when the object is an attached window or lies inside one (compared by address only).
   bool Holds(const UI_WINDOW_OBJECT* object) const;

@@ -24,20 +24,17 @@
 #include "support/document_builder.h"
 #include "support/image_builder.h"
 #include "support/language_files.h"
+#include "family4_radio.h"
 #include "installed_program.h"
 #include "support/tmux.h"
 
 namespace {
 
+using namespace family4;
+
 namespace fs = std::filesystem;
 using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
 
-constexpr int FAMILY = 4;
-constexpr int VERSION = 15;
-constexpr int LAYOUT = 1;           // the models of family 4 keep their image at base 640
-constexpr std::size_t BASE = 640;
-constexpr std::size_t HEADER = 72;  // behind a header of 72 bytes
-constexpr long WRITE_GRANULE = 32;  // a write is encoded into whole blocks of this many bytes
 
 // The texts a user goes by, in each language.
 struct LANGUAGE {
@@ -101,42 +98,10 @@ std::unique_ptr<C_CODEPLUG> radio_data() {
   return doc;
 }
 
-// The body the program writes of data of version 15: the personality area with its reserve,
-// encoded for the radio's layout.
-BYTES written_body(C_CODEPLUG& doc) {
-  set_image_radio_base(static_cast<int>(BASE + 11));
-  doc.context.SetEncodeVersion(VERSION);
-  const long size = doc.PersonalityAreaSize(VERSION, true);
-  const long length = (static_cast<long>(HEADER) + size + WRITE_GRANULE - 1) / WRITE_GRANULE * WRITE_GRANULE;
-  BYTES image(static_cast<std::size_t>(length), 0);
-  EXPECT_TRUE(doc.EncodeImage(image.data(), image.size(), VERSION));
-  return BYTES(image.begin() + HEADER, image.begin() + static_cast<long>(HEADER) + size);
-}
-
-// The image in the radio's memory: the header it keeps, then the body its length word covers.
-BYTES held_image(C_RADIO_SIMULATOR& sim) {
-  const BYTES memory = sim.Memory();
-  const std::size_t length = static_cast<std::size_t>(memory[BASE + 5] << 8 | memory[BASE + 6]);
-  return BYTES(memory.begin() + BASE + 11, memory.begin() + BASE + 11 + HEADER + length);
-}
-
-bool holds(const BYTES& image, const BYTES& part) {
-  return std::search(image.begin(), image.end(), part.begin(), part.end()) != image.end();
-}
-
 BYTES alias(const std::string& text) {
   BYTES bytes(text.begin(), text.end());
   bytes.resize(CHANNELS::MAX_ALIAS_LENGTH, 0);
   return bytes;
-}
-
-// The screen line that holds a text ("" when none does).
-std::string line_with(const std::string& screen, const std::string& text) {
-  const std::size_t at = screen.find(text);
-  if (at == std::string::npos) return "";
-  const std::size_t start = screen.rfind('\n', at);
-  const std::size_t begin = start == std::string::npos ? 0 : start + 1;
-  return screen.substr(begin, screen.find('\n', at) - begin);
 }
 
 void PrintTo(const LANGUAGE& language, std::ostream* out) { *out << language.code; }

@@ -162,12 +162,12 @@ TEST(DefineGroups, OkStoresTheChoicesCancelNothingAndTheFormShowsItsListAgain) {
     EXPECT_EQ(row_groups(0), (GROUPS{0, 0, 0}));
     EXPECT_TRUE(forms.Shows("1   No [v]      No [v]       77", ""));
     if (c.close == CMD_OK) {
-      // The check that OK runs names the groups in the list (the form's fields show their ends).
+      // The check that OK runs names the groups in the list (the form's fields show their starts).
       const std::string first = c.stored[0] == 2 ? "CTRL GROUP 2" : "NORTHERN RIDGE";
       EXPECT_EQ(channels().GetCellText(1, 6), first);
       EXPECT_EQ(channels().GetCellText(1, 7), "ALL");
       EXPECT_EQ(channels().GetCellText(1, 8), "CTRL GROUP 2");
-      EXPECT_TRUE(forms.Shows("2   No [v]      No [v]       2", first.substr(first.size() - 5) + "  ALL"));
+      EXPECT_TRUE(forms.Shows("2   No [v]      No [v]       2", first.substr(0, 10) + " ALL"));
     }
     EXPECT_EQ(forms.Messages(), std::vector<int>{});
   }
@@ -218,5 +218,24 @@ TEST(DefineGroups, TheChannelToOpenOnIsTheFormsCurrentRow) {
       ASSERT_EQ(channel_table()->CurrentRecord(), 1);
     }
     EXPECT_EQ(define_groups_row_of_form(), c.row);
+  }
+}
+
+// The dialog stands on a row of the form's list: it goes, storing nothing, when the form closes or
+// its rows move under it.
+TEST(DefineGroups, TheDialogGoesWithItsFormAndBeforeTheFormsRowsMove) {
+  for (const int command : {CMD_CANCEL, CMD_OK, CMD_INSERT_ROW, CMD_DELETE_ROW}) {
+    SCOPED_TRACE(command);
+    GROUPS_KIT forms;
+    ASSERT_NE(forms.OpenDialog(1), nullptr);
+    forms.dialog->MakeCurrent(forms.List(0));
+    forms.kit.Run({key(L_SELECT), key(L_END), key(L_SELECT)});
+    UI_EVENT event(command);
+    event.target = forms.form;
+    forms.kit.Run({event});
+    EXPECT_FALSE(forms.DialogOpen());
+    if (command != CMD_DELETE_ROW) {
+      EXPECT_EQ(row_groups(1).front(), 1) << "nothing stored";
+    }
   }
 }

@@ -22,15 +22,15 @@ namespace {
 C_SDEF_CHAR_TABLE& characters() { return edit_codeplug.directory.radio_wide.sdef_chars.table; }
 
 // The editor's reports.
-const std::string SAVED = "Save the Self-Defined Character Successfully!\n";
-const std::string NOTHING_TO_SAVE = "The char or the font shall not be empty\n";
-const std::string NOT_CHINESE = "The character in input box must be Chinese\n";
-const std::string ALREADY_THERE = "Same fonts found in the library,Insert fail!\n";
-const std::string MODIFIED = "Modify the font data successfully\n";
-const std::string NOT_FOUND = "Can't find the font in the library\n";
-const std::string NO_DOTS = "The font data can't be empty\n";
-const std::string DELETED = "Deleted the current Self-Defined Character Successfully!\n";
-const std::string NOT_DELETED = "Delete current Self-Defined Character Fail!\n";
+const std::string SAVED = "Save the Self-Defined Character Successfully!";
+const std::string NOTHING_TO_SAVE = "The char or the font shall not be empty";
+const std::string NOT_CHINESE = "The character in input box must be Chinese";
+const std::string ALREADY_THERE = "Same fonts found in the library,Insert fail!";
+const std::string MODIFIED = "Modify the font data successfully";
+const std::string NOT_FOUND = "Can't find the font in the library";
+const std::string NO_DOTS = "The font data can't be empty";
+const std::string DELETED = "Deleted the current Self-Defined Character Successfully!";
+const std::string NOT_DELETED = "Delete current Self-Defined Character Fail!";
 // A numbered message as the test's message table shows it.
 std::string message(int number) { return "M" + std::to_string(number); }
 
@@ -262,8 +262,8 @@ TEST(SdefChar, SaveStoresTheDrawnCharacterInANewRow) {
     const char* language;
     const char* report;  // UTF-8
   } cases[] = {
-      {"en", "Save the Self-Defined Character Successfully!\n"},
-      {"ch", "自定义汉字已保存！\n"},
+      {"en", "Save the Self-Defined Character Successfully!"},
+      {"ch", "自定义汉字已保存！"},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.language);

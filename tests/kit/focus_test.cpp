@@ -245,3 +245,27 @@ TEST(KitFocus, MenuKeysComeBeforeTheFocusedObject) {
   EXPECT_FALSE(bar->Open());
   EXPECT_EQ(window->FindChild("WFI_TEXT")->Text(), "f");
 }
+
+// The main window stays behind the other windows, as under their owner: a click on it takes the
+// keyboard there, and the window over it is still drawn over it; a click on that window takes the
+// keyboard back.
+TEST(KitFocus, AWindowOverTheMainWindowStaysInFrontWhenTheMainWindowIsClicked) {
+  DIALOG_KIT kit;  // the dialog: columns 0 to 39, lines 0 to 11
+  OBJECT_RECORD main = test_object(ID::WINDOW, "W_MAIN", "", 0, 0, 79, 24);
+  main.children.push_back(with_log(test_object(ID::STRING, "WFI_MAIN_FIELD", "", 50, 20, 70, 20)));
+  UIW_WINDOW* screen = kit.Open(main);
+  ASSERT_NE(screen, nullptr);
+  kit.wm().screenID = screen;
+  kit.Run({click(5, 5)});  // on the dialog: it takes the keyboard
+  ASSERT_EQ(kit.wm().First(), kit.window);
+  const UI_REGION field = screen->FindChild("WFI_MAIN_FIELD")->ScreenRegion();
+  kit.Run({click(field.left, field.top)});
+  EXPECT_EQ(kit.wm().InputWindow(), screen);
+  const std::vector<UI_WINDOW_OBJECT*> stacking = kit.wm().Stacking();
+  ASSERT_EQ(stacking.size(), 2u);
+  EXPECT_EQ(stacking.front(), kit.window);
+  EXPECT_NE(kit.Line(3).find("Zero"), std::string::npos) << "the dialog is still drawn";
+  kit.Run({click(5, 5)});
+  EXPECT_EQ(kit.wm().InputWindow(), kit.window);
+  kit.wm().screenID = nullptr;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The simulated radio of the end-to-end tests: a family-4 model, whose image lies at base 640
+// behind a header of 72 bytes, holding data of codeplug version 15; what the program should write
+// into it, and what its memory holds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "records/codeplug.h"
+#include "records/radio_family.h"
+#include "sim/radio_simulator.h"
+#include "support/codeplug_flags.h"
+#include "support/document_builder.h"
+#include "support/image_builder.h"
+
+namespace family4 {
+
+constexpr int FAMILY = 4;
+constexpr int VERSION = 15;
+constexpr int LAYOUT = 1;           // the models of family 4 keep their image at base 640
+constexpr std::size_t BASE = 640;
+constexpr std::size_t HEADER = 72;  // behind a header of 72 bytes
+constexpr long WRITE_GRANULE = 32;  // a write is encoded into whole blocks of this many bytes
+
+// The body the program writes of data of version 15: the personality area with its reserve,
+// encoded for the radio's layout.
+inline BYTES written_body(C_CODEPLUG& doc) {
+  set_image_radio_base(static_cast<int>(BASE + 11));
+  doc.context.SetEncodeVersion(VERSION);
+  const long size = doc.PersonalityAreaSize(VERSION, true);
+  const long length = (static_cast<long>(HEADER) + size + WRITE_GRANULE - 1) / WRITE_GRANULE * WRITE_GRANULE;
+  BYTES image(static_cast<std::size_t>(length), 0);
+  EXPECT_TRUE(doc.EncodeImage(image.data(), image.size(), VERSION));
+  return BYTES(image.begin() + HEADER, image.begin() + static_cast<long>(HEADER) + size);
+}
+
+// Gives the radio an image: its header and the body behind it.
+inline void load_radio(C_RADIO_SIMULATOR& sim, const BYTES& image, const char* version_code) {
+  sim.model = model_of_family(FAMILY);
+  sim.codeplug_version = version_code;
+  sim.FillMemory(0xFF);
+  sim.LoadImage(LAYOUT, BYTES(image.begin(), image.begin() + HEADER), BYTES(image.begin() + HEADER, image.end()),
+                static_cast<std::uint16_t>(image.size() - HEADER));
+}
+
+// The image in the radio's memory: the header it keeps, then the body its length word covers.
+inline BYTES held_image(C_RADIO_SIMULATOR& sim) {
+  const BYTES memory = sim.Memory();
+  const std::size_t length = static_cast<std::size_t>(memory[BASE + 5] << 8 | memory[BASE + 6]);
+  return BYTES(memory.begin() + BASE + 11, memory.begin() + BASE + 11 + HEADER + length);
+}
+
+inline bool holds(const BYTES& image, const BYTES& part) {
+  return std::search(image.begin(), image.end(), part.begin(), part.end()) != image.end();
+}
+
+// The screen line that holds a text ("" when none does).
+inline std::string line_with(const std::string& screen, const std::string& text) {
+  const std::size_t at = screen.find(text);
+  if (at == std::string::npos) return "";
+  const std::size_t start = screen.rfind('\n', at);
+  const std::size_t begin = start == std::string::npos ? 0 : start + 1;
+  return screen.substr(begin, screen.find('\n', at) - begin);
+}
+
+}  // namespace family4
