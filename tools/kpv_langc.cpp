@@ -101,7 +101,7 @@
 //   messages.txt   "<NAME>" of a message of services/message_numbers.h, then indented "en: text"
 //                  and "ch: text" lines; every message there needs a text in each language built,
 //                  and its texts take the same printf values
-//   help.txt, manual.txt
+//   help.txt, help/*.txt, manual.txt
 //                  "topic <NAME> <context number>" then indented "en.title:", "ch.title:",
 //                  "en:" and "ch:" lines (body lines are joined with line breaks)
 
@@ -411,7 +411,15 @@ int main(int argc, char** argv) {
   std::vector<MESSAGE_SOURCE> messages;
   std::vector<TOPIC_SOURCE> help, manual;
   parse_messages(source / "messages.txt", messages, errors);
+  // The help topics: help.txt, then the files of help/ in name order (a file per group of windows).
   parse_topics(source / "help.txt", help, errors);
+  std::vector<fs::path> help_files;
+  std::error_code help_ec;
+  for (const auto& entry : fs::directory_iterator(source / "help", help_ec)) {
+    if (entry.path().extension() == ".txt") help_files.push_back(entry.path());
+  }
+  std::sort(help_files.begin(), help_files.end());
+  for (const fs::path& file : help_files) parse_topics(file, help, errors);
   parse_topics(source / "manual.txt", manual, errors);
   std::map<std::string, const MESSAGE_SOURCE*> entries;
   for (const MESSAGE_SOURCE& m : messages) {
