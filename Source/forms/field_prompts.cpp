@@ -1,10 +1,16 @@
 #include "forms/field_prompts.h"
 
+#include <algorithm>
 #include <array>
-#include <memory>
+#include <functional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "forms/field_dictionary.h"
+#include "kit/data_file.h"
+#include "kit/kit.h"
+#include "kit/object_record.h"
 #include "services/window_numbers.h"
 
 namespace {
@@ -37,64 +43,122 @@ void set_prompt(C_FIELD_INFO& entry, const std::string& text, int window_number)
   entry.window_number = window_number;
 }
 
-void collect_table_prompts(UI_WINDOW_OBJECT* window, UI_WINDOW_OBJECT* table, C_FIELD_INFO& entry, int number) {
+// A window as the window file stores it, read without building its objects: the records with
+// their parents, and every string id of the window with its first record.
+class STORED_WINDOW {
+ public:
+  // Reads the window of that name from the kit's default storage; false when it does not read.
+  bool Read(const std::string& name) {
+    C_DATA_FILE* file = ui_default_storage();
+    if (!file || file->Error() || file->ChDir("~UIW_WINDOW") != 0) return false;
+    C_DATA_OBJECT object(*file, name);
+    std::array<std::int32_t, 4> metrics{};
+    if (object.Error() || !read_window_record(object, metrics, root_)) return false;
+    ids_.reserve(64);
+    Index(root_);
+    std::stable_sort(ids_.begin(), ids_.end(), [](const ID_ENTRY& a, const ID_ENTRY& b) { return a.first < b.first; });
+    return true;
+  }
+  const OBJECT_RECORD& Root() const { return root_; }
+  std::string Title() const {
+    for (const OBJECT_RECORD& child : root_.children) {
+      if (child.class_number == ID::TITLE) return child.text;
+    }
+    return {};
+  }
+  // The record of a string id anywhere in the window (the first in stored order), or null.
+  const OBJECT_RECORD* Find(std::string_view id) const {
+    const auto found = std::lower_bound(ids_.begin(), ids_.end(), id, [](const ID_ENTRY& entry, std::string_view key) {
+      return entry.first < key;
+    });
+    return found != ids_.end() && found->first == id ? found->second : nullptr;
+  }
+  // The same below one record.
+  static const OBJECT_RECORD* FindBelow(const OBJECT_RECORD& record, const std::string& id) {
+    for (const OBJECT_RECORD& child : record.children) {
+      if (child.string_id == id) return &child;
+      if (const OBJECT_RECORD* found = FindBelow(child, id)) return found;
+    }
+    return nullptr;
+  }
+  // The records below one as the forms walk their children: depth first, to a depth of 2,
+  // entering the records of one class (groups, or a table's records). The visitor gets each
+  // record with its parent.
+  static void Walk(const OBJECT_RECORD& record, int enter_class,
+                   const std::function<void(const OBJECT_RECORD&, const OBJECT_RECORD&)>& visit, int depth = 0) {
+    for (const OBJECT_RECORD& child : record.children) {
+      visit(child, record);
+      if (child.class_number == enter_class && depth < 2) Walk(child, enter_class, visit, depth + 1);
+    }
+  }
+
+ private:
+  using ID_ENTRY = std::pair<std::string_view, const OBJECT_RECORD*>;
+  void Index(const OBJECT_RECORD& record) {
+    if (!record.string_id.empty()) ids_.emplace_back(record.string_id, &record);
+    for (const OBJECT_RECORD& child : record.children) Index(child);
+  }
+
+  OBJECT_RECORD root_;
+  // Every string id with its record, sorted by id; the first stored record of an id first.
+  std::vector<ID_ENTRY> ids_;
+};
+
+void collect_table_prompts(const STORED_WINDOW& window, const OBJECT_RECORD& table, C_FIELD_INFO& entry, int number) {
   std::string text;
   bool have_text = false;
-  C_GROUP_ITERATOR columns(table);
-  for (UI_WINDOW_OBJECT* object = columns.First(); object; object = columns.Next()) {
-    C_FIELD_INFO& column = find_field_by_name(object->stringID);
-    if (column.kind == FIELD_KIND::NONE) continue;
-    UI_WINDOW_OBJECT* prompt = table->FindChild(with_third(object->stringID, 'P'));
-    text = prompt ? prompt->Text() : std::string(column.name);
+  STORED_WINDOW::Walk(table, ID::TABLE_RECORD, [&](const OBJECT_RECORD& object, const OBJECT_RECORD&) {
+    C_FIELD_INFO& column = find_field_by_name(object.string_id);
+    if (column.kind == FIELD_KIND::NONE) return;
+    const OBJECT_RECORD* prompt = STORED_WINDOW::FindBelow(table, with_third(object.string_id, 'P'));
+    text = prompt ? prompt->text : std::string(column.name);
     have_text = true;
     set_prompt(column, text, number);
-  }
-  if (UI_WINDOW_OBJECT* prompt = window->FindChild(std::string("WFP_") + entry.name)) {
-    text = prompt->Text();
+  });
+  if (const OBJECT_RECORD* prompt = window.Find(std::string("WFP_") + entry.name)) {
+    text = prompt->text;
     have_text = true;
   }
   if (have_text) set_prompt(entry, text, number);
 }
 
-void collect_form_prompts(UI_WINDOW_OBJECT* window, int number) {
-  C_CHILD_ITERATOR children(window);
-  for (UI_WINDOW_OBJECT* child = children.First(); child; child = children.Next()) {
-    C_FIELD_INFO& entry = find_field_by_name(child->stringID);
-    if (entry.kind == FIELD_KIND::NONE) continue;
+void collect_form_prompts(const STORED_WINDOW& window, int number) {
+  STORED_WINDOW::Walk(window.Root(), ID::GROUP, [&](const OBJECT_RECORD& child, const OBJECT_RECORD& parent) {
+    C_FIELD_INFO& entry = find_field_by_name(child.string_id);
+    if (entry.kind == FIELD_KIND::NONE) return;
     if (entry.kind == FIELD_KIND::TABLE) {
-      if (child->TypeID() == ID::TABLE) collect_table_prompts(window, child, entry, number);
-      continue;
+      if (child.class_number == ID::TABLE) collect_table_prompts(window, child, entry, number);
+      return;
     }
     std::string text;
     if (entry.kind == FIELD_KIND::CHECK_BOX || entry.kind == FIELD_KIND::RADIO_GROUP) {
-      text = child->Text();
+      text = child.text;
     } else {
-      std::string name = with_third(child->stringID, 'P');
-      if (UI_WINDOW_OBJECT* prompt = window->FindChild(name)) {
-        text = prompt->Text();
-      } else if (UI_WINDOW_OBJECT* other = window->FindChild(name + "_P")) {
-        text = other->Text();
+      std::string name = with_third(child.string_id, 'P');
+      if (const OBJECT_RECORD* prompt = window.Find(name)) {
+        text = prompt->text;
+      } else if (const OBJECT_RECORD* other = window.Find(name + "_P")) {
+        text = other->text;
       } else {
         text = name + "_P";
       }
     }
     // The counters of the two groups are told apart by the group's title.
     if (number == W_COUNTERS && text.size() > 1 && (text[1] == 'C' || text[1] == 'V' || text[1] == 'X') &&
-        child->Parent() && child->Parent() != window) {
-      text = bare_prompt(text) + " " + bare_prompt(child->Parent()->Text());
+        &parent != &window.Root()) {
+      text = bare_prompt(text) + " " + bare_prompt(parent.text);
     }
     set_prompt(entry, text, number);
-  }
+  });
 }
 
-void collect_print_prompts(UI_WINDOW_OBJECT* window) {
-  C_CHILD_ITERATOR children(window);
-  for (UI_WINDOW_OBJECT* child = children.First(); child; child = children.Next()) {
-    if (child->TypeID() != ID::PROMPT && child->TypeID() != ID::STRING) continue;
-    C_FIELD_INFO& entry = find_field_by_name(with_third(child->stringID, 'I'));
-    if (entry.kind == FIELD_KIND::NONE || child->Text().empty()) continue;
-    set_prompt(entry, child->Text(), 0);
-  }
+void collect_print_prompts(const STORED_WINDOW& window) {
+  STORED_WINDOW::Walk(window.Root(), ID::GROUP, [&](const OBJECT_RECORD& child, const OBJECT_RECORD&) {
+    if (child.class_number != ID::PROMPT && child.class_number != ID::STRING) return;
+    C_FIELD_INFO& entry = find_field_by_name(with_third(child.string_id, 'I'));
+    if (entry.kind == FIELD_KIND::NONE || child.text.empty()) return;
+    set_prompt(entry, child.text, 0);
+  });
 }
 
 }  // namespace
@@ -121,19 +185,19 @@ void load_field_prompts() {
     titles[row].clear();
     const int kind = window_row.kind;
     if (kind == WINDOW_KIND::DIALOG || kind == 0) continue;
-    auto window = std::make_unique<C_PROMPT_WINDOW>(window_row.name);
-    if (window_load_failed(*window)) continue;
-    titles[row] = window->Title();
+    STORED_WINDOW window;
+    if (!window.Read(window_row.name)) continue;
+    titles[row] = window.Title();
     if (kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM ||
         kind == WINDOW_KIND::ROW_DETAILS) {
-      collect_form_prompts(window.get(), window_row.number);
+      collect_form_prompts(window, window_row.number);
     } else if (kind == PSEUDO_FIELD_WINDOW && pseudo_field_count() < PSEUDO_FIELD_COUNT) {
       C_FIELD_INFO& entry = find_field_by_number(PSEUDO_FIELD_FIRST + pseudo_field_count()++);
       entry.kind = FIELD_KIND::WINDOW;
       entry.prompt = titles[row];
       entry.window_number = window_row.number;
     } else if (kind == WINDOW_KIND::DATA_WINDOW || kind == WINDOW_KIND::PRINT_FORM) {
-      collect_print_prompts(window.get());
+      collect_print_prompts(window);
     }
   }
   for (const TABLE_COLUMN_LINK* link = table_column_links; link->table != 0 || link->column != 0; ++link) {

@@ -6,18 +6,9 @@
 
 #include <string>
 
-#include "forms/window.h"
-
-// A window loaded only to read its texts: never attached, handles no events.
-class C_PROMPT_WINDOW : public C_WINDOW {
- public:
-  explicit C_PROMPT_WINDOW(const std::string& name) : C_WINDOW(name) {}
-  int Event(const UI_EVENT&) override { return 0; }
-  int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT& event, int) override { return event.type; }
-};
-
-// Collects the prompts and titles from the kit's default storage. A window that does not load is
-// skipped: its title stays empty and its fields keep an empty prompt.
+// Collects the prompts and titles from the kit's default storage, reading the windows' stored
+// records without building the windows. A window that does not read is skipped: its title stays
+// empty and its fields keep an empty prompt.
 void load_field_prompts();
 
 // The title collected for a window number (empty when the window has none or did not load).

@@ -1,8 +1,8 @@
 #include "kit/data_file.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -86,6 +86,19 @@ bool parse_entry(const std::vector<std::uint8_t>& bytes, std::size_t& at, DATA_D
   return true;
 }
 
+// Reads the whole of an open file, up to `limit` bytes; false on a read error.
+bool read_whole(std::FILE* file, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  std::uint8_t chunk[65536];
+  while (bytes.size() < limit) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, limit - bytes.size()));
+    const std::size_t got = std::fread(chunk, 1, want, file);
+    bytes.insert(bytes.end(), chunk, chunk + got);
+    if (got < want) return !std::ferror(file);
+  }
+  return true;
+}
+
 }  // namespace
 
 void set_data_search_path(const std::vector<std::string>& directories) { search_path = directories; }
@@ -120,17 +133,21 @@ C_DATA_FILE::C_DATA_FILE(const std::string& name) {
     error_ = DATA_ERROR::NOT_FOUND;
     return;
   }
-  file_ = std::fopen(path_.c_str(), "rb");
-  if (!file_) {
+  std::FILE* file = std::fopen(path_.c_str(), "rb");
+  if (!file) {
     error_ = errno ? errno : DATA_ERROR::NOT_FOUND;
     return;
   }
-  if (std::fseek(file_, 0, SEEK_END) != 0) {
+  // No block past number 65,535 can be named, so no more than that is ever read.
+  constexpr std::uint64_t LIMIT = 65536ull * BLOCK_SIZE;
+  const bool read = read_whole(file, LIMIT, bytes_);
+  std::fclose(file);
+  if (!read) {
     error_ = DATA_ERROR::INVALID;
     return;
   }
-  const long size = std::ftell(file_);
-  file_size_ = size > 0 ? static_cast<std::uint64_t>(size) : 0;
+  open_ = true;
+  file_size_ = bytes_.size();
   if (file_size_ < BLOCK_SIZE || !ReadBytes(0, super_.data(), BLOCK_SIZE)) {
     error_ = DATA_ERROR::INVALID;
     return;
@@ -155,50 +172,35 @@ C_DATA_FILE::C_DATA_FILE(const std::string& name) {
   current_ = 0;
 }
 
-C_DATA_FILE::~C_DATA_FILE() {
-  if (file_) std::fclose(file_);
-}
+C_DATA_FILE::~C_DATA_FILE() = default;
 
 bool C_DATA_FILE::ReadBytes(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) {
-  if (!file_ || offset > file_size_ || count > file_size_ - offset) return false;
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::pread(fileno(file_), buffer + done, count - done, static_cast<off_t>(offset + done));
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
+  if (!open_ || offset > file_size_ || count > file_size_ - offset) return false;
+  std::memcpy(buffer, bytes_.data() + offset, count);
   return true;
 }
 
+const std::uint8_t* C_DATA_FILE::Block(std::uint16_t block) const {
+  if (block == 0 || static_cast<std::uint64_t>(block + 1) * BLOCK_SIZE > file_size_) return nullptr;
+  return bytes_.data() + static_cast<std::size_t>(block) * BLOCK_SIZE;
+}
+
 bool C_DATA_FILE::ReadBlock(std::uint16_t block, std::uint8_t* buffer) {
-  if (block == 0 || static_cast<std::uint64_t>(block + 1) * BLOCK_SIZE > file_size_) return false;
-  ++clock_;
-  CACHE_ENTRY* oldest = &cache_[0];
-  for (CACHE_ENTRY& entry : cache_) {
-    if (entry.used != 0 && entry.block == block) {
-      entry.used = clock_;
-      std::memcpy(buffer, entry.data.data(), BLOCK_SIZE);
-      return true;
-    }
-    if (entry.used < oldest->used) oldest = &entry;
-  }
-  if (!ReadBytes(static_cast<std::uint64_t>(block) * BLOCK_SIZE, oldest->data.data(), BLOCK_SIZE)) return false;
-  oldest->block = block;
-  oldest->used = clock_;
-  std::memcpy(buffer, oldest->data.data(), BLOCK_SIZE);
+  const std::uint8_t* bytes = Block(block);
+  if (!bytes) return false;
+  std::memcpy(buffer, bytes, BLOCK_SIZE);
   return true;
 }
 
 // The first block of inode block k (four consecutive blocks), or 0 when there is none.
 std::uint16_t C_DATA_FILE::InodeBlockStart(std::uint32_t k) {
-  std::uint8_t table[BLOCK_SIZE];
   if (k < 82) return get16(&super_[88 + 2 * k]);
   auto table_entry = [&](std::uint16_t first, std::uint32_t index) -> std::uint16_t {
     // A 1,024-byte table over four consecutive blocks: entry index lies in block index / 128.
     if (first == 0 || index >= 512) return 0;
     const std::uint32_t block = first + index / 128u;
-    if (block > 0xFFFF || !ReadBlock(static_cast<std::uint16_t>(block), table)) return 0;
-    return get16(&table[(index % 128u) * 2]);
+    const std::uint8_t* table = block > 0xFFFF ? nullptr : Block(static_cast<std::uint16_t>(block));
+    return table ? get16(&table[(index % 128u) * 2]) : 0;
   };
   if (k < 594) return table_entry(get16(&super_[252]), k - 82);
   if (k < MAX_INODE_BLOCKS) return table_entry(table_entry(get16(&super_[254]), 0), k - 594);
@@ -206,14 +208,14 @@ std::uint16_t C_DATA_FILE::InodeBlockStart(std::uint32_t k) {
 }
 
 bool C_DATA_FILE::ReadInode(std::uint32_t number, DATA_INODE& inode) {
-  if (!file_) return false;
+  if (!open_) return false;
   const std::uint32_t k = number / 16;
   if (k >= MAX_INODE_BLOCKS) return false;
   const std::uint16_t first = InodeBlockStart(k);
   const std::uint32_t byte = (number % 16) * INODE_SIZE;
   const std::uint32_t block = first + byte / BLOCK_SIZE;
-  std::uint8_t data[BLOCK_SIZE];
-  if (first == 0 || block > 0xFFFF || !ReadBlock(static_cast<std::uint16_t>(block), data)) return false;
+  const std::uint8_t* data = first == 0 || block > 0xFFFF ? nullptr : Block(static_cast<std::uint16_t>(block));
+  if (!data) return false;
   const std::uint8_t* p = data + byte % BLOCK_SIZE;
   inode.size = get32(p);
   inode.created = get32(p + 4);
@@ -226,31 +228,32 @@ bool C_DATA_FILE::ReadInode(std::uint32_t number, DATA_INODE& inode) {
 }
 
 std::uint16_t C_DATA_FILE::MapBlock(const DATA_INODE& inode, std::uint32_t logical) {
-  std::uint8_t table[BLOCK_SIZE];
   if (logical < 21) return inode.direct[logical];
   logical -= 21;
   if (logical < 128) {
-    if (!ReadBlock(inode.single_indirect, table)) return 0;
-    return get16(&table[logical * 2]);
+    const std::uint8_t* table = Block(inode.single_indirect);
+    return table ? get16(&table[logical * 2]) : 0;
   }
   logical -= 128;
   if (logical >= 128u * 128u) return 0;
-  if (!ReadBlock(inode.double_indirect, table)) return 0;
-  const std::uint16_t middle = get16(&table[(logical / 128) * 2]);
-  if (!ReadBlock(middle, table)) return 0;
-  return get16(&table[(logical % 128) * 2]);
+  const std::uint8_t* outer = Block(inode.double_indirect);
+  const std::uint8_t* middle = outer ? Block(get16(&outer[(logical / 128) * 2])) : nullptr;
+  return middle ? get16(&middle[(logical % 128) * 2]) : 0;
 }
 
 bool C_DATA_FILE::ReadDirectory(std::uint32_t number, std::vector<DATA_DIRECTORY_ENTRY>& entries) {
+  if (const auto known = directories_.find(number); known != directories_.end()) {
+    entries = known->second;
+    return true;
+  }
   entries.clear();
   DATA_INODE inode;
   if (!ReadInode(number, inode) || !inode.IsDirectory()) return false;
   if (inode.size > static_cast<std::uint64_t>(MAX_OBJECT_BLOCKS) * BLOCK_SIZE || inode.size > file_size_) return false;
   std::vector<std::uint8_t> bytes(inode.size);
-  std::uint8_t block[BLOCK_SIZE];
   for (std::uint32_t done = 0; done < inode.size;) {
-    const std::uint16_t physical = MapBlock(inode, done / BLOCK_SIZE);
-    if (!ReadBlock(physical, block)) return false;
+    const std::uint8_t* block = Block(MapBlock(inode, done / BLOCK_SIZE));
+    if (!block) return false;
     const std::uint32_t piece = std::min<std::uint32_t>(BLOCK_SIZE - done % BLOCK_SIZE, inode.size - done);
     std::memcpy(&bytes[done], block + done % BLOCK_SIZE, piece);
     done += piece;
@@ -259,7 +262,9 @@ bool C_DATA_FILE::ReadDirectory(std::uint32_t number, std::vector<DATA_DIRECTORY
   DATA_DIRECTORY_ENTRY entry;
   bool damaged = false;
   while (parse_entry(bytes, at, entry, damaged)) entries.push_back(entry);
-  return !damaged;
+  if (damaged) return false;
+  directories_.emplace(number, entries);
+  return true;
 }
 
 bool C_DATA_FILE::ResolvePath(const std::string& path, std::uint32_t& result) {
@@ -374,11 +379,15 @@ int C_DATA_OBJECT::Read(void* buffer, std::size_t count) {
   if (position_ >= inode_.size) return 0;
   count = std::min<std::size_t>(count, inode_.size - position_);
   auto* out = static_cast<std::uint8_t*>(buffer);
-  std::uint8_t block[C_DATA_FILE::BLOCK_SIZE];
   std::size_t done = 0;
   while (done < count) {
     const std::uint32_t logical = position_ / C_DATA_FILE::BLOCK_SIZE;
-    if (logical >= C_DATA_FILE::MAX_OBJECT_BLOCKS || !file_.ReadBlock(file_.MapBlock(inode_, logical), block)) {
+    if (logical != block_logical_) {
+      block_ = logical < C_DATA_FILE::MAX_OBJECT_BLOCKS ? file_.Block(file_.MapBlock(inode_, logical)) : nullptr;
+      block_logical_ = logical;
+    }
+    const std::uint8_t* block = block_;
+    if (!block) {
       error_ = DATA_ERROR::INVALID;  // the object names a block the file does not hold
       return -1;
     }
@@ -410,11 +419,23 @@ int C_DATA_OBJECT::ReadText(std::string& text, int maximum) {
     return -1;
   }
   const std::size_t width = (length_word & 0x8000) ? 2 : 1;
+  if (width == 1) {
+    text.resize(static_cast<std::size_t>(n));
+    const int read = Read(text.data(), text.size());
+    if (read < 0) {
+      text.clear();
+      return -1;
+    }
+    text.resize(static_cast<std::size_t>(read));
+    if (read < n) return read;  // cut short: the character bytes only
+    return read + 2;
+  }
   std::string raw(static_cast<std::size_t>(n) * width, '\0');
   const int read = Read(raw.data(), raw.size());
   if (read < 0) return -1;
   const std::size_t characters = static_cast<std::size_t>(read) / width;
-  for (std::size_t i = 0; i < characters; ++i) text.push_back(raw[i * width]);
+  text.resize(characters);
+  for (std::size_t i = 0; i < characters; ++i) text[i] = raw[i * width];
   if (characters < static_cast<std::size_t>(n)) return read;  // cut short: the character bytes only
   return read + 2;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,25 +86,25 @@ class C_DATA_FILE {
   void SetError(int error) { error_ = error; }
 
  private:
+  friend class C_DATA_OBJECT;
   bool ReadBytes(std::uint64_t offset, std::uint8_t* buffer, std::size_t count);
+  // The bytes of a block in memory, or null when the file does not hold it.
+  const std::uint8_t* Block(std::uint16_t block) const;
   std::uint16_t InodeBlockStart(std::uint32_t k);
   bool FindMatching(std::string& name);
 
-  std::FILE* file_ = nullptr;
+  // The whole container, read once when it opens (block numbers reach 65,535 blocks at most, so
+  // no more than that is read); every read is then taken from memory.
+  std::vector<std::uint8_t> bytes_;
+  bool open_ = false;
   std::uint64_t file_size_ = 0;
+  // Directories read once, by inode (the container never changes while it is open).
+  std::map<std::uint32_t, std::vector<DATA_DIRECTORY_ENTRY>> directories_;
   std::string path_;
   int error_ = 0;
   int major_ = 0, minor_ = 0;
   std::array<std::uint8_t, BLOCK_SIZE> super_{};
   std::uint32_t current_ = 0;
-
-  struct CACHE_ENTRY {
-    std::uint16_t block = 0;
-    std::uint64_t used = 0;
-    std::array<std::uint8_t, BLOCK_SIZE> data{};
-  };
-  std::array<CACHE_ENTRY, 32> cache_{};
-  std::uint64_t clock_ = 0;
 
   // The find walk of this file.
   std::vector<DATA_DIRECTORY_ENTRY> walk_;
@@ -143,6 +144,9 @@ class C_DATA_OBJECT {
   std::uint32_t position_ = 0;
   int error_ = 0;
   std::int16_t object_id_ = 0;
+  // The block last read from, so that the many small reads of a record map their block once.
+  std::uint32_t block_logical_ = UINT32_MAX;
+  const std::uint8_t* block_ = nullptr;
 };
 
 // Directories that a bare container name is looked for in, in order. Set by the application.
