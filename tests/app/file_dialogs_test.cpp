@@ -63,6 +63,9 @@ class FileDialogs : public ::testing::Test {
     BYTES board(800, 0);
     for (std::uint8_t b : {2, 3, 1, 2, 3, 4, 5, 6}) board.push_back(b);
     write_bytes(File("radios/board.obd"), board);
+    // Names that start with a dot are hidden, as a shell's listing hides them.
+    fs::copy_file(File("radios/RADIO.RAD"), File("radios/.hidden.rad"));
+    fs::create_directories(File("radios/sub/.hidden"));
     edit_codeplug.Reset();
     reference_codeplug = edit_codeplug;
 
@@ -163,6 +166,7 @@ TEST_F(FileDialogs, TheOpenDialogMovesThroughTheTreeByItsListsPlacesFiltersAndTy
   ASSERT_GE(levels.size(), 2u);
   EXPECT_EQ(levels.front(), "/");
   EXPECT_EQ(levels.back(), std::string(levels.size() - 1, ' ') + "deeper");
+  EXPECT_EQ(levels[levels.size() - 2], std::string(levels.size() - 2, ' ') + "sub");
   Activate("WFI_DIR_LIST", "deeper");
   EXPECT_EQ(Dialog()->Directory(), File("radios/sub/deeper"));
   Type("../..");
@@ -287,6 +291,7 @@ TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite)
       {"new.rad", {false}, {MSG_ASK_OVERWRITE}},
       {"new.txt", {false}, {MSG_ASK_EXTENSION}},
       {"new", {false}, {MSG_ASK_EXTENSION}},
+      {"new.rads", {}, {MSG_EXTENSION_TOO_LONG}},
       {"new.radio", {}, {MSG_EXTENSION_TOO_LONG}},
   };
   for (const auto& c : refused) {
