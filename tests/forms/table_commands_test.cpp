@@ -7,6 +7,7 @@
 #include "personality/address_book.h"
 #include "records/radio_family.h"
 #include "services/event_numbers.h"
+#include "services/message_numbers.h"
 #include "support/numbering_items.h"
 
 namespace {
@@ -56,6 +57,10 @@ TEST_F(AddressBookCommands, EachCommandAtCapacityInTheMiddleAndEmpty) {
     std::vector<std::string> messages;
   };
   const int BOOK = FIELD::ADDRESS_BOOK, OTHER = FIELD::OWN_GROUP_NUMBERS;
+  // The control channel groups and the dedicated call numbers are numbered by their place in the
+  // radio: only their last row goes.
+  const int GROUPS = FIELD::CONTROL_CHAN_GRP_TBL, CALLS = FIELD::DEDICATED_CALL_NUMBER_TABLE;
+  const std::string only_last = "M" + std::to_string(MSG_ONLY_LAST_ROW);
   const std::vector<CASE> cases = {
       {"append to empty", 3, {}, EVENT_INSERT_ROW, BOOK, -1, C::ADDED, 0, {"|"}, {}},
       {"append when full", 3, three, EVENT_INSERT_ROW, BOOK, 0, C::NOTHING, -1, three, {"M114"}},
@@ -64,6 +69,10 @@ TEST_F(AddressBookCommands, EachCommandAtCapacityInTheMiddleAndEmpty) {
       {"insert at when full", 3, three, EVENT_INSERT_ROW_AT, BOOK, 1, C::NOTHING, -1, three, {"M114"}},
       {"delete", 3, three, EVENT_DELETE_ROW, BOOK, 1, C::DELETED, 1, {"1|CAT", "3|ANT"}, {}},
       {"delete from empty", 3, {}, EVENT_DELETE_ROW, BOOK, -1, C::NOTHING, -1, {}, {}},
+      {"delete the last group", 3, three, EVENT_DELETE_ROW, GROUPS, 2, C::DELETED, 2, {"1|CAT", "2|"}, {}},
+      {"delete a group before the last", 3, three, EVENT_DELETE_ROW, GROUPS, 1, C::NOTHING, -1, three, {only_last}},
+      {"delete the only call number", 3, {"1|CAT"}, EVENT_DELETE_ROW, CALLS, 0, C::DELETED, 0, {}, {}},
+      {"delete the first call number", 3, three, EVENT_DELETE_ROW, CALLS, 0, C::NOTHING, -1, three, {only_last}},
       {"sort", 3, three, EVENT_SORT_ROWS, BOOK, 0, C::REORDERED, -1, {"3|ANT", "1|CAT", "2|"}, {}},
       {"sort from row 1", 3, three, EVENT_SORT_ROWS, BOOK, 1, C::REORDERED, -1, {"1|CAT", "3|ANT", "2|"}, {}},
       {"sort empty", 3, {}, EVENT_SORT_ROWS, BOOK, -1, C::REORDERED, -1, {}, {}},
