@@ -244,6 +244,11 @@ TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem
   f.Command(W_RADIO_READ_NETWORK);
   EXPECT_EQ(Messages(), std::vector<int>{MSG_TRANSFER_DONE});
   EXPECT_EQ(main_window->modified, 1);
+  // A personality read answered OK replaces the changed data: nothing is left changed.
+  boxes.Answer(true);
+  f.Command(W_RADIO_READ_PERSONALITY);
+  EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_MODIFIED, MSG_TRANSFER_DONE}));
+  EXPECT_EQ(main_window->modified, 0);
 }
 
 TEST_F(RadioWindows, AWriteIsRefusedForARadioOfAnotherModelOrAnUnfitVersion) {
