@@ -12,8 +12,6 @@
 #include "app/loaded_data.h"
 #include "services/config.h"
 #include "app/window_factory.h"
-#include "params/field_info.h"
-#include "params/table_param.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
 #include "records/codeplug.h"
@@ -22,55 +20,12 @@
 #include "services/message_numbers.h"
 #include "sim/radio_simulator.h"
 #include "support/codeplug_state.h"
+#include "support/document_builder.h"
 #include "support/document_setup.h"
 #include "support/language_files.h"
 #include "support/scripted_presenter.h"
 
 namespace {
-
-// The lists of the selected trunked personality, by the dictionary.
-std::vector<C_TABLE_PARAM*> trunked_lists(C_CODEPLUG& doc) {
-  std::vector<C_TABLE_PARAM*> lists;
-  for (int field = 0; field < NO_FIELD; ++field) {
-    if (find_field_by_number(field).kind != FIELD_KIND::TABLE) continue;
-    C_PARAM* item = doc.mpt_working_copy.FindItem(field);
-    if (C_TABLE_PARAM* table = item ? item->AsTable() : nullptr) lists.push_back(table);
-  }
-  return lists;
-}
-
-// Fills a document's lists, personality after personality, until the space it uses is exactly
-// `used` bytes: rows are added while they fit, and a last shortfall smaller than any row is made
-// up by moving a row of one list to a list whose rows are that much larger. False when the
-// document cannot reach the size.
-bool fill_to_exactly(C_CODEPLUG& doc, int used) {
-  for (int n = 1; n <= doc.PersonalityCount(); ++n) {
-    doc.SelectPersonality(n);
-    std::vector<C_TABLE_PARAM*> lists = trunked_lists(doc);
-    for (C_TABLE_PARAM* table : lists) {
-      while (table->GetRowCount() < table->MaxRows() && table->InsertRow(-1) != 0) {
-        if (space_used(doc) > used) {
-          table->DeleteRow(table->GetRowCount() - 1);
-          break;
-        }
-      }
-    }
-    if (space_used(doc) == used) return true;
-    // The shortfall: move one row from a list of smaller rows to one of larger rows.
-    for (C_TABLE_PARAM* from : lists) {
-      for (C_TABLE_PARAM* to : lists) {
-        if (from == to || from->GetRowCount() == 0 || to->GetRowCount() >= to->MaxRows()) continue;
-        if (from->DeleteRow(from->GetRowCount() - 1) == 0) continue;
-        if (to->InsertRow(-1) != 0) {
-          if (space_used(doc) == used) return true;
-          to->DeleteRow(to->GetRowCount() - 1);
-        }
-        from->InsertRow(-1);
-      }
-    }
-  }
-  return space_used(doc) == used;
-}
 
 class WriteCheck : public CodeplugStateTest {
  protected:
@@ -166,7 +121,7 @@ TEST_F(WriteCheck, AnImageThatFillsTheRadiosMemoryIsRefusedAndOneByteLessIsWritt
     edit_codeplug.context.SetPersonalityLoaded(1);
     // A button steps through the personalities, so that the write asks nothing about it.
     edit_codeplug.directory.radio_wide.mobile_parameters.programmable_buttons.sb1.SetRawCode(1);
-    ASSERT_TRUE(fill_to_exactly(edit_codeplug, used));
+    ASSERT_TRUE(fill_to_size(edit_codeplug, used, [] { return space_used(edit_codeplug); }));
     boxes.shown.clear();
     boxes.Answer(true);
     int target = -1;

@@ -542,6 +542,19 @@ TEST_F(DocumentTest, APersonalityFitsWhileTheAreaHoldsOneMoreOfTheChosenKind) {
   EXPECT_GT(doc->PersonalityAreaSize(12, true), static_cast<int>(C_CODEPLUG::MAX_IMAGE));
 }
 
+TEST_F(DocumentTest, APersonalityThatExactlyFillsTheAreaFitsAndOneByteMoreDoesNot) {
+  radio_family = 4;
+  const int area = static_cast<int>(C_CODEPLUG::MAX_IMAGE);
+  for (const auto& [size, fits] : {std::pair{area, true}, std::pair{area + 1, false}}) {
+    SCOPED_TRACE(size);
+    auto doc = mixed_document(8, 0);
+    doc->personality_type.SetValue(0);
+    const int next = C_MPT_PERSONALITY(&doc->context).SizeForVersion(12, true);
+    ASSERT_TRUE(fill_to_size(*doc, size, [&] { return doc->PersonalityAreaSize(12, true) + next; }));
+    EXPECT_EQ(doc->PersonalityFits(), fits);
+  }
+}
+
 // --- lists whose length follows the radio family -------------------------------------------------
 
 // A list filled while one family held, and the family with a shorter limit that followed (as a

@@ -71,3 +71,47 @@ std::unique_ptr<C_CODEPLUG> decode_document(const BYTES& image) {
   doc->DecodeImage(image.data(), image.size());
   return doc;
 }
+
+namespace {
+
+// The lists of the selected trunked personality, by the dictionary.
+std::vector<C_TABLE_PARAM*> trunked_lists(C_CODEPLUG& doc) {
+  std::vector<C_TABLE_PARAM*> lists;
+  for (int field = 0; field < NO_FIELD; ++field) {
+    if (find_field_by_number(field).kind != FIELD_KIND::TABLE) continue;
+    C_PARAM* item = doc.mpt_working_copy.FindItem(field);
+    if (C_TABLE_PARAM* table = item ? item->AsTable() : nullptr) lists.push_back(table);
+  }
+  return lists;
+}
+
+}  // namespace
+
+bool fill_to_size(C_CODEPLUG& doc, int size, const std::function<int()>& measure) {
+  for (int n = 1; n <= doc.PersonalityCount(); ++n) {
+    doc.SelectPersonality(n);
+    if (doc.current_kind != C_PERSONALITY::KIND_TRUNKED) continue;
+    const std::vector<C_TABLE_PARAM*> lists = trunked_lists(doc);
+    for (C_TABLE_PARAM* table : lists) {
+      while (table->GetRowCount() < table->MaxRows() && table->InsertRow(-1) != 0) {
+        if (measure() > size) {
+          table->DeleteRow(table->GetRowCount() - 1);
+          break;
+        }
+      }
+    }
+    if (measure() == size) return true;
+    for (C_TABLE_PARAM* from : lists) {
+      for (C_TABLE_PARAM* to : lists) {
+        if (from == to || from->GetRowCount() == 0 || to->GetRowCount() >= to->MaxRows()) continue;
+        if (from->DeleteRow(from->GetRowCount() - 1) == 0) continue;
+        if (to->InsertRow(-1) != 0) {
+          if (measure() == size) return true;
+          to->DeleteRow(to->GetRowCount() - 1);
+        }
+        from->InsertRow(-1);
+      }
+    }
+  }
+  return measure() == size;
+}

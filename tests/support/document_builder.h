@@ -2,6 +2,7 @@
 // Documents for whole-image tests: the model of a radio family, documents with personalities of
 // both kinds, lists filled with rows, and the image a radio holds after a write.
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -48,6 +49,12 @@ void fill_lists(HOLDER& holder, int rows) {
     }
   }
 }
+
+// Fills the lists of a document's trunked personalities, one personality after another, until
+// `measure` answers exactly `size`: rows are added while they fit, and a last shortfall smaller
+// than any row is made up by moving a row of one list to a list whose rows are that much larger.
+// False when the document cannot reach the size.
+bool fill_to_size(C_CODEPLUG& doc, int size, const std::function<int()>& measure);
 
 // The values of every item and list cell a record holder answers through the dictionary, a field
 // a line.
