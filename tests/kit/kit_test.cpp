@@ -355,10 +355,16 @@ TEST(KitWindowManager, AttachDispatchAndAnswers) {
   EXPECT_EQ(wm.Event(close_main), S_CONTINUE);
   EXPECT_EQ(exit_questions, 1);
   EXPECT_TRUE(wm.Contains(back));
+  // The window behind one that closes becomes current again.
+  ASSERT_EQ(wm.First(), front);
+  back_log.clear();
   UI_EVENT close_front(S_CLOSE);
   close_front.target = front;
   EXPECT_EQ(wm.Event(close_front), 0);
   EXPECT_FALSE(wm.Contains(front));
+  EXPECT_EQ(wm.First(), back);
+  EXPECT_EQ(back_log, (std::vector<int>{S_CURRENT}));
+  EXPECT_EQ(back->woStatus & WOS_CURRENT, WOS_CURRENT);
   targeted.target = front;  // a window that has gone: the event is dropped
   EXPECT_EQ(wm.Event(targeted), 0);
   wm.screenID = nullptr;

@@ -61,6 +61,8 @@ TEST(KitModal, WhileADialogRunsNothingReachesTheWindowBehindIt) {
   EXPECT_EQ(dialog_seen, (std::vector<int>{20006}));
   EXPECT_TRUE(behind_seen.empty());
   EXPECT_FALSE(kit.wm().Contains(modal.get()));
+  EXPECT_EQ(kit.wm().First(), behind);
+  EXPECT_EQ(behind->woStatus & WOS_CURRENT, WOS_CURRENT);  // current again once the dialog has gone
   EXPECT_EQ(kit.display->beeps, 1);  // the click outside it
   // Afterwards the events that waited come first, then the one held for the window behind.
   UI_EVENT event;
@@ -127,6 +129,7 @@ TEST(KitModal, AMessageBoxOverAFormAnswersOkAndCancel) {
     EXPECT_EQ(kit.display->beeps, 1);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(kit.wm().First(), form);
+    EXPECT_EQ(form->woStatus & WOS_CURRENT, WOS_CURRENT);  // the form is current again
   }
 }
 
