@@ -84,6 +84,13 @@ int dialog_hook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
   return ccode;
 }
 
+// True when the directory is there; else the user is told so.
+bool directory_there(const std::string& directory) {
+  if (is_directory(directory)) return true;
+  message_box_format(MSG_NO_SUCH_DIRECTORY, 0, shown(directory));
+  return false;
+}
+
 std::string extension(const std::string& name) {
   const std::size_t dot = name.find_last_of('.');
   return dot == std::string::npos ? std::string() : name.substr(dot + 1);
@@ -191,14 +198,7 @@ void C_FILE_DIALOG::SetNameField(const std::string& name) {
 void C_FILE_DIALOG::Fill() {
   if (!loaded_) return;
   dirName_->SetText(shown(directory_));
-  UI_WINDOW_OBJECT* preferred = FindChild("WFB_FILTER_P");
-  if (auto* box = dynamic_cast<UIW_COMBO_BOX*>(filters_)) {
-    box->Choose(preferred);
-  } else {
-    filters_->Add(preferred);
-    UI_EVENT select(L_SELECT);
-    ObjectHook(preferred, select, L_SELECT);
-  }
+  ChooseFilter(FirstFilter());
   FillPlaces();
   pendingPlace_ = place_;
   put_to(EVENT_FILE_DIALOG_DRIVE, this);
@@ -206,6 +206,18 @@ void C_FILE_DIALOG::Fill() {
   if (last_file_name.empty()) last_file_name = filter_;
   pending_ = false;
   put_to(EVENT_FILE_DIALOG_REFRESH, this);
+}
+
+void C_FILE_DIALOG::ChooseFilter(const std::string& id) {
+  UI_WINDOW_OBJECT* choice = filters_->FindChild(id);
+  if (!choice) return;
+  if (auto* box = dynamic_cast<UIW_COMBO_BOX*>(filters_)) {
+    box->Choose(choice);
+  } else {
+    filters_->Add(choice);
+    UI_EVENT select(L_SELECT);
+    ObjectHook(choice, select, L_SELECT);
+  }
 }
 
 void C_FILE_DIALOG::Empty(UIW_VT_LIST* list) {
@@ -263,17 +275,17 @@ void C_FILE_DIALOG::Refresh() {
   std::vector<DIRECTORY_ENTRY> entries;
   if (is_directory(path)) {
     directory = path;
-    usable = list_directory(directory, entries);
-    if (!usable) {
-      // A directory that cannot be read: the dialog stays where it was.
-      error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_OPEN);
-      error_status.Show();
-    }
   } else {
     directory = parent_path(path);
     name = path_name(path);
-    usable = is_directory(directory) && list_directory(directory, entries);
-    if (!usable) message_box_format(MSG_FILE_NOT_FOUND, 0);
+  }
+  // A directory that is not there, or cannot be read: the dialog stays where it was.
+  if (directory_there(directory)) {
+    usable = list_directory(directory, entries);
+    if (!usable) {
+      error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_OPEN);
+      error_status.Show();
+    }
   }
   if (usable) {
     const int place = place_of(places_, directory);
@@ -360,7 +372,7 @@ std::string C_FILE_DIALOG::ChosenPath() {
 
 std::unique_ptr<C_FILE_STREAM> C_FILE_DIALOG::FileToRead() {
   const std::string path = ChosenPath();
-  if (path.empty()) return nullptr;
+  if (path.empty() || !directory_there(parent_path(path))) return nullptr;
   if (!is_file(path)) {
     message_box_format(MSG_FILE_NOT_FOUND, 0);
     return nullptr;
@@ -482,6 +494,27 @@ void attach(C_WINDOW* dialog, int number) {
   }
   window_table_find_by_number(number).open = dialog;
   dialog->hotKey = 255;
+}
+
+// The parts the save dialog writes: the format choice, the file type, the filter that lists its
+// files and their ending.
+struct SAVED_PART {
+  const char* format;
+  int type;
+  const char* filter;
+  const char* ending;
+};
+constexpr SAVED_PART SAVED_PARTS[] = {
+    {"WFI_FILE_FORMAT_N", FILE_TYPE::NETWORK, "WFB_FILTER_N", "net"},
+    {"WFI_FILE_FORMAT_P", FILE_TYPE::PERSONALITY, "WFB_FILTER_P", "per"},
+    {"WFI_FILE_FORMAT_R", FILE_TYPE::COMPLETE, "WFB_FILTER_R", "rad"},
+};
+
+const SAVED_PART* saved_part(const UI_WINDOW_OBJECT* choice) {
+  for (const SAVED_PART& part : SAVED_PARTS) {
+    if (choice && choice->stringID == part.format) return &part;
+  }
+  return nullptr;
 }
 
 bool complete_usable() {
@@ -615,7 +648,9 @@ C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number) : C_FILE_DIALOG(number, false
   format_ = FindChild("WFI_FILE_FORMAT");
   newer_ = FindChild("WFI_QVS4_FORMAT");
   UI_WINDOW_OBJECT* board = format_ ? format_->FindChild("WFI_FILE_FORMAT_O") : nullptr;
-  if (!PartsFound(format_ && board && newer_)) return;
+  bool filters = true;
+  for (const SAVED_PART& part : SAVED_PARTS) filters = filters && filters_->FindChild(part.filter);
+  if (!PartsFound(format_ && board && newer_ && filters)) return;
   if (C_MAIN_WINDOW::IsKindOpen(WINDOW_KIND::PERSONALITY_FORM) ||
       (C_MAIN_WINDOW::IsKindOpen(WINDOW_KIND::NETWORK_FORM) && main_window && main_window->modified)) {
     if (!message_box(MSG_CAPTION, MSG_ASK_FORM_MODIFIED, 1)) {
@@ -632,17 +667,21 @@ C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number) : C_FILE_DIALOG(number, false
   attach(this, number);
 }
 
+std::string C_FILE_SAVE_WINDOW::FirstFilter() const {
+  const SAVED_PART* part = saved_part(format_->Current());
+  return part ? part->filter : C_FILE_DIALOG::FirstFilter();
+}
+
 int C_FILE_SAVE_WINDOW::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
   if (object && loaded_ && ccode == L_SELECT && starts_with(object->stringID, FORMAT_ITEM)) {
-    // Choosing a format lets the user write a description, and offers the last name when it is
-    // of that format.
+    // Choosing a format lets the user write a description, lists the files of that format, and
+    // offers the last name when it is of that format.
     description_->woFlags &= static_cast<std::uint16_t>(~WOF_NON_SELECTABLE);
     description_->Redisplay();
-    const std::string& id = object->stringID;
-    const char* ending = id == "WFI_FILE_FORMAT_N" ? "net" : id == "WFI_FILE_FORMAT_P" ? "per" : id == "WFI_FILE_FORMAT_R" ? "rad" : nullptr;
-    if (ending) {
-      const bool fits = last_file_name.find('.') != std::string::npos && lower(extension(last_file_name)) == ending;
-      SetNameField(fits ? last_file_name : std::string("*.") + ending);
+    if (const SAVED_PART* part = saved_part(object)) {
+      ChooseFilter(part->filter);
+      const bool fits = last_file_name.find('.') != std::string::npos && lower(extension(last_file_name)) == part->ending;
+      SetNameField(fits ? last_file_name : std::string("*.") + part->ending);
     }
     UpdateDescription();
     return ccode;
@@ -651,23 +690,19 @@ int C_FILE_SAVE_WINDOW::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, in
 }
 
 void C_FILE_SAVE_WINDOW::Accept() {
-  const UI_WINDOW_OBJECT* choice = format_->Current();
-  const std::string id = choice ? choice->stringID : std::string();
-  const int type = id == "WFI_FILE_FORMAT_N" ? FILE_TYPE::NETWORK
-                   : id == "WFI_FILE_FORMAT_P" ? FILE_TYPE::PERSONALITY
-                   : id == "WFI_FILE_FORMAT_R" ? FILE_TYPE::COMPLETE : -1;
-  if (type < 0) return;
+  const SAVED_PART* part = saved_part(format_->Current());
+  if (!part) return;
+  const int type = part->type;
   edit_codeplug.BeforeWrite();
   const std::string path = ChosenPath();
-  if (path.empty()) return;
+  if (path.empty() || !directory_there(parent_path(path))) return;
   const std::string name = path_name(path);
   const std::string ending = extension(name);
   if (ending.size() > 3) {
     message_box_format(MSG_EXTENSION_TOO_LONG, 0);
     return;
   }
-  const char* wanted = type == FILE_TYPE::NETWORK ? "net" : type == FILE_TYPE::PERSONALITY ? "per" : "rad";
-  if ((name.find('.') == std::string::npos || lower(ending) != wanted) && !ask(MSG_ASK_EXTENSION)) return;
+  if ((name.find('.') == std::string::npos || lower(ending) != part->ending) && !ask(MSG_ASK_EXTENSION)) return;
   if (is_directory(path)) {
     message_box_format(MSG_FILE_NOT_FOUND, 0);
     return;

@@ -73,6 +73,7 @@ class FileDialogs : public ::testing::Test {
     set_file_place_sources(sources);
     data_directory = File("radios");
     last_file_name.clear();
+    boxes.table.texts[MSG_NO_SUCH_DIRECTORY] = "M330 %s";
   }
   void TearDown() override {
     set_file_place_sources(system_place_sources());
@@ -175,9 +176,11 @@ TEST_F(FileDialogs, TheOpenDialogMovesThroughTheTreeByItsListsPlacesFiltersAndTy
   EXPECT_EQ(Dialog()->Directory(), File("radios"));
   Activate("WFI_DRIVE_LIST", File("home"));
   EXPECT_EQ(Dialog()->Directory(), File("home"));
-  // A path into a directory that is not there is refused where the dialog stands.
+  // A path into a directory that is not there is refused where the dialog stands, naming it.
   Type(File("missing/x.rad"));
-  EXPECT_EQ(Messages(), std::vector<int>{MSG_FILE_NOT_FOUND});
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "M330 " + File("missing"));
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_NO_SUCH_DIRECTORY});
   EXPECT_EQ(Dialog()->Directory(), File("home"));
   // The directory and name chosen last are offered by the next dialog.
   Type(File("radios"));
@@ -322,6 +325,57 @@ TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite)
   EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_OVERWRITE, MSG_DATA_INVALID}));
   EXPECT_EQ(file_bytes(File("radios/my radio.per")), personality);
   f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
+// The save dialog lists the files of the part it is to save, from its opening on and as another
+// part is chosen.
+TEST_F(FileDialogs, TheSaveDialogListsTheFilesOfThePartChosen) {
+  LoadComplete();
+  f.Command(W_FILE_SAVE);
+  ASSERT_NE(Dialog(), nullptr);
+  const struct {
+    const char* part;  // none: as the dialog opens
+    const char* filter;
+    const char* pattern;
+    std::vector<std::string> files;
+  } parts[] = {
+      {nullptr, "WFB_FILTER_N", "*.net", {"network.net"}},
+      {"WFI_FILE_FORMAT_R", "WFB_FILTER_R", "*.rad", {"RADIO.RAD", "收音机.rad"}},
+      {"WFI_FILE_FORMAT_P", "WFB_FILTER_P", "*.per", {"my radio.per"}},
+      {"WFI_FILE_FORMAT_N", "WFB_FILTER_N", "*.net", {"network.net"}},
+  };
+  for (const auto& c : parts) {
+    SCOPED_TRACE(c.filter);
+    if (c.part) Choose(c.part);
+    const UI_WINDOW_OBJECT* part = Dialog()->FindChild("WFI_FILE_FORMAT")->Current();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->stringID, c.part ? c.part : "WFI_FILE_FORMAT_N");
+    EXPECT_EQ(Dialog()->FindChild("WFI_FILE_FILTERS")->Current()->stringID, c.filter);
+    EXPECT_EQ(Dialog()->Filter(), c.pattern);
+    EXPECT_EQ(Items("WFI_FILE_LIST"), c.files);
+  }
+  EXPECT_TRUE(Messages().empty());
+  f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
+// A file named in a directory that is not there is refused by OK with the directory's name, and
+// the dialog stays open.
+TEST_F(FileDialogs, AFileInADirectoryThatIsNotThereIsRefusedNamingTheDirectory) {
+  LoadComplete();
+  for (int number : {W_FILE_SAVE, W_FILE_OPEN}) {
+    SCOPED_TRACE(number);
+    f.Command(number);
+    ASSERT_NE(Dialog(), nullptr);
+    if (number == W_FILE_SAVE) Choose("WFI_FILE_FORMAT_R");
+    Dialog()->FindChild("WFI_FILENAME")->SetText(File("missing/x.rad"));
+    f.Run({UI_EVENT(CMD_OK)});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "M330 " + File("missing"));
+    Messages();
+    EXPECT_NE(Dialog(), nullptr);
+    f.Run({UI_EVENT(CMD_CANCEL)});
+  }
+  EXPECT_FALSE(fs::exists(File("missing")));
 }
 
 TEST_F(FileDialogs, ADataDirectoryThatIsGoneOpensAtItsPlaceWithNoNameOffered) {
