@@ -22,6 +22,7 @@
 #include "radio/stream.h"
 #include "records/codeplug.h"
 #include "records/version_gates.h"
+#include "services/config.h"
 #include "services/cursor.h"
 #include "services/error_status.h"
 #include "services/event_numbers.h"
@@ -56,16 +57,6 @@ std::string lower(std::string text) {
   return text;
 }
 
-// A name of the file system as the kit shows it (the window file's encoding); characters that
-// have no form there show as "?".
-std::string shown(const std::string& name) {
-  std::string text;
-  if (ui_utf8_to_cp936(name, text)) return text;
-  text.clear();
-  for (unsigned char c : name) text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-  return text;
-}
-
 void put(const UI_EVENT& event) {
   if (ui_event_manager) ui_event_manager->Put(event);
 }
@@ -84,10 +75,20 @@ int dialog_hook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
   return ccode;
 }
 
+// The directory of the file last used is the one every dialog offers first, this time and at the
+// next start (the data path of the configuration); a path longer than the record holds stays for
+// this time only.
+void remember_directory(const std::string& directory) {
+  data_directory = directory;
+  if (directory.size() >= C_CONFIG::PATH_SIZE) return;
+  C_CONFIG config(program_directory);
+  config.SetDataPath(directory);
+}
+
 // True when the directory is there; else the user is told so.
 bool directory_there(const std::string& directory) {
   if (is_directory(directory)) return true;
-  message_box_format(MSG_NO_SUCH_DIRECTORY, 0, shown(directory));
+  message_box_format(MSG_NO_SUCH_DIRECTORY, 0, shown_name(directory));
   return false;
 }
 
@@ -97,6 +98,14 @@ std::string extension(const std::string& name) {
 }
 
 }  // namespace
+
+std::string shown_name(const std::string& name) {
+  std::string text;
+  if (ui_utf8_to_cp936(name, text)) return text;
+  text.clear();
+  for (unsigned char c : name) text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+  return text;
+}
 
 void set_file_place_sources(const FILE_PLACE_SOURCES& sources) { place_sources() = sources; }
 
@@ -118,32 +127,29 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board) : C_WINDOW(window_ta
   fileName_->userFunction = dialog_hook;
   for (UI_WINDOW_OBJECT* choice = filters_->First(); choice; choice = choice->Next()) choice->userFunction = dialog_hook;
 
-  // Where the dialog starts: the data directory while it exists, else the place that held it, else
-  // the working directory (or the first place that can be read).
+  // Where the dialog starts: the data directory while it can be read; else the home directory,
+  // or the first place that can be read, and the name last used goes with its directory. The
+  // directory the program was started from has nothing to do with the user's files: it serves
+  // only to complete a relative data directory.
   std::error_code ec;
-  directory_ = absolute_path(std::filesystem::current_path(ec).string(), "/");
-  places_ = file_places(place_sources(), data_directory);
+  const std::string start = std::filesystem::current_path(ec).string();
+  const std::string wanted = data_directory.empty() ? std::string() : absolute_path(data_directory, ec ? "/" : start);
+  places_ = file_places(place_sources(), wanted);
   std::vector<DIRECTORY_ENTRY> entries;
-  if (ec || !list_directory(directory_, entries)) {
-    for (const FILE_PLACE& place : places_) {
-      if (list_directory(place.path, entries)) {
-        directory_ = place.path;
+  if (!wanted.empty() && list_directory(wanted, entries)) {
+    directory_ = wanted;
+  } else {
+    std::vector<std::string> fallbacks{absolute_path(place_sources().home, "/")};
+    for (const FILE_PLACE& place : places_) fallbacks.push_back(place.path);
+    directory_ = "/";
+    for (const std::string& path : fallbacks) {
+      if (!path.empty() && list_directory(path, entries)) {
+        directory_ = path;
         break;
       }
     }
-    data_directory.clear();
-    last_file_name.clear();
-  }
-  if (data_directory.empty()) {
     data_directory = directory_;
     last_file_name.clear();
-  } else if (is_directory(data_directory)) {
-    directory_ = absolute_path(data_directory, directory_);
-  } else {
-    const std::string gone = absolute_path(data_directory, directory_);
-    data_directory = places_[static_cast<std::size_t>(place_of(places_, gone))].path;
-    last_file_name.clear();
-    if (is_directory(data_directory)) directory_ = data_directory;
   }
   place_ = place_of(places_, directory_);
   loaded_ = true;
@@ -163,7 +169,7 @@ const C_FILE_DIALOG::ITEM* C_FILE_DIALOG::Item(const UI_WINDOW_OBJECT* object) c
 UI_WINDOW_OBJECT* C_FILE_DIALOG::NewItem(const std::string& id, const std::string& name, int level) {
   char number[16];
   std::snprintf(number, sizeof number, "%4.4d", item_counter++);
-  const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + shown(name) : shown(name);
+  const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + shown_name(name) : shown_name(name);
   auto* item = new UIW_BUTTON(text, 0);
   item->stringID = id + number;
   item->userFunction = dialog_hook;
@@ -191,13 +197,13 @@ std::string C_FILE_DIALOG::TypedName() const {
 }
 
 void C_FILE_DIALOG::SetNameField(const std::string& name) {
-  chosen_ = {shown(name), name};
+  chosen_ = {shown_name(name), name};
   fileName_->SetText(chosen_.first);
 }
 
 void C_FILE_DIALOG::Fill() {
   if (!loaded_) return;
-  dirName_->SetText(shown(directory_));
+  dirName_->SetText(shown_name(directory_));
   ChooseFilter(FirstFilter());
   FillPlaces();
   pendingPlace_ = place_;
@@ -325,7 +331,7 @@ void C_FILE_DIALOG::FillDirectories() {
   for (const std::string& part : parts) {
     if (level > DEEPEST_LEVEL) break;
     UI_WINDOW_OBJECT* item = NewItem(DIR_ITEM, part, level);
-    if (level > 0) item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown(path_name(part)));
+    if (level > 0) item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown_name(path_name(part)));
     dirList_->Add(item);
     current = item;
     ++level;
@@ -334,12 +340,12 @@ void C_FILE_DIALOG::FillDirectories() {
     for (const DIRECTORY_ENTRY& entry : entries) {
       if (!entry.directory || entry.name.front() == '.') continue;
       UI_WINDOW_OBJECT* item = NewItem(DIR_ITEM, join_path(directory_, entry.name), level);
-      item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown(entry.name));
+      item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown_name(entry.name));
       dirList_->Add(item);
     }
   }
   if (current) dirList_->MakeItemCurrent(current);
-  dirName_->SetText(shown(directory_));
+  dirName_->SetText(shown_name(directory_));
   dirList_->Redisplay();
 }
 
@@ -365,7 +371,7 @@ std::string C_FILE_DIALOG::ChosenPath() {
   const std::string name = TypedName();
   if (name.empty() || has_wildcard(name)) return {};
   const std::string path = absolute_path(name, directory_);
-  data_directory = parent_path(path);
+  if (is_directory(parent_path(path))) remember_directory(parent_path(path));
   last_file_name = path_name(path);
   return path;
 }

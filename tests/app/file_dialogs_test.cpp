@@ -66,11 +66,7 @@ class FileDialogs : public ::testing::Test {
     edit_codeplug.Reset();
     reference_codeplug = edit_codeplug;
 
-    FILE_PLACE_SOURCES sources;
-    sources.root = tree.String();
-    sources.home = File("home");
-    sources.mounted = [](const std::string&) { return false; };
-    set_file_place_sources(sources);
+    Places(File("home"));
     data_directory = File("radios");
     last_file_name.clear();
     boxes.table.texts[MSG_NO_SUCH_DIRECTORY] = "M330 %s";
@@ -82,6 +78,14 @@ class FileDialogs : public ::testing::Test {
   }
 
   std::string File(const std::string& name) const { return tree.String() + "/" + name; }
+  // The places of the temporary tree, with the home directory given.
+  void Places(const std::string& home) {
+    FILE_PLACE_SOURCES sources;
+    sources.root = tree.String();
+    sources.home = home;
+    sources.mounted = [](const std::string&) { return false; };
+    set_file_place_sources(sources);
+  }
   C_FILE_DIALOG* Dialog() const { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); }
   UIW_VT_LIST* List(const char* name) const { return dynamic_cast<UIW_VT_LIST*>(Dialog()->FindChild(name)); }
   // The texts of a list's items, in UTF-8.
@@ -373,19 +377,56 @@ TEST_F(FileDialogs, AFileInADirectoryThatIsNotThereIsRefusedNamingTheDirectory) 
     EXPECT_EQ(boxes.shown[0].text, "M330 " + File("missing"));
     Messages();
     EXPECT_NE(Dialog(), nullptr);
+    EXPECT_EQ(data_directory, File("radios"));
     f.Run({UI_EVENT(CMD_CANCEL)});
   }
   EXPECT_FALSE(fs::exists(File("missing")));
 }
 
-TEST_F(FileDialogs, ADataDirectoryThatIsGoneOpensAtItsPlaceWithNoNameOffered) {
-  data_directory = File("gone/away");
-  last_file_name = "old.rad";
-  f.Command(W_FILE_OPEN);
-  ASSERT_NE(Dialog(), nullptr);
-  EXPECT_EQ(Dialog()->Directory(), tree.String());
-  EXPECT_EQ(data_directory, tree.String());
-  EXPECT_NE(last_file_name, "old.rad");
+// The directory of the file last used is the data path the next start offers, and each dialog
+// opens there.
+TEST_F(FileDialogs, TheDirectoryLastUsedIsStoredForTheNextStart) {
+  LoadComplete();
+  f.Command(W_FILE_SAVE);
+  Choose("WFI_FILE_FORMAT_R");
+  Type(File("radios/sub/kept.rad"));
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_TRUE(fs::exists(File("radios/sub/kept.rad")));
+  EXPECT_EQ(configured_data_path(), File("radios/sub"));
+  Messages();
+  for (int number : {W_FILE_SAVE, W_FILE_OPEN}) {
+    SCOPED_TRACE(number);
+    f.Command(number);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->Directory(), File("radios/sub"));
+    f.Run({UI_EVENT(CMD_CANCEL)});
+  }
+}
+
+// A data directory that cannot be used (gone, a file, none at all) gives way to the home
+// directory, or to the root without one, and the name last used goes with it; the directory the
+// program was started from never takes its place.
+TEST_F(FileDialogs, ADataDirectoryThatIsGoneGivesWayToTheHomeDirectory) {
+  const struct {
+    std::string data, home, expected;
+  } cases[] = {
+      {File("gone/away"), File("home"), File("home")},
+      {File("radios/RADIO.RAD"), File("home"), File("home")},
+      {"", File("home"), File("home")},
+      {File("gone/away"), File("no home"), tree.String()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.data + " " + c.home);
+    Places(c.home);
+    data_directory = c.data;
+    last_file_name = "old.rad";
+    f.Command(W_FILE_OPEN);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->Directory(), c.expected);
+    EXPECT_EQ(data_directory, c.expected);
+    EXPECT_NE(last_file_name, "old.rad");
+    f.Run({UI_EVENT(CMD_CANCEL)});
+  }
 }
 
 }  // namespace
