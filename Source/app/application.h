@@ -6,7 +6,9 @@
 
 class UI_APPLICATION;
 
-// The directory the file dialogs offer first: the configured data path at start.
+// The directory the file dialogs offer first: the configured data path at start, later the
+// directory last used in a file dialog or set in the configuration window (both stored as the
+// data path for the next start).
 extern std::string data_directory;
 
 // 0 after a normal end, -1 when the start failed.

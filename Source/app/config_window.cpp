@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/application.h"
+#include "app/file_dialogs.h"
 #include "services/config.h"
 #include "app/language.h"
 #include "app/main_window.h"
@@ -13,9 +14,11 @@
 #include "kit/commands.h"
 #include "kit/data_file.h"
 #include "kit/event_manager.h"
+#include "kit/international.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
 #include "platform/comm.h"
+#include "platform/directory.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
 
@@ -119,16 +122,22 @@ void C_CONFIG_WINDOW::Fill() {
     item = next;
   }
   make_current(language, ITEM_PREFIX + upper(code));
-  dataPath->SetText(path);
+  shownPath_ = {shown_name(path), path};
+  dataPath->SetText(shownPath_.first);
 }
 
 void C_CONFIG_WINDOW::Accept() {
-  std::string path = dataPath->Text();
+  const std::string text = dataPath->Text();
+  std::string path = text == shownPath_.first ? shownPath_.second : ui_to_utf8(text);
   if (path.size() > 1 && path.back() == '/') path.pop_back();
   if (!directory_exists(path)) {
     message_box_format(MSG_NO_DATA_DIRECTORY, 0);
     return;
   }
+  // Stored whole, so that the next start, from wherever, finds the same directory.
+  std::error_code ec;
+  const std::string start = std::filesystem::current_path(ec).string();
+  if (!ec) path = absolute_path(path, start);
   post(S_CLOSE, {}, this);
   const int port = std::atoi(current_suffix(comPort, PORT_ITEM).c_str()) - 1;
   const std::string code = lower(current_suffix(language, ITEM_PREFIX));

@@ -22,6 +22,7 @@
 #include "radio/stream.h"
 #include "records/codeplug.h"
 #include "records/version_gates.h"
+#include "services/config.h"
 #include "services/cursor.h"
 #include "services/error_status.h"
 #include "services/event_numbers.h"
@@ -56,16 +57,6 @@ std::string lower(std::string text) {
   return text;
 }
 
-// A name of the file system as the kit shows it (the window file's encoding); characters that
-// have no form there show as "?".
-std::string shown(const std::string& name) {
-  std::string text;
-  if (ui_utf8_to_cp936(name, text)) return text;
-  text.clear();
-  for (unsigned char c : name) text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-  return text;
-}
-
 void put(const UI_EVENT& event) {
   if (ui_event_manager) ui_event_manager->Put(event);
 }
@@ -84,12 +75,37 @@ int dialog_hook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
   return ccode;
 }
 
+// The directory of the file last used is the one every dialog offers first, this time and at the
+// next start (the data path of the configuration); a path longer than the record holds stays for
+// this time only.
+void remember_directory(const std::string& directory) {
+  data_directory = directory;
+  if (directory.size() >= C_CONFIG::PATH_SIZE) return;
+  C_CONFIG config(program_directory);
+  config.SetDataPath(directory);
+}
+
+// True when the directory is there; else the user is told so.
+bool directory_there(const std::string& directory) {
+  if (is_directory(directory)) return true;
+  message_box_format(MSG_NO_SUCH_DIRECTORY, 0, shown_name(directory));
+  return false;
+}
+
 std::string extension(const std::string& name) {
   const std::size_t dot = name.find_last_of('.');
   return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
 }  // namespace
+
+std::string shown_name(const std::string& name) {
+  std::string text;
+  if (ui_utf8_to_cp936(name, text)) return text;
+  text.clear();
+  for (unsigned char c : name) text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+  return text;
+}
 
 void set_file_place_sources(const FILE_PLACE_SOURCES& sources) { place_sources() = sources; }
 
@@ -111,32 +127,29 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board) : C_WINDOW(window_ta
   fileName_->userFunction = dialog_hook;
   for (UI_WINDOW_OBJECT* choice = filters_->First(); choice; choice = choice->Next()) choice->userFunction = dialog_hook;
 
-  // Where the dialog starts: the data directory while it exists, else the place that held it, else
-  // the working directory (or the first place that can be read).
+  // Where the dialog starts: the data directory while it can be read; else the home directory,
+  // or the first place that can be read, and the name last used goes with its directory. The
+  // directory the program was started from has nothing to do with the user's files: it serves
+  // only to complete a relative data directory.
   std::error_code ec;
-  directory_ = absolute_path(std::filesystem::current_path(ec).string(), "/");
-  places_ = file_places(place_sources(), data_directory);
+  const std::string start = std::filesystem::current_path(ec).string();
+  const std::string wanted = data_directory.empty() ? std::string() : absolute_path(data_directory, ec ? "/" : start);
+  places_ = file_places(place_sources(), wanted);
   std::vector<DIRECTORY_ENTRY> entries;
-  if (ec || !list_directory(directory_, entries)) {
-    for (const FILE_PLACE& place : places_) {
-      if (list_directory(place.path, entries)) {
-        directory_ = place.path;
+  if (!wanted.empty() && list_directory(wanted, entries)) {
+    directory_ = wanted;
+  } else {
+    std::vector<std::string> fallbacks{absolute_path(place_sources().home, "/")};
+    for (const FILE_PLACE& place : places_) fallbacks.push_back(place.path);
+    directory_ = "/";
+    for (const std::string& path : fallbacks) {
+      if (!path.empty() && list_directory(path, entries)) {
+        directory_ = path;
         break;
       }
     }
-    data_directory.clear();
-    last_file_name.clear();
-  }
-  if (data_directory.empty()) {
     data_directory = directory_;
     last_file_name.clear();
-  } else if (is_directory(data_directory)) {
-    directory_ = absolute_path(data_directory, directory_);
-  } else {
-    const std::string gone = absolute_path(data_directory, directory_);
-    data_directory = places_[static_cast<std::size_t>(place_of(places_, gone))].path;
-    last_file_name.clear();
-    if (is_directory(data_directory)) directory_ = data_directory;
   }
   place_ = place_of(places_, directory_);
   loaded_ = true;
@@ -156,7 +169,7 @@ const C_FILE_DIALOG::ITEM* C_FILE_DIALOG::Item(const UI_WINDOW_OBJECT* object) c
 UI_WINDOW_OBJECT* C_FILE_DIALOG::NewItem(const std::string& id, const std::string& name, int level) {
   char number[16];
   std::snprintf(number, sizeof number, "%4.4d", item_counter++);
-  const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + shown(name) : shown(name);
+  const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + shown_name(name) : shown_name(name);
   auto* item = new UIW_BUTTON(text, 0);
   item->stringID = id + number;
   item->userFunction = dialog_hook;
@@ -184,21 +197,14 @@ std::string C_FILE_DIALOG::TypedName() const {
 }
 
 void C_FILE_DIALOG::SetNameField(const std::string& name) {
-  chosen_ = {shown(name), name};
+  chosen_ = {shown_name(name), name};
   fileName_->SetText(chosen_.first);
 }
 
 void C_FILE_DIALOG::Fill() {
   if (!loaded_) return;
-  dirName_->SetText(shown(directory_));
-  UI_WINDOW_OBJECT* preferred = FindChild("WFB_FILTER_P");
-  if (auto* box = dynamic_cast<UIW_COMBO_BOX*>(filters_)) {
-    box->Choose(preferred);
-  } else {
-    filters_->Add(preferred);
-    UI_EVENT select(L_SELECT);
-    ObjectHook(preferred, select, L_SELECT);
-  }
+  dirName_->SetText(shown_name(directory_));
+  ChooseFilter(FirstFilter());
   FillPlaces();
   pendingPlace_ = place_;
   put_to(EVENT_FILE_DIALOG_DRIVE, this);
@@ -206,6 +212,18 @@ void C_FILE_DIALOG::Fill() {
   if (last_file_name.empty()) last_file_name = filter_;
   pending_ = false;
   put_to(EVENT_FILE_DIALOG_REFRESH, this);
+}
+
+void C_FILE_DIALOG::ChooseFilter(const std::string& id) {
+  UI_WINDOW_OBJECT* choice = filters_->FindChild(id);
+  if (!choice) return;
+  if (auto* box = dynamic_cast<UIW_COMBO_BOX*>(filters_)) {
+    box->Choose(choice);
+  } else {
+    filters_->Add(choice);
+    UI_EVENT select(L_SELECT);
+    ObjectHook(choice, select, L_SELECT);
+  }
 }
 
 void C_FILE_DIALOG::Empty(UIW_VT_LIST* list) {
@@ -263,17 +281,17 @@ void C_FILE_DIALOG::Refresh() {
   std::vector<DIRECTORY_ENTRY> entries;
   if (is_directory(path)) {
     directory = path;
-    usable = list_directory(directory, entries);
-    if (!usable) {
-      // A directory that cannot be read: the dialog stays where it was.
-      error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_OPEN);
-      error_status.Show();
-    }
   } else {
     directory = parent_path(path);
     name = path_name(path);
-    usable = is_directory(directory) && list_directory(directory, entries);
-    if (!usable) message_box_format(MSG_FILE_NOT_FOUND, 0);
+  }
+  // A directory that is not there, or cannot be read: the dialog stays where it was.
+  if (directory_there(directory)) {
+    usable = list_directory(directory, entries);
+    if (!usable) {
+      error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_OPEN);
+      error_status.Show();
+    }
   }
   if (usable) {
     const int place = place_of(places_, directory);
@@ -313,7 +331,7 @@ void C_FILE_DIALOG::FillDirectories() {
   for (const std::string& part : parts) {
     if (level > DEEPEST_LEVEL) break;
     UI_WINDOW_OBJECT* item = NewItem(DIR_ITEM, part, level);
-    if (level > 0) item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown(path_name(part)));
+    if (level > 0) item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown_name(path_name(part)));
     dirList_->Add(item);
     current = item;
     ++level;
@@ -322,12 +340,12 @@ void C_FILE_DIALOG::FillDirectories() {
     for (const DIRECTORY_ENTRY& entry : entries) {
       if (!entry.directory || entry.name.front() == '.') continue;
       UI_WINDOW_OBJECT* item = NewItem(DIR_ITEM, join_path(directory_, entry.name), level);
-      item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown(entry.name));
+      item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown_name(entry.name));
       dirList_->Add(item);
     }
   }
   if (current) dirList_->MakeItemCurrent(current);
-  dirName_->SetText(shown(directory_));
+  dirName_->SetText(shown_name(directory_));
   dirList_->Redisplay();
 }
 
@@ -353,14 +371,14 @@ std::string C_FILE_DIALOG::ChosenPath() {
   const std::string name = TypedName();
   if (name.empty() || has_wildcard(name)) return {};
   const std::string path = absolute_path(name, directory_);
-  data_directory = parent_path(path);
+  if (is_directory(parent_path(path))) remember_directory(parent_path(path));
   last_file_name = path_name(path);
   return path;
 }
 
 std::unique_ptr<C_FILE_STREAM> C_FILE_DIALOG::FileToRead() {
   const std::string path = ChosenPath();
-  if (path.empty()) return nullptr;
+  if (path.empty() || !directory_there(parent_path(path))) return nullptr;
   if (!is_file(path)) {
     message_box_format(MSG_FILE_NOT_FOUND, 0);
     return nullptr;
@@ -482,6 +500,27 @@ void attach(C_WINDOW* dialog, int number) {
   }
   window_table_find_by_number(number).open = dialog;
   dialog->hotKey = 255;
+}
+
+// The parts the save dialog writes: the format choice, the file type, the filter that lists its
+// files and their ending.
+struct SAVED_PART {
+  const char* format;
+  int type;
+  const char* filter;
+  const char* ending;
+};
+constexpr SAVED_PART SAVED_PARTS[] = {
+    {"WFI_FILE_FORMAT_N", FILE_TYPE::NETWORK, "WFB_FILTER_N", "net"},
+    {"WFI_FILE_FORMAT_P", FILE_TYPE::PERSONALITY, "WFB_FILTER_P", "per"},
+    {"WFI_FILE_FORMAT_R", FILE_TYPE::COMPLETE, "WFB_FILTER_R", "rad"},
+};
+
+const SAVED_PART* saved_part(const UI_WINDOW_OBJECT* choice) {
+  for (const SAVED_PART& part : SAVED_PARTS) {
+    if (choice && choice->stringID == part.format) return &part;
+  }
+  return nullptr;
 }
 
 bool complete_usable() {
@@ -615,7 +654,9 @@ C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number) : C_FILE_DIALOG(number, false
   format_ = FindChild("WFI_FILE_FORMAT");
   newer_ = FindChild("WFI_QVS4_FORMAT");
   UI_WINDOW_OBJECT* board = format_ ? format_->FindChild("WFI_FILE_FORMAT_O") : nullptr;
-  if (!PartsFound(format_ && board && newer_)) return;
+  bool filters = true;
+  for (const SAVED_PART& part : SAVED_PARTS) filters = filters && filters_->FindChild(part.filter);
+  if (!PartsFound(format_ && board && newer_ && filters)) return;
   if (C_MAIN_WINDOW::IsKindOpen(WINDOW_KIND::PERSONALITY_FORM) ||
       (C_MAIN_WINDOW::IsKindOpen(WINDOW_KIND::NETWORK_FORM) && main_window && main_window->modified)) {
     if (!message_box(MSG_CAPTION, MSG_ASK_FORM_MODIFIED, 1)) {
@@ -632,17 +673,21 @@ C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number) : C_FILE_DIALOG(number, false
   attach(this, number);
 }
 
+std::string C_FILE_SAVE_WINDOW::FirstFilter() const {
+  const SAVED_PART* part = saved_part(format_->Current());
+  return part ? part->filter : C_FILE_DIALOG::FirstFilter();
+}
+
 int C_FILE_SAVE_WINDOW::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
   if (object && loaded_ && ccode == L_SELECT && starts_with(object->stringID, FORMAT_ITEM)) {
-    // Choosing a format lets the user write a description, and offers the last name when it is
-    // of that format.
+    // Choosing a format lets the user write a description, lists the files of that format, and
+    // offers the last name when it is of that format.
     description_->woFlags &= static_cast<std::uint16_t>(~WOF_NON_SELECTABLE);
     description_->Redisplay();
-    const std::string& id = object->stringID;
-    const char* ending = id == "WFI_FILE_FORMAT_N" ? "net" : id == "WFI_FILE_FORMAT_P" ? "per" : id == "WFI_FILE_FORMAT_R" ? "rad" : nullptr;
-    if (ending) {
-      const bool fits = last_file_name.find('.') != std::string::npos && lower(extension(last_file_name)) == ending;
-      SetNameField(fits ? last_file_name : std::string("*.") + ending);
+    if (const SAVED_PART* part = saved_part(object)) {
+      ChooseFilter(part->filter);
+      const bool fits = last_file_name.find('.') != std::string::npos && lower(extension(last_file_name)) == part->ending;
+      SetNameField(fits ? last_file_name : std::string("*.") + part->ending);
     }
     UpdateDescription();
     return ccode;
@@ -651,23 +696,19 @@ int C_FILE_SAVE_WINDOW::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, in
 }
 
 void C_FILE_SAVE_WINDOW::Accept() {
-  const UI_WINDOW_OBJECT* choice = format_->Current();
-  const std::string id = choice ? choice->stringID : std::string();
-  const int type = id == "WFI_FILE_FORMAT_N" ? FILE_TYPE::NETWORK
-                   : id == "WFI_FILE_FORMAT_P" ? FILE_TYPE::PERSONALITY
-                   : id == "WFI_FILE_FORMAT_R" ? FILE_TYPE::COMPLETE : -1;
-  if (type < 0) return;
+  const SAVED_PART* part = saved_part(format_->Current());
+  if (!part) return;
+  const int type = part->type;
   edit_codeplug.BeforeWrite();
   const std::string path = ChosenPath();
-  if (path.empty()) return;
+  if (path.empty() || !directory_there(parent_path(path))) return;
   const std::string name = path_name(path);
   const std::string ending = extension(name);
   if (ending.size() > 3) {
     message_box_format(MSG_EXTENSION_TOO_LONG, 0);
     return;
   }
-  const char* wanted = type == FILE_TYPE::NETWORK ? "net" : type == FILE_TYPE::PERSONALITY ? "per" : "rad";
-  if ((name.find('.') == std::string::npos || lower(ending) != wanted) && !ask(MSG_ASK_EXTENSION)) return;
+  if ((name.find('.') == std::string::npos || lower(ending) != part->ending) && !ask(MSG_ASK_EXTENSION)) return;
   if (is_directory(path)) {
     message_box_format(MSG_FILE_NOT_FOUND, 0);
     return;

@@ -26,6 +26,10 @@ class C_FILE_STREAM;
 // data_directory.)
 extern std::string last_file_name;
 
+// A name of the file system as the kit shows it (the window file's encoding); characters that
+// have no form there show as "?".
+std::string shown_name(const std::string& name);
+
 // Where the dialogs find the places; the program takes the system's, tests a temporary tree.
 void set_file_place_sources(const FILE_PLACE_SOURCES& sources);
 
@@ -44,16 +48,20 @@ class C_FILE_DIALOG : public C_WINDOW {
   // What OK does with the file; the dialog stays open unless it closes itself.
   virtual void Accept() = 0;
   // The whole path of the name in the name field: empty without a name or with a pattern. Notes
-  // the directory in data_directory and the name in last_file_name.
+  // the name in last_file_name, and the directory, when it is there, in data_directory and in the
+  // configuration for the next start.
   std::string ChosenPath();
   // The chosen file opened for reading, once edit_codeplug is backed up in reference_codeplug;
-  // null after message 16 for a file that is not there, or after the error of one that does not
-  // open.
+  // null after the message that names a directory that is not there, message 16 for a file that
+  // is not there, or the error of one that does not open.
   std::unique_ptr<C_FILE_STREAM> FileToRead();
   // The description stored in the chosen file goes to the description field; true when one was
   // read.
   bool UpdateDescription();
   void Close();
+  // The filter choice the dialog opens with; ChooseFilter makes one current as the user does.
+  virtual std::string FirstFilter() const { return "WFB_FILTER_P"; }
+  void ChooseFilter(const std::string& id);
   // The name field's text as the file system's name (the name of the file item chosen, or the
   // typed text in UTF-8), leading spaces dropped.
   std::string TypedName() const;
@@ -125,6 +133,8 @@ class C_FILE_SAVE_WINDOW : public C_FILE_DIALOG {
 
  protected:
   void Accept() override;
+  // The filter of the part chosen to be saved.
+  std::string FirstFilter() const override;
 
  private:
   UI_WINDOW_OBJECT* format_ = nullptr;  // WFI_FILE_FORMAT

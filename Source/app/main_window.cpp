@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -113,10 +112,6 @@ C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& languag
   hotKey = 255;
   windowListCount = 0;
   ShowPersonalitySource();
-  std::error_code ec;
-  const std::string directory = std::filesystem::current_path(ec).string();
-  C_CONFIG config(program_directory);
-  config.SetDataPath(ec ? std::string() : directory);
 }
 
 C_MAIN_WINDOW::~C_MAIN_WINDOW() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -18,6 +19,13 @@ namespace {
 
 std::string config_path(const std::string& directory) {
   return (std::filesystem::path(directory.empty() ? "." : directory) / C_CONFIG::FILE_NAME).string();
+}
+
+// $HOME while it names a directory, else the given directory.
+std::string home_directory(const std::string& otherwise) {
+  const char* home = std::getenv("HOME");
+  std::error_code ec;
+  return home && *home && std::filesystem::is_directory(home, ec) ? std::string(home) : otherwise;
 }
 
 }  // namespace
@@ -86,13 +94,16 @@ void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
     PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, DEFAULT_LANGUAGE);
     repaired = true;
   }
-  std::string data_path;
-  GetDataPath(data_path);
-  std::error_code ec;
-  if (record_[PATH_OFFSET + PATH_SIZE - 1] != 0 || !std::filesystem::is_directory(data_path, ec)) {
+  if (record_[PATH_OFFSET + PATH_SIZE - 1] != 0) {
     PutText(PATH_OFFSET, PATH_SIZE, directory);
     repaired = true;
   }
+  // A data directory that has gone since (removed, or on a medium taken out) is no damage: the
+  // home directory takes its place, and the file dialogs start there.
+  std::string data_path;
+  GetDataPath(data_path);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(data_path, ec)) PutText(PATH_OFFSET, PATH_SIZE, home_directory(directory));
   if (repaired) {
     config_repaired = 1;
     rewrite_ = true;

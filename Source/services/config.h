@@ -5,6 +5,10 @@
 // it reads the record (creating the file with its defaults when it is missing), and destroying it
 // writes the record back when it was changed or repaired and the file is writable.
 //
+// The data path is the directory the file dialogs offer first: the one last used in a file
+// dialog, or set in the configuration window. A data path that no longer names a directory is
+// replaced by the home directory ($HOME; the program's directory without one).
+//
 // The file is never rewritten in place: it is created and written back as every save is, through
 // a temporary file that replaces it once complete (platform/file_system.h), so that an
 // interrupted write leaves the old record. It counts as writable when the file may be read and

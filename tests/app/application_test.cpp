@@ -99,6 +99,24 @@ TEST(ApplicationMain, TheConfiguredLanguageStartsWhateverItsCase) {
   }
 }
 
+// A start offers the configured data directory first, and never stores the directory it was
+// started from in its place.
+TEST(ApplicationMain, AStartKeepsTheConfiguredDataDirectory) {
+  APP_FIXTURE fixture;
+  write_language(fixture.dir.path, "ch", V);
+  const std::string data = fixture.dir.File("codeplugs");
+  std::filesystem::create_directory(data);
+  ASSERT_NE(std::filesystem::current_path().string(), data);
+  { C_CONFIG(fixture.dir.path).SetDataPath(data); }
+  data_directory.clear();
+  EXPECT_EQ(application_main(*fixture.application), 0);  // no input: the program ends at once
+  EXPECT_EQ(data_directory, data);
+  std::string stored;
+  C_CONFIG(fixture.dir.path).GetDataPath(stored);
+  EXPECT_EQ(stored, data);
+  data_directory.clear();
+}
+
 TEST(ApplicationMain, InputEndingEndsTheProgram) {
   APP_FIXTURE fixture;
   write_language(fixture.dir.path, "ch", V);

@@ -69,13 +69,10 @@ class FileDialogs : public ::testing::Test {
     edit_codeplug.Reset();
     reference_codeplug = edit_codeplug;
 
-    FILE_PLACE_SOURCES sources;
-    sources.root = tree.String();
-    sources.home = File("home");
-    sources.mounted = [](const std::string&) { return false; };
-    set_file_place_sources(sources);
+    Places(File("home"));
     data_directory = File("radios");
     last_file_name.clear();
+    boxes.table.texts[MSG_NO_SUCH_DIRECTORY] = "M330 %s";
   }
   void TearDown() override {
     set_file_place_sources(system_place_sources());
@@ -84,6 +81,14 @@ class FileDialogs : public ::testing::Test {
   }
 
   std::string File(const std::string& name) const { return tree.String() + "/" + name; }
+  // The places of the temporary tree, with the home directory given.
+  void Places(const std::string& home) {
+    FILE_PLACE_SOURCES sources;
+    sources.root = tree.String();
+    sources.home = home;
+    sources.mounted = [](const std::string&) { return false; };
+    set_file_place_sources(sources);
+  }
   C_FILE_DIALOG* Dialog() const { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); }
   UIW_VT_LIST* List(const char* name) const { return dynamic_cast<UIW_VT_LIST*>(Dialog()->FindChild(name)); }
   // The texts of a list's items, in UTF-8.
@@ -179,9 +184,11 @@ TEST_F(FileDialogs, TheOpenDialogMovesThroughTheTreeByItsListsPlacesFiltersAndTy
   EXPECT_EQ(Dialog()->Directory(), File("radios"));
   Activate("WFI_DRIVE_LIST", File("home"));
   EXPECT_EQ(Dialog()->Directory(), File("home"));
-  // A path into a directory that is not there is refused where the dialog stands.
+  // A path into a directory that is not there is refused where the dialog stands, naming it.
   Type(File("missing/x.rad"));
-  EXPECT_EQ(Messages(), std::vector<int>{MSG_FILE_NOT_FOUND});
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "M330 " + File("missing"));
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_NO_SUCH_DIRECTORY});
   EXPECT_EQ(Dialog()->Directory(), File("home"));
   // The directory and name chosen last are offered by the next dialog.
   Type(File("radios"));
@@ -329,14 +336,102 @@ TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite)
   f.Run({UI_EVENT(CMD_CANCEL)});
 }
 
-TEST_F(FileDialogs, ADataDirectoryThatIsGoneOpensAtItsPlaceWithNoNameOffered) {
-  data_directory = File("gone/away");
-  last_file_name = "old.rad";
-  f.Command(W_FILE_OPEN);
+// The save dialog lists the files of the part it is to save, from its opening on and as another
+// part is chosen.
+TEST_F(FileDialogs, TheSaveDialogListsTheFilesOfThePartChosen) {
+  LoadComplete();
+  f.Command(W_FILE_SAVE);
   ASSERT_NE(Dialog(), nullptr);
-  EXPECT_EQ(Dialog()->Directory(), tree.String());
-  EXPECT_EQ(data_directory, tree.String());
-  EXPECT_NE(last_file_name, "old.rad");
+  const struct {
+    const char* part;  // none: as the dialog opens
+    const char* filter;
+    const char* pattern;
+    std::vector<std::string> files;
+  } parts[] = {
+      {nullptr, "WFB_FILTER_N", "*.net", {"network.net"}},
+      {"WFI_FILE_FORMAT_R", "WFB_FILTER_R", "*.rad", {"RADIO.RAD", "收音机.rad"}},
+      {"WFI_FILE_FORMAT_P", "WFB_FILTER_P", "*.per", {"my radio.per"}},
+      {"WFI_FILE_FORMAT_N", "WFB_FILTER_N", "*.net", {"network.net"}},
+  };
+  for (const auto& c : parts) {
+    SCOPED_TRACE(c.filter);
+    if (c.part) Choose(c.part);
+    const UI_WINDOW_OBJECT* part = Dialog()->FindChild("WFI_FILE_FORMAT")->Current();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->stringID, c.part ? c.part : "WFI_FILE_FORMAT_N");
+    EXPECT_EQ(Dialog()->FindChild("WFI_FILE_FILTERS")->Current()->stringID, c.filter);
+    EXPECT_EQ(Dialog()->Filter(), c.pattern);
+    EXPECT_EQ(Items("WFI_FILE_LIST"), c.files);
+  }
+  EXPECT_TRUE(Messages().empty());
+  f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
+// A file named in a directory that is not there is refused by OK with the directory's name, and
+// the dialog stays open.
+TEST_F(FileDialogs, AFileInADirectoryThatIsNotThereIsRefusedNamingTheDirectory) {
+  LoadComplete();
+  for (int number : {W_FILE_SAVE, W_FILE_OPEN}) {
+    SCOPED_TRACE(number);
+    f.Command(number);
+    ASSERT_NE(Dialog(), nullptr);
+    if (number == W_FILE_SAVE) Choose("WFI_FILE_FORMAT_R");
+    Dialog()->FindChild("WFI_FILENAME")->SetText(File("missing/x.rad"));
+    f.Run({UI_EVENT(CMD_OK)});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "M330 " + File("missing"));
+    Messages();
+    EXPECT_NE(Dialog(), nullptr);
+    EXPECT_EQ(data_directory, File("radios"));
+    f.Run({UI_EVENT(CMD_CANCEL)});
+  }
+  EXPECT_FALSE(fs::exists(File("missing")));
+}
+
+// The directory of the file last used is the data path the next start offers, and each dialog
+// opens there.
+TEST_F(FileDialogs, TheDirectoryLastUsedIsStoredForTheNextStart) {
+  LoadComplete();
+  f.Command(W_FILE_SAVE);
+  Choose("WFI_FILE_FORMAT_R");
+  Type(File("radios/sub/kept.rad"));
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_TRUE(fs::exists(File("radios/sub/kept.rad")));
+  EXPECT_EQ(configured_data_path(), File("radios/sub"));
+  Messages();
+  for (int number : {W_FILE_SAVE, W_FILE_OPEN}) {
+    SCOPED_TRACE(number);
+    f.Command(number);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->Directory(), File("radios/sub"));
+    f.Run({UI_EVENT(CMD_CANCEL)});
+  }
+}
+
+// A data directory that cannot be used (gone, a file, none at all) gives way to the home
+// directory, or to the root without one, and the name last used goes with it; the directory the
+// program was started from never takes its place.
+TEST_F(FileDialogs, ADataDirectoryThatIsGoneGivesWayToTheHomeDirectory) {
+  const struct {
+    std::string data, home, expected;
+  } cases[] = {
+      {File("gone/away"), File("home"), File("home")},
+      {File("radios/RADIO.RAD"), File("home"), File("home")},
+      {"", File("home"), File("home")},
+      {File("gone/away"), File("no home"), tree.String()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.data + " " + c.home);
+    Places(c.home);
+    data_directory = c.data;
+    last_file_name = "old.rad";
+    f.Command(W_FILE_OPEN);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->Directory(), c.expected);
+    EXPECT_EQ(data_directory, c.expected);
+    EXPECT_NE(last_file_name, "old.rad");
+    f.Run({UI_EVENT(CMD_CANCEL)});
+  }
 }
 
 }  // namespace

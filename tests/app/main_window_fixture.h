@@ -186,6 +186,13 @@ inline std::string window_text(const std::string& utf8) {
   return text;
 }
 
+// The data path of the configuration in the program's directory, as the next start reads it.
+inline std::string configured_data_path() {
+  std::string path;
+  C_CONFIG(program_directory).GetDataPath(path);
+  return path;
+}
+
 // Both parts of a complete image of a family-2 radio (or of the model given) loaded and valid,
 // with `count` trunked personalities whose channel plans check.
 inline void load_complete_image(int count, const std::string& model = {}) {

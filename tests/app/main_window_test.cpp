@@ -473,4 +473,31 @@ TEST(ConfigurationWindow, RefusesAMissingDataDirectoryAndStoresTheChoices) {
   EXPECT_EQ(main_window, before);
 }
 
+// The data directory set here is stored whole, with its name as the file system has it, so that
+// the next start finds it from wherever it runs; a language switch keeps it.
+TEST(ConfigurationWindow, TheDataDirectoryIsStoredWholeAndHoldsThroughALanguageSwitch) {
+  MAIN_WINDOW_FIXTURE f;
+  const std::string data = f.dir.File("数据");
+  std::filesystem::create_directory(data);
+  C_CONFIG_WINDOW* window = open_configuration(f);
+  ASSERT_NE(window, nullptr);
+  // Typed relative to the directory the program was started from, and Chinese switched to.
+  const std::filesystem::path started_in = std::filesystem::current_path();
+  std::filesystem::current_path(f.dir.path);
+  window->dataPath->SetText(window_text("数据"));
+  window->language->Add(window->language->FindChild("WFB_CH"));
+  const C_MAIN_WINDOW* before = main_window;
+  f.Command(CMD_OK);
+  std::filesystem::current_path(started_in);
+  EXPECT_NE(main_window, before);  // the switch built a new main window
+  EXPECT_EQ(data_directory, data);
+  EXPECT_EQ(configured_data_path(), data);
+  // The window shows the directory again and gives it back as it is.
+  window = open_configuration(f);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->dataPath->Text(), window_text(data));
+  f.Command(CMD_OK);
+  EXPECT_EQ(configured_data_path(), data);
+}
+
 }  // namespace

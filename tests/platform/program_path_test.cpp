@@ -10,36 +10,13 @@
 #include <fstream>
 #include <string>
 
+#include "support/environment_guard.h"
 #include "support/temp_directory.h"
 #include "support/tmux.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for the life of the object.
-class C_ENVIRONMENT_VALUE {
- public:
-  C_ENVIRONMENT_VALUE(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    had_ = std::getenv(name) != nullptr;
-    setenv(name, value.c_str(), 1);
-  }
-  ~C_ENVIRONMENT_VALUE() {
-    if (had_) {
-      setenv(name_, old_.c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  C_ENVIRONMENT_VALUE(const C_ENVIRONMENT_VALUE&) = delete;
-  C_ENVIRONMENT_VALUE& operator=(const C_ENVIRONMENT_VALUE&) = delete;
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
 
 }  // namespace
 
@@ -65,7 +42,8 @@ TEST(ProgramPath, WithoutTheSystemsAnswerTheStartingNameIsFollowed) {
   std::ofstream(program) << "#!/bin/sh\n";
   fs::permissions(program, fs::perms::owner_all);
   std::ofstream(bin / "plain") << "not a program\n";  // not executable
-  const C_ENVIRONMENT_VALUE path("PATH", "/nonexistent:" + bin.string());
+  const std::string path = "/nonexistent:" + bin.string();
+  const C_ENVIRONMENT_GUARD guard("PATH", path.c_str());
   const std::string no_link = (dir.Path() / "no-such-link").string();
   struct CASE {
     const char* argv0;

@@ -15,6 +15,7 @@
 #include "services/config.h"
 #include "services/error_status.h"
 #include "support/codeplug_state.h"
+#include "support/environment_guard.h"
 
 namespace {
 
@@ -223,30 +224,6 @@ TEST(OldFormatKeys, KeyFileLines) {
   EXPECT_FALSE(partial.network);
   EXPECT_FALSE(partial.complete);
 }
-
-// Sets an environment variable for the test's lifetime and puts the previous value back.
-class C_ENVIRONMENT_GUARD {
- public:
-  C_ENVIRONMENT_GUARD(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) previous_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~C_ENVIRONMENT_GUARD() {
-    if (previous_) {
-      setenv(name_, previous_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
 
 TEST(OldFormatKeys, SettingsComeFromTheEnvironmentThenTheKeyFile) {
   C_CODEPLUG_STATE_GUARD state;

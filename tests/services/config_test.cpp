@@ -15,6 +15,7 @@
 
 #include "services/config.h"
 #include "services/error_status.h"
+#include "support/environment_guard.h"
 #include "support/failing_file_system.h"
 #include "support/temp_directory.h"
 
@@ -111,7 +112,6 @@ TEST_F(Config, ADamagedRecordIsRepairedToTheDefaults) {
   long_file.resize(301, 'x');
   BYTES no_terminators(300, 'x');
   BYTES three_letters = record("t", 1, "eng", elsewhere);
-  BYTES not_a_file_path = record("t", 1, "en", (directory_.Path() / "kpv.cfg").string());
   const struct {
     const char* what;
     BYTES bytes;
@@ -124,8 +124,6 @@ TEST_F(Config, ADamagedRecordIsRepairedToTheDefaults) {
       {"language of digits", record("t", 1, "e1", elsewhere), {1, "ch", elsewhere}},
       {"empty language", record("t", 1, "", elsewhere), {1, "ch", elsewhere}},
       {"three letters", three_letters, {1, "ch", elsewhere}},
-      {"missing directory", record("t", 1, "en", "/no/such/directory"), {1, "en", here}},
-      {"path of a file", not_a_file_path, {1, "en", here}},
       {"no terminators", no_terminators, {0, "ch", here}},
   };
   for (const auto& c : cases) {
@@ -145,6 +143,38 @@ TEST_F(Config, ADamagedRecordIsRepairedToTheDefaults) {
     C_CONFIG again(directory_.String());
     EXPECT_EQ(settings_of(again), expected);
     EXPECT_EQ(config_repaired, 0);  // repaired for good
+  }
+}
+
+// A data directory that has gone since (removed, or on a medium taken out) is no damage: the home
+// directory takes its place for good, without a word; without a home directory the program's.
+TEST_F(Config, ADataDirectoryThatIsGoneFallsBackToTheHomeDirectory) {
+  const std::string home = (directory_.Path() / "home").string();
+  std::filesystem::create_directory(home);
+  const std::string file = File().string();
+  const struct {
+    const char* what;
+    std::string stored;
+    const char* home;
+    std::string expected;
+  } cases[] = {
+      {"removed", (directory_.Path() / "gone").string(), home.c_str(), home},
+      {"a file", file, home.c_str(), home},
+      {"no home", "/no/such/directory", nullptr, directory_.String()},
+      {"a home that is gone", "/no/such/directory", "/no/such/home", directory_.String()},
+      {"still there", home, "/no/such/home", home},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    C_ENVIRONMENT_GUARD guard("HOME", c.home);
+    write_file(File(), record("t", 2, "en", c.stored));
+    config_repaired = 0;
+    {
+      C_CONFIG config(directory_.String());
+      EXPECT_EQ(settings_of(config), (SETTINGS{2, "en", c.expected}));
+    }
+    EXPECT_EQ(config_repaired, 0);
+    EXPECT_EQ(read_file(File()), record("t", 2, "en", c.expected));
   }
 }
 
