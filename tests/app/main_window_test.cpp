@@ -366,6 +366,22 @@ TEST(MainWindow, TheInvalidFieldWindowListsTheFieldsAndKeepsOrDiscardsTheData) {
   EXPECT_FALSE(f.Selectable("WFM_CALL_TIMERS"));
 }
 
+// Leaving the program with changes neither saved nor written says that they will be lost, as a
+// read does; Cancel stays.
+TEST(MainWindow, LeavingWithUnsavedChangesAsksWhetherToLoseThem) {
+  MAIN_WINDOW_FIXTURE f;
+  for (const int modified : {0, 1}) {
+    SCOPED_TRACE(modified);
+    main_window->modified = modified;
+    f.display->answers = {false, true};
+    EXPECT_EQ(confirm_exit(), S_CONTINUE);
+    EXPECT_EQ(confirm_exit(), L_EXIT);
+    const std::string question = message_text(modified ? MSG_ASK_EXIT_MODIFIED : MSG_ASK_EXIT);
+    EXPECT_EQ(f.Boxes(), (std::vector<std::string>{question, question}));
+  }
+  EXPECT_NE(message_text(MSG_ASK_EXIT_MODIFIED).find("lose the changes"), std::string::npos);
+}
+
 TEST(MainWindow, TheInvalidFieldTextIndentsEachLineUnderTheHeading) {
   EXPECT_EQ(C_ERROR_LIST_WINDOW::ListText("one\ntwo\n"),
             std::string(C_ERROR_LIST_WINDOW::HEADING) + "\n\n    one\n    two\n");

@@ -205,8 +205,9 @@ TEST(Terminal, APersonalityFormKeepsItsValueThroughOkAndTheLanguageSwitch) {
   EXPECT_NE(screen.find("Personality data"), std::string::npos) << screen;
   EXPECT_NE(screen.find("WORKSHOP7"), std::string::npos) << screen;
   EXPECT_NE(screen.find("File"), std::string::npos) << screen;
+  // The change is neither saved nor written: leaving says that it is lost.
   tmux.Keys("C-q");
-  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Leave the program and lose the changes?")) << tmux.Screen();
   tmux.Keys("Enter");
   for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
