@@ -137,7 +137,6 @@ void C_MAIN_WINDOW::TakeOver(C_MAIN_WINDOW& previous) {
   sources = previous.sources;
   if (modelNumber && previous.modelNumber) modelNumber->SetText(previous.modelNumber->Text());
   if (serialNumber && previous.serialNumber) serialNumber->SetText(previous.serialNumber->Text());
-  if (optionBoardSource && previous.optionBoardSource) optionBoardSource->SetText(previous.optionBoardSource->Text());
   // The open forms open again here, in this window's language, in the order they were opened.
   std::vector<int> forms;
   for (UI_WINDOW_OBJECT* child = previous.First(); child; child = child->Next()) {
@@ -146,6 +145,8 @@ void C_MAIN_WINDOW::TakeOver(C_MAIN_WINDOW& previous) {
     if (is_form_kind(row.kind) && row.open == child) forms.push_back(row.number);
   }
   previous.CloseChildWindows();
+  // The sources are shown again in this window's language.
+  ShowOptionBoardSource(sources.OptionBoard().kind, sources.OptionBoard().text);
   ShowPersonalitySource();
   UpdateMenus(0);
   for (int number : forms) OpenWindow(number);
@@ -276,7 +277,8 @@ void C_MAIN_WINDOW::ShowPersonalityNumber(const std::string& text) { show_text(p
 void C_MAIN_WINDOW::ShowModelNumber(const std::string& text) { show_text(modelNumber, text); }
 void C_MAIN_WINDOW::ShowSerialNumber(const std::string& text) { show_text(serialNumber, text); }
 void C_MAIN_WINDOW::ShowOptionBoardSource(int kind, const std::string& text) {
-  show_text(optionBoardSource, SourceText({kind, text}));
+  sources.SetOptionBoard({kind, text});
+  show_text(optionBoardSource, SourceText(sources.OptionBoard()));
 }
 
 // --- child windows --------------------------------------------------------------------------------

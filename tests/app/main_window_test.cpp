@@ -404,8 +404,10 @@ TEST(MainWindow, ALanguageSwitchKeepsTheDataAndTheOpenFormsInTheNewLanguage) {
   f.Command(CMD_NEXT_PERSONALITY);
   f.Command(W_CALL_TIMERS);
   f.Command(EVENT_DATA_MODIFIED);
+  main_window->ShowOptionBoardSource(SOURCE_KIND::RADIO, {});
   const C_MAIN_WINDOW* before = main_window;
   EXPECT_EQ(main_window->FindChild("WFM_FILE")->Text(), "File");
+  EXPECT_EQ(main_window->optionBoardSource->Text(), "radio");
   UI_EVENT change(EVENT_LANGUAGE_CHANGED);
   change.text = "ch";
   change.target = main_window;
@@ -418,6 +420,7 @@ TEST(MainWindow, ALanguageSwitchKeepsTheDataAndTheOpenFormsInTheNewLanguage) {
   EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 1);
   EXPECT_EQ(main_window->personalityNumber->Text(), "2");
   EXPECT_EQ(main_window->personalitySource->Text(), "/data/radio.cpl");
+  EXPECT_EQ(main_window->optionBoardSource->Text(), window_text("电台"));  // the sources in the new language
   ASSERT_NE(f.Child(W_CALL_TIMERS), nullptr);
   EXPECT_EQ(static_cast<UIW_WINDOW*>(f.Child(W_CALL_TIMERS))->Title(), window_text("呼叫定时器"));
   EXPECT_TRUE(f.Selectable("WFM_MPT_PERSONALITY"));
