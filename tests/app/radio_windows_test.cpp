@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,10 @@
 #include "app/loaded_data.h"
 #include "app/radio_info_window.h"
 #include "app/radio_transfer_window.h"
+#include "app/window_factory.h"
+#include "family4_radio.h"
+#include "kit/data_file.h"
+#include "kit/international.h"
 #include "kit/prompt.h"
 #include "main_window_fixture.h"
 #include "radio_image_fixture.h"
@@ -318,5 +325,67 @@ TEST_F(RadioWindows, TheInformationWindowShowsTheLoadedRadiosIdentification) {
   EXPECT_EQ(Messages(), std::vector<int>{C_ERROR_STATUS::TextMessage(RADIO_ERROR::NOTHING_BACK)});
   EXPECT_EQ(radio_link, nullptr);
 }
+
+// The radio information window in each language and at the smallest screen and a larger one:
+// centred in the main window, the model's longest description whole, the option board's size
+// once behind its prompt.
+struct INFO_CASE {
+  const char* language;
+  int columns, lines;
+  const char* option_board;  // the prompt's words
+};
+
+void PrintTo(const INFO_CASE& c, std::ostream* out) { *out << c.language << " " << c.columns << "x" << c.lines; }
+
+class RadioInformation : public ::testing::TestWithParam<INFO_CASE> {};
+
+TEST_P(RadioInformation, StandsCentredWithTheWholeDescriptionAndTheOptionBoardOnce) {
+  const INFO_CASE& c = GetParam();
+  MAIN_WINDOW_FIXTURE f(c.language, c.columns, c.lines);
+  ASSERT_TRUE(f.started);
+  C_RADIO_SIMULATOR sim;
+  ASSERT_TRUE(sim.Ok());
+  ::setenv("KPV_COM1", sim.DevicePath().c_str(), 1);
+  sim.Start();
+  C_RADIO_PROTOCOL protocol;
+  C_RADIO_PROTOCOL* const saved_protocol = radio_protocol;
+  radio_protocol = &protocol;
+  std::string model;  // of the longest description in this language
+  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
+    const std::string number = model_info_at(i).model_number;
+    if (radio_model_description(number).size() > radio_model_description(model).size()) model = number;
+  }
+  load_complete_image(1, model);
+  C_MENU_OPTIONS& menu = edit_codeplug.directory.radio_wide.mobile_parameters.menu_options;
+  menu.offset_a1.SetPresent(true);
+  menu.option_board_data.columns.SetValue(4);
+  menu.option_board_data.rows.SetValue(8);
+
+  f.Command(W_RADIO_INFO);
+  UI_WINDOW_OBJECT* info = f.Child(W_RADIO_INFO);
+  radio_protocol = saved_protocol;
+  ASSERT_NE(info, nullptr) << ::testing::PrintToString(f.Boxes());
+  const std::string screen = f.Screen();
+  EXPECT_NE(screen.find(ui_to_utf8(radio_model_description(model))), std::string::npos) << screen;
+  const std::string size = ui_to_utf8(format_message(message_text(MSG_OPTION_BOARD_SIZE), {4L, 8L}));
+  const std::string line = family4::line_with(screen, size);
+  ASSERT_FALSE(line.empty()) << screen;
+  EXPECT_EQ(line.find(c.option_board), line.rfind(c.option_board)) << line;
+  // Centred: as far from the main window's frame on the left as on the right, and from the menu
+  // bar as from the three lines above the key hints at the foot.
+  const UI_REGION at = info->relative;
+  EXPECT_LE(std::abs((at.left - 1) - (c.columns - 2 - at.right)), 1) << screen;
+  int keys = 0;
+  while (keys < c.lines && f.display->grid.Line(keys).find("F10") == std::string::npos) ++keys;
+  EXPECT_LE(std::abs((at.top - 2) - (keys - 3 - at.bottom)), 1) << screen;
+  main_window->CloseChildWindows();
+  f.Run();
+  sim.Stop();
+  ::unsetenv("KPV_COM1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RadioInformation,
+                         ::testing::Values(INFO_CASE{"en", 80, 24, "Option board"}, INFO_CASE{"ch", 80, 24, "选件板"},
+                                           INFO_CASE{"en", 120, 40, "Option board"}));
 
 }  // namespace
