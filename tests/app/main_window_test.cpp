@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "app/config_window.h"
 #include "app/error_list_window.h"
@@ -215,7 +217,9 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
         } else if (row.name == std::string("W_RADIO_READ") || row.name == std::string("W_RADIO_WRITE") ||
                    row.number == W_RADIO_INFO) {
           EXPECT_EQ(window, nullptr);
-          EXPECT_EQ(f.Boxes(), (std::vector<std::string>{message_text(MSG_PORT_NOT_OPENED), message_text(MSG_NO_LINK)}));
+          // One message, naming the port, its device and the system's reason.
+          EXPECT_EQ(f.Boxes(), std::vector<std::string>{"The serial port COM1 (" + f.dir.path +
+                                                        "/no-such-port) cannot be opened: " + std::strerror(ENOENT) + "."});
           continue;
         } else if (row.number == W_SDEF_CHAR) {
           auto* editor = dynamic_cast<C_SDEF_CHAR_WINDOW*>(ui_window_manager->First());

@@ -215,12 +215,43 @@ TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {
   sim.ClearFaults();
   sim.status = 4;
 
-  // A port that does not open: message 13, then 58; nothing is pinged.
-  ::setenv("KPV_COM1", (f.dir.path + "/no-such-port").c_str(), 1);
+  // A port that does not open: one message naming the port, its device and the system's reason;
+  // nothing is pinged.
+  const std::string missing = f.dir.path + "/no-such-port";
+  ::setenv("KPV_COM1", missing.c_str(), 1);
   sim.ClearFrames();
   f.Command(W_RADIO_READ_ALL);
-  EXPECT_EQ(Messages(), (std::vector<int>{MSG_PORT_NOT_OPENED, MSG_NO_LINK}));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "M302 COM1 (" + missing + ") " + std::strerror(ENOENT));
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_PORT_FAILED});
   EXPECT_TRUE(sim.Frames().empty());
+  EXPECT_EQ(radio_link, nullptr);
+}
+
+TEST_F(RadioWindows, APortThatDoesNotOpenSaysWhyAndARefusedPermissionNamesTheDialoutGroup) {
+  ::setenv("KPV_COM2", "/dev/ttyKPV1", 1);
+  const struct {
+    int error;
+    int message;
+  } cases[] = {{EACCES, MSG_PORT_DENIED}, {EPERM, MSG_PORT_DENIED}, {EBUSY, MSG_PORT_FAILED}, {ENODEV, MSG_PORT_FAILED}};
+  for (const auto& c : cases) {
+    show_port_failure(1, c.error);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              "M" + std::to_string(c.message) + " COM2 (/dev/ttyKPV1) " + std::strerror(c.error));
+    boxes.shown.clear();
+  }
+  show_port_failure(1, 0);  // no reason known: the port alone
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_PORT_NOT_OPENED});
+  ::unsetenv("KPV_COM2");
+  // The dialout group and how to join it, in both languages.
+  for (const char* language : {"en", "ch"}) {
+    C_DATA_FILE file(std::string(KPV_LANGUAGE_DIR) + "/w_dealer." + language);
+    UI_MESSAGE_TABLE table(&file, "KPV_MSG_TABLE");
+    const std::string* text = table.Find(MSG_PORT_DENIED);
+    ASSERT_NE(text, nullptr) << language;
+    EXPECT_NE(text->find("sudo adduser $USER dialout"), std::string::npos) << language;
+  }
 }
 
 TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem) {
