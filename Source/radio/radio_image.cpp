@@ -23,6 +23,14 @@ namespace {
 // An image is written in whole blocks of this many bytes.
 constexpr long WRITE_BUFFER_GRANULE = 32;
 
+// In a read, a request that did not come back from the line means that the data could not be
+// read; the error status says so instead of naming the request.
+void note_read_failure() {
+  if (error_status.category == ERROR_CATEGORY::RADIO_LINK && error_status.code == RADIO_ERROR::NOTHING_BACK) {
+    error_status.Set(ERROR_CATEGORY::RADIO_LINK, RADIO_ERROR::NOT_READ);
+  }
+}
+
 // The model number text of a radio header: up to 16 characters, ending at the first zero.
 std::string header_model_number(const std::uint8_t* header) {
   const char* text = reinterpret_cast<const char*>(header + RADIO_HEADER_MODEL_OFFSET);
@@ -34,8 +42,9 @@ std::string header_model_number(const std::uint8_t* header) {
 }  // namespace
 
 bool C_RADIO_IMAGE::ReadAt(long address, std::uint8_t* into, long n) {
-  if (stream_->Seek(address) != address) return false;
-  return stream_->Read(into, n) == n;
+  if (stream_->Seek(address) == address && stream_->Read(into, n) == n) return true;
+  note_read_failure();
+  return false;
 }
 
 bool C_RADIO_IMAGE::WriteAt(long address, const std::uint8_t* from, long n) {
@@ -50,6 +59,7 @@ int C_RADIO_IMAGE::ReadImage() {
   radio_codeplug_version[0] = 0;
   if (!radio_ || !radio_->ReadSoftwareVersion(radio_software_version, sizeof radio_software_version) ||
       !radio_->ReadCodeplugVersion(radio_codeplug_version, sizeof radio_codeplug_version)) {
+    note_read_failure();
     error_status.Show();
     return 1;
   }

@@ -72,6 +72,8 @@ constexpr std::uint8_t QUERY_MODEL = 0, QUERY_INFO_TEXT_1 = 1, QUERY_SOFTWARE = 
 namespace RADIO_ERROR {
 constexpr int NAK = 17, NO_REPLY = 18, INCOMPLETE = 19, TOO_LONG = 20, BAD_CHECKSUM = 21, REFUSED = 22,
               WRITE_REFUSED = 25, NO_LINK = 26, MEMORY_UNEXPECTED = 27, UNEXPECTED = 28, NOTHING_BACK = 38;
+// Recorded by the image transfer in place of NOTHING_BACK when it happens in a read.
+constexpr int NOT_READ = 41;
 constexpr int NO_MEMORY = 8;  // category 2
 }
 

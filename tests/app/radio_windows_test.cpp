@@ -192,6 +192,8 @@ TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {
        {C_ERROR_STATUS::TextMessage(RADIO_ERROR::REFUSED)}},
       {"a bad reply in the middle", W_RADIO_READ_ALL, {SIM_FAULT_KIND::BAD_CHECKSUM, RADIO_COMMAND::READ_MEMORY, -1, 3}, 4,
        {C_ERROR_STATUS::TextMessage(RADIO_ERROR::BAD_CHECKSUM)}},
+      {"a radio gone quiet in the middle of a read", W_RADIO_READ_ALL, {SIM_FAULT_KIND::SILENT, RADIO_COMMAND::READ_MEMORY, -1, 9},
+       4, {MSG_RADIO_NOT_READ}},
       {"a write refused half way", W_RADIO_WRITE_UNCHECKED, {SIM_FAULT_KIND::WRITE_REFUSED, RADIO_COMMAND::WRITE_MEMORY, -1, 3},
        4, {C_ERROR_STATUS::TextMessage(RADIO_ERROR::WRITE_REFUSED)}},
   };

@@ -244,6 +244,7 @@ const FAULT_CASE fault_cases[] = {
     {"badChecksumAlways", {K::BAD_CHECKSUM, 17}, STEP::READ_IMAGE, 1, 5, 21, 5.0},
     {"stallOnceIsRetried", {K::STALL, 17, 1}, STEP::READ_IMAGE, 0, 5, 19, 5.0},
     {"silent", {K::SILENT}, STEP::PING, 0, 5, 38, 4.0},
+    {"silentRead", {K::SILENT, 17}, STEP::READ_IMAGE, 1, 5, RADIO_ERROR::NOT_READ, 4.0},
     {"silentStatus", {K::SILENT}, STEP::STATUS, 2, 5, 38, 4.0},
     // A reply longer than the receive buffer fails that attempt; the next one succeeds.
     {"overlongReplyOnce", {K::OVERLONG, 17, 1}, STEP::READ_IMAGE, 0, 5, 20, 3.0},

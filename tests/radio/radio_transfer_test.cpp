@@ -20,6 +20,7 @@
 #include "records/radio_family.h"
 #include "services/cursor.h"
 #include "services/error_status.h"
+#include "services/message_numbers.h"
 #include "sim/radio_simulator.h"
 #include "support/codeplug_state.h"
 #include "support/image_builder.h"
@@ -549,7 +550,10 @@ TEST_P(FailedRead, EndsInItsErrorWithBothDocumentsAsTheyWere) {
 const READ_FAULT_CASE read_fault_cases[] = {
     // The version texts come first; their failure is shown at once and no memory is read.
     {"versionTextRefused", HOLDS::IMAGE, true, {K::REFUSED, 35}, RADIO_READ::FAILED, 5, 22, 68},
-    {"silentRadio", HOLDS::IMAGE, true, {K::SILENT}, RADIO_READ::FAILED, 5, 38, 143},
+    // A request that does not come back is, in a read, data that could not be read.
+    {"silentRadio", HOLDS::IMAGE, true, {K::SILENT}, RADIO_READ::FAILED, 5, RADIO_ERROR::NOT_READ, MSG_RADIO_NOT_READ},
+    {"bodyReadSilent", HOLDS::IMAGE, true, {K::SILENT, 17, -1, FIRST_BODY_READ + 2}, RADIO_READ::FAILED, 5,
+     RADIO_ERROR::NOT_READ, 0},
     {"bodyReadRefused", HOLDS::IMAGE, true, {K::REFUSED, 17, 1, FIRST_BODY_READ}, RADIO_READ::FAILED, 5, 22, 0},
     {"bodyReadRefusedLate", HOLDS::IMAGE, true, {K::REFUSED, 17, 1, FIRST_BODY_READ + 10}, RADIO_READ::FAILED, 5,
      22, 0},
