@@ -23,6 +23,23 @@ namespace {
 // An image is written in whole blocks of this many bytes.
 constexpr long WRITE_BUFFER_GRANULE = 32;
 
+// Sets the protocol's progress span for as long as it lives, and the default back afterwards. It
+// starts quiet: the few bytes read before the transfer proper (the headers that find the layout,
+// the length word) move no bar.
+class C_PROGRESS_SPAN {
+ public:
+  explicit C_PROGRESS_SPAN(C_RADIO_PROTOCOL_BASE* radio) : radio_(radio) { Set(0, -1); }
+  ~C_PROGRESS_SPAN() { Set(0, 0); }
+  C_PROGRESS_SPAN(const C_PROGRESS_SPAN&) = delete;
+  C_PROGRESS_SPAN& operator=(const C_PROGRESS_SPAN&) = delete;
+  void Set(long done, long total) {
+    if (radio_) radio_->SetProgressSpan(done, total);
+  }
+
+ private:
+  C_RADIO_PROTOCOL_BASE* radio_;
+};
+
 // In a read, a request that did not come back from the line means that the data could not be
 // read; the error status says so instead of naming the request.
 void note_read_failure() {
@@ -64,6 +81,7 @@ int C_RADIO_IMAGE::ReadImage() {
     return 1;
   }
   std::memset(buffer_, 0xFF, sizeof buffer_);
+  C_PROGRESS_SPAN span(radio_);
 
   // The layout is the first whose header holds a model number of the model table.
   int found = -1;
@@ -86,6 +104,8 @@ int C_RADIO_IMAGE::ReadImage() {
     error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_TOO_LONG);
     return 1;
   }
+  // The bar runs once, over header and body.
+  span.Set(0, l.header_length + length);
   if (!ReadAt(l.base + RADIO_HEADER_OFFSET, buffer_, l.header_length + length)) return 1;
   layout_ = found;
   body_length_ = length;
@@ -95,6 +115,7 @@ int C_RADIO_IMAGE::ReadImage() {
 int C_RADIO_IMAGE::ReadHeader(int layout, std::uint8_t* header) {
   if (layout < 0 || layout > 1) return 1;
   const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];
+  C_PROGRESS_SPAN quiet(radio_);
   return ReadAt(l.base + RADIO_HEADER_OFFSET, header, l.header_length) ? 0 : 1;
 }
 
@@ -107,7 +128,11 @@ int C_RADIO_IMAGE::WriteImage(int layout, const std::uint8_t* body, long size) {
   const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];
   set_image_radio_base(static_cast<int>(l.base + RADIO_HEADER_OFFSET));
   const std::uint8_t word[2] = {static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(size)};
+  // The bar runs once, over the length word and the body.
+  C_PROGRESS_SPAN span(radio_);
+  span.Set(0, 2 + size);
   if (!WriteAt(l.base + RADIO_LENGTH_WORD_OFFSET, word, 2)) return 1;
+  span.Set(2, 2 + size);
   if (!WriteAt(l.base + RADIO_HEADER_OFFSET + l.header_length, body, size)) return 1;
   return 0;
 }

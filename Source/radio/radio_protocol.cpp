@@ -484,6 +484,17 @@ int C_RADIO_PROTOCOL_BASE::WriteMemory(unsigned long address, int n, const std::
   return 0;
 }
 
+void C_RADIO_PROTOCOL_BASE::Report(long done, long length) const {
+  if (!progress_ || span_total_ < 0) return;
+  long long part = done, whole = length;
+  if (span_total_ > 0) {
+    part += span_done_;
+    whole = span_total_;
+  }
+  if (part > whole) part = whole;
+  progress_(static_cast<int>(part * 100 / whole));
+}
+
 long C_RADIO_PROTOCOL_BASE::Transfer(std::uint8_t* read_into, const std::uint8_t* write_from, long length) {
   long done = 0;
   if (!ReadMaxBlockSize(&block_size_)) return 0;
@@ -499,7 +510,7 @@ long C_RADIO_PROTOCOL_BASE::Transfer(std::uint8_t* read_into, const std::uint8_t
   // A memory reply holds at most 253 bytes within the receive buffer.
   if (read_into && chunk > MAX_READ_CHUNK) chunk = MAX_READ_CHUNK;
   while (done < length) {
-    if (progress_) progress_(static_cast<int>(static_cast<long long>(done) * 100 / length));
+    Report(done, length);
     const long n = chunk < length - done ? chunk : length - done;
     const int ok = read_into ? ReadMemory(address_, static_cast<int>(n), read_into + done)
                              : WriteMemory(address_, static_cast<int>(n), write_from + done);
@@ -507,6 +518,7 @@ long C_RADIO_PROTOCOL_BASE::Transfer(std::uint8_t* read_into, const std::uint8_t
     done += n;
     address_ += static_cast<unsigned long>(n);
   }
+  if (done == length) Report(done, length);
   return done;
 }
 

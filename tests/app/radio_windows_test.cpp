@@ -142,9 +142,11 @@ TEST_F(RadioWindows, AWholeReadShowsItsProgressLoadsTheRadioAndAWriteTakesTheCha
   main_window->modified = 1;
   ReadAll();
   EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_MODIFIED, MSG_TRANSFER_DONE}));
-  // The bar shows what each block reported, drawn before the next block is asked for.
+  // One bar over the whole read, full at its end and never going back; it shows what each block
+  // reported, drawn before the next block is asked for.
   ASSERT_GE(C_WATCHED_PROTOCOL::percents.size(), 3u);
-  EXPECT_GE(C_WATCHED_PROTOCOL::percents.back(), 90);
+  EXPECT_EQ(C_WATCHED_PROTOCOL::percents.back(), 100);
+  EXPECT_TRUE(std::is_sorted(C_WATCHED_PROTOCOL::percents.begin(), C_WATCHED_PROTOCOL::percents.end()));
   for (std::size_t i = 0; i < bars_seen.size(); ++i) {
     EXPECT_EQ(bars_seen[i], std::min(C_WATCHED_PROTOCOL::percents[i] / 2, 50)) << i;
   }
@@ -167,7 +169,8 @@ TEST_F(RadioWindows, AWholeReadShowsItsProgressLoadsTheRadioAndAWriteTakesTheCha
   const std::vector<int> shown = Messages();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), MSG_TRANSFER_DONE);
-  EXPECT_FALSE(C_WATCHED_PROTOCOL::percents.empty());
+  EXPECT_EQ(C_WATCHED_PROTOCOL::percents.back(), 100);
+  EXPECT_TRUE(std::is_sorted(C_WATCHED_PROTOCOL::percents.begin(), C_WATCHED_PROTOCOL::percents.end()));
   EXPECT_EQ(RadioNetworkValue(), 9);
   EXPECT_EQ(main_window->modified, 0);
   EXPECT_EQ(radio_link, nullptr);
