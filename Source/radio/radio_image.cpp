@@ -240,23 +240,23 @@ int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
   // placed behind another header would reach the radio shifted.
   if (document.EncodeDirectoryOffset(level) != l.header_length) {
     error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_VERSION_MISMATCH);
-    return 1;
+    return RADIO_WRITE::FAILED;
   }
 
   if (codeplug_version_ge_15_2()) {
     // Texts of two-byte characters are written only to a radio that shows them as the data say.
     std::uint8_t header[72];
-    if (ReadHeader(layout, header) != 0) return 1;
+    if (ReadHeader(layout, header) != 0) return RADIO_WRITE::FAILED;
     if (header[RADIO_HEADER_TEXT_CAPABILITY_OFFSET] != (document.header.text_capability.GetValue() & 0xFF)) {
       message_box_format(MSG_RADIO_MISMATCH, 0);
-      return 1;
+      return RADIO_WRITE::FAILED;
     }
   }
 
   const long size = document.PersonalityAreaSize(level, true);
   if (size < 0 || size > RADIO_IMAGE_MAX_BODY) {
     message_box_format(MSG_IMAGE_TOO_LARGE, 0);
-    return 1;
+    return RADIO_WRITE::FAILED;
   }
   long length = l.header_length + size;
   length = (length + WRITE_BUFFER_GRANULE - 1) / WRITE_BUFFER_GRANULE * WRITE_BUFFER_GRANULE;
@@ -268,11 +268,12 @@ int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
     // The records took more room than they were sized for: nothing is written.
     kept.PutBack();
     message_box_format(MSG_IMAGE_TOO_LARGE, 0);
-    return 1;
+    return RADIO_WRITE::FAILED;
   }
+  const unsigned long writes_before = radio_ ? radio_->MemoryWritesSent() : 0;
   if (WriteImage(layout, buffer.data() + l.header_length, size) != 0) {
     kept.PutBack();
-    return 1;
+    return radio_ && radio_->MemoryWritesSent() != writes_before ? RADIO_WRITE::INCOMPLETE : RADIO_WRITE::FAILED;
   }
-  return 0;
+  return RADIO_WRITE::DONE;
 }

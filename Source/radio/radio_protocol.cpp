@@ -470,9 +470,10 @@ int C_RADIO_PROTOCOL_BASE::WriteMemory(unsigned long address, int n, const std::
   if (n > 0) std::memcpy(payload + 3, data, static_cast<std::size_t>(n));
   std::uint8_t reply = 0;
   int length = 0;
-  if (!MemoryExchange(RADIO_COMMAND::WRITE_MEMORY, payload, 3 + n, n + 1000, n * 12 + 1000, &reply, &length)) {
-    return 0;
-  }
+  const bool answered =
+      MemoryExchange(RADIO_COMMAND::WRITE_MEMORY, payload, 3 + n, n + 1000, n * 12 + 1000, &reply, &length);
+  if (!answered || (reply != RADIO_REPLY::REFUSED && reply != RADIO_REPLY::WRITE_REFUSED)) ++memory_writes_;
+  if (!answered) return 0;
   if (reply == RADIO_REPLY::MEMORY_WRITTEN) return 1;
   if (reply == RADIO_REPLY::REFUSED) {
     record(RADIO_ERROR::REFUSED);

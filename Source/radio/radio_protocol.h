@@ -144,6 +144,9 @@ class C_RADIO_PROTOCOL_BASE : public C_STREAM {
   int ReadMemory(unsigned long address, int n, std::uint8_t* buffer);
   // 1 when the radio confirmed the write of n bytes (1 to 256), else 0.
   int WriteMemory(unsigned long address, int n, const std::uint8_t* data);
+  // How many memory writes may have changed the radio's memory so far: every one sent that the
+  // radio did not refuse, confirmed or not (a write whose answer was lost may have been made).
+  unsigned long MemoryWritesSent() const { return memory_writes_; }
 
   unsigned long Address() const { return address_; }
   unsigned BlockSize() const { return block_size_; }
@@ -183,6 +186,7 @@ class C_RADIO_PROTOCOL_BASE : public C_STREAM {
   unsigned block_size_ = 0;
   long span_done_ = 0;
   long span_total_ = 0;
+  unsigned long memory_writes_ = 0;
   C_CLOCK* clock_;
 };
 

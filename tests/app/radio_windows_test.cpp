@@ -197,7 +197,7 @@ TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {
        {C_ERROR_STATUS::TextMessage(RADIO_ERROR::BAD_CHECKSUM)}},
       {"a radio gone quiet in the middle of a read", W_RADIO_READ_ALL, {SIM_FAULT_KIND::SILENT, RADIO_COMMAND::READ_MEMORY, -1, 9},
        4, {MSG_RADIO_NOT_READ}},
-      {"a write refused half way", W_RADIO_WRITE_UNCHECKED, {SIM_FAULT_KIND::WRITE_REFUSED, RADIO_COMMAND::WRITE_MEMORY, -1, 3},
+      {"a write refused at its first block", W_RADIO_WRITE_UNCHECKED, {SIM_FAULT_KIND::WRITE_REFUSED, RADIO_COMMAND::WRITE_MEMORY},
        4, {C_ERROR_STATUS::TextMessage(RADIO_ERROR::WRITE_REFUSED)}},
   };
   for (const auto& c : cases) {
@@ -256,6 +256,58 @@ TEST_F(RadioWindows, APortThatDoesNotOpenSaysWhyAndARefusedPermissionNamesTheDia
     const std::string* text = table.Find(MSG_PORT_DENIED);
     ASSERT_NE(text, nullptr) << language;
     EXPECT_NE(text->find("sudo adduser $USER dialout"), std::string::npos) << language;
+  }
+}
+
+// A write that stops part way leaves the radio's memory part new, part old: the user is told that
+// the radio must be written again and offered the write; it goes on until a write gets through or
+// the user declines, the port opened afresh for each.
+TEST_F(RadioWindows, AWriteStoppedPartWayTellsThatTheRadioMustBeWrittenAgainAndWritesAgain) {
+  sim.block_size = 32;  // small blocks: a silent block fails quickly
+  const SIM_FAULT fourth_block_silent{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::WRITE_MEMORY, C_RADIO_PROTOCOL_BASE::ATTEMPTS, 3};
+  const SIM_FAULT silent_from_fourth{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::WRITE_MEMORY, -1, 3};
+  // The block size asked at the retry goes unanswered: nothing of it is written.
+  const SIM_FAULT retry_unanswered{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::READ_BLOCK_SIZE, -1, 2};
+  const struct {
+    const char* what;
+    std::vector<SIM_FAULT> faults;
+    std::vector<bool> answers;  // to the question
+    std::vector<int> messages;
+    bool written;
+  } cases[] = {
+      {"written again", {fourth_block_silent}, {true}, {MSG_WRITE_INCOMPLETE, MSG_TRANSFER_DONE}, true},
+      {"left incomplete", {silent_from_fourth}, {false}, {MSG_WRITE_INCOMPLETE}, false},
+      {"asked again after a retry that wrote nothing", {fourth_block_silent, retry_unanswered}, {true, false},
+       {MSG_WRITE_INCOMPLETE, MSG_WRITE_INCOMPLETE}, false},
+  };
+  ReadAll();
+  Messages();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim.ClearFaults();
+    for (const SIM_FAULT& fault : c.faults) sim.AddFault(fault);
+    for (bool answer : c.answers) boxes.Answer(answer);
+    edit_codeplug.mpt_working_copy.network_params.nw.SetValue(9);
+    main_window->modified = 1;
+    f.Command(W_RADIO_WRITE_UNCHECKED);
+    const std::vector<SHOWN_BOX> shown = boxes.shown;
+    EXPECT_EQ(Messages(), c.messages);
+    // The question names what stopped the write, under the caption of the write.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].caption, message_text(MSG_CAPTION_WRITE));
+    EXPECT_TRUE(shown[0].ok_cancel);
+    EXPECT_EQ(shown[0].text, "M300 M" + std::to_string(C_ERROR_STATUS::TextMessage(RADIO_ERROR::NOTHING_BACK)) + " %s");
+    EXPECT_EQ(main_window->modified, c.written ? 0 : 1);
+    EXPECT_EQ(radio_link, nullptr);
+    EXPECT_FALSE(Open("W_RADIO_WRITE"));
+    if (c.written) {
+      EXPECT_EQ(RadioNetworkValue(), 9);
+    }
+    // The radio and the data as they were, for the next case.
+    sim.ClearFaults();
+    load_radio(sim, 5);
+    ReadAll();
+    Messages();
   }
 }
 

@@ -239,13 +239,8 @@ TEST(Terminal, ReadEditWriteTheRadioThenSaveAndOpenTheFile) {
   pass_startup_window(tmux);
   if (HasFatalFailure()) return;
 
-  // Radio, Read: the whole image is the first choice.
-  tmux.Keys("F10 Right Enter");
-  ASSERT_TRUE(tmux.WaitFor("Complete image")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.", false)) << tmux.Screen();
+  read_whole_radio(tmux);
+  if (HasFatalFailure()) return;
 
   // Personality, Trunked, Call enables: group calls switched on, OK.
   tmux.Keys("F10 Right Right Right Enter Down Down Down Enter");

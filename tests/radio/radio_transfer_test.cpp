@@ -587,6 +587,7 @@ struct WRITE_FAULT_CASE {
   int category;
   int code;
   bool length_written;  // the length word reached the radio before the failure
+  int answer;           // RADIO_WRITE: incomplete once a write the radio did not refuse went out
 };
 
 class FailedWrite : public RadioTransfer, public ::testing::WithParamInterface<WRITE_FAULT_CASE> {};
@@ -605,7 +606,7 @@ TEST_P(FailedWrite, EndsInItsErrorWithBothDocumentsAsTheyWere) {
   const DOCUMENTS_SEEN before = documents_seen();
 
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Write(15), 1);
+  EXPECT_EQ(Write(15), c.answer);
   EXPECT_LT(seconds_since(start), TRANSFER_BOUND_SECONDS);
   EXPECT_EQ(error_status.category, c.category);
   EXPECT_EQ(error_status.code, c.code);
@@ -617,12 +618,15 @@ TEST_P(FailedWrite, EndsInItsErrorWithBothDocumentsAsTheyWere) {
 }
 
 const WRITE_FAULT_CASE write_fault_cases[] = {
-    {"lengthWordRefused", {K::WRITE_REFUSED, 23, 1}, 5, 25, false},
-    {"firstBodyChunkRefused", {K::WRITE_REFUSED, 23, 1, 1}, 5, 25, true},
-    {"laterBodyChunkNakAlways", {K::NAK, 23, -1, 5}, 5, 17, true},
-    {"bodyChunkReplyRefused", {K::REFUSED, 23, 1, 3}, 5, 22, true},
-    {"bodyBlockSizeRefused", {K::REFUSED, 19, 1, 1}, 5, 22, true},
-    {"silentRadio", {K::SILENT}, 5, 38, false},
+    {"lengthWordRefused", {K::WRITE_REFUSED, 23, 1}, 5, 25, false, RADIO_WRITE::FAILED},
+    {"firstBodyChunkRefused", {K::WRITE_REFUSED, 23, 1, 1}, 5, 25, true, RADIO_WRITE::INCOMPLETE},
+    {"laterBodyChunkNakAlways", {K::NAK, 23, -1, 5}, 5, 17, true, RADIO_WRITE::INCOMPLETE},
+    {"bodyChunkReplyRefused", {K::REFUSED, 23, 1, 3}, 5, 22, true, RADIO_WRITE::INCOMPLETE},
+    {"bodyBlockSizeRefused", {K::REFUSED, 19, 1, 1}, 5, 22, true, RADIO_WRITE::INCOMPLETE},
+    {"silentRadio", {K::SILENT}, 5, 38, false, RADIO_WRITE::FAILED},
+    {"radioGoneQuietInTheBody", {K::SILENT, 23, -1, 4}, 5, 38, true, RADIO_WRITE::INCOMPLETE},
+    // A write whose answer never came may have been made.
+    {"lengthWordUnanswered", {K::NO_ACK, 23}, 5, 18, false, RADIO_WRITE::INCOMPLETE},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FailedWrite, ::testing::ValuesIn(write_fault_cases),
