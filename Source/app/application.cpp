@@ -7,6 +7,7 @@
 #include "app/form_host.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
+#include "app/main_window.h"
 #include "app/model_views.h"
 #include "app/startup_window.h"
 #include "app/window_factory.h"
@@ -52,7 +53,11 @@ void show_busy_image(bool busy) {
   if (ui_event_manager) ui_event_manager->DeviceImage(E_MOUSE_DEVICE, busy ? DM_WAIT : DM_VIEW);
 }
 
-int confirm_exit() { return message_box(MSG_CAPTION, MSG_ASK_EXIT, 1) ? L_EXIT : S_CONTINUE; }
+int confirm_exit() {
+  // Changes neither saved nor written would be lost: the question says so, as a read does.
+  const int question = main_window && main_window->modified ? MSG_ASK_EXIT_MODIFIED : MSG_ASK_EXIT;
+  return message_box(MSG_CAPTION, question, 1) ? L_EXIT : S_CONTINUE;
+}
 
 int run_event_loop() {
   int answer = 0;

@@ -21,5 +21,7 @@ int run_event_loop();
 // Shows the busy image on the mouse (true) or the normal pointer; the busy sections' display.
 void show_busy_image(bool busy);
 
-// The window manager's exit function: asks message 9; L_EXIT on OK, S_CONTINUE on Cancel.
+// The window manager's exit function: asks message 9, or, when the data have been changed and
+// neither saved nor written, whether to leave and lose the changes; L_EXIT on OK, S_CONTINUE on
+// Cancel.
 int confirm_exit();

@@ -1,8 +1,9 @@
 #pragma once
 // Where the loaded data came from, per personality: for each personality number (index 0 stands
 // for no personality) the source of its network part and of its personality part, each a kind and,
-// for a file, its name. The form that edits the personality list takes a snapshot before an edit
-// and restores it when the edit is cancelled.
+// for a file, its name; and the source of the option board. The form that edits the personality
+// list takes a snapshot of the personalities' sources before an edit and restores it when the edit
+// is cancelled.
 
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ class C_DATA_SOURCES {
   const SOURCE_RECORD& Record(int number) const;
   int Size() const { return static_cast<int>(records_.size()); }
 
+  // The option board's source; kept apart from the personalities' records.
+  void SetOptionBoard(const DATA_SOURCE& source) { option_board_ = source; }
+  const DATA_SOURCE& OptionBoard() const { return option_board_; }
+
   void Save() { snapshot_ = records_; }
   // The snapshot replaces the records and is emptied; without one, nothing changes.
   void Restore();
@@ -55,4 +60,5 @@ class C_DATA_SOURCES {
  private:
   std::vector<SOURCE_RECORD> records_;
   std::vector<SOURCE_RECORD> snapshot_;
+  DATA_SOURCE option_board_;
 };

@@ -52,6 +52,9 @@ C_MAIN_WINDOW* main_window = nullptr;
 
 namespace {
 
+// The lines at the foot of the client area that a centred child window leaves out of its reckoning.
+constexpr int CENTRE_ROWS_KEPT = 3;
+
 void remove_menu_item(UI_WINDOW_OBJECT& window, const char* name) {
   UI_WINDOW_OBJECT* item = window.FindChild(name);
   if (!item || !item->Parent()) return;
@@ -132,7 +135,6 @@ void C_MAIN_WINDOW::TakeOver(C_MAIN_WINDOW& previous) {
   sources = previous.sources;
   if (modelNumber && previous.modelNumber) modelNumber->SetText(previous.modelNumber->Text());
   if (serialNumber && previous.serialNumber) serialNumber->SetText(previous.serialNumber->Text());
-  if (optionBoardSource && previous.optionBoardSource) optionBoardSource->SetText(previous.optionBoardSource->Text());
   // The open forms open again here, in this window's language, in the order they were opened.
   std::vector<int> forms;
   for (UI_WINDOW_OBJECT* child = previous.First(); child; child = child->Next()) {
@@ -141,6 +143,8 @@ void C_MAIN_WINDOW::TakeOver(C_MAIN_WINDOW& previous) {
     if (is_form_kind(row.kind) && row.open == child) forms.push_back(row.number);
   }
   previous.CloseChildWindows();
+  // The sources are shown again in this window's language.
+  ShowOptionBoardSource(sources.OptionBoard().kind, sources.OptionBoard().text);
   ShowPersonalitySource();
   UpdateMenus(0);
   for (int number : forms) OpenWindow(number);
@@ -271,7 +275,8 @@ void C_MAIN_WINDOW::ShowPersonalityNumber(const std::string& text) { show_text(p
 void C_MAIN_WINDOW::ShowModelNumber(const std::string& text) { show_text(modelNumber, text); }
 void C_MAIN_WINDOW::ShowSerialNumber(const std::string& text) { show_text(serialNumber, text); }
 void C_MAIN_WINDOW::ShowOptionBoardSource(int kind, const std::string& text) {
-  show_text(optionBoardSource, SourceText({kind, text}));
+  sources.SetOptionBoard({kind, text});
+  show_text(optionBoardSource, SourceText(sources.OptionBoard()));
 }
 
 // --- child windows --------------------------------------------------------------------------------
@@ -326,13 +331,19 @@ UI_REGION C_MAIN_WINDOW::ClientArea() const {
   return UIW_WINDOW::ChildArea(*this, screen.Width(), screen.Height());
 }
 
-void C_MAIN_WINDOW::AttachChild(UIW_WINDOW* window) {
+void C_MAIN_WINDOW::AttachChild(UIW_WINDOW* window, bool centred) {
   const UI_REGION screen = ScreenRegion();
   const UI_REGION client = ClientArea();
   const int width = window->relative.Width(), height = window->relative.Height();
-  // At the client area's top left; a window too large for it moves left and up over the frame
-  // and the menu bar as far as it must, so that its lower part with its buttons stays in view.
+  // At the client area's top left, or in the middle of the client area less its last three
+  // lines (the line of key hints and the space above it); a window too large for it moves left
+  // and up over the frame and the menu bar as far as it must, so that its lower part with its
+  // buttons stays in view.
   int left = client.left, top = client.top;
+  if (centred) {
+    left += std::max(0, (client.Width() - width) / 2);
+    top += std::max(0, (client.Height() - CENTRE_ROWS_KEPT - height) / 2);
+  }
   if (left + width > screen.Width()) left = std::max(0, screen.Width() - width);
   if (top + height > screen.Height()) top = std::max(0, screen.Height() - height);
   window->relative = {left, top, left + width - 1, top + height - 1};
@@ -356,9 +367,9 @@ void C_MAIN_WINDOW::AttachChild(UIW_WINDOW* window) {
   window->hotKey = 255;
 }
 
-void C_MAIN_WINDOW::AttachOpenChild(C_WINDOW* window, int number) {
+void C_MAIN_WINDOW::AttachOpenChild(C_WINDOW* window, int number, bool centred) {
   window_table_find_by_number(number).open = window;
-  AttachChild(window);
+  AttachChild(window, centred);
 }
 
 void C_MAIN_WINDOW::PostCloseCurrentChild() {

@@ -77,10 +77,11 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   void CloseChildWindow(const std::string& name);
   // Closes every child window but the invalid-field window.
   void CloseChildWindows();
-  // Adds a window as a child at the top left of the client area and makes it current.
-  void AttachChild(UIW_WINDOW* window);
+  // Adds a window as a child at the top left of the client area, or centred in the client area
+  // less its last three lines, and makes it current.
+  void AttachChild(UIW_WINDOW* window, bool centred = false);
   // The same for the window of a number, which the window table records as open.
-  void AttachOpenChild(C_WINDOW* window, int number);
+  void AttachOpenChild(C_WINDOW* window, int number, bool centred = false);
   // Asks this window to close its current child once the event being handled is done.
   void PostCloseCurrentChild();
   // The Window menu's entries of help windows; they keep the configuration closed.

@@ -66,7 +66,8 @@ std::string radio_option_board_text(C_CODEPLUG& document) {
   C_MENU_OPTIONS& menu = document.directory.radio_wide.mobile_parameters.menu_options;
   if (!menu.offset_a1.IsPresent()) return format_message(message_text(MSG_NO_OPTION_BOARD), {});
   const C_OPTION_BOARD_DATA& board = menu.option_board_data;
-  return format_message(message_text(MSG_OPTION_BOARD),
+  // The field stands behind its prompt: the size alone.
+  return format_message(message_text(MSG_OPTION_BOARD_SIZE),
                         {static_cast<long>(board.columns.GetValue()), static_cast<long>(board.rows.GetValue())});
 }
 
@@ -86,7 +87,7 @@ C_RADIO_INFO_WINDOW::C_RADIO_INFO_WINDOW(C_MAIN_WINDOW* main, int number) : C_MA
     failed = 1;
     return;
   }
-  main_->AttachOpenChild(this, number);
+  main_->AttachOpenChild(this, number, true);
 }
 
 C_RADIO_INFO_WINDOW::~C_RADIO_INFO_WINDOW() {

@@ -278,21 +278,50 @@ void C_RADIO_TRANSFER_WINDOW::Finish(int event, long data) {
   put(result);
 }
 
+void C_RADIO_TRANSFER_WINDOW::Write() {
+  if (!edit_codeplug.AllPersonalitiesValid(edit_codeplug.header.Version(), nullptr)) {
+    message_box(MSG_CAPTION, MSG_DATA_INVALID, 1);
+    Finish(EVENT_WRITE_FAILED, 1);
+    return;
+  }
+  // Once a write has stopped part way the radio's memory stays incomplete until a write gets
+  // through, whatever stops the attempts after it.
+  bool incomplete = false;
+  for (;;) {
+    const int written = image_->WriteToRadio(edit_codeplug, level);
+    if (written == RADIO_WRITE::DONE) {
+      if (state != 2 && main_window) main_window->modified = 0;
+      Finish(EVENT_WRITE_DONE);
+      return;
+    }
+    incomplete = incomplete || written == RADIO_WRITE::INCOMPLETE;
+    if (!incomplete) {
+      // The write has shown its own message when it recorded no error.
+      Finish(EVENT_WRITE_FAILED, error_status.category == 0 ? 1 : 0);
+      return;
+    }
+    const std::string reason =
+        error_status.category == 0 ? std::string() : message_text(C_ERROR_STATUS::TextMessage(error_status.code));
+    if (!message_box(MSG_CAPTION_WRITE, MSG_WRITE_INCOMPLETE, 1, reason)) {
+      Finish(EVENT_WRITE_FAILED, 1);
+      return;
+    }
+    // The port is opened afresh: the cable may have been plugged in again, or the radio
+    // switched off and on.
+    close_radio_link();
+    open_configured_radio_link();
+    UIW_WINDOW::Event(UI_EVENT(S_REDISPLAY));
+    transfer_progress(0);
+    error_status.Clear();
+  }
+}
+
 void C_RADIO_TRANSFER_WINDOW::Transfer() {
   UIW_WINDOW::Event(UI_EVENT(S_REDISPLAY));
   transfer_progress(0);
   error_status.Clear();
   if (writing) {
-    if (!edit_codeplug.AllPersonalitiesValid(edit_codeplug.header.Version(), nullptr)) {
-      message_box(MSG_CAPTION, MSG_DATA_INVALID, 1);
-      Finish(EVENT_WRITE_FAILED, 1);
-    } else if (image_->WriteToRadio(edit_codeplug, level) != 0) {
-      // The write has shown its own message when it recorded no error.
-      Finish(EVENT_WRITE_FAILED, error_status.category == 0 ? 1 : 0);
-    } else {
-      if (state != 2 && main_window) main_window->modified = 0;
-      Finish(EVENT_WRITE_DONE);
-    }
+    Write();
   } else {
     const int read = image_->ReadFromRadio(state);
     if (read != RADIO_READ::DONE) {

@@ -45,6 +45,10 @@ class C_RADIO_TRANSFER_WINDOW : public C_WINDOW {
   // The checks that ask the radio before a write; false when one refused.
   bool RadioFitsData();
   void Transfer();
+  // Writes the data. A write that stopped part way leaves the radio unusable: the user is told so
+  // and offered the write again, on the port opened afresh, until one gets through or the user
+  // declines.
+  void Write();
   void Finish(int event, long data = 0);
 
   C_RADIO_IMAGE* image_ = nullptr;

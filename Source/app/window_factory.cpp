@@ -1,10 +1,12 @@
 #include "app/window_factory.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <memory>
 
+#include "platform/comm.h"
 #include "services/config.h"
 #include "app/loaded_data.h"
 #include "services/messages.h"
@@ -99,12 +101,30 @@ bool window_to_come(int number) {
 void set_form_window_maker(FORM_WINDOW_MAKER maker) { form_maker = maker; }
 FORM_WINDOW_MAKER form_window_maker() { return form_maker; }
 
+void show_port_failure(int index, int error) {
+  const std::string port = "COM" + std::to_string(index + 1) + " (" + comm_device_path(index + 1) + ")";
+  if (error == 0) {
+    message_box_format(MSG_PORT_NOT_OPENED, 0, port);
+  } else {
+    message_box_format(error == EACCES || error == EPERM ? MSG_PORT_DENIED : MSG_PORT_FAILED, 0, port,
+                       std::string(std::strerror(error)));
+  }
+}
+
+namespace {
+
+bool link_on_port(int index) {
+  return radio_link && radio_link->GetPort() && radio_link->GetPort()->port_index == index;
+}
+
+}  // namespace
+
 int open_radio_link(int index) {
   int opened = 0;
   if (index >= 0 && index <= 3) {
     auto link = std::make_unique<C_SERIAL_LINK>(index, 9600);
     if (link->TakeStatus() & C_PORT_LINK::PORT_FAILED) {
-      message_box_format(MSG_PORT_NOT_OPENED, 0);
+      show_port_failure(index, link->OpenError());
     } else {
       if (radio_protocol) radio_protocol->SetLink(nullptr);
       delete radio_link;
@@ -122,8 +142,12 @@ int open_configured_radio_link() {
     C_CONFIG config(program_directory);
     config.GetComPort(port);
   }
-  open_radio_link(port);
-  if (radio_link) return 1;
+  // The port may be open already: setting it in the configuration window opens it.
+  if (link_on_port(port)) {
+    if (radio_protocol) radio_protocol->SetLink(radio_link);
+    return 1;
+  }
+  if (port >= 0 && port <= 3) return open_radio_link(port);  // a port that did not open has said why
   message_box_format(MSG_NO_LINK, 0);
   return 0;
 }

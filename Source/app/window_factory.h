@@ -32,11 +32,16 @@ FORM_WINDOW_MAKER form_window_maker();
 
 // Opens the serial link on a port index (0 is COM1) at 9600 baud as radio_link, replacing the one
 // open before. Answers 1 when a new link was opened; an index outside 0 to 3 answers 0 quietly, a
-// port that does not open shows message 13 and keeps the previous link. In every case the radio
-// protocol is handed the current link.
+// port that does not open keeps the previous link and says in one message which port it is, the
+// device it stands for and the system's reason (with the dialout group when permission was
+// refused). In every case the radio protocol is handed the current link.
 int open_radio_link(int index);
-// Opens the link on the port of the configuration; when there is none afterwards, shows message 58
-// and answers 0.
+// The message of a port (index 0 is COM1) that did not open with the system's error number:
+// the port, its device and the error's text; for a refused permission, the dialout group.
+void show_port_failure(int index, int error);
+// Makes the link on the port of the configuration radio_link, keeping it when it is open already,
+// and answers 1; a port that does not open has said why and answers 0, a port index outside the
+// four ports shows message 58 and answers 0.
 int open_configured_radio_link();
 // Deletes radio_link and hands the radio protocol no link.
 void close_radio_link();

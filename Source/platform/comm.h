@@ -103,6 +103,9 @@ bool comm_set_rts(COMM_DEVICE* device, bool on);
 bool comm_close(COMM_DEVICE* device);
 
 COMM_FAILURE comm_last_error();
+// The system's error number (errno) behind the last failure, for its text; 0 when the failure
+// had none. A port that another program has locked answers EBUSY.
+int comm_last_system_error();
 
 // Milliseconds of a monotonic clock.
 std::uint32_t comm_tick_count();

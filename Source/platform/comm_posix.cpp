@@ -32,9 +32,11 @@ struct COMM_DEVICE {
 namespace {
 
 thread_local COMM_FAILURE last_failure = COMM_FAILURE::NONE;
+thread_local int last_system_error = 0;
 
-bool fail(COMM_FAILURE why) {
+bool fail(COMM_FAILURE why, int system_error = 0) {
   last_failure = why;
+  last_system_error = system_error;
   return false;
 }
 
@@ -58,7 +60,7 @@ COMM_FAILURE failure_of(int error) {
   }
 }
 
-bool fail_errno() { return fail(failure_of(errno)); }
+bool fail_errno(int error = errno) { return fail(failure_of(error), error); }
 
 bool valid(const COMM_DEVICE* device) {
   if (device && device->fd >= 0) return true;
@@ -154,14 +156,14 @@ COMM_DEVICE* comm_open_path(const std::string& path) {
   }
   termios settings{};
   if (::tcgetattr(fd, &settings) != 0) {  // not a terminal device
-    fail(COMM_FAILURE::FILE_NOT_FOUND);
+    fail(COMM_FAILURE::FILE_NOT_FOUND, errno);
     ::close(fd);
     return nullptr;
   }
   // The port is ours alone: a lock that other programs of ours respect, and the terminal's
-  // exclusive mode for everyone else.
+  // exclusive mode for everyone else. A lock held elsewhere means the port is busy.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    fail_errno();
+    fail_errno(errno == EWOULDBLOCK ? EBUSY : errno);
     ::close(fd);
     return nullptr;
   }
@@ -177,6 +179,7 @@ COMM_DEVICE* comm_open_path(const std::string& path) {
   comm_baud_read(fd, &device->state.baud_rate);
   read_counters(device, &device->counters);
   last_failure = COMM_FAILURE::NONE;
+  last_system_error = 0;
   return device;
 }
 
@@ -337,6 +340,7 @@ bool comm_close(COMM_DEVICE* device) {
 }
 
 COMM_FAILURE comm_last_error() { return last_failure; }
+int comm_last_system_error() { return last_system_error; }
 
 std::uint32_t comm_tick_count() {
   timespec now{};

@@ -23,6 +23,31 @@ namespace {
 // An image is written in whole blocks of this many bytes.
 constexpr long WRITE_BUFFER_GRANULE = 32;
 
+// Sets the protocol's progress span for as long as it lives, and the default back afterwards. It
+// starts quiet: the few bytes read before the transfer proper (the headers that find the layout,
+// the length word) move no bar.
+class C_PROGRESS_SPAN {
+ public:
+  explicit C_PROGRESS_SPAN(C_RADIO_PROTOCOL_BASE* radio) : radio_(radio) { Set(0, -1); }
+  ~C_PROGRESS_SPAN() { Set(0, 0); }
+  C_PROGRESS_SPAN(const C_PROGRESS_SPAN&) = delete;
+  C_PROGRESS_SPAN& operator=(const C_PROGRESS_SPAN&) = delete;
+  void Set(long done, long total) {
+    if (radio_) radio_->SetProgressSpan(done, total);
+  }
+
+ private:
+  C_RADIO_PROTOCOL_BASE* radio_;
+};
+
+// In a read, a request that did not come back from the line means that the data could not be
+// read; the error status says so instead of naming the request.
+void note_read_failure() {
+  if (error_status.category == ERROR_CATEGORY::RADIO_LINK && error_status.code == RADIO_ERROR::NOTHING_BACK) {
+    error_status.Set(ERROR_CATEGORY::RADIO_LINK, RADIO_ERROR::NOT_READ);
+  }
+}
+
 // The model number text of a radio header: up to 16 characters, ending at the first zero.
 std::string header_model_number(const std::uint8_t* header) {
   const char* text = reinterpret_cast<const char*>(header + RADIO_HEADER_MODEL_OFFSET);
@@ -34,8 +59,9 @@ std::string header_model_number(const std::uint8_t* header) {
 }  // namespace
 
 bool C_RADIO_IMAGE::ReadAt(long address, std::uint8_t* into, long n) {
-  if (stream_->Seek(address) != address) return false;
-  return stream_->Read(into, n) == n;
+  if (stream_->Seek(address) == address && stream_->Read(into, n) == n) return true;
+  note_read_failure();
+  return false;
 }
 
 bool C_RADIO_IMAGE::WriteAt(long address, const std::uint8_t* from, long n) {
@@ -50,10 +76,12 @@ int C_RADIO_IMAGE::ReadImage() {
   radio_codeplug_version[0] = 0;
   if (!radio_ || !radio_->ReadSoftwareVersion(radio_software_version, sizeof radio_software_version) ||
       !radio_->ReadCodeplugVersion(radio_codeplug_version, sizeof radio_codeplug_version)) {
+    note_read_failure();
     error_status.Show();
     return 1;
   }
   std::memset(buffer_, 0xFF, sizeof buffer_);
+  C_PROGRESS_SPAN span(radio_);
 
   // The layout is the first whose header holds a model number of the model table.
   int found = -1;
@@ -76,6 +104,8 @@ int C_RADIO_IMAGE::ReadImage() {
     error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_TOO_LONG);
     return 1;
   }
+  // The bar runs once, over header and body.
+  span.Set(0, l.header_length + length);
   if (!ReadAt(l.base + RADIO_HEADER_OFFSET, buffer_, l.header_length + length)) return 1;
   layout_ = found;
   body_length_ = length;
@@ -85,6 +115,7 @@ int C_RADIO_IMAGE::ReadImage() {
 int C_RADIO_IMAGE::ReadHeader(int layout, std::uint8_t* header) {
   if (layout < 0 || layout > 1) return 1;
   const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];
+  C_PROGRESS_SPAN quiet(radio_);
   return ReadAt(l.base + RADIO_HEADER_OFFSET, header, l.header_length) ? 0 : 1;
 }
 
@@ -97,7 +128,11 @@ int C_RADIO_IMAGE::WriteImage(int layout, const std::uint8_t* body, long size) {
   const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];
   set_image_radio_base(static_cast<int>(l.base + RADIO_HEADER_OFFSET));
   const std::uint8_t word[2] = {static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(size)};
+  // The bar runs once, over the length word and the body.
+  C_PROGRESS_SPAN span(radio_);
+  span.Set(0, 2 + size);
   if (!WriteAt(l.base + RADIO_LENGTH_WORD_OFFSET, word, 2)) return 1;
+  span.Set(2, 2 + size);
   if (!WriteAt(l.base + RADIO_HEADER_OFFSET + l.header_length, body, size)) return 1;
   return 0;
 }
@@ -205,23 +240,23 @@ int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
   // placed behind another header would reach the radio shifted.
   if (document.EncodeDirectoryOffset(level) != l.header_length) {
     error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_VERSION_MISMATCH);
-    return 1;
+    return RADIO_WRITE::FAILED;
   }
 
   if (codeplug_version_ge_15_2()) {
     // Texts of two-byte characters are written only to a radio that shows them as the data say.
     std::uint8_t header[72];
-    if (ReadHeader(layout, header) != 0) return 1;
+    if (ReadHeader(layout, header) != 0) return RADIO_WRITE::FAILED;
     if (header[RADIO_HEADER_TEXT_CAPABILITY_OFFSET] != (document.header.text_capability.GetValue() & 0xFF)) {
       message_box_format(MSG_RADIO_MISMATCH, 0);
-      return 1;
+      return RADIO_WRITE::FAILED;
     }
   }
 
   const long size = document.PersonalityAreaSize(level, true);
   if (size < 0 || size > RADIO_IMAGE_MAX_BODY) {
     message_box_format(MSG_IMAGE_TOO_LARGE, 0);
-    return 1;
+    return RADIO_WRITE::FAILED;
   }
   long length = l.header_length + size;
   length = (length + WRITE_BUFFER_GRANULE - 1) / WRITE_BUFFER_GRANULE * WRITE_BUFFER_GRANULE;
@@ -233,11 +268,12 @@ int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
     // The records took more room than they were sized for: nothing is written.
     kept.PutBack();
     message_box_format(MSG_IMAGE_TOO_LARGE, 0);
-    return 1;
+    return RADIO_WRITE::FAILED;
   }
+  const unsigned long writes_before = radio_ ? radio_->MemoryWritesSent() : 0;
   if (WriteImage(layout, buffer.data() + l.header_length, size) != 0) {
     kept.PutBack();
-    return 1;
+    return radio_ && radio_->MemoryWritesSent() != writes_before ? RADIO_WRITE::INCOMPLETE : RADIO_WRITE::FAILED;
   }
-  return 0;
+  return RADIO_WRITE::DONE;
 }

@@ -55,6 +55,18 @@ constexpr int FAILED = 1;
 constexpr int REFUSED = 2;
 }  // namespace RADIO_READ
 
+// Answers of WriteToRadio.
+namespace RADIO_WRITE {
+// The radio holds the document.
+constexpr int DONE = 0;
+// Nothing was written: the radio's memory is as it was. The reason is in the error status, or
+// the user has been told (an image the radio cannot take).
+constexpr int FAILED = 1;
+// The write stopped part way: the radio's memory holds part of the new image behind the old
+// one, which the radio cannot use until it is written again. The reason is in the error status.
+constexpr int INCOMPLETE = 2;
+}  // namespace RADIO_WRITE
+
 class C_CODEPLUG;
 
 // The radio's software and codeplug version texts as read at the start of the last radio read;
@@ -85,9 +97,11 @@ class C_RADIO_IMAGE : public C_CODEPLUG_IO {
   // length and the body behind the radio header of the layout of the document's model (layout 0
   // below level 12). Before encoding, the items of records 0x93 and 0x99 that the radio keeps for
   // itself are set back to their defaults in the document; when the write then fails they are
-  // put back as they were, so that a failed write changes nothing. 0 success, 1 failure: a data
-  // version above 15.1 whose double-byte text capability differs from the radio's (message 45),
-  // an image too large for the radio (message 156), or the reason in the error status.
+  // put back as they were, so that a failed write changes nothing in the document. Answers
+  // RADIO_WRITE: FAILED for a data version above 15.1 whose double-byte text capability differs
+  // from the radio's (message 45), an image too large for the radio (message 156), or a reason
+  // in the error status met before the radio's memory was touched; INCOMPLETE when the memory
+  // writes had begun.
   int WriteToRadio(C_CODEPLUG& document, int level);
 
   // Reads the two version texts (a failure is shown at once), finds the layout, reads the

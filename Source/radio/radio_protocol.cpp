@@ -470,9 +470,10 @@ int C_RADIO_PROTOCOL_BASE::WriteMemory(unsigned long address, int n, const std::
   if (n > 0) std::memcpy(payload + 3, data, static_cast<std::size_t>(n));
   std::uint8_t reply = 0;
   int length = 0;
-  if (!MemoryExchange(RADIO_COMMAND::WRITE_MEMORY, payload, 3 + n, n + 1000, n * 12 + 1000, &reply, &length)) {
-    return 0;
-  }
+  const bool answered =
+      MemoryExchange(RADIO_COMMAND::WRITE_MEMORY, payload, 3 + n, n + 1000, n * 12 + 1000, &reply, &length);
+  if (!answered || (reply != RADIO_REPLY::REFUSED && reply != RADIO_REPLY::WRITE_REFUSED)) ++memory_writes_;
+  if (!answered) return 0;
   if (reply == RADIO_REPLY::MEMORY_WRITTEN) return 1;
   if (reply == RADIO_REPLY::REFUSED) {
     record(RADIO_ERROR::REFUSED);
@@ -482,6 +483,17 @@ int C_RADIO_PROTOCOL_BASE::WriteMemory(unsigned long address, int n, const std::
     record(RADIO_ERROR::MEMORY_UNEXPECTED);
   }
   return 0;
+}
+
+void C_RADIO_PROTOCOL_BASE::Report(long done, long length) const {
+  if (!progress_ || span_total_ < 0) return;
+  long long part = done, whole = length;
+  if (span_total_ > 0) {
+    part += span_done_;
+    whole = span_total_;
+  }
+  if (part > whole) part = whole;
+  progress_(static_cast<int>(part * 100 / whole));
 }
 
 long C_RADIO_PROTOCOL_BASE::Transfer(std::uint8_t* read_into, const std::uint8_t* write_from, long length) {
@@ -499,7 +511,7 @@ long C_RADIO_PROTOCOL_BASE::Transfer(std::uint8_t* read_into, const std::uint8_t
   // A memory reply holds at most 253 bytes within the receive buffer.
   if (read_into && chunk > MAX_READ_CHUNK) chunk = MAX_READ_CHUNK;
   while (done < length) {
-    if (progress_) progress_(static_cast<int>(static_cast<long long>(done) * 100 / length));
+    Report(done, length);
     const long n = chunk < length - done ? chunk : length - done;
     const int ok = read_into ? ReadMemory(address_, static_cast<int>(n), read_into + done)
                              : WriteMemory(address_, static_cast<int>(n), write_from + done);
@@ -507,6 +519,7 @@ long C_RADIO_PROTOCOL_BASE::Transfer(std::uint8_t* read_into, const std::uint8_t
     done += n;
     address_ += static_cast<unsigned long>(n);
   }
+  if (done == length) Report(done, length);
   return done;
 }
 

@@ -72,6 +72,8 @@ constexpr std::uint8_t QUERY_MODEL = 0, QUERY_INFO_TEXT_1 = 1, QUERY_SOFTWARE = 
 namespace RADIO_ERROR {
 constexpr int NAK = 17, NO_REPLY = 18, INCOMPLETE = 19, TOO_LONG = 20, BAD_CHECKSUM = 21, REFUSED = 22,
               WRITE_REFUSED = 25, NO_LINK = 26, MEMORY_UNEXPECTED = 27, UNEXPECTED = 28, NOTHING_BACK = 38;
+// Recorded by the image transfer in place of NOTHING_BACK when it happens in a read.
+constexpr int NOT_READ = 41;
 constexpr int NO_MEMORY = 8;  // category 2
 }
 
@@ -96,6 +98,14 @@ class C_RADIO_PROTOCOL_BASE : public C_STREAM {
 
   virtual void SetLink(C_LINK* link) { link_ = link; }
   virtual void SetProgress(RADIO_PROGRESS progress) { progress_ = progress; }
+  // Makes the block transfers that follow one part of a larger whole, so that the progress
+  // callback sees one rise from 0 to 100 over several transfers: their bytes count on from `done`
+  // of `total` bytes. A total of 0 (the default) lets every transfer report its own share; a
+  // negative total reports nothing.
+  void SetProgressSpan(long done, long total) {
+    span_done_ = done;
+    span_total_ = total;
+  }
   C_LINK* Link() const { return link_; }
   // The clock of the waits (the system clock unless a test gives another).
   void SetClock(C_CLOCK* clock) { clock_ = clock ? clock : &system_clock(); }
@@ -134,13 +144,17 @@ class C_RADIO_PROTOCOL_BASE : public C_STREAM {
   int ReadMemory(unsigned long address, int n, std::uint8_t* buffer);
   // 1 when the radio confirmed the write of n bytes (1 to 256), else 0.
   int WriteMemory(unsigned long address, int n, const std::uint8_t* data);
+  // How many memory writes may have changed the radio's memory so far: every one sent that the
+  // radio did not refuse, confirmed or not (a write whose answer was lost may have been made).
+  unsigned long MemoryWritesSent() const { return memory_writes_; }
 
   unsigned long Address() const { return address_; }
   unsigned BlockSize() const { return block_size_; }
 
  protected:
   // Block transfer of the stream's Read and Write: chunks of a twentieth of the length, at
-  // least 32 bytes, at most the block size and 256 (253 for reads), progress before each.
+  // least 32 bytes, at most the block size and 256 (253 for reads), progress before each and
+  // once more when the last has been moved.
   long Transfer(std::uint8_t* read_into, const std::uint8_t* write_from, long length);
 
  private:
@@ -158,6 +172,9 @@ class C_RADIO_PROTOCOL_BASE : public C_STREAM {
   bool ReplyExchange(std::uint8_t opcode, const std::uint8_t* payload, int n, std::uint8_t expected,
                      int* reply_length);
   void Drain();
+  // Hands the progress callback the share moved: `done` of a transfer of `length` bytes, within
+  // the span when one is set.
+  void Report(long done, long length) const;
 
   RADIO_PROGRESS progress_;
   C_LINK* link_;
@@ -167,6 +184,9 @@ class C_RADIO_PROTOCOL_BASE : public C_STREAM {
   std::uint8_t reply_payload_[REPLY_PAYLOAD_SIZE] = {};
   unsigned long address_ = 0;
   unsigned block_size_ = 0;
+  long span_done_ = 0;
+  long span_total_ = 0;
+  unsigned long memory_writes_ = 0;
   C_CLOCK* clock_;
 };
 

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/comm.h"
+
 C_SERIAL_LINK* radio_link = nullptr;
 
 C_SERIAL_LINK::C_SERIAL_LINK(int port_index, long baud) {
@@ -12,6 +14,7 @@ C_SERIAL_LINK::C_SERIAL_LINK(int port_index, long baud) {
   port_ = serial_port_open(port_index, baud, 'N', 8, 1);
   if (!port_ || port_->last_error != 0) {
     status_ |= PORT_FAILED;
+    open_error_ = comm_last_system_error();
     // A port that did not open is given back at once instead of staying on the layer's list
     // until the process ends, so that repeated attempts do not pile up records.
     if (port_) serial_port_close(port_);

@@ -52,9 +52,13 @@ class C_SERIAL_LINK : public C_PORT_LINK {
   int ClearDtr(int flag) override;
   bool WaitByte(int milliseconds, int expected = 1) override;
   SERIAL_PORT* GetPort() override { return port_; }
+  // The system's error number (errno) of a port that did not open; 0 when it opened or the
+  // system gave none.
+  int OpenError() const { return open_error_; }
 
  private:
   SERIAL_PORT* port_ = nullptr;
+  int open_error_ = 0;
   long baud_ = 9600;
   // Bytes taken from the port in one read and handed out one at a time.
   unsigned char received_[256] = {};

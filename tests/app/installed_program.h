@@ -42,3 +42,13 @@ inline void start_on_radio(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, cons
              100, lines);
   pass_startup_window(tmux);
 }
+
+// Radio, Read, the whole image (the first choice): read, and its message closed.
+inline void read_whole_radio(const C_TMUX& tmux) {
+  tmux.Keys("F10 Right Enter");
+  ASSERT_TRUE(tmux.WaitFor("Complete image")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.", false)) << tmux.Screen();
+}

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "app/config_window.h"
 #include "app/error_list_window.h"
@@ -215,7 +217,9 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
         } else if (row.name == std::string("W_RADIO_READ") || row.name == std::string("W_RADIO_WRITE") ||
                    row.number == W_RADIO_INFO) {
           EXPECT_EQ(window, nullptr);
-          EXPECT_EQ(f.Boxes(), (std::vector<std::string>{message_text(MSG_PORT_NOT_OPENED), message_text(MSG_NO_LINK)}));
+          // One message, naming the port, its device and the system's reason.
+          EXPECT_EQ(f.Boxes(), std::vector<std::string>{"The serial port COM1 (" + f.dir.path +
+                                                        "/no-such-port) cannot be opened: " + std::strerror(ENOENT) + "."});
           continue;
         } else if (row.number == W_SDEF_CHAR) {
           auto* editor = dynamic_cast<C_SDEF_CHAR_WINDOW*>(ui_window_manager->First());
@@ -366,6 +370,22 @@ TEST(MainWindow, TheInvalidFieldWindowListsTheFieldsAndKeepsOrDiscardsTheData) {
   EXPECT_FALSE(f.Selectable("WFM_CALL_TIMERS"));
 }
 
+// Leaving the program with changes neither saved nor written says that they will be lost, as a
+// read does; Cancel stays.
+TEST(MainWindow, LeavingWithUnsavedChangesAsksWhetherToLoseThem) {
+  MAIN_WINDOW_FIXTURE f;
+  for (const int modified : {0, 1}) {
+    SCOPED_TRACE(modified);
+    main_window->modified = modified;
+    f.display->answers = {false, true};
+    EXPECT_EQ(confirm_exit(), S_CONTINUE);
+    EXPECT_EQ(confirm_exit(), L_EXIT);
+    const std::string question = message_text(modified ? MSG_ASK_EXIT_MODIFIED : MSG_ASK_EXIT);
+    EXPECT_EQ(f.Boxes(), (std::vector<std::string>{question, question}));
+  }
+  EXPECT_NE(message_text(MSG_ASK_EXIT_MODIFIED).find("lose the changes"), std::string::npos);
+}
+
 TEST(MainWindow, TheInvalidFieldTextIndentsEachLineUnderTheHeading) {
   EXPECT_EQ(C_ERROR_LIST_WINDOW::ListText("one\ntwo\n"),
             std::string(C_ERROR_LIST_WINDOW::HEADING) + "\n\n    one\n    two\n");
@@ -388,8 +408,10 @@ TEST(MainWindow, ALanguageSwitchKeepsTheDataAndTheOpenFormsInTheNewLanguage) {
   f.Command(CMD_NEXT_PERSONALITY);
   f.Command(W_CALL_TIMERS);
   f.Command(EVENT_DATA_MODIFIED);
+  main_window->ShowOptionBoardSource(SOURCE_KIND::RADIO, {});
   const C_MAIN_WINDOW* before = main_window;
   EXPECT_EQ(main_window->FindChild("WFM_FILE")->Text(), "File");
+  EXPECT_EQ(main_window->optionBoardSource->Text(), "radio");
   UI_EVENT change(EVENT_LANGUAGE_CHANGED);
   change.text = "ch";
   change.target = main_window;
@@ -402,6 +424,7 @@ TEST(MainWindow, ALanguageSwitchKeepsTheDataAndTheOpenFormsInTheNewLanguage) {
   EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 1);
   EXPECT_EQ(main_window->personalityNumber->Text(), "2");
   EXPECT_EQ(main_window->personalitySource->Text(), "/data/radio.cpl");
+  EXPECT_EQ(main_window->optionBoardSource->Text(), window_text("电台"));  // the sources in the new language
   ASSERT_NE(f.Child(W_CALL_TIMERS), nullptr);
   EXPECT_EQ(static_cast<UIW_WINDOW*>(f.Child(W_CALL_TIMERS))->Title(), window_text("呼叫定时器"));
   EXPECT_TRUE(f.Selectable("WFM_MPT_PERSONALITY"));

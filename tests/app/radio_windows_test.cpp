@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,10 @@
 #include "app/loaded_data.h"
 #include "app/radio_info_window.h"
 #include "app/radio_transfer_window.h"
+#include "app/window_factory.h"
+#include "family4_radio.h"
+#include "kit/data_file.h"
+#include "kit/international.h"
 #include "kit/prompt.h"
 #include "main_window_fixture.h"
 #include "radio_image_fixture.h"
@@ -135,9 +142,11 @@ TEST_F(RadioWindows, AWholeReadShowsItsProgressLoadsTheRadioAndAWriteTakesTheCha
   main_window->modified = 1;
   ReadAll();
   EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_MODIFIED, MSG_TRANSFER_DONE}));
-  // The bar shows what each block reported, drawn before the next block is asked for.
+  // One bar over the whole read, full at its end and never going back; it shows what each block
+  // reported, drawn before the next block is asked for.
   ASSERT_GE(C_WATCHED_PROTOCOL::percents.size(), 3u);
-  EXPECT_GE(C_WATCHED_PROTOCOL::percents.back(), 90);
+  EXPECT_EQ(C_WATCHED_PROTOCOL::percents.back(), 100);
+  EXPECT_TRUE(std::is_sorted(C_WATCHED_PROTOCOL::percents.begin(), C_WATCHED_PROTOCOL::percents.end()));
   for (std::size_t i = 0; i < bars_seen.size(); ++i) {
     EXPECT_EQ(bars_seen[i], std::min(C_WATCHED_PROTOCOL::percents[i] / 2, 50)) << i;
   }
@@ -160,7 +169,8 @@ TEST_F(RadioWindows, AWholeReadShowsItsProgressLoadsTheRadioAndAWriteTakesTheCha
   const std::vector<int> shown = Messages();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), MSG_TRANSFER_DONE);
-  EXPECT_FALSE(C_WATCHED_PROTOCOL::percents.empty());
+  EXPECT_EQ(C_WATCHED_PROTOCOL::percents.back(), 100);
+  EXPECT_TRUE(std::is_sorted(C_WATCHED_PROTOCOL::percents.begin(), C_WATCHED_PROTOCOL::percents.end()));
   EXPECT_EQ(RadioNetworkValue(), 9);
   EXPECT_EQ(main_window->modified, 0);
   EXPECT_EQ(radio_link, nullptr);
@@ -185,7 +195,9 @@ TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {
        {C_ERROR_STATUS::TextMessage(RADIO_ERROR::REFUSED)}},
       {"a bad reply in the middle", W_RADIO_READ_ALL, {SIM_FAULT_KIND::BAD_CHECKSUM, RADIO_COMMAND::READ_MEMORY, -1, 3}, 4,
        {C_ERROR_STATUS::TextMessage(RADIO_ERROR::BAD_CHECKSUM)}},
-      {"a write refused half way", W_RADIO_WRITE_UNCHECKED, {SIM_FAULT_KIND::WRITE_REFUSED, RADIO_COMMAND::WRITE_MEMORY, -1, 3},
+      {"a radio gone quiet in the middle of a read", W_RADIO_READ_ALL, {SIM_FAULT_KIND::SILENT, RADIO_COMMAND::READ_MEMORY, -1, 9},
+       4, {MSG_RADIO_NOT_READ}},
+      {"a write refused at its first block", W_RADIO_WRITE_UNCHECKED, {SIM_FAULT_KIND::WRITE_REFUSED, RADIO_COMMAND::WRITE_MEMORY},
        4, {C_ERROR_STATUS::TextMessage(RADIO_ERROR::WRITE_REFUSED)}},
   };
   for (const auto& c : cases) {
@@ -208,12 +220,95 @@ TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {
   sim.ClearFaults();
   sim.status = 4;
 
-  // A port that does not open: message 13, then 58; nothing is pinged.
-  ::setenv("KPV_COM1", (f.dir.path + "/no-such-port").c_str(), 1);
+  // A port that does not open: one message naming the port, its device and the system's reason;
+  // nothing is pinged.
+  const std::string missing = f.dir.path + "/no-such-port";
+  ::setenv("KPV_COM1", missing.c_str(), 1);
   sim.ClearFrames();
   f.Command(W_RADIO_READ_ALL);
-  EXPECT_EQ(Messages(), (std::vector<int>{MSG_PORT_NOT_OPENED, MSG_NO_LINK}));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "M302 COM1 (" + missing + ") " + std::strerror(ENOENT));
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_PORT_FAILED});
   EXPECT_TRUE(sim.Frames().empty());
+  EXPECT_EQ(radio_link, nullptr);
+}
+
+TEST_F(RadioWindows, APortThatDoesNotOpenSaysWhyAndARefusedPermissionNamesTheDialoutGroup) {
+  ::setenv("KPV_COM2", "/dev/ttyKPV1", 1);
+  const struct {
+    int error;
+    int message;
+  } cases[] = {{EACCES, MSG_PORT_DENIED}, {EPERM, MSG_PORT_DENIED}, {EBUSY, MSG_PORT_FAILED}, {ENODEV, MSG_PORT_FAILED}};
+  for (const auto& c : cases) {
+    show_port_failure(1, c.error);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              "M" + std::to_string(c.message) + " COM2 (/dev/ttyKPV1) " + std::strerror(c.error));
+    boxes.shown.clear();
+  }
+  show_port_failure(1, 0);  // no reason known: the port alone
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_PORT_NOT_OPENED});
+  ::unsetenv("KPV_COM2");
+  // The dialout group and how to join it, in both languages.
+  for (const char* language : {"en", "ch"}) {
+    C_DATA_FILE file(std::string(KPV_LANGUAGE_DIR) + "/w_dealer." + language);
+    UI_MESSAGE_TABLE table(&file, "KPV_MSG_TABLE");
+    const std::string* text = table.Find(MSG_PORT_DENIED);
+    ASSERT_NE(text, nullptr) << language;
+    EXPECT_NE(text->find("sudo adduser $USER dialout"), std::string::npos) << language;
+  }
+}
+
+// A write that stops part way leaves the radio's memory part new, part old: the user is told that
+// the radio must be written again and offered the write; it goes on until a write gets through or
+// the user declines, the port opened afresh for each.
+TEST_F(RadioWindows, AWriteStoppedPartWayTellsThatTheRadioMustBeWrittenAgainAndWritesAgain) {
+  sim.block_size = 32;  // small blocks: a silent block fails quickly
+  const SIM_FAULT fourth_block_silent{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::WRITE_MEMORY, C_RADIO_PROTOCOL_BASE::ATTEMPTS, 3};
+  const SIM_FAULT silent_from_fourth{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::WRITE_MEMORY, -1, 3};
+  // The block size asked at the retry goes unanswered: nothing of it is written.
+  const SIM_FAULT retry_unanswered{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::READ_BLOCK_SIZE, -1, 2};
+  const struct {
+    const char* what;
+    std::vector<SIM_FAULT> faults;
+    std::vector<bool> answers;  // to the question
+    std::vector<int> messages;
+    bool written;
+  } cases[] = {
+      {"written again", {fourth_block_silent}, {true}, {MSG_WRITE_INCOMPLETE, MSG_TRANSFER_DONE}, true},
+      {"left incomplete", {silent_from_fourth}, {false}, {MSG_WRITE_INCOMPLETE}, false},
+      {"asked again after a retry that wrote nothing", {fourth_block_silent, retry_unanswered}, {true, false},
+       {MSG_WRITE_INCOMPLETE, MSG_WRITE_INCOMPLETE}, false},
+  };
+  ReadAll();
+  Messages();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim.ClearFaults();
+    for (const SIM_FAULT& fault : c.faults) sim.AddFault(fault);
+    for (bool answer : c.answers) boxes.Answer(answer);
+    edit_codeplug.mpt_working_copy.network_params.nw.SetValue(9);
+    main_window->modified = 1;
+    f.Command(W_RADIO_WRITE_UNCHECKED);
+    const std::vector<SHOWN_BOX> shown = boxes.shown;
+    EXPECT_EQ(Messages(), c.messages);
+    // The question names what stopped the write, under the caption of the write.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].caption, message_text(MSG_CAPTION_WRITE));
+    EXPECT_TRUE(shown[0].ok_cancel);
+    EXPECT_EQ(shown[0].text, "M300 M" + std::to_string(C_ERROR_STATUS::TextMessage(RADIO_ERROR::NOTHING_BACK)) + " %s");
+    EXPECT_EQ(main_window->modified, c.written ? 0 : 1);
+    EXPECT_EQ(radio_link, nullptr);
+    EXPECT_FALSE(Open("W_RADIO_WRITE"));
+    if (c.written) {
+      EXPECT_EQ(RadioNetworkValue(), 9);
+    }
+    // The radio and the data as they were, for the next case.
+    sim.ClearFaults();
+    load_radio(sim, 5);
+    ReadAll();
+    Messages();
+  }
 }
 
 TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem) {
@@ -323,5 +418,67 @@ TEST_F(RadioWindows, TheInformationWindowShowsTheLoadedRadiosIdentification) {
   EXPECT_EQ(Messages(), std::vector<int>{C_ERROR_STATUS::TextMessage(RADIO_ERROR::NOTHING_BACK)});
   EXPECT_EQ(radio_link, nullptr);
 }
+
+// The radio information window in each language and at the smallest screen and a larger one:
+// centred in the main window, the model's longest description whole, the option board's size
+// once behind its prompt.
+struct INFO_CASE {
+  const char* language;
+  int columns, lines;
+  const char* option_board;  // the prompt's words
+};
+
+void PrintTo(const INFO_CASE& c, std::ostream* out) { *out << c.language << " " << c.columns << "x" << c.lines; }
+
+class RadioInformation : public ::testing::TestWithParam<INFO_CASE> {};
+
+TEST_P(RadioInformation, StandsCentredWithTheWholeDescriptionAndTheOptionBoardOnce) {
+  const INFO_CASE& c = GetParam();
+  MAIN_WINDOW_FIXTURE f(c.language, c.columns, c.lines);
+  ASSERT_TRUE(f.started);
+  C_RADIO_SIMULATOR sim;
+  ASSERT_TRUE(sim.Ok());
+  ::setenv("KPV_COM1", sim.DevicePath().c_str(), 1);
+  sim.Start();
+  C_RADIO_PROTOCOL protocol;
+  C_RADIO_PROTOCOL* const saved_protocol = radio_protocol;
+  radio_protocol = &protocol;
+  std::string model;  // of the longest description in this language
+  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
+    const std::string number = model_info_at(i).model_number;
+    if (radio_model_description(number).size() > radio_model_description(model).size()) model = number;
+  }
+  load_complete_image(1, model);
+  C_MENU_OPTIONS& menu = edit_codeplug.directory.radio_wide.mobile_parameters.menu_options;
+  menu.offset_a1.SetPresent(true);
+  menu.option_board_data.columns.SetValue(4);
+  menu.option_board_data.rows.SetValue(8);
+
+  f.Command(W_RADIO_INFO);
+  UI_WINDOW_OBJECT* info = f.Child(W_RADIO_INFO);
+  radio_protocol = saved_protocol;
+  ASSERT_NE(info, nullptr) << ::testing::PrintToString(f.Boxes());
+  const std::string screen = f.Screen();
+  EXPECT_NE(screen.find(ui_to_utf8(radio_model_description(model))), std::string::npos) << screen;
+  const std::string size = ui_to_utf8(format_message(message_text(MSG_OPTION_BOARD_SIZE), {4L, 8L}));
+  const std::string line = family4::line_with(screen, size);
+  ASSERT_FALSE(line.empty()) << screen;
+  EXPECT_EQ(line.find(c.option_board), line.rfind(c.option_board)) << line;
+  // Centred: as far from the main window's frame on the left as on the right, and from the menu
+  // bar as from the three lines above the key hints at the foot.
+  const UI_REGION at = info->relative;
+  EXPECT_LE(std::abs((at.left - 1) - (c.columns - 2 - at.right)), 1) << screen;
+  int keys = 0;
+  while (keys < c.lines && f.display->grid.Line(keys).find("F10") == std::string::npos) ++keys;
+  EXPECT_LE(std::abs((at.top - 2) - (keys - 3 - at.bottom)), 1) << screen;
+  main_window->CloseChildWindows();
+  f.Run();
+  sim.Stop();
+  ::unsetenv("KPV_COM1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RadioInformation,
+                         ::testing::Values(INFO_CASE{"en", 80, 24, "Option board"}, INFO_CASE{"ch", 80, 24, "选件板"},
+                                           INFO_CASE{"en", 120, 40, "Option board"}));
 
 }  // namespace

@@ -205,8 +205,9 @@ TEST(Terminal, APersonalityFormKeepsItsValueThroughOkAndTheLanguageSwitch) {
   EXPECT_NE(screen.find("Personality data"), std::string::npos) << screen;
   EXPECT_NE(screen.find("WORKSHOP7"), std::string::npos) << screen;
   EXPECT_NE(screen.find("File"), std::string::npos) << screen;
+  // The change is neither saved nor written: leaving says that it is lost.
   tmux.Keys("C-q");
-  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Leave the program and lose the changes?")) << tmux.Screen();
   tmux.Keys("Enter");
   for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
@@ -238,13 +239,8 @@ TEST(Terminal, ReadEditWriteTheRadioThenSaveAndOpenTheFile) {
   pass_startup_window(tmux);
   if (HasFatalFailure()) return;
 
-  // Radio, Read: the whole image is the first choice.
-  tmux.Keys("F10 Right Enter");
-  ASSERT_TRUE(tmux.WaitFor("Complete image")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.", false)) << tmux.Screen();
+  read_whole_radio(tmux);
+  if (HasFatalFailure()) return;
 
   // Personality, Trunked, Call enables: group calls switched on, OK.
   tmux.Keys("F10 Right Right Right Enter Down Down Down Enter");

@@ -105,7 +105,7 @@ TEST_F(WriteCheck, MissingPartsARadioThatIsSilentAndAPortThatWillNotOpenStopTheW
   boxes.shown.clear();
   ::setenv("KPV_COM1", (dir.path + "/no-such-device").c_str(), 1);
   EXPECT_EQ(write_pre_check(target), 0);
-  EXPECT_EQ(Messages(), (std::vector<int>{MSG_PORT_NOT_OPENED, MSG_NO_LINK}));
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_PORT_FAILED});
   EXPECT_EQ(target, -1);
 }
 

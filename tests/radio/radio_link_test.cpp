@@ -63,6 +63,14 @@ TEST_F(RadioLink, AsksStatusModelAndVersions) {
 std::vector<int> progress_seen;
 void remember_progress(int percent) { progress_seen.push_back(percent); }
 
+// The progress of a whole transfer: one rise from 0 to 100 that never goes back.
+void expect_one_rise(const std::vector<int>& seen) {
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.front(), 0);
+  EXPECT_EQ(seen.back(), 100);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << ::testing::PrintToString(seen);
+}
+
 class ImageAtLayout : public RadioLink, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ImageAtLayout, ReadsTheWholeImageAndWritesItBack) {
@@ -80,11 +88,14 @@ TEST_P(ImageAtLayout, ReadsTheWholeImageAndWritesItBack) {
   const int h = image->HeaderLength();
   EXPECT_EQ(BYTES(image->Buffer(), image->Buffer() + h), sim_image_header(layout, sim.model));
   EXPECT_EQ(BYTES(image->Buffer() + h, image->Buffer() + h + 0x4000), body);
-  EXPECT_FALSE(progress_seen.empty());
+  // The headers that find the layout and the length word are read before the bar starts.
+  expect_one_rise(progress_seen);
 
   // Back into a radio whose memory is all zero: length word and body, never the header.
   sim.FillMemory(0);
+  progress_seen.clear();
   ASSERT_EQ(image->WriteImage(layout, image->Buffer() + h, 0x4000), 0);
+  expect_one_rise(progress_seen);
   BYTES expected(C_RADIO_SIMULATOR::MEMORY_SIZE, 0);
   const long base = RADIO_LAYOUTS[layout].base;
   expected[static_cast<std::size_t>(base + 5)] = 0x40;
@@ -244,6 +255,7 @@ const FAULT_CASE fault_cases[] = {
     {"badChecksumAlways", {K::BAD_CHECKSUM, 17}, STEP::READ_IMAGE, 1, 5, 21, 5.0},
     {"stallOnceIsRetried", {K::STALL, 17, 1}, STEP::READ_IMAGE, 0, 5, 19, 5.0},
     {"silent", {K::SILENT}, STEP::PING, 0, 5, 38, 4.0},
+    {"silentRead", {K::SILENT, 17}, STEP::READ_IMAGE, 1, 5, RADIO_ERROR::NOT_READ, 4.0},
     {"silentStatus", {K::SILENT}, STEP::STATUS, 2, 5, 38, 4.0},
     // A reply longer than the receive buffer fails that attempt; the next one succeeds.
     {"overlongReplyOnce", {K::OVERLONG, 17, 1}, STEP::READ_IMAGE, 0, 5, 20, 3.0},

@@ -20,6 +20,7 @@
 #include "records/radio_family.h"
 #include "services/cursor.h"
 #include "services/error_status.h"
+#include "services/message_numbers.h"
 #include "sim/radio_simulator.h"
 #include "support/codeplug_state.h"
 #include "support/image_builder.h"
@@ -549,7 +550,10 @@ TEST_P(FailedRead, EndsInItsErrorWithBothDocumentsAsTheyWere) {
 const READ_FAULT_CASE read_fault_cases[] = {
     // The version texts come first; their failure is shown at once and no memory is read.
     {"versionTextRefused", HOLDS::IMAGE, true, {K::REFUSED, 35}, RADIO_READ::FAILED, 5, 22, 68},
-    {"silentRadio", HOLDS::IMAGE, true, {K::SILENT}, RADIO_READ::FAILED, 5, 38, 143},
+    // A request that does not come back is, in a read, data that could not be read.
+    {"silentRadio", HOLDS::IMAGE, true, {K::SILENT}, RADIO_READ::FAILED, 5, RADIO_ERROR::NOT_READ, MSG_RADIO_NOT_READ},
+    {"bodyReadSilent", HOLDS::IMAGE, true, {K::SILENT, 17, -1, FIRST_BODY_READ + 2}, RADIO_READ::FAILED, 5,
+     RADIO_ERROR::NOT_READ, 0},
     {"bodyReadRefused", HOLDS::IMAGE, true, {K::REFUSED, 17, 1, FIRST_BODY_READ}, RADIO_READ::FAILED, 5, 22, 0},
     {"bodyReadRefusedLate", HOLDS::IMAGE, true, {K::REFUSED, 17, 1, FIRST_BODY_READ + 10}, RADIO_READ::FAILED, 5,
      22, 0},
@@ -583,6 +587,7 @@ struct WRITE_FAULT_CASE {
   int category;
   int code;
   bool length_written;  // the length word reached the radio before the failure
+  int answer;           // RADIO_WRITE: incomplete once a write the radio did not refuse went out
 };
 
 class FailedWrite : public RadioTransfer, public ::testing::WithParamInterface<WRITE_FAULT_CASE> {};
@@ -601,7 +606,7 @@ TEST_P(FailedWrite, EndsInItsErrorWithBothDocumentsAsTheyWere) {
   const DOCUMENTS_SEEN before = documents_seen();
 
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Write(15), 1);
+  EXPECT_EQ(Write(15), c.answer);
   EXPECT_LT(seconds_since(start), TRANSFER_BOUND_SECONDS);
   EXPECT_EQ(error_status.category, c.category);
   EXPECT_EQ(error_status.code, c.code);
@@ -613,12 +618,15 @@ TEST_P(FailedWrite, EndsInItsErrorWithBothDocumentsAsTheyWere) {
 }
 
 const WRITE_FAULT_CASE write_fault_cases[] = {
-    {"lengthWordRefused", {K::WRITE_REFUSED, 23, 1}, 5, 25, false},
-    {"firstBodyChunkRefused", {K::WRITE_REFUSED, 23, 1, 1}, 5, 25, true},
-    {"laterBodyChunkNakAlways", {K::NAK, 23, -1, 5}, 5, 17, true},
-    {"bodyChunkReplyRefused", {K::REFUSED, 23, 1, 3}, 5, 22, true},
-    {"bodyBlockSizeRefused", {K::REFUSED, 19, 1, 1}, 5, 22, true},
-    {"silentRadio", {K::SILENT}, 5, 38, false},
+    {"lengthWordRefused", {K::WRITE_REFUSED, 23, 1}, 5, 25, false, RADIO_WRITE::FAILED},
+    {"firstBodyChunkRefused", {K::WRITE_REFUSED, 23, 1, 1}, 5, 25, true, RADIO_WRITE::INCOMPLETE},
+    {"laterBodyChunkNakAlways", {K::NAK, 23, -1, 5}, 5, 17, true, RADIO_WRITE::INCOMPLETE},
+    {"bodyChunkReplyRefused", {K::REFUSED, 23, 1, 3}, 5, 22, true, RADIO_WRITE::INCOMPLETE},
+    {"bodyBlockSizeRefused", {K::REFUSED, 19, 1, 1}, 5, 22, true, RADIO_WRITE::INCOMPLETE},
+    {"silentRadio", {K::SILENT}, 5, 38, false, RADIO_WRITE::FAILED},
+    {"radioGoneQuietInTheBody", {K::SILENT, 23, -1, 4}, 5, 38, true, RADIO_WRITE::INCOMPLETE},
+    // A write whose answer never came may have been made.
+    {"lengthWordUnanswered", {K::NO_ACK, 23}, 5, 18, false, RADIO_WRITE::INCOMPLETE},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FailedWrite, ::testing::ValuesIn(write_fault_cases),

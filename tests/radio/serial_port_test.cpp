@@ -7,6 +7,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -181,6 +183,35 @@ TEST(SerialLink, PortThatDoesNotOpenGivesAFailedLinkAndNoLeftoverRecord) {
   EXPECT_EQ(link.PutByte(0x41), 0);
   EXPECT_EQ(link.GetByte(), -1);
   EXPECT_EQ(link.GetPort(), nullptr);
+}
+
+// A link that does not open keeps the system's reason, for the message that names it.
+TEST_F(PseudoTerminal, LinkThatDoesNotOpenKeepsTheSystemsReason) {
+  const std::string file = ::testing::TempDir() + "kpv-not-a-port";
+  {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
+  C_SERIAL_LINK holder(0, 9600);  // COM1 held by another link
+  ASSERT_EQ(holder.TakeStatus(), 0);
+  EXPECT_EQ(holder.OpenError(), 0);
+  const struct {
+    const char* device;  // COM1's device; null keeps the pseudo-terminal
+    int error;
+  } cases[] = {
+      {"/nonexistent/ttyKPV", ENOENT},
+      {nullptr, EBUSY},
+      {file.c_str(), ENOTTY},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device ? c.device : path.c_str());
+    ::setenv("KPV_COM1", c.device ? c.device : path.c_str(), 1);
+    C_SERIAL_LINK link(0, 9600);
+    EXPECT_EQ(link.TakeStatus(), C_PORT_LINK::PORT_FAILED);
+    EXPECT_EQ(link.OpenError(), c.error);
+  }
+  std::remove(file.c_str());
 }
 
 }  // namespace

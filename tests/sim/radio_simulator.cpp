@@ -208,6 +208,7 @@ void C_RADIO_SIMULATOR::OnByte(std::uint8_t b, std::int64_t now_us) {
     std::lock_guard<std::mutex> lock(mutex_);
     frames_.push_back({opcode, payload});
   }
+  if (before_answer) before_answer(SIM_FRAME{opcode, payload});
   Answer(raw, opcode, payload);
 }
 

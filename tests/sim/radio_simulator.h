@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -77,6 +78,11 @@ class C_RADIO_SIMULATOR {
   // base + 5 and header followed by body at base + 11.
   void LoadImage(int layout, const std::vector<std::uint8_t>& header, const std::vector<std::uint8_t>& body,
                  std::uint16_t length_word);
+
+  // Called on the serving thread with each well-formed command before it is answered; set it
+  // while the radio is stopped. A test acts through it at a given point of a transfer (the
+  // program waits for the answer meanwhile).
+  std::function<void(const SIM_FRAME& command)> before_answer;
 
   std::vector<SIM_FRAME> Frames();  // every well-formed frame received, in order
   void ClearFrames();

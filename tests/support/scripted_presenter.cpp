@@ -3,6 +3,7 @@
 C_MAP_MESSAGE_TABLE numbered_message_table() {
   C_MAP_MESSAGE_TABLE t;
   for (int n = 0; n < 200; ++n) t.texts[n] = "M" + std::to_string(n);
+  for (int n = 300; n < 310; ++n) t.texts[n] = "M" + std::to_string(n) + " %s %s";
   t.texts[27] = "M27 %s";
   t.texts[134] = "M134 %s";
   t.texts[30] = "M30 %s";
