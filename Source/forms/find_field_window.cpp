@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "forms/data_window.h"
 #include "forms/field_dictionary.h"
 #include "forms/field_editor.h"
 #include "forms/form_host.h"
@@ -25,21 +26,13 @@
 
 namespace {
 
-struct WINDOW_ROW {
-  int number;
-  int kind;
-  const char* name;
-};
-
-#define KPV_FIND_WINDOW_ROW(constant, number, kind, name) {number, WINDOW_KIND::kind, #name},
-constexpr WINDOW_ROW window_rows[] = {KPV_WINDOWS(KPV_FIND_WINDOW_ROW)};
-#undef KPV_FIND_WINDOW_ROW
-
-const WINDOW_ROW* window_row(int number) {
-  for (const WINDOW_ROW& row : window_rows) {
-    if (row.number == number && number != 0) return &row;
-  }
-  return nullptr;
+// The kind of the window of a number in the window table (-1 for none).
+int window_kind(int number) {
+#define KPV_FIND_WINDOW_KIND(constant, row_number, kind, name) \
+  if (number != 0 && number == (row_number)) return WINDOW_KIND::kind;
+  KPV_WINDOWS(KPV_FIND_WINDOW_KIND)
+#undef KPV_FIND_WINDOW_KIND
+  return -1;
 }
 
 // A character of a text for comparing: A to Z as a to z, a double-byte character as its code, a
@@ -88,8 +81,8 @@ const std::string& with_functions(const std::string& name) {
 }
 
 std::string find_window_name(int number) {
-  const WINDOW_ROW* row = window_row(number);
-  return row ? row->name : "";
+  const char* name = form_window_name(number);
+  return name ? name : "";
 }
 
 }  // namespace
@@ -175,8 +168,8 @@ std::vector<FIND_FIELD_ENTRY> find_field_entries(bool chinese, int version, int 
     if (info.kind == FIELD_KIND::NONE) break;
     if (info.prompt.empty() || info.kind == FIELD_KIND::TABLE) continue;
     if (find_field_window_skipped(info.window_number, version, dialling_plan)) continue;
-    const WINDOW_ROW* row = window_row(info.window_number);
-    if (!row || (row->kind != WINDOW_KIND::NETWORK_FORM && row->kind != WINDOW_KIND::PERSONALITY_FORM)) continue;
+    const int kind = window_kind(info.window_number);
+    if (kind != WINDOW_KIND::NETWORK_FORM && kind != WINDOW_KIND::PERSONALITY_FORM) continue;
     add(info, field);
   }
   for (int field = PSEUDO_FIELD_FIRST; field < PSEUDO_FIELD_FIRST + PSEUDO_FIELD_COUNT; ++field) {
