@@ -1,6 +1,6 @@
 // kpv_langc: builds the per-language data files of the program from their readable sources.
 //
-//   kpv_langc <source directory> <output directory> <language>...
+//   kpv_langc [--require-topics] <source directory> <output directory> <language>...
 //
 // For each language L it writes "w_dealer.L" (the windows and the message table
 // "KPV_MSG_TABLE"), "kpvhlp_d.L" (help topics) and "kpvumd.L" (manual topics); every file also
@@ -103,7 +103,23 @@
 //                  and its texts take the same printf values
 //   help.txt, help/*.txt, manual.txt
 //                  "topic <NAME> <context number>" then indented "en.title:", "ch.title:",
-//                  "en:" and "ch:" lines (body lines are joined with line breaks)
+//                  "en:" and "ch:" lines (body lines are joined with line breaks); a title takes
+//                  at most 256 characters, and two topics of one file (the help topics of
+//                  help.txt and help/ together, or the manual) never share a name
+//
+// Help topics
+// ===========
+// A window's topic is "HLP" + the window's name from its second character (W_CALL_TIMERS:
+// HLP_CALL_TIMERS) and its context number is the window's number (the main window's is 1); a
+// field's topic is "HLP_" + the field's name (WFI_TA: HLP_TA) with 1000 + the field's number,
+// except where that name is a window's topic too (a table named like its form): then the one
+// topic of the window serves both. With --require-topics the builder also refuses
+//   - a window of the window table that the user can open (every form, the details window and
+//     the dialogs that have a source, but the default-programming one) or the main window
+//     without its topic, and a field placed on a network or personality form or on the details
+//     window without its topic, in each language built (a title and a body of its own);
+//   - a window's or a field's topic whose context number is not the one above, and two help
+//     topics of one context number.
 
 #include <algorithm>
 #include <cstdio>
@@ -367,6 +383,117 @@ void check_window_table(const fs::path& list, const std::vector<WINDOW_ITEM>& wi
   }
 }
 
+// Two topics of one container never share a name: the second would replace the first.
+void check_topic_names(const std::vector<TOPIC_SOURCE>& topics, C_SOURCE_ERRORS& errors) {
+  std::map<std::string, std::string> first;  // name -> where
+  for (const TOPIC_SOURCE& t : topics) {
+    auto [at, added] = first.emplace(t.name, t.where);
+    if (!added) errors.Fail(t.where, "second topic named " + t.name + " (first at " + at->second + ")");
+  }
+}
+
+// The topic of a window by its name ("HLP" from its second character), of a field by its name.
+std::string window_topic(const std::string& window) { return "HLP" + window.substr(1); }
+std::string field_topic(const std::string& field) { return "HLP_" + field; }
+
+// What --require-topics asks of the help topics: every window a user can open and every field of
+// the forms has its topic in each language, under its context number.
+void check_required_topics(const std::vector<WINDOW_ITEM>& windows, const std::vector<TOPIC_SOURCE>& help,
+                           const std::vector<std::string>& languages, C_SOURCE_ERRORS& errors) {
+  struct WINDOW_ROW {
+    int number;
+    int kind;
+    const char* name;
+  };
+  static const WINDOW_ROW rows[] = {
+#define KPV_TOPIC_WINDOW(constant, number, kind, name) {number, WINDOW_KIND::kind, #name},
+      KPV_WINDOWS(KPV_TOPIC_WINDOW)
+#undef KPV_TOPIC_WINDOW
+  };
+  std::map<std::string, const TOPIC_SOURCE*> topics;
+  for (const TOPIC_SOURCE& t : help) topics.emplace(t.name, &t);
+  // The windows a user can open: those with a source, every form and dialog but the default
+  // programming (which opens nothing), and the main window.
+  std::map<std::string, const WINDOW_ITEM*> written;
+  for (const WINDOW_ITEM& w : windows) written.emplace(w.record.string_id, &w);
+  std::map<std::string, std::set<int>> window_numbers;  // topic -> the numbers its context may be
+  std::map<std::string, const WINDOW_ITEM*> window_of_topic;
+  std::map<std::string, int> kind_of;
+  for (const WINDOW_ROW& row : rows) {
+    const auto source = written.find(row.name);
+    if (row.number == 0 || row.number == W_PROGRAM_DEFAULT || source == written.end()) continue;
+    if (row.kind < WINDOW_KIND::NETWORK_FORM || row.kind > WINDOW_KIND::DIALOG) continue;
+    window_numbers[window_topic(row.name)].insert(row.number);
+    window_of_topic[window_topic(row.name)] = source->second;
+    kind_of[row.name] = row.kind;
+  }
+  if (const auto main = written.find("W_MAIN_PELLORIX"); main != written.end()) {
+    window_numbers[window_topic(main->first)].insert(1);
+    window_of_topic[window_topic(main->first)] = main->second;
+  }
+  // A topic with a title and a body of its own in each language.
+  auto require = [&](const std::string& topic, const std::string& where, const std::string& what) {
+    const auto found = topics.find(topic);
+    for (const std::string& language : languages) {
+      if (found == topics.end()) {
+        errors.Fail(where, what + " has no help topic " + topic + " in " + language);
+      } else if (!found->second->titles.count(language) || !found->second->body.count(language)) {
+        errors.Fail(found->second->where, "help topic " + topic + " has no " + language + " title and text");
+      }
+    }
+  };
+  for (const auto& [topic, window] : window_of_topic) require(topic, window->where, "window " + window->record.string_id);
+  // The fields placed on the forms and the details window, each reported once, where it is first placed.
+  std::map<std::string, int> field_numbers;  // topic -> the field's number
+  std::function<void(const WINDOW_ITEM&, const std::string&)> fields = [&](const WINDOW_ITEM& item, const std::string& window) {
+    const std::string& id = item.record.string_id;
+    if (id.rfind("WFI_", 0) == 0) {
+      for (int n = 0; n < NO_FIELD; ++n) {
+        if (id.compare(4, std::string::npos, field_names_and_kinds[n].name) != 0) continue;
+        const std::string topic = field_topic(id.substr(4));
+        if (!window_numbers.count(topic) && field_numbers.emplace(topic, n).second) {
+          require(topic, item.where, "field " + id + " of " + window);
+        }
+        break;
+      }
+    }
+    for (const WINDOW_ITEM& child : item.children) fields(child, window);
+  };
+  for (const WINDOW_ITEM& w : windows) {
+    const auto kind = kind_of.find(w.record.string_id);
+    if (kind == kind_of.end()) continue;
+    if (kind->second == WINDOW_KIND::NETWORK_FORM || kind->second == WINDOW_KIND::PERSONALITY_FORM ||
+        kind->second == WINDOW_KIND::ROW_DETAILS) {
+      fields(w, w.record.string_id);
+    }
+  }
+  // Context numbers: a window's topic takes one of the window's numbers, a field's 1000 + its
+  // number, and no two help topics share one.
+  for (int n = 0; n < NO_FIELD; ++n) {
+    const std::string topic = field_topic(field_names_and_kinds[n].name);
+    if (!window_numbers.count(topic)) field_numbers.emplace(topic, n);
+  }
+  std::map<int, const TOPIC_SOURCE*> contexts;
+  for (const TOPIC_SOURCE& t : help) {
+    if (const auto window = window_numbers.find(t.name); window != window_numbers.end()) {
+      if (!window->second.count(t.context)) {
+        errors.Fail(t.where, "help topic " + t.name + " takes the context number of its window, " +
+                                 std::to_string(*window->second.begin()));
+      }
+    } else if (const auto field = field_numbers.find(t.name); field != field_numbers.end()) {
+      if (t.context != 1000 + field->second) {
+        errors.Fail(t.where, "help topic " + t.name + " takes the context number 1000 + its field's number, " +
+                                 std::to_string(1000 + field->second));
+      }
+    }
+    auto [at, added] = contexts.emplace(t.context, &t);
+    if (!added) {
+      errors.Fail(t.where, "help topic " + t.name + " has the context number " + std::to_string(t.context) + " of " +
+                               at->second->name + " (" + at->second->where + ")");
+    }
+  }
+}
+
 WINDOW_RULES window_rules(const std::vector<std::string>& languages) {
   WINDOW_RULES rules;
   rules.languages = languages;
@@ -379,12 +506,22 @@ WINDOW_RULES window_rules(const std::vector<std::string>& languages) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: kpv_langc <source directory> <output directory> <language>...\n");
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  bool require_topics = false;
+  while (!arguments.empty() && arguments.front().rfind("--", 0) == 0) {
+    if (arguments.front() != "--require-topics") {
+      std::fprintf(stderr, "kpv_langc: unknown option %s\n", arguments.front().c_str());
+      return 2;
+    }
+    require_topics = true;
+    arguments.erase(arguments.begin());
+  }
+  if (arguments.size() < 3) {
+    std::fprintf(stderr, "usage: kpv_langc [--require-topics] <source directory> <output directory> <language>...\n");
     return 2;
   }
-  const fs::path source = argv[1], output = argv[2];
-  const std::vector<std::string> languages(argv + 3, argv + argc);
+  const fs::path source = arguments[0], output = arguments[1];
+  const std::vector<std::string> languages(arguments.begin() + 2, arguments.end());
   const WINDOW_RULES rules = window_rules(languages);
   C_SOURCE_ERRORS errors;
 
@@ -421,6 +558,9 @@ int main(int argc, char** argv) {
   std::sort(help_files.begin(), help_files.end());
   for (const fs::path& file : help_files) parse_topics(file, help, errors);
   parse_topics(source / "manual.txt", manual, errors);
+  check_topic_names(help, errors);
+  check_topic_names(manual, errors);
+  if (require_topics) check_required_topics(windows, help, languages, errors);
   std::map<std::string, const MESSAGE_SOURCE*> entries;
   for (const MESSAGE_SOURCE& m : messages) {
     if (!entries.emplace(m.name, &m).second) errors.Fail(m.where, "second entry for message " + m.name);

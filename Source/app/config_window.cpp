@@ -161,8 +161,6 @@ int C_CONFIG_WINDOW::Event(const UI_EVENT& event) {
     case CMD_CANCEL:
       post(S_CLOSE, {}, this);
       return 0;
-    case CMD_HELP:
-      return 0;  // the help windows are still to come
     default:
       return C_WINDOW::Event(event);
   }

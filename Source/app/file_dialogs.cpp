@@ -480,8 +480,6 @@ int C_FILE_DIALOG::Event(const UI_EVENT& event) {
     case CMD_CANCEL:
       Close();
       return 0;
-    case CMD_HELP:
-      return 0;  // the help windows are still to come
     default:
       return C_WINDOW::Event(event);
   }

@@ -16,6 +16,7 @@
 #include "app/menu_rules.h"
 #include "services/messages.h"
 #include "app/file_dialogs.h"
+#include "app/help_index_window.h"
 #include "app/model_numbers_window.h"
 #include "app/radio_info_window.h"
 #include "app/radio_transfer_window.h"
@@ -29,11 +30,14 @@
 #include "forms/sdef_char_window.h"
 #include "forms/field_editor.h"
 #include "forms/field_prompts.h"
+#include "forms/find_field_window.h"
+#include "forms/help_window.h"
 #include "forms/window.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/menu.h"
+#include "kit/table.h"
 #include "kit/window_manager.h"
 #include "services/cursor.h"
 #include "params/error_list.h"
@@ -65,6 +69,36 @@ void remove_menu_item(UI_WINDOW_OBJECT& window, const char* name) {
 bool is_window(const UI_WINDOW_OBJECT* object) { return object && object->TypeID() == ID::WINDOW; }
 
 bool is_form_kind(int kind) { return kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM; }
+
+// An entry of the Window menu. One that stands for the help index or the manual brings it to the
+// front; another sends its number, as menu items do.
+class C_WINDOW_LIST_ITEM : public UIW_POP_UP_ITEM {
+ public:
+  using UIW_POP_UP_ITEM::UIW_POP_UP_ITEM;
+  int Event(const UI_EVENT& event) override {
+    if (event.type == L_SELECT && !IsNonSelectable() && main_window && main_window->PresentHelpWindow(static_cast<int>(value))) {
+      return 0;
+    }
+    return UIW_POP_UP_ITEM::Event(event);
+  }
+};
+
+// The object of a child window whose field the help concerns: the window's current object, inside
+// a group that is no field its current object, inside a table the current object of the current
+// record (the table itself while it has no record).
+UI_WINDOW_OBJECT* help_object(const UIW_WINDOW& window) {
+  UI_WINDOW_OBJECT* q = window.Current();
+  if (!q) return nullptr;
+  if (q->TypeID() == ID::GROUP && q->stringID.rfind("WFI_", 0) != 0) return q->Current();
+  if (q->TypeID() == ID::TABLE) {
+    const auto* table = dynamic_cast<const UIW_TABLE*>(q);
+    if (table && table->CurrentRecord() >= 0 && table->RecordTemplate()) return table->RecordTemplate()->Current();
+  }
+  return q;
+}
+
+// A field that the field help speaks of: a combo box, or an object the user may change.
+bool help_field(const UI_WINDOW_OBJECT* q) { return q && (q->TypeID() == ID::COMBO_BOX || !q->IsViewOnly()); }
 
 void put_event(const UI_EVENT& event) {
   if (ui_event_manager) ui_event_manager->Put(event);
@@ -112,12 +146,18 @@ C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& languag
   messages_ = std::make_unique<KIT_MESSAGE_TABLE>(ui_default_storage(), "KPV_MSG_TABLE");
   InstallMessageTable();
   current_language = language.substr(0, 2);
+  help_index_ = std::make_unique<C_HELP_INDEX_WINDOW>(this, C_HELP_INDEX_WINDOW::HELP_INDEX, "kpvhlp_d." + current_language);
+  manual_ = std::make_unique<C_HELP_INDEX_WINDOW>(this, C_HELP_INDEX_WINDOW::MANUAL, "kpvumd." + current_language);
   hotKey = 255;
   windowListCount = 0;
   ShowPersonalitySource();
 }
 
 C_MAIN_WINDOW::~C_MAIN_WINDOW() {
+  // The help windows are this window's own, not its children's: they leave the tree first.
+  for (C_HELP_INDEX_WINDOW* help : {help_index_.get(), manual_.get()}) {
+    if (help && help->Parent() == this) UI_WINDOW_OBJECT::Subtract(help);
+  }
   if (messages_ && current_message_table() == messages_.get()) set_message_table(nullptr);
   if (main_window == this) main_window = nullptr;
 }
@@ -289,6 +329,10 @@ UIW_WINDOW* C_MAIN_WINDOW::CurrentChildWindow() const {
 void C_MAIN_WINDOW::DeleteChild(UI_WINDOW_OBJECT* child) {
   child->Event(UI_EVENT(S_DEINITIALIZE));
   if (child->Parent() != this) return;
+  if (is_help_index_window(child)) {
+    Subtract(child);  // only taken off the screen: it is kept for the next time
+    return;
+  }
   delete Subtract(child);
 }
 
@@ -414,7 +458,7 @@ void C_MAIN_WINDOW::UnlistForm(int number) {
 
 void C_MAIN_WINDOW::AddWindowItem(const std::string& title, int number) {
   if (windowMenu && !title.empty()) {
-    windowMenu->Add(new UIW_POP_UP_ITEM(title, number, WINDOW_ITEM_FLAGS));
+    windowMenu->Add(new C_WINDOW_LIST_ITEM(title, number, WINDOW_ITEM_FLAGS));
     ++windowListCount;
   }
   UpdateMenus(0);
@@ -485,6 +529,9 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
         return n;
       case W_CONFIGURE:
         window = new C_CONFIG_WINDOW(n);
+        break;
+      case W_FIND_FIELD:
+        window = new C_FIND_FIELD_WINDOW(n);
         break;
       case W_MODEL_NUMBERS:
         window = new C_MODEL_NUMBERS_WINDOW(this, n);
@@ -586,6 +633,11 @@ int C_MAIN_WINDOW::CloseChild(const UI_WINDOW_OBJECT* object) {
   } else if (is_window(Last())) {
     child = Last();
   }
+  if (child && is_help_index_window(child)) {
+    DeleteChild(child);
+    UpdateMenus(0);
+    return 0;
+  }
   if (child) {
     RemoveWindowItem(child->stringID);
     MakeCurrent(child);
@@ -598,6 +650,11 @@ int C_MAIN_WINDOW::CloseChild(const UI_WINDOW_OBJECT* object) {
 int C_MAIN_WINDOW::CloseCurrentChild() {
   UIW_WINDOW* child = CurrentChildWindow();
   if (!child) return UIW_WINDOW::Event(UI_EVENT(S_MDICHILD_CLOSE));
+  if (is_help_index_window(child)) {
+    DeleteChild(child);
+    UpdateMenus(0);
+    return 0;
+  }
   RemoveWindowItem(child->stringID);
   const WINDOW_ENTRY& row = window_table_find_by_name(child->stringID);
   if (is_form_kind(row.kind) && row.open == child) return child->Event(UI_EVENT(CMD_CANCEL));
@@ -812,8 +869,22 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
     case EVENT_LANGUAGE_CHANGED:
       LanguageChanged(event.text);
       return 0;
-    case EVENT_OPEN_VALIDATED:
-      OpenWindow(static_cast<int>(event.data));
+    case EVENT_OPEN_VALIDATED: {
+      const int opened = OpenWindow(static_cast<int>(event.data));
+      if (!event.text.empty()) FocusField(opened, event.text);
+      return 0;
+    }
+    case CMD_HELP_INDEX:
+      if (help_index_) help_index_->ShowContext(0);
+      return 0;
+    case CMD_MANUAL:
+      if (manual_) manual_->ShowContext(0);
+      return 0;
+    case CMD_WINDOW_HELP:
+      WindowHelp();
+      return 0;
+    case CMD_FIELD_HELP:
+      FieldHelp();
       return 0;
     case EVENT_MODEL_CHANGED:
       ModelChanged(event.data != 0);
@@ -851,6 +922,9 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
     }
     case S_MDICHILD_CLOSE:
       return CloseCurrentChild();
+    case CMD_HELP:
+      if (HelpKey()) return 0;
+      break;  // the current child window's own help
     default:
       break;
   }
@@ -865,4 +939,63 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
     }
   }
   return UIW_WINDOW::Event(event);
+}
+
+// --- help -----------------------------------------------------------------------------------------
+
+bool C_MAIN_WINDOW::PresentHelpWindow(int number) {
+  for (C_HELP_INDEX_WINDOW* help : {help_index_.get(), manual_.get()}) {
+    if (help && help->Number() == number) {
+      help->Present();
+      return true;
+    }
+  }
+  return false;
+}
+
+UIW_WINDOW* C_MAIN_WINDOW::HelpChild() const {
+  UI_WINDOW_OBJECT* q = Current();
+  if (q && q->TypeID() == ID::TOOL_BAR) q = Last();
+  return is_window(q) ? static_cast<UIW_WINDOW*>(q) : nullptr;
+}
+
+void C_MAIN_WINDOW::WindowHelp() {
+  const UIW_WINDOW* child = HelpChild();
+  if (help_index_) help_index_->ShowTopic(window_help_topic(child ? child->stringID : stringID), {});
+}
+
+void C_MAIN_WINDOW::FieldHelp() {
+  const UIW_WINDOW* child = HelpChild();
+  std::string field_topic;
+  if (child) {
+    const UI_WINDOW_OBJECT* q = help_object(*child);
+    if (help_field(q)) field_topic = field_help_topic(q->stringID);
+  }
+  if (help_index_) help_index_->ShowTopic(field_topic, window_help_topic(child ? child->stringID : stringID));
+}
+
+bool C_MAIN_WINDOW::HelpKey() {
+  const UIW_WINDOW* child = HelpChild();
+  if (!child) {
+    WindowHelp();  // no window open: the main window's own topic
+    return true;
+  }
+  const int kind = window_table_find_by_name(child->stringID).kind;
+  if (!is_form_kind(kind) && kind != WINDOW_KIND::ROW_DETAILS) return false;
+  const UI_WINDOW_OBJECT* q = help_object(*child);
+  if (!help_field(q) || q->stringID.rfind("WFI_", 0) != 0) return false;
+  if (help_index_) help_index_->ShowTopic(field_help_topic(q->stringID), window_help_topic(child->stringID));
+  return true;
+}
+
+void C_MAIN_WINDOW::FocusField(int number, const std::string& name) {
+  C_WINDOW* form = window_table_find_by_number(number).open;
+  if (!form || form->Parent() != this) return;
+  UI_WINDOW_OBJECT* object = form->FindChild(name);
+  if (!object) return;
+  // A column is reached through its table.
+  for (UI_WINDOW_OBJECT* at = object->Parent(); at && at != form; at = at->Parent()) {
+    if (at->TypeID() == ID::TABLE) object = at;
+  }
+  if (!object->IsDisabled()) form->MakeCurrent(object);
 }

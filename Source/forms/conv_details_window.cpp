@@ -75,8 +75,6 @@ int C_CONV_DETAILS_WINDOW::Event(const UI_EVENT& event) {
       }
       return answer;
     }
-    case CMD_HELP:
-      return 0;  // the help windows are still to come
     case EVENT_FORM_OK:
       ApplyRow(1);
       return 0;

@@ -123,8 +123,6 @@ int C_DEFINE_GRPS_WINDOW::Event(const UI_EVENT& event) {
       refresh_open_form(W_CONTROL_CHANNEL_LIST_QVS4);
       return 0;
     }
-    case CMD_HELP:
-      return 0;  // the help windows are still to come
     default:
       return C_WINDOW::Event(event);
   }

@@ -1,5 +1,6 @@
 #include "forms/field_editor.h"
 
+#include "forms/find_field_window.h"
 #include "forms/table_widget.h"
 #include "forms/window.h"
 #include "kit/event_manager.h"
@@ -140,5 +141,6 @@ int callback(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
 
 void register_form_functions() {
   ui_user_table()["callback"] = callback;
+  register_find_field_functions();
   register_table_widget();
 }

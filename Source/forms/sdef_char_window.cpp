@@ -383,7 +383,6 @@ int C_SDEF_CHAR_WINDOW::Event(const UI_EVENT& event) {
       if (ui_event_manager) ui_event_manager->Put(close);
       return 0;
     }
-    case CMD_HELP: return 0;  // the help windows are still to come
     default: return C_WINDOW::Event(event);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "forms/help_window.h"
 #include "kit/data_file.h"
 #include "kit/kit.h"
 #include "services/message_numbers.h"
@@ -26,6 +27,10 @@ void C_WINDOW::FindScrollBars() {
 }
 
 int C_WINDOW::Event(const UI_EVENT& event) {
+  if (event.type == CMD_HELP) {
+    show_window_help(*this);  // the window's Help button, or F1 in it
+    return 0;
+  }
   const int answer = UIW_WINDOW::Event(event);
   if (event.type == S_INITIALIZE) Fill();
   return answer;

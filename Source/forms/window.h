@@ -18,7 +18,8 @@ class C_WINDOW : public UIW_WINDOW {
   ~C_WINDOW() override = default;
 
   // The kit's window events; on S_INITIALIZE, once the kit has initialised the window, Fill puts
-  // what it shows into its objects.
+  // what it shows into its objects. The help command (a Help button, F1) opens the context help
+  // window of the window's topic.
   int Event(const UI_EVENT& event) override;
   // Events of children that have no field editor, handed on by the user function "callback"; a
   // window that takes none of them answers 0.

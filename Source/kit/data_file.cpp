@@ -373,6 +373,16 @@ C_DATA_OBJECT::C_DATA_OBJECT(C_DATA_FILE& file, const std::string& name) : file_
   error_ = DATA_ERROR::NOT_FOUND;
 }
 
+C_DATA_OBJECT::C_DATA_OBJECT(C_DATA_FILE& file, const DATA_DIRECTORY_ENTRY& entry) : file_(file) {
+  if (file.Error()) {
+    error_ = DATA_ERROR::NOT_OPEN;
+  } else if (!file.ReadInode(entry.inode, inode_) || !inode_.InUse()) {
+    error_ = DATA_ERROR::NOT_FOUND;
+  } else {
+    object_id_ = entry.object_id;
+  }
+}
+
 int C_DATA_OBJECT::Read(void* buffer, std::size_t count) {
   if (error_) return -1;
   if (count == 0) return 0;

@@ -118,6 +118,9 @@ class C_DATA_FILE {
 class C_DATA_OBJECT {
  public:
   C_DATA_OBJECT(C_DATA_FILE& file, const std::string& name);
+  // The object of an entry of a directory already read (ReadDirectory): opened without looking
+  // its name up again, so that a caller walking a large directory reads it once.
+  C_DATA_OBJECT(C_DATA_FILE& file, const DATA_DIRECTORY_ENTRY& entry);
   int Error() const { return error_; }
   std::int16_t ObjectId() const { return object_id_; }
   std::uint32_t Size() const { return inode_.size; }

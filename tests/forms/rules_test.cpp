@@ -224,7 +224,10 @@ TEST_P(RulesInBothLanguages, TheDiallingPlanOfANetworkIsShownNotEdited) {
   ASSERT_NE(plan->Selected(), nullptr);
   EXPECT_EQ(plan->Selected()->stringID, "WFB_0");
   EXPECT_EQ(edited(NETWORK_DIALLING_PLAN), 0);
-  forms.kit.Run({UI_EVENT(CMD_OK)});
+  // The Enter may have pressed the Help button that Tab reached: OK goes to the form itself.
+  UI_EVENT ok(CMD_OK);
+  ok.target = form;
+  forms.kit.Run({ok});
   EXPECT_EQ(open_form(W_MPT_NETWORK_SPECIFIC_4), nullptr);
   EXPECT_EQ(referenced(NETWORK_DIALLING_PLAN), 0);
   EXPECT_EQ(forms.Messages(), std::vector<int>{});

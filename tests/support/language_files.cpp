@@ -39,6 +39,12 @@ bool TEST_LANGUAGE_FILE::Write(const std::string& path) const {
     out.Text("body of " + name);
     writer.AddObject("~UI_HELP~" + name, static_cast<std::int16_t>(context), out.bytes);
   }
+  for (const TOPIC& topic : titledTopics) {
+    C_RECORD_WRITER out;
+    out.Text(topic.title);
+    out.Text(topic.body);
+    writer.AddObject("~UI_HELP~" + topic.name, static_cast<std::int16_t>(topic.context), out.bytes);
+  }
   return writer.WriteFile(path);
 }
 

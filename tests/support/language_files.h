@@ -24,6 +24,12 @@ struct TEST_LANGUAGE_FILE {
   std::vector<OBJECT_RECORD> windows;        // class ID::WINDOW records
   std::map<int, std::string> messages;       // written as "~UI_MESSAGE~KPV_MSG_TABLE" when not empty
   std::map<std::string, int> topics;         // "~UI_HELP" topics: name -> context
+  struct TOPIC {
+    std::string name;
+    int context = 0;
+    std::string title, body;  // in the window file's encoding
+  };
+  std::vector<TOPIC> titledTopics;           // "~UI_HELP" topics with a title and text of their own
   // Writes the container; false when it could not be written.
   bool Write(const std::string& path) const;
 };

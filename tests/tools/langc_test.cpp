@@ -47,7 +47,7 @@ class C_SOURCES {
 
   // Builds English and Chinese: the exit status; the builder's report goes to `said`. Every
   // window of the window table but those `written` is listed as still to come.
-  int Build(std::string& said, const std::set<std::string>& written = {}) const {
+  int Build(std::string& said, const std::set<std::string>& written = {}, const std::string& options = "") const {
     if (!fs::exists(dir_.File("src/windows/to_come.txt"))) {
       std::string list = "# every window of the table\n";
       for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
@@ -56,7 +56,7 @@ class C_SOURCES {
       }
       Write("windows/to_come.txt", list);
     }
-    const std::string command = std::string(KPV_LANGC) + " " + dir_.File("src") + " " + dir_.File("out") + " en ch 2>" +
+    const std::string command = std::string(KPV_LANGC) + " " + options + " " + dir_.File("src") + " " + dir_.File("out") + " en ch 2>" +
                                 dir_.File("said.txt");
     const int status = std::system(command.c_str());
     said = read_file(dir_.File("said.txt"));
@@ -359,6 +359,12 @@ const REFUSAL_CASE kRefusals[] = {
      "to_come.txt:1: error: W_NOT_A_TABLE_WINDOW is no window of the window table"},
     {"MessageWithoutItsChineseText", "messages.txt", "CAPTION\n  en: KPV\n",
      "messages.txt:1: error: message CAPTION has no ch text"},
+    {"TwoHelpTopicsOfOneName", "help.txt", "topic HLP_A 5\n  en.title: A\n  ch.title: A\ntopic HLP_A 6\n  en.title: B\n  ch.title: B\n",
+     "help.txt:4: error: second topic named HLP_A (first at "},
+    {"HelpTopicNamedAgainInAFileOfItsGroup", "help/group.txt", "topic HLP_ONE 7\n  en.title: Again\n  ch.title: Again\n",
+     "error: second topic named HLP_ONE (first at "},
+    {"TwoChaptersOfOneName", "manual.txt", "topic MAN_A 1\n  en.title: A\n  ch.title: A\ntopic MAN_A 2\n  en.title: A\n  ch.title: A\n",
+     "manual.txt:4: error: second topic named MAN_A (first at "},
     {"UnknownNumberName", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  BUTTON BTN_OK region=1,1,8,1 value=CMD_NO_SUCH\n",
      "w.win:2: error: unknown name or bad number for value: CMD_NO_SUCH"},
 };
@@ -399,6 +405,46 @@ TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
                     "  BUTTON WFB_PERSONALITY_NEXT region=20,1,21,1\n");
   std::string said;
   EXPECT_EQ(sources.Build(said), 0) << said;
+}
+
+// With --require-topics, the builder asks for the topic of every window a user can open and of
+// every field placed on a form, in each language, under its context number.
+TEST(RequiredTopics, EveryFormAndFieldHasItsTopicInEachLanguage) {
+  const std::string form = "WINDOW W_TIMERS region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1\n";
+  const std::string timers = "topic HLP_TIMERS 20022\n  en.title: Timers\n  ch.title: 定时器\n  en: T\n  ch: 定\n";
+  const std::string ta = "topic HLP_TA 1434\n  en.title: TA\n  ch.title: TA\n  en: T\n  ch: 定\n";
+  struct CASE {
+    const char* name;
+    bool required;
+    std::string help;           // besides HLP_ONE
+    std::vector<std::string> said;  // "" : built
+  };
+  const CASE cases[] = {
+      {"NotAskedFor", false, "", {}},
+      {"Complete", true, timers + ta, {}},
+      {"NoWindowTopic", true, ta, {"timers.win:1: error: window W_TIMERS has no help topic HLP_TIMERS in en",
+                                   "timers.win:1: error: window W_TIMERS has no help topic HLP_TIMERS in ch"}},
+      {"NoFieldTopic", true, timers, {"timers.win:2: error: field WFI_TA of W_TIMERS has no help topic HLP_TA in ch"}},
+      {"NoChineseText", true, timers + "topic HLP_TA 1434\n  en.title: TA\n  en: T\n",
+       {"error: help topic HLP_TA has no ch title and text"}},
+      {"WrongWindowContext", true, "topic HLP_TIMERS 22\n  en.title: T\n  ch.title: T\n  en: T\n  ch: T\n" + ta,
+       {"error: help topic HLP_TIMERS takes the context number of its window, 20022"}},
+      {"WrongFieldContext", true, timers + "topic HLP_TA 434\n  en.title: TA\n  ch.title: TA\n  en: T\n  ch: T\n",
+       {"error: help topic HLP_TA takes the context number 1000 + its field's number, 1434"}},
+      {"SharedContext", true, timers + ta + "topic HLP_OTHER 1434\n  en.title: O\n  ch.title: O\n",
+       {"error: help topic HLP_OTHER has the context number 1434 of HLP_TA"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    C_SOURCES sources;
+    sources.Write("windows/timers.win", form);
+    sources.Write("help/timers.txt", c.help);
+    std::string said;
+    const int status = sources.Build(said, {"W_TIMERS"}, c.required ? "--require-topics" : "");
+    EXPECT_EQ(status, c.said.empty() ? 0 : 1) << said;
+    for (const std::string& line : c.said) EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
+    EXPECT_EQ(sources.Built(), c.said.empty());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,346 @@
+// The help on the headless display: which topic the window help, the field help and F1 show, the
+// context help window of a dialog (and its text when the topic is missing), and the searches of
+// the help index and the manual over help files of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/help_index_window.h"
+#include "app/main_window.h"
+#include "forms/find_field_window.h"
+#include "forms/help_window.h"
+#include "kit/data_file_writer.h"
+#include "kit/international.h"
+#include "kit/vt_list.h"
+#include "main_window_fixture.h"
+#include "services/command_numbers.h"
+#include "services/event_numbers.h"
+#include "services/message_numbers.h"
+#include "services/messages.h"
+#include "services/window_numbers.h"
+
+namespace {
+
+struct TOPIC {
+  std::string name;
+  int context;
+  std::string title;  // UTF-8
+};
+
+// A help container holding the topics in that order; the body of each names its topic.
+std::string write_topics(const C_TEST_DIRECTORY& dir, const std::string& file, const std::vector<TOPIC>& topics) {
+  C_DATA_FILE_WRITER writer;
+  writer.AddDirectory(HELP_DIRECTORY);
+  for (const TOPIC& t : topics) {
+    C_RECORD_WRITER out;
+    out.Text(window_text(t.title));
+    out.Text("text of " + t.name);
+    writer.AddObject(std::string(HELP_DIRECTORY) + "~" + t.name, static_cast<std::int16_t>(t.context), out.bytes);
+  }
+  const std::string path = dir.File(file);
+  EXPECT_TRUE(writer.WriteFile(path));
+  return path;
+}
+
+void use_topics(const C_TEST_DIRECTORY& dir, C_HELP_INDEX_WINDOW* window, const std::vector<TOPIC>& topics) {
+  ASSERT_NE(window, nullptr);
+  const std::string path = write_topics(dir, window->Manual() ? "manual.test" : "help.test", topics);
+  window->SetHelpFile(new C_DATA_FILE(path), true);
+}
+
+// The context help windows open, by topic.
+std::vector<std::string> help_windows() {
+  std::vector<std::string> topics;
+  for (UI_WINDOW_OBJECT* window : ui_window_manager->Windows()) {
+    if (auto* help = dynamic_cast<C_HELP_WINDOW*>(window)) topics.push_back(help->TopicName());
+  }
+  return topics;
+}
+
+TEST(HelpTopics, NamesOfWindowAndFieldTopics) {
+  struct CASE {
+    bool field;          // a field's object name, else a window's name
+    const char* name;
+    const char* topic;
+  };
+  const CASE cases[] = {
+      {false, "W_CALL_TIMERS", "HLP_CALL_TIMERS"},
+      {false, "W_MAIN_PELLORIX", "HLP_MAIN_PELLORIX"},
+      {false, "W_CONV_PERSONALITY_DETAILS", "HLP_CONV_PERSONALITY_DETAILS"},
+      {false, "W", ""},
+      {false, "", ""},
+      {true, "WFI_TA", "HLP_TA"},
+      {true, "WFI_CONTROL_CHAN_GRP_TBL", "HLP_CONTROL_CHAN_GRP_TBL"},
+      {true, "WFI", ""},
+      {true, "", ""},
+  };
+  for (const CASE& c : cases) {
+    EXPECT_EQ(c.field ? field_help_topic(c.name) : window_help_topic(c.name), c.topic) << c.name;
+  }
+}
+
+// The Help menu's commands and F1 with the timers form open, a field or a button of it current.
+TEST(HelpTopics, WindowAndFieldHelpFollowTheCurrentWindowAndField) {
+  struct CASE {
+    int command;
+    const char* current;              // the form's current object; null: no form open
+    std::vector<std::string> topics;  // in the help file
+    const char* shown;                // the topic the help index shows; "": its index
+  };
+  const std::vector<TOPIC> all = {{"HLP_MAIN_PELLORIX", 1, "Main window"},
+                                  {"HLP_TIMERS", W_TIMERS, "Timers"},
+                                  {"HLP_TA", 1000 + 1, "TA"}};
+  const CASE cases[] = {
+      {CMD_WINDOW_HELP, "WFI_TA", {"HLP_TIMERS", "HLP_TA"}, "HLP_TIMERS"},
+      {CMD_WINDOW_HELP, nullptr, {"HLP_MAIN_PELLORIX", "HLP_TIMERS"}, "HLP_MAIN_PELLORIX"},
+      {CMD_WINDOW_HELP, "WFI_TA", {"HLP_TA"}, ""},
+      {CMD_FIELD_HELP, "WFI_TA", {"HLP_TIMERS", "HLP_TA"}, "HLP_TA"},
+      {CMD_FIELD_HELP, "WFI_TA", {"HLP_TIMERS"}, "HLP_TIMERS"},
+      {CMD_FIELD_HELP, "WFI_TA", {}, ""},
+      {CMD_FIELD_HELP, "BTN_OK", {"HLP_TIMERS", "HLP_OK"}, "HLP_TIMERS"},
+      {CMD_HELP, "WFI_TA", {"HLP_TIMERS", "HLP_TA"}, "HLP_TA"},
+      {CMD_HELP, "WFI_TA", {"HLP_TIMERS"}, "HLP_TIMERS"},
+      {CMD_HELP, nullptr, {"HLP_MAIN_PELLORIX"}, "HLP_MAIN_PELLORIX"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::to_string(c.command) + " on " + (c.current ? c.current : "no form"));
+    MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+    ASSERT_TRUE(f.started);
+    load_complete_image(1);
+    f.Run();
+    std::vector<TOPIC> topics;
+    for (const TOPIC& t : all) {
+      for (const std::string& name : c.topics) {
+        if (t.name == name) topics.push_back(t);
+      }
+    }
+    use_topics(f.dir, main_window->HelpIndex(), topics);
+    if (c.current) {
+      UI_EVENT open(EVENT_OPEN_VALIDATED, W_TIMERS);
+      open.target = main_window;
+      open.text = c.current;
+      f.Run({open});
+      C_WINDOW* form = window_table_find_by_number(W_TIMERS).open;
+      ASSERT_NE(form, nullptr);
+      ASSERT_NE(form->FocusObject(), nullptr);
+      ASSERT_EQ(form->FocusObject()->stringID, c.current);
+    }
+    f.Run({UI_EVENT(c.command)});
+    C_HELP_INDEX_WINDOW* index = main_window->HelpIndex();
+    EXPECT_TRUE(index->Shown());
+    EXPECT_EQ(index->Parent(), main_window);
+    EXPECT_EQ(index->TopicShown() ? index->Topic().name : std::string(), c.shown);
+    EXPECT_TRUE(help_windows().empty());
+  }
+}
+
+// A dialog's Help button opens the context help of the dialog's topic; the help file of the build
+// has none of these topics yet, so each shows its name and that there is no help.
+TEST(HelpTopics, TheHelpButtonOfADialogOpensItsTopic) {
+  struct CASE {
+    int window;
+    const char* topic;
+  };
+  const CASE cases[] = {
+      {W_CONFIGURE, "HLP_CONFIGURE"},
+      {W_FILE_OPEN, "HLP_FILE_OPEN"},
+      {W_FIND_FIELD, "HLP_FIND_FIELD"},
+      {W_SDEF_CHAR, "HLP_SDEF_CHAR"},
+      {W_TIMERS, "HLP_TIMERS"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.topic);
+    MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+    load_complete_image(1);
+    main_window->OpenWindow(c.window);
+    f.Run();
+    UI_WINDOW_OBJECT* dialog = window_table_find_by_number(c.window).open;
+    if (!dialog) dialog = ui_window_manager->First();
+    ASSERT_NE(dialog, nullptr);
+    UI_WINDOW_OBJECT* button = dialog->FindChild("BTN_HELP");
+    ASSERT_NE(button, nullptr);
+    static_cast<UIW_WINDOW*>(dialog)->MakeCurrent(button);  // as a click on it does
+    button->Event(UI_EVENT(L_SELECT));
+    f.Run();
+    ASSERT_EQ(help_windows(), std::vector<std::string>{c.topic});
+    auto* help = dynamic_cast<C_HELP_WINDOW*>(ui_window_manager->First());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Shown().title, c.topic);
+    EXPECT_EQ(help->Shown().body, message_text(MSG_NO_HELP));
+    // The same help again brings the one window to the front.
+    show_window_help(*dialog);
+    f.Run();
+    EXPECT_EQ(help_windows().size(), 1u);
+    f.Run({UI_EVENT(CMD_CANCEL)});
+    EXPECT_TRUE(help_windows().empty());
+  }
+}
+
+TEST(HelpTopics, AContextHelpWindowShowsTheTopicOfTheLanguage) {
+  struct CASE {
+    const char* language;
+    const char* title;  // UTF-8
+  };
+  for (const CASE& c : {CASE{"en", "About the program"}, CASE{"ch", "关于本程序"}}) {
+    MAIN_WINDOW_FIXTURE f(c.language);
+    ASSERT_TRUE(f.started);
+    C_HELP_WINDOW* help = show_help_window("HLP_STARTUP");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Shown().title, window_text(c.title));
+    EXPECT_FALSE(help->Shown().body.empty());
+    EXPECT_NE(help->Shown().body, message_text(MSG_NO_HELP));
+  }
+}
+
+// --- the help index and the manual -----------------------------------------------------------------
+
+const std::vector<TOPIC> kTopics = {
+    {"HLP_ZULU", 7, "Zulu"},          {"HLP_BETA", 3, "Beta"},         {"HLP_ALPHABET", 2, "alphabet"},
+    {"HLP_ALPHA", 1, "Alpha"},        {"HLP_CALL", 4, "Call timers"},  {"HLP_TIMERS_CH", 5, "定时器"},
+};
+
+std::string chosen(const C_HELP_INDEX_WINDOW& window) {
+  const UI_WINDOW_OBJECT* item = window.ChosenItem();
+  return item ? item->stringID : std::string();
+}
+
+TEST(HelpIndex, ListsTheTopicsByTitleAndTheManualInFileOrder) {
+  MAIN_WINDOW_FIXTURE f;
+  use_topics(f.dir, main_window->HelpIndex(), kTopics);
+  use_topics(f.dir, main_window->ManualWindow(), kTopics);
+  f.Command(CMD_HELP_INDEX);
+  f.Command(CMD_MANUAL);
+  auto titles = [](C_HELP_INDEX_WINDOW* window) {
+    std::vector<std::string> list;
+    for (int i = 0; i < window->topicList->ItemCount(); ++i) list.push_back(window->topicList->Item(i)->stringID);
+    return list;
+  };
+  EXPECT_EQ(titles(main_window->HelpIndex()),
+            (std::vector<std::string>{"HLP_ALPHA", "HLP_ALPHABET", "HLP_BETA", "HLP_CALL", "HLP_ZULU", "HLP_TIMERS_CH"}));
+  EXPECT_EQ(titles(main_window->ManualWindow()),
+            (std::vector<std::string>{"HLP_ZULU", "HLP_BETA", "HLP_ALPHABET", "HLP_ALPHA", "HLP_CALL", "HLP_TIMERS_CH"}));
+  EXPECT_EQ(chosen(*main_window->HelpIndex()), "HLP_ALPHA");
+  // Both are children of the main window and listed in its Window menu while shown.
+  EXPECT_EQ(main_window->HelpIndex()->Parent(), main_window);
+  EXPECT_EQ(main_window->ManualWindow()->Parent(), main_window);
+  EXPECT_EQ(main_window->WindowListCount(), 2);
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  EXPECT_FALSE(main_window->ManualWindow()->Shown());
+  EXPECT_TRUE(main_window->HelpIndex()->Shown());
+  EXPECT_EQ(main_window->WindowListCount(), 1);
+}
+
+TEST(HelpIndex, FindTopicTakesTheFirstTitleStartingWithTheTextInTheIndexAndAWholeTitleInTheManual) {
+  struct CASE {
+    bool manual;
+    const char* text;    // UTF-8
+    const char* chosen;  // the item chosen afterwards
+    const char* field;   // the search field afterwards (UTF-8)
+    const char* shown;   // the topic shown; "": the index view
+  };
+  const CASE cases[] = {
+      {false, "al", "HLP_ALPHA", "Alpha", ""},
+      {false, "ALPHA", "HLP_ALPHA", "Alpha", "HLP_ALPHA"},
+      {false, "alphaB", "HLP_ALPHABET", "alphabet", ""},
+      {false, "call T", "HLP_CALL", "Call timers", ""},
+      {false, "z", "HLP_ZULU", "Zulu", ""},
+      {false, "定", "HLP_TIMERS_CH", "定时器", ""},
+      {false, "定时器", "HLP_TIMERS_CH", "定时器", "HLP_TIMERS_CH"},
+      {false, "x", "HLP_ALPHA", "", ""},
+      {false, "alpha beta", "HLP_ALPHA", "", ""},
+      {false, "", "HLP_ALPHA", "", ""},
+      {true, "beta", "HLP_BETA", "Beta", "HLP_BETA"},
+      {true, "CALL TIMERS", "HLP_CALL", "Call timers", "HLP_CALL"},
+      {true, "Bet", "HLP_ZULU", "", ""},
+      {true, "al", "HLP_ZULU", "", ""},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.manual ? "manual: " : "index: ") + c.text);
+    MAIN_WINDOW_FIXTURE f;
+    C_HELP_INDEX_WINDOW* window = c.manual ? main_window->ManualWindow() : main_window->HelpIndex();
+    use_topics(f.dir, window, kTopics);
+    window->ShowContext(0);
+    f.Run();
+    window->FindTopic(window_text(c.text));
+    f.Run();
+    EXPECT_TRUE(window->Shown());
+    EXPECT_EQ(chosen(*window), c.chosen);
+    EXPECT_EQ(window->searchField->Text(), window_text(c.field));
+    EXPECT_EQ(window->TopicShown() ? window->Topic().name : std::string(), c.shown);
+    if (window->TopicShown()) {
+      EXPECT_EQ(window->Topic().body, "text of " + std::string(c.shown));
+    }
+  }
+}
+
+TEST(HelpIndex, TypingInTheSearchFieldChoosesAtTheNextTickAndShowOpensTheTopic) {
+  MAIN_WINDOW_FIXTURE f;
+  C_HELP_INDEX_WINDOW* window = main_window->HelpIndex();
+  use_topics(f.dir, window, kTopics);
+  f.Command(CMD_HELP_INDEX);
+  ASSERT_EQ(window->FocusObject(), window->searchField);
+  auto type = [&](char c) {
+    UI_EVENT key(E_KEY);
+    key.key = c;
+    f.Run({key});
+  };
+  type('C');
+  type('a');
+  EXPECT_EQ(chosen(*window), "HLP_ALPHA");  // nothing before the tick
+  window->Event(UI_EVENT(E_TIMER));
+  EXPECT_EQ(chosen(*window), "HLP_CALL");
+  EXPECT_EQ(window->searchField->Text(), "Ca");  // what was typed stays
+  // Show takes the whole title, and shows the topic when pressed again.
+  window->Event(UI_EVENT(C_HELP_INDEX_WINDOW::LOOK_UP));
+  window->Event(UI_EVENT(E_TIMER));
+  EXPECT_EQ(window->searchField->Text(), "Call timers");
+  EXPECT_FALSE(window->TopicShown());
+  window->Event(UI_EVENT(C_HELP_INDEX_WINDOW::LOOK_UP));
+  window->Event(UI_EVENT(E_TIMER));
+  ASSERT_TRUE(window->TopicShown());
+  EXPECT_EQ(window->Topic().name, "HLP_CALL");
+  // Index goes back to the list as it was left; the Help menu's Index starts it afresh.
+  window->Event(UI_EVENT(C_HELP_INDEX_WINDOW::BACK));
+  window->Event(UI_EVENT(E_TIMER));
+  EXPECT_FALSE(window->TopicShown());
+  EXPECT_EQ(chosen(*window), "HLP_CALL");
+  EXPECT_EQ(window->searchField->Text(), "Call timers");
+  f.Command(CMD_HELP_INDEX);
+  EXPECT_EQ(chosen(*window), "HLP_ALPHA");
+  EXPECT_EQ(window->searchField->Text(), "");
+}
+
+TEST(HelpIndex, ContextNumbersShowTheirTopicsAndAnUnknownOneChangesNothing) {
+  MAIN_WINDOW_FIXTURE f;
+  C_HELP_INDEX_WINDOW* window = main_window->HelpIndex();
+  use_topics(f.dir, window, kTopics);
+  window->ShowContext(3);
+  ASSERT_TRUE(window->TopicShown());
+  EXPECT_EQ(window->Topic().name, "HLP_BETA");
+  EXPECT_EQ(window->Topic().title, "Beta");
+  window->ShowContext(99);
+  EXPECT_EQ(window->Topic().name, "HLP_BETA");
+  window->ShowContext(0);
+  EXPECT_FALSE(window->TopicShown());
+}
+
+TEST(HelpIndex, AnEmptyOrMissingHelpFileGivesAnEmptyList) {
+  MAIN_WINDOW_FIXTURE f;
+  C_HELP_INDEX_WINDOW* window = main_window->HelpIndex();
+  use_topics(f.dir, window, {});
+  f.Command(CMD_HELP_INDEX);
+  EXPECT_EQ(window->topicList->ItemCount(), 0);
+  EXPECT_EQ(window->ChosenItem(), nullptr);
+  window->FindTopic("a");
+  window->ShowTopic("HLP_NONE", "HLP_OTHER");
+  EXPECT_FALSE(window->TopicShown());
+  window->SetHelpFile(new C_DATA_FILE(f.dir.File("no-such-file")), true);
+  window->ShowContext(0);
+  window->ShowContext(1);
+  EXPECT_EQ(window->topicList->ItemCount(), 0);
+  EXPECT_FALSE(window->TopicShown());
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// The find-field window: the prompt tables, the comparison of prompts, the forms left out by
+// codeplug version and dialling plan, the refusals by family, plan and personality kind, and every
+// prompt of the list found again and opened in both languages.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/field_dictionary.h"
+#include "forms/find_field_window.h"
+#include "form_fixture.h"
+#include "kit/international.h"
+#include "kit/vt_list.h"
+#include "params/field_info.h"
+#include "personality/personality.h"
+#include "services/event_numbers.h"
+#include "services/field_numbers.h"
+#include "services/message_numbers.h"
+#include "services/window_numbers.h"
+
+namespace {
+
+std::string cp936(const std::string& utf8) {
+  std::string text;
+  EXPECT_TRUE(ui_utf8_to_cp936(utf8, text)) << utf8;
+  return text;
+}
+
+TEST(PromptTables, EveryEnglishPromptHasItsChineseTwin) {
+  std::set<std::string> english;
+  for (int i = 0; i < PROMPT_TABLE_ENTRIES; ++i) {
+    SCOPED_TRACE(english_prompt_table[i]);
+    ASSERT_NE(english_prompt_table[i], nullptr);
+    ASSERT_NE(chinese_prompt_table[i], nullptr);
+    EXPECT_TRUE(english.insert(english_prompt_table[i]).second) << "listed twice";
+    EXPECT_LT(std::string(english_prompt_table[i]).size(), 50u);
+    EXPECT_LT(cp936(chinese_prompt_table[i]).size(), 50u);
+    std::string text = english_prompt_table[i];
+    EXPECT_EQ(prompt_to_chinese(text), 1);
+    EXPECT_EQ(text, cp936(chinese_prompt_table[i]));
+  }
+  EXPECT_EQ(english.size(), 99u);
+  // Only an exact English prompt is translated.
+  for (const char* other : {"", "ta (s)", "TA (s) ", "Not a prompt", "Name:"}) {
+    std::string text = other;
+    EXPECT_EQ(prompt_to_chinese(text), 0) << other;
+    EXPECT_EQ(text, other);
+  }
+}
+
+TEST(PromptTables, PromptsCompareWithoutRegardToTheCaseOfLatinLetters) {
+  struct CASE {
+    const char* a;  // UTF-8
+    const char* b;
+    int order;      // the sign of compare_prompts(a, b)
+    bool starts;    // a starts with b
+  };
+  const CASE cases[] = {
+      {"Alpha", "alpha", 0, true},
+      {"ALPHA", "alphabet", -1, false},
+      {"alphabet", "ALPHA", 1, true},
+      {"Beta", "alpha", 1, false},
+      {"Zulu", "zu", 1, true},
+      {"", "", 0, true},
+      {"a", "", 1, true},
+      {"", "a", -1, false},
+      {"TA (s)", "ta (S)", 0, true},
+      {"[", "a", -1, false},  // '[' lies between 'Z' and 'a': the letters are folded down
+      {"_", "A", -1, false},
+      {"定时器", "定时", 1, true},
+      {"定时器", "定时器", 0, true},
+      {"Timers", "定时器", -1, false},
+      {"定时器", "Timers", 1, false},
+  };
+  for (const CASE& c : cases) {
+    const std::string a = cp936(c.a), b = cp936(c.b);
+    const int order = compare_prompts(a, b);
+    EXPECT_EQ((order > 0) - (order < 0), c.order) << c.a << " / " << c.b;
+    EXPECT_EQ(prompt_starts_with(a, b), c.starts) << c.a << " / " << c.b;
+  }
+}
+
+TEST(FindField, WindowsSkippedByVersionAndDiallingPlan) {
+  FORM_KIT f("en");  // the prompts collected from the window file
+  struct CASE {
+    int version;
+    int plan;
+    std::set<int> skipped;  // of the windows below
+  };
+  const int windows[] = {W_MPT_PERSONALITY_DATA, W_MPT_PERSONALITY_DATA_MPT1327, W_ANNOUNCE_GRP_NUMBER,
+                         W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_OWN_GROUP_NUMBERS,
+                         W_OWN_GROUP_NUMBERS_MPT1327, W_ANN_PERSONALITY_DATA, W_ANN_OWN_GROUP_NUMBERS,
+                         W_MPT_NETWORK_SPECIFIC, W_TIMERS, W_CALL_TIMERS};
+  const std::set<int> always = {W_ANN_PERSONALITY_DATA, W_ANN_OWN_GROUP_NUMBERS, W_MPT_NETWORK_SPECIFIC};
+  auto with = [&](std::set<int> more) {
+    more.insert(always.begin(), always.end());
+    return more;
+  };
+  const CASE cases[] = {
+      {13, 0, with({W_MPT_PERSONALITY_DATA_MPT1327, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER, W_OWN_GROUP_NUMBERS_MPT1327})},
+      {13, 6, with({W_MPT_PERSONALITY_DATA_MPT1327, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER, W_OWN_GROUP_NUMBERS_MPT1327})},
+      {14, 6, with({W_MPT_PERSONALITY_DATA, W_ANNOUNCE_GRP_NUMBER, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_OWN_GROUP_NUMBERS})},
+      {15, 6, with({W_MPT_PERSONALITY_DATA, W_ANNOUNCE_GRP_NUMBER, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_OWN_GROUP_NUMBERS})},
+      {14, 0, with({W_MPT_PERSONALITY_DATA_MPT1327, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_OWN_GROUP_NUMBERS_MPT1327})},
+      {15, 5, with({W_MPT_PERSONALITY_DATA_MPT1327, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_OWN_GROUP_NUMBERS_MPT1327})},
+  };
+  for (const CASE& c : cases) {
+    for (int window : windows) {
+      EXPECT_EQ(find_field_window_skipped(window, c.version, c.plan), c.skipped.count(window) == 1)
+          << "window " << window << ", version " << c.version << ", plan " << c.plan;
+    }
+    // The list holds no field of a window skipped, and a field of every form of the data.
+    std::set<int> listed;
+    for (const FIND_FIELD_ENTRY& entry : find_field_entries(false, c.version, c.plan)) listed.insert(entry.window);
+    for (int window : c.skipped) EXPECT_EQ(listed.count(window), 0u) << window;
+    EXPECT_EQ(listed.count(W_TIMERS), 1u);
+    EXPECT_EQ(listed.count(W_CALL_TIMERS), 1u);
+  }
+}
+
+TEST(FindField, FormsRefusedByFamilyPlanAndPersonalityKind) {
+  struct CASE {
+    int window;
+    int family;
+    int plan;
+    bool conventional;
+    bool refused;
+  };
+  const CASE cases[] = {
+      {W_SELECTABLE_MENUS, 1, 0, false, true},   {W_SELECTABLE_MENUS, 2, 0, false, false},
+      {W_TEXT_RELATED_STATUS, 1, 0, false, true}, {W_TEXT_RELATED_STATUS, 4, 5, false, false},
+      {W_FIVE_DIGIT_LOOKUP, 2, 5, false, true},   {W_FIVE_DIGIT_LOOKUP, 2, 6, false, false},
+      {W_CONVENTIONAL_PERSONALITY, 2, 0, false, true}, {W_CONVENTIONAL_PERSONALITY, 2, 0, true, false},
+      {W_TIMERS, 2, 0, true, true},               {W_TIMERS, 2, 0, false, false},
+      {W_CALL_TIMERS, 1, 5, false, false},        {W_CALL_TIMERS, 1, 5, true, true},
+  };
+  for (const CASE& c : cases) {
+    EXPECT_EQ(find_field_refusal(c.window, c.family, c.plan, c.conventional), c.refused ? MSG_WINDOW_NOT_LOADED : 0)
+        << c.window << " family " << c.family << " plan " << c.plan << (c.conventional ? " conventional" : " trunked");
+  }
+}
+
+// A host whose main window takes the open requests.
+class C_OPENING_HOST : public C_TEST_HOST {
+ public:
+  UI_WINDOW_OBJECT* MainWindow() override { return &main; }
+  UIW_WINDOW main{0, 0, 10, 5};
+};
+
+struct FIND_KIT : FORM_KIT {
+  explicit FIND_KIT(const std::string& language) : FORM_KIT(language) { set_form_host(&opening); }
+  // Searches the text in the window: the window number opened and the field made current ("" and
+  // 0 when nothing opened), with the messages shown; the window's own closing is left out so that
+  // it serves the next search.
+  struct OPENED {
+    int window = 0;
+    std::string field;
+    std::vector<int> messages;
+  };
+  OPENED Search(C_FIND_FIELD_WINDOW& find, const std::string& text) {
+    find.text->SetText(text);
+    find.Search();
+    OPENED opened;
+    UI_EVENT event;
+    while (kit.em().Get(event, false) == 0) {
+      if (event.type == EVENT_OPEN_VALIDATED) {
+        EXPECT_EQ(event.target, &opening.main);
+        opened.window = static_cast<int>(event.data);
+        opened.field = event.text;
+      } else if (event.type != S_CLOSE) {
+        kit.wm().Event(event);
+      }
+    }
+    opened.messages = Messages();
+    return opened;
+  }
+  C_OPENING_HOST opening;
+};
+
+// The window and field of the first item of the list whose prompt equals the text.
+FIND_FIELD_ITEM_INFO first_listed(const C_FIND_FIELD_WINDOW& find, const std::string& prompt) {
+  for (int i = 0; i < find.list->ItemCount(); ++i) {
+    if (compare_prompts(find.list->Item(i)->Text(), prompt) == 0) return find_field_item_info(find.list->Item(i));
+  }
+  return {};
+}
+
+std::string other_case(std::string text) {
+  for (char& c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80) c = static_cast<char>(std::islower(u) ? std::toupper(u) : std::tolower(u));
+  }
+  return text;
+}
+
+// Every prompt of the list, typed in other capitals, opens the form of the first field listed
+// under it with that field, or is refused for a form of the other personality kind.
+TEST(FindField, EveryPromptListedIsFoundAndOpensItsFormInBothLanguages) {
+  for (const char* language : {"en", "ch"}) {
+    SCOPED_TRACE(language);
+    FIND_KIT f(language);
+    auto* find = new C_FIND_FIELD_WINDOW(W_FIND_FIELD);
+    ASSERT_FALSE(find->failed);
+    f.kit.Run();
+    const std::vector<FIND_FIELD_ENTRY> entries =
+        find_field_entries(std::string(language) == "ch", static_cast<int>(edit_codeplug.header.Version()), 0);
+    ASSERT_GT(entries.size(), 300u);
+    ASSERT_EQ(find->list->ItemCount(), static_cast<int>(entries.size()));
+    EXPECT_EQ(find->text->Text(), find->list->Item(0)->Text());
+    for (int i = 1; i < find->list->ItemCount(); ++i) {
+      ASSERT_LE(compare_prompts(find->list->Item(i - 1)->Text(), find->list->Item(i)->Text()), 0) << i;
+    }
+    // In Chinese, no prompt of the English table is left in English.
+    if (std::string(language) == "ch") {
+      for (const FIND_FIELD_ENTRY& entry : entries) {
+        std::string text = entry.prompt;
+        prompt_to_chinese(text);
+        EXPECT_EQ(text, entry.prompt);  // a name of a timer or counter stays as it is
+      }
+    }
+    for (const FIND_FIELD_ENTRY& entry : entries) {
+      SCOPED_TRACE(entry.prompt);
+      ASSERT_EQ(entry.prompt.find('&'), std::string::npos);
+      const FIND_FIELD_ITEM_INFO first = first_listed(*find, entry.prompt);
+      ASSERT_NE(first.window, 0);
+      const FIND_KIT::OPENED opened = f.Search(*find, other_case(entry.prompt));
+      const bool conventional = first.window == W_CONVENTIONAL_PERSONALITY;  // a trunked one is current
+      if (conventional) {
+        EXPECT_EQ(opened.window, 0);
+        EXPECT_EQ(opened.messages, std::vector<int>{MSG_WINDOW_NOT_LOADED});
+      } else {
+        EXPECT_EQ(opened.window, first.window);
+        EXPECT_EQ(opened.field, std::string("WFI_") + find_field_by_number(first.field).name);
+        EXPECT_TRUE(opened.messages.empty());
+      }
+    }
+    // A text that no prompt equals makes the last item current and opens nothing.
+    const FIND_KIT::OPENED none = f.Search(*find, "no such prompt");
+    EXPECT_EQ(none.window, 0);
+    EXPECT_TRUE(none.messages.empty());
+    EXPECT_EQ(find->list->Current(), find->list->Item(find->list->ItemCount() - 1));
+    f.kit.wm().Subtract(find);
+    delete find;
+  }
+}
+
+TEST(FindField, TheConventionalPersonalitysFieldsOpenWhileItIsCurrent) {
+  FIND_KIT f("en");
+  edit_codeplug.SelectPersonality(3);
+  ASSERT_EQ(edit_codeplug.current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  auto* find = new C_FIND_FIELD_WINDOW(W_FIND_FIELD);
+  f.kit.Run();
+  int conventional = 0, trunked = 0;
+  for (const FIND_FIELD_ENTRY& entry : find_field_entries(false, static_cast<int>(edit_codeplug.header.Version()), 0)) {
+    if (entry.window != W_CONVENTIONAL_PERSONALITY && entry.window != W_CALL_TIMERS) continue;
+    if (first_listed(*find, entry.prompt).window != entry.window) continue;
+    const FIND_KIT::OPENED opened = f.Search(*find, entry.prompt);  // a prompt shared with a field listed first
+    if (entry.window == W_CONVENTIONAL_PERSONALITY) {
+      ++conventional;
+      EXPECT_EQ(opened.window, W_CONVENTIONAL_PERSONALITY) << entry.prompt;
+    } else {
+      ++trunked;
+      EXPECT_EQ(opened.window, 0) << entry.prompt;
+      EXPECT_EQ(opened.messages, std::vector<int>{MSG_WINDOW_NOT_LOADED});
+    }
+  }
+  EXPECT_GT(conventional, 0);
+  EXPECT_GT(trunked, 0);
+  f.kit.wm().Subtract(find);
+  delete find;
+}
+
+}  // namespace
