@@ -77,17 +77,23 @@ UI_TERMINAL_DISPLAY::~UI_TERMINAL_DISPLAY() {
   delscreen(static_cast<SCREEN*>(screen_));
 }
 
+UI_TERMINAL_CELLS ui_terminal_wide_cells(char32_t c, int width) {
+  if (width == 2) return {c, 0};
+  if (width != 1) return {U'?', U' '};
+  const bool opening = c == U'\u201C' || c == U'\u2018';  // the opening quotation marks
+  return opening ? UI_TERMINAL_CELLS{U' ', c} : UI_TERMINAL_CELLS{c, U' '};
+}
+
 void UI_TERMINAL_DISPLAY::Flush() {
   grid.SendChanges(shown_, [](int column, int line, const UI_CELL& cell) {
     const char32_t c = ui_code_to_char(cell.code);
-    const int cells = wcwidth(static_cast<wchar_t>(c));
-    if (!ui_wide_code(cell.code) || cells == 2) {
+    if (!ui_wide_code(cell.code)) {
       put_char(line, column, c, cell.attr);
-    } else {
-      // A character the terminal draws one cell wide keeps its two cells with a space.
-      put_char(line, column, cells == 1 ? c : U'?', cell.attr);
-      put_char(line, column + 1, U' ', cell.attr);
+      return;
     }
+    const UI_TERMINAL_CELLS shown = ui_terminal_wide_cells(c, wcwidth(static_cast<wchar_t>(c)));
+    put_char(line, column, shown.first, cell.attr);
+    if (shown.second) put_char(line, column + 1, shown.second, cell.attr);
   });
   if (grid.CaretVisible()) {
     move(grid.Caret().line, grid.Caret().column);

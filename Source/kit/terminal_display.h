@@ -19,6 +19,16 @@ UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event);
 // The kit event of a curses mouse report (its button state and cell): a press (data 1), a
 // release, a wheel turn (data -1 up, +1 down) or a move.
 void ui_terminal_mouse(unsigned long buttons, int column, int line, UI_EVENT& event);
+// What the terminal shows in the two cells of a double-width code whose character it draws
+// `width` cells wide (wcwidth): the character alone when it takes both cells (`second` 0). A
+// character drawn one cell wide keeps its two cells with a blank on the side away from the text
+// it belongs to, as a full-width font draws it: before an opening quotation mark, after any other
+// character. One the terminal cannot draw shows as '?'.
+struct UI_TERMINAL_CELLS {
+  char32_t first, second;
+  bool operator==(const UI_TERMINAL_CELLS&) const = default;
+};
+UI_TERMINAL_CELLS ui_terminal_wide_cells(char32_t c, int width);
 
 class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
  public:

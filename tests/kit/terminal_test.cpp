@@ -85,6 +85,42 @@ TEST(KitTerminal, MouseReportsBecomePressesReleasesAndTheWheel) {
   }
 }
 
+TEST(KitTerminal, ACharacterDrawnNarrowKeepsItsTwoCellsWithTheBlankOutsideTheText) {
+  const struct {
+    const char* name;
+    char32_t c;
+    int width;
+    UI_TERMINAL_CELLS shown;
+  } cases[] = {
+      {"a Chinese character", U'\u7535', 2, {U'\u7535', 0}},
+      {"an opening double quotation mark", U'\u201C', 1, {U' ', U'\u201C'}},
+      {"an opening single quotation mark", U'\u2018', 1, {U' ', U'\u2018'}},
+      {"a closing double quotation mark", U'\u201D', 1, {U'\u201D', U' '}},
+      {"an ellipsis", U'\u2026', 1, {U'\u2026', U' '}},
+      {"a character the terminal cannot draw", U'\u2460', -1, {U'?', U' '}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ui_terminal_wide_cells(c.c, c.width), c.shown);
+  }
+}
+
+// A quoted Chinese text shows its quotation marks against the quoted characters, without a blank
+// inside them, as in the messages that name a field.
+TEST(KitTerminal, QuotationMarksStandAgainstTheTextTheyQuote) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_TEST_DIRECTORY dir;
+  C_TMUX tmux;
+  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 " + KPV_KIT_DIALOG + " " + KPV_KIT_DIALOG_DATA +
+             "/w_dealer.en result; echo DONE; sleep 60");
+  ASSERT_TRUE(tmux.WaitFor("Test dialog")) << tmux.Screen();
+  tmux.Keys("-l '“电台”!'");
+  ASSERT_TRUE(tmux.WaitFor("!")) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("Name:     “电台” !"), std::string::npos) << tmux.Screen();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
+}
+
 TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_TEST_DIRECTORY dir;
