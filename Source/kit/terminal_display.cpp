@@ -11,6 +11,7 @@
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
+#include "platform/terminal_locale.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ void UI_TERMINAL_DISPLAY::Refresh() {
 void UI_TERMINAL_DISPLAY::Beep() {
   if (ok_) beep();
 }
+
+bool UI_TERMINAL_DISPLAY::ShowsChinese() const { return terminal_locale().chinese; }
 
 void UI_TERMINAL_DISPLAY::MouseImage(int image) {
   UI_DISPLAY::MouseImage(image);

@@ -41,6 +41,7 @@ class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
   void Refresh() override;
   bool Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) override;
   void Beep() override;
+  bool ShowsChinese() const override;
   void MouseImage(int image) override;
 
  private:
