@@ -104,6 +104,24 @@ void UI_TERMINAL_DISPLAY::Flush() {
   }
   wnoutrefresh(stdscr);
   doupdate();
+  // Curses takes a size change that comes while it writes at once: the screen is drawn again at
+  // the new size instead of waiting for the key that reports it.
+  if (FollowSize(false)) {
+    Draw();
+    Flush();
+  }
+}
+
+bool UI_TERMINAL_DISPLAY::FollowSize(bool always) {
+  int lines = 0, columns = 0;
+  getmaxyx(stdscr, lines, columns);
+  if (!always && columns == Columns() && lines == Lines()) return false;
+  Resize(columns, lines);
+  // What the terminal shows starts blank, as the grid of what was sent does: the whole screen is
+  // cleared at the next flush, so nothing of the old size stays standing.
+  shown_.Resize(columns, lines);
+  clear();
+  return true;
 }
 
 void UI_TERMINAL_DISPLAY::Refresh() {
@@ -219,13 +237,7 @@ bool UI_TERMINAL_DISPLAY::MouseEvent(UI_EVENT& event) {
 bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event) {
   if (function_key && code == KEY_MOUSE) return MouseEvent(event);
   if (function_key && code == KEY_RESIZE) {
-    int lines = 0, columns = 0;
-    getmaxyx(stdscr, lines, columns);
-    Resize(columns, lines);
-    // What the terminal shows starts blank, as the grid of what was sent does: the whole screen
-    // is cleared at the next flush, so nothing of the old size stays standing.
-    shown_.Resize(columns, lines);
-    clear();
+    FollowSize(true);
     event.type = S_REDISPLAY;
     return true;
   }
@@ -233,11 +245,19 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
     // Escape alone cancels; Escape with a key right behind it is that key with Alt.
     int next = 0;
     bool next_function = false;
-    if (ReadInput(0, next, next_function) && !next_function && next > 0x20 && next < 0x7F) {
-      event.type = E_KEY;
-      event.key = next;
-      event.modifiers = KM_ALT;
-      return true;
+    if (ReadInput(0, next, next_function)) {
+      if (!next_function && next > 0x20 && next < 0x7F) {
+        event.type = E_KEY;
+        event.key = next;
+        event.modifiers = KM_ALT;
+        return true;
+      }
+      // Any other key (a size change among them) is read again next.
+      if (next_function) {
+        ungetch(next);
+      } else {
+        unget_wch(static_cast<wchar_t>(next));
+      }
     }
   }
   switch (ui_terminal_key(code, function_key, event)) {

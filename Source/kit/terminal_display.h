@@ -47,6 +47,9 @@ class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
  private:
   // Sends the changed cells to the terminal.
   void Flush();
+  // Takes the terminal's size as curses knows it, when it differs from the grid's (or `always`):
+  // the grid gets that size and everything is drawn again. True when it did.
+  bool FollowSize(bool always);
   // Reads one key or mouse report, waiting up to timeout_ms (-1: until one comes or the
   // program is asked to stop). False when nothing came.
   bool ReadInput(int timeout_ms, int& code, bool& function_key);
