@@ -402,7 +402,7 @@ void UIW_WINDOW::Draw(const UI_CANVAS& canvas) {
   const std::string shown = " " + title + " ";
   const int room = canvas.Width() - 2;
   const int width = std::min(ui_text_width(shown), room);
-  canvas.Text(1 + std::max(0, (room - width) / 2), 0, shown, attr, room);
+  canvas.Text(1 + std::max(0, (room - width) / 2), 0, shown, static_cast<std::uint8_t>(attr | ATTR::TITLE), room);
 }
 
 UI_REGION UIW_WINDOW::ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const {
