@@ -6,9 +6,11 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "kit/data_file.h"
+#include "kit/display.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
+#include "platform/terminal_locale.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
 #include "services/messages.h"
@@ -37,6 +39,17 @@ bool version_matches(C_DATA_FILE& file) {
   return prompt && prompt->Text() == expected_language_version;
 }
 
+// Tells why the program runs in English although another language is configured: the terminal's
+// locale cannot show its characters.
+void explain_locale_fallback() {
+  const TERMINAL_LOCALE locale = terminal_locale();
+  if (locale.Missing()) {
+    message_box_format(MSG_LOCALE_NOT_INSTALLED, 0, locale.requested);
+  } else {
+    message_box_format(MSG_LOCALE_NO_CHINESE, 0, locale.effective, locale.codeset);
+  }
+}
+
 }  // namespace
 
 void set_kit_language(const std::string& code) { ui_set_language(code); }
@@ -55,10 +68,16 @@ int language_start(const char* code) {
   std::string language = code;
   for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   bool fallback = false;
+  bool unshown = false;  // the terminal cannot show the language's characters
   for (;;) {
     set_kit_language(language);
     if (!valid_code(language)) {  // no file can carry such a name
       fallback = true;
+      language = "en";
+      continue;
+    }
+    if (language != "en" && ui_display && !ui_display->ShowsChinese()) {
+      unshown = true;
       language = "en";
       continue;
     }
@@ -94,7 +113,11 @@ int language_start(const char* code) {
     previous_storage.reset();
     // The window manager owns the main window from here on.
     C_MAIN_WINDOW* window = built.release();
-    if (fallback) message_box_format(MSG_ENGLISH_FALLBACK, 0);
+    if (unshown) {
+      explain_locale_fallback();
+    } else if (fallback) {
+      message_box_format(MSG_ENGLISH_FALLBACK, 0);
+    }
     if (previous && ui_window_manager) {
       const bool maximized = (previous->woStatus & WOS_MAXIMIZED) != 0;
       ui_window_manager->Subtract(previous);

@@ -2,7 +2,9 @@
 // The language start: makes one language the running one. It checks the language's three data
 // files ("kpvhlp_d.", "kpvumd." and "w_dealer." + code), opens the window file as the kit's
 // default storage and builds the main window from it, falling back to English when the
-// language's window file is missing.
+// language's window file is missing, and for this start alone when the terminal cannot show the
+// language's characters (its locale has no Chinese); a message says why, and the configuration
+// is not touched.
 
 #include <string>
 

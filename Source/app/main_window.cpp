@@ -376,21 +376,19 @@ UI_REGION C_MAIN_WINDOW::ClientArea() const {
 }
 
 void C_MAIN_WINDOW::AttachChild(UIW_WINDOW* window, bool centred) {
-  const UI_REGION screen = ScreenRegion();
   const UI_REGION client = ClientArea();
   const int width = window->relative.Width(), height = window->relative.Height();
   // At the client area's top left, or in the middle of the client area less its last three
   // lines (the line of key hints and the space above it); a window too large for it moves left
   // and up over the frame and the menu bar as far as it must, so that its lower part with its
-  // buttons stays in view.
+  // buttons stays in view, and comes back when this window grows again (FitChildWindows).
   int left = client.left, top = client.top;
   if (centred) {
     left += std::max(0, (client.Width() - width) / 2);
     top += std::max(0, (client.Height() - CENTRE_ROWS_KEPT - height) / 2);
   }
-  if (left + width > screen.Width()) left = std::max(0, screen.Width() - width);
-  if (top + height > screen.Height()) top = std::max(0, screen.Height() - height);
   window->relative = {left, top, left + width - 1, top + height - 1};
+  FitChild(*window);
   UI_WINDOW_OBJECT* previous = nullptr;
   for (UI_WINDOW_OBJECT* child = Last(); child; child = child->Previous()) {
     if (is_window(child)) {
@@ -895,6 +893,18 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
   return S_UNKNOWN;
 }
 
+bool C_MAIN_WINDOW::FitChild(UIW_WINDOW& window) {
+  const UI_REGION screen = ScreenRegion();
+  return window.FitInto(screen.Width(), screen.Height());
+}
+
+void C_MAIN_WINDOW::FitChildWindows() {
+  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
+    if (!is_window(child) || child->FillsArea()) continue;
+    if (FitChild(*static_cast<UIW_WINDOW*>(child))) child->Event(UI_EVENT(S_CHANGED));
+  }
+}
+
 void C_MAIN_WINDOW::PlaceKeysLine() {
   UI_WINDOW_OBJECT* keys = FindChild("WFP_KEYS");
   const int last = ClientArea().Height() - 1;
@@ -906,6 +916,7 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
   switch (event.type) {
     case S_CHANGED:
       PlaceKeysLine();
+      FitChildWindows();
       break;
     case S_INITIALIZE: {
       PlaceKeysLine();

@@ -140,6 +140,11 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   int CloseCurrentChild();
   // Keeps the line of key hints on the client area's last line, at any terminal size.
   void PlaceKeysLine();
+  // Keeps a child window on this window as its size changes (UIW_WINDOW::FitInto); true when it
+  // moved. FitChildWindows does so for every child window that is not maximised, and tells each
+  // one that moved.
+  bool FitChild(UIW_WINDOW& window);
+  void FitChildWindows();
   // Closes the child window of that address (the last child when none is named) without asking
   // it first: a form that has applied OK or Cancel.
   int CloseChild(const UI_WINDOW_OBJECT* object);

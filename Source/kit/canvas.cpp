@@ -5,19 +5,20 @@ int UI_CANVAS::Text(int column, int line, std::string_view text, std::uint8_t at
   const int y = region_.top + line;
   UI_REGION clip = clip_;
   if (cells >= 0) clip = clip.Intersect({x, y, x + cells - 1, y});
-  return grid_->Text(x, y, text, attr, clip) - region_.left;
+  return grid_->Text(x, y, text, Tone(attr), clip) - region_.left;
 }
 
 void UI_CANVAS::Char(int column, int line, std::uint16_t code, std::uint8_t attr) const {
-  grid_->Put(region_.left + column, region_.top + line, code, attr, clip_);
+  grid_->Put(region_.left + column, region_.top + line, code, Tone(attr), clip_);
 }
 
 void UI_CANVAS::Fill(const UI_REGION& relative, std::uint8_t attr, std::uint16_t code) const {
-  grid_->Fill(relative.Offset(region_.left, region_.top).Intersect(clip_), attr, code);
+  grid_->Fill(relative.Offset(region_.left, region_.top).Intersect(clip_), Tone(attr), code);
 }
 
 void UI_CANVAS::Box(const UI_REGION& r, std::uint8_t attr) const {
   if (r.Width() < 2 || r.Height() < 2) return;
+  attr |= ATTR::FRAME;
   for (int column = r.left + 1; column < r.right; ++column) {
     Char(column, r.top, '-', attr);
     Char(column, r.bottom, '-', attr);

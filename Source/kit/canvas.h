@@ -16,9 +16,16 @@ class UI_CANVAS {
   UI_CANVAS(UI_CELL_GRID& grid, const UI_REGION& region, const UI_REGION& clip)
       : grid_(&grid), region_(region), clip_(region.Intersect(clip).Intersect(grid.Bounds())) {}
 
-  // A canvas for a region given relative to this one, clipped to this one's clip.
+  // A canvas for a region given relative to this one, clipped to this one's clip, in its tone.
   UI_CANVAS Sub(const UI_REGION& relative) const {
-    return UI_CANVAS(*grid_, relative.Offset(region_.left, region_.top), clip_);
+    return UI_CANVAS(*grid_, relative.Offset(region_.left, region_.top), clip_).Toned(tone_);
+  }
+  // The same canvas in a tone (ATTR::TONE): what is written on it without a tone of its own
+  // takes that one.
+  UI_CANVAS Toned(std::uint8_t tone) const {
+    UI_CANVAS toned = *this;
+    toned.tone_ = static_cast<std::uint8_t>(tone & ATTR::TONE);
+    return toned;
   }
 
   int Width() const { return region_.Width(); }
@@ -35,11 +42,16 @@ class UI_CANVAS {
   // Fills a relative region, or the whole canvas, with spaces (or another narrow character).
   void Fill(const UI_REGION& relative, std::uint8_t attr, std::uint16_t code = ' ') const;
   void Fill(std::uint8_t attr, std::uint16_t code = ' ') const { Fill({0, 0, Width() - 1, Height() - 1}, attr, code); }
-  // A frame of ASCII lines along the edge of a relative region.
+  // A frame along the edge of a relative region: ASCII lines in cells marked ATTR::FRAME.
   void Box(const UI_REGION& relative, std::uint8_t attr) const;
 
  private:
+  std::uint8_t Tone(std::uint8_t attr) const {
+    return (attr & ATTR::TONE) ? attr : static_cast<std::uint8_t>(attr | tone_);
+  }
+
   UI_CELL_GRID* grid_;
+  std::uint8_t tone_ = 0;
   UI_REGION region_;
   UI_REGION clip_;
 };

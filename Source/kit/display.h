@@ -31,6 +31,9 @@ class UI_DISPLAY {
   // (-1: until input comes). Answers false when the input has ended.
   virtual bool Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) = 0;
   virtual void Beep() {}
+  // Whether the display can show the double-byte (Chinese) characters of the window file's
+  // encoding: a terminal cannot when its locale's character set has no form for them.
+  virtual bool ShowsChinese() const { return true; }
   // Called when the mouse image changes.
   virtual void MouseImage(int image);
   // Called before a window runs modally.
@@ -67,6 +70,7 @@ class UI_HEADLESS_DISPLAY : public UI_DISPLAY {
   UI_HEADLESS_DISPLAY(int columns = 80, int lines = 25) { Resize(columns, lines); }
   bool Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) override;
   void Beep() override { ++beeps; }
+  bool ShowsChinese() const override { return showsChinese; }
   void ModalStart(UI_WINDOW_OBJECT& window) override;
 
   std::deque<UI_EVENT> input;
@@ -79,4 +83,5 @@ class UI_HEADLESS_DISPLAY : public UI_DISPLAY {
   };
   std::vector<BOX> boxes;
   int beeps = 0;
+  bool showsChinese = true;
 };

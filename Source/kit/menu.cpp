@@ -219,7 +219,7 @@ void UIW_PULL_DOWN_MENU::Draw(const UI_CANVAS& canvas) {
   canvas.Fill(ATTR::NORMAL);
   for (const CELL& cell : Cells()) {
     std::uint8_t attr = cell.item->IsNonSelectable() ? ATTR::DIM : ATTR::NORMAL;
-    if (cell.item == open_item_) attr |= ATTR::REVERSE;
+    if (cell.item == open_item_) attr |= ATTR::REVERSE | ATTR::CURRENT;
     canvas.Text(cell.column, 0, " " + cell.item->text + " ", attr, canvas.Width() - cell.column);
   }
 }

@@ -12,6 +12,7 @@ class UIW_MESSAGE_BOX : public UIW_WINDOW {
  public:
   UIW_MESSAGE_BOX(const std::string& caption_text, const std::string& message_text, bool ok_cancel);
   int Event(const UI_EVENT& event) override;
+  std::uint8_t Tone() const override { return ATTR::MESSAGE; }
 
   std::string caption;
   std::string message;

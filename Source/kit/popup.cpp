@@ -73,7 +73,7 @@ void UI_POPUP_LIST::Draw(const UI_CANVAS& canvas) {
     if (index >= static_cast<int>(items.size())) break;
     const UI_WINDOW_OBJECT& item = *items[static_cast<std::size_t>(index)];
     std::uint8_t attr = Selectable(item) ? ATTR::NORMAL : ATTR::DIM;
-    if (index == highlight_) attr |= ATTR::REVERSE;
+    if (index == highlight_) attr |= ATTR::REVERSE | ATTR::CURRENT;
     canvas.Fill({1, line + 1, width, line + 1}, attr);
     canvas.Text(2, line + 1, item.Text(), attr, width - (HasSubmenu(item) ? 3 : 1));
     if (HasSubmenu(item)) canvas.Char(width - 1, line + 1, '>', attr);

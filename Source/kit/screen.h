@@ -19,6 +19,14 @@
 // Cell attributes.
 namespace ATTR {
 constexpr std::uint8_t NORMAL = 0, REVERSE = 1, BOLD = 2, UNDERLINE = 4, DIM = 8;
+// A cell of a frame line ('+', '-' or '|', drawn by UI_CANVAS::Box): a terminal shows it with its
+// line-drawing character.
+constexpr std::uint8_t FRAME = 16;
+// Bits 5 to 7, the tone: the part of the screen a cell belongs to. A terminal with colours shows
+// each part in colours of its own (within a window or a message box, the focused field by REVERSE
+// and disabled fields by DIM); other displays keep the plain attributes. No tone: the terminal's
+// own colours.
+constexpr std::uint8_t TONE = 0xE0, WINDOW = 1 << 5, TITLE = 2 << 5, CURRENT = 3 << 5, MESSAGE = 4 << 5;
 }
 
 struct UI_CELL {

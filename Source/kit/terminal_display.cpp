@@ -5,12 +5,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <span>
 
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
+#include "platform/terminal_locale.h"
 
 namespace {
 
@@ -27,11 +29,63 @@ attr_t curses_attr(std::uint8_t attr) {
   return a;
 }
 
-void put_char(int line, int column, char32_t c, std::uint8_t attr) {
+// The colours of each pair (UI_TERMINAL_PAIR from WINDOW on): foreground, background.
+struct PAIR_COLOURS {
+  UI_TERMINAL_PAIR pair;
+  short foreground, background;
+};
+constexpr PAIR_COLOURS pair_colours[] = {
+    {UI_TERMINAL_PAIR::WINDOW, COLOR_WHITE, COLOR_BLUE},   {UI_TERMINAL_PAIR::TITLE, COLOR_YELLOW, COLOR_BLUE},
+    {UI_TERMINAL_PAIR::FOCUS, COLOR_BLACK, COLOR_CYAN},    {UI_TERMINAL_PAIR::CURRENT, COLOR_BLACK, COLOR_GREEN},
+    {UI_TERMINAL_PAIR::DISABLED, COLOR_CYAN, COLOR_BLUE},  {UI_TERMINAL_PAIR::MESSAGE, COLOR_BLACK, COLOR_WHITE},
+};
+
+void put_cell(int line, int column, char32_t c, std::uint8_t attr, bool colours) {
   wchar_t text[2] = {static_cast<wchar_t>(c), 0};
+  attr_t a = curses_attr(attr);
+  short pair = 0;
+  if (colours) {
+    const UI_TERMINAL_LOOK look = ui_terminal_look(attr);
+    a = curses_attr(look.attr);
+    pair = static_cast<short>(look.pair);
+  }
   cchar_t cell;
-  setcchar(&cell, text, curses_attr(attr), 0, nullptr);
+  setcchar(&cell, text, a, pair, nullptr);
   mvadd_wch(line, column, &cell);
+}
+
+// A frame cell with the terminal's line-drawing character (its alternate character set, or the
+// Unicode one in a UTF-8 locale; curses falls back to ASCII where the terminal has neither).
+void put_frame(int line, int column, char32_t c, std::uint8_t attr, bool colours) {
+  static const struct {
+    char32_t c;
+    const cchar_t* (*glyph)();
+  } glyphs[] = {
+      {U'\u2500', [] { return static_cast<const cchar_t*>(WACS_HLINE); }},
+      {U'\u2502', [] { return static_cast<const cchar_t*>(WACS_VLINE); }},
+      {U'\u250C', [] { return static_cast<const cchar_t*>(WACS_ULCORNER); }},
+      {U'\u2510', [] { return static_cast<const cchar_t*>(WACS_URCORNER); }},
+      {U'\u2514', [] { return static_cast<const cchar_t*>(WACS_LLCORNER); }},
+      {U'\u2518', [] { return static_cast<const cchar_t*>(WACS_LRCORNER); }},
+      {U'\u251C', [] { return static_cast<const cchar_t*>(WACS_LTEE); }},
+      {U'\u2524', [] { return static_cast<const cchar_t*>(WACS_RTEE); }},
+      {U'\u252C', [] { return static_cast<const cchar_t*>(WACS_TTEE); }},
+      {U'\u2534', [] { return static_cast<const cchar_t*>(WACS_BTEE); }},
+      {U'\u253C', [] { return static_cast<const cchar_t*>(WACS_PLUS); }},
+  };
+  for (const auto& glyph : glyphs) {
+    if (glyph.c != c) continue;
+    wchar_t text[CCHARW_MAX + 1] = {};
+    attr_t a = 0;
+    short ignored = 0;
+    getcchar(glyph.glyph(), text, &a, &ignored, nullptr);
+    const UI_TERMINAL_LOOK look = colours ? ui_terminal_look(attr) : UI_TERMINAL_LOOK{UI_TERMINAL_PAIR::NONE, attr};
+    cchar_t cell;
+    setcchar(&cell, text, a | curses_attr(look.attr), static_cast<short>(look.pair), nullptr);
+    mvadd_wch(line, column, &cell);
+    return;
+  }
+  put_cell(line, column, c, attr, colours);
 }
 
 long long now_ms() {
@@ -56,6 +110,14 @@ UI_TERMINAL_DISPLAY::UI_TERMINAL_DISPLAY() {
   keypad(stdscr, TRUE);
   set_escdelay(25);
   curs_set(0);
+  colours_ = ui_terminal_colours(has_colors(), std::getenv("NO_COLOR"));
+  if (colours_ && start_color() == OK) {
+    for (const PAIR_COLOURS& colours : pair_colours) {
+      init_pair(static_cast<short>(colours.pair), colours.foreground, colours.background);
+    }
+  } else {
+    colours_ = false;
+  }
   mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION, nullptr);
   mouseinterval(0);
   std::fputs(MOTION_ON, stdout);
@@ -77,17 +139,64 @@ UI_TERMINAL_DISPLAY::~UI_TERMINAL_DISPLAY() {
   delscreen(static_cast<SCREEN*>(screen_));
 }
 
+UI_TERMINAL_LOOK ui_terminal_look(std::uint8_t attr) {
+  const std::uint8_t tone = attr & ATTR::TONE;
+  const std::uint8_t plain = attr & (ATTR::BOLD | ATTR::UNDERLINE);
+  if (tone == 0) return {UI_TERMINAL_PAIR::NONE, static_cast<std::uint8_t>(attr & ~(ATTR::TONE | ATTR::FRAME))};
+  if (tone == ATTR::CURRENT) return {UI_TERMINAL_PAIR::CURRENT, plain};
+  if (attr & ATTR::REVERSE) return {UI_TERMINAL_PAIR::FOCUS, plain};
+  if (attr & ATTR::DIM) return {UI_TERMINAL_PAIR::DISABLED, plain};
+  if (tone == ATTR::TITLE) return {UI_TERMINAL_PAIR::TITLE, static_cast<std::uint8_t>(plain | ATTR::BOLD)};
+  if (tone == ATTR::MESSAGE) return {UI_TERMINAL_PAIR::MESSAGE, plain};
+  return {UI_TERMINAL_PAIR::WINDOW, plain};
+}
+
+bool ui_terminal_colours(bool terminal_has_colours, const char* no_color) {
+  return terminal_has_colours && !(no_color && *no_color);
+}
+
+char32_t ui_frame_char(const UI_CELL_GRID& grid, int column, int line) {
+  const UI_CELL& cell = grid.At(column, line);
+  if (!(cell.attr & ATTR::FRAME)) return ui_code_to_char(cell.code);
+  if (cell.code == '-') return U'\u2500';
+  if (cell.code == '|') return U'\u2502';
+  if (cell.code != '+') return ui_code_to_char(cell.code);
+  const auto line_at = [&](int c, int l, std::uint16_t code) {
+    if (c < 0 || l < 0 || c >= grid.Columns() || l >= grid.Lines()) return false;
+    const UI_CELL& beside = grid.At(c, l);
+    return (beside.attr & ATTR::FRAME) && beside.code == code;
+  };
+  const int arms = (line_at(column - 1, line, '-') ? 1 : 0) | (line_at(column + 1, line, '-') ? 2 : 0) |
+                   (line_at(column, line - 1, '|') ? 4 : 0) | (line_at(column, line + 1, '|') ? 8 : 0);
+  // By arms: left 1, right 2, up 4, down 8.
+  static constexpr char32_t by_arms[16] = {
+      U'+',      U'\u2500', U'\u2500', U'\u2500', U'\u2502', U'\u2518', U'\u2514', U'\u2534',
+      U'\u2502', U'\u2510', U'\u250C', U'\u252C', U'\u2502', U'\u2524', U'\u251C', U'\u253C',
+  };
+  return by_arms[arms];
+}
+
+UI_TERMINAL_CELLS ui_terminal_wide_cells(char32_t c, int width) {
+  if (width == 2) return {c, 0};
+  if (width != 1) return {U'?', U' '};
+  const bool opening = c == U'\u201C' || c == U'\u2018';  // the opening quotation marks
+  return opening ? UI_TERMINAL_CELLS{U' ', c} : UI_TERMINAL_CELLS{c, U' '};
+}
+
 void UI_TERMINAL_DISPLAY::Flush() {
-  grid.SendChanges(shown_, [](int column, int line, const UI_CELL& cell) {
+  grid.SendChanges(shown_, [this](int column, int line, const UI_CELL& cell) {
     const char32_t c = ui_code_to_char(cell.code);
-    const int cells = wcwidth(static_cast<wchar_t>(c));
-    if (!ui_wide_code(cell.code) || cells == 2) {
-      put_char(line, column, c, cell.attr);
-    } else {
-      // A character the terminal draws one cell wide keeps its two cells with a space.
-      put_char(line, column, cells == 1 ? c : U'?', cell.attr);
-      put_char(line, column + 1, U' ', cell.attr);
+    if (cell.attr & ATTR::FRAME) {
+      put_frame(line, column, ui_frame_char(grid, column, line), cell.attr, colours_);
+      return;
     }
+    if (!ui_wide_code(cell.code)) {
+      put_cell(line, column, c, cell.attr, colours_);
+      return;
+    }
+    const UI_TERMINAL_CELLS shown = ui_terminal_wide_cells(c, wcwidth(static_cast<wchar_t>(c)));
+    put_cell(line, column, shown.first, cell.attr, colours_);
+    if (shown.second) put_cell(line, column + 1, shown.second, cell.attr, colours_);
   });
   if (grid.CaretVisible()) {
     move(grid.Caret().line, grid.Caret().column);
@@ -97,6 +206,24 @@ void UI_TERMINAL_DISPLAY::Flush() {
   }
   wnoutrefresh(stdscr);
   doupdate();
+  // Curses takes a size change that comes while it writes at once: the screen is drawn again at
+  // the new size instead of waiting for the key that reports it.
+  if (FollowSize(false)) {
+    Draw();
+    Flush();
+  }
+}
+
+bool UI_TERMINAL_DISPLAY::FollowSize(bool always) {
+  int lines = 0, columns = 0;
+  getmaxyx(stdscr, lines, columns);
+  if (!always && columns == Columns() && lines == Lines()) return false;
+  Resize(columns, lines);
+  // What the terminal shows starts blank, as the grid of what was sent does: the whole screen is
+  // cleared at the next flush, so nothing of the old size stays standing.
+  shown_.Resize(columns, lines);
+  clear();
+  return true;
 }
 
 void UI_TERMINAL_DISPLAY::Refresh() {
@@ -108,6 +235,8 @@ void UI_TERMINAL_DISPLAY::Refresh() {
 void UI_TERMINAL_DISPLAY::Beep() {
   if (ok_) beep();
 }
+
+bool UI_TERMINAL_DISPLAY::ShowsChinese() const { return terminal_locale().chinese; }
 
 void UI_TERMINAL_DISPLAY::MouseImage(int image) {
   UI_DISPLAY::MouseImage(image);
@@ -210,13 +339,7 @@ bool UI_TERMINAL_DISPLAY::MouseEvent(UI_EVENT& event) {
 bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event) {
   if (function_key && code == KEY_MOUSE) return MouseEvent(event);
   if (function_key && code == KEY_RESIZE) {
-    int lines = 0, columns = 0;
-    getmaxyx(stdscr, lines, columns);
-    Resize(columns, lines);
-    // What the terminal shows starts blank, as the grid of what was sent does: the whole screen
-    // is cleared at the next flush, so nothing of the old size stays standing.
-    shown_.Resize(columns, lines);
-    clear();
+    FollowSize(true);
     event.type = S_REDISPLAY;
     return true;
   }
@@ -224,11 +347,19 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
     // Escape alone cancels; Escape with a key right behind it is that key with Alt.
     int next = 0;
     bool next_function = false;
-    if (ReadInput(0, next, next_function) && !next_function && next > 0x20 && next < 0x7F) {
-      event.type = E_KEY;
-      event.key = next;
-      event.modifiers = KM_ALT;
-      return true;
+    if (ReadInput(0, next, next_function)) {
+      if (!next_function && next > 0x20 && next < 0x7F) {
+        event.type = E_KEY;
+        event.key = next;
+        event.modifiers = KM_ALT;
+        return true;
+      }
+      // Any other key (a size change among them) is read again next.
+      if (next_function) {
+        ungetch(next);
+      } else {
+        unget_wch(static_cast<wchar_t>(next));
+      }
     }
   }
   switch (ui_terminal_key(code, function_key, event)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The terminal display on ncursesw: sends the changed cells of the grid to the terminal (codes of
-// the window file's encoding turned into the terminal's characters), places the terminal's cursor
+// the window file's encoding turned into the terminal's characters, frames into its line-drawing
+// characters, tones into colour pairs where it has colours), places the terminal's cursor
 // at the caret, and turns keys, mouse reports and size changes into kit events.
 //
 // Keys: Tab / Shift-Tab move the focus, Enter selects, Escape cancels, F1 asks for help, F10
@@ -19,6 +20,36 @@ UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event);
 // The kit event of a curses mouse report (its button state and cell): a press (data 1), a
 // release, a wheel turn (data -1 up, +1 down) or a move.
 void ui_terminal_mouse(unsigned long buttons, int column, int line, UI_EVENT& event);
+// What the terminal shows in the two cells of a double-width code whose character it draws
+// `width` cells wide (wcwidth): the character alone when it takes both cells (`second` 0). A
+// character drawn one cell wide keeps its two cells with a blank on the side away from the text
+// it belongs to, as a full-width font draws it: before an opening quotation mark, after any other
+// character. One the terminal cannot draw shows as '?'.
+struct UI_TERMINAL_CELLS {
+  char32_t first, second;
+  bool operator==(const UI_TERMINAL_CELLS&) const = default;
+};
+UI_TERMINAL_CELLS ui_terminal_wide_cells(char32_t c, int width);
+
+// How the terminal shows a cell's attributes (screen.h) where it has colours: the colour pair of
+// its part of the screen, and what stays of the plain attributes beside it. The focused field
+// (REVERSE) and disabled fields (DIM) within a window or a message box take pairs of their own,
+// as the current item of a list or menu (ATTR::CURRENT) does; a cell without a tone keeps the
+// terminal's colours and its plain attributes.
+enum class UI_TERMINAL_PAIR { NONE, WINDOW, TITLE, FOCUS, CURRENT, DISABLED, MESSAGE };
+struct UI_TERMINAL_LOOK {
+  UI_TERMINAL_PAIR pair;
+  std::uint8_t attr;  // the plain attributes (ATTR::REVERSE, BOLD, UNDERLINE, DIM) still shown
+  bool operator==(const UI_TERMINAL_LOOK&) const = default;
+};
+UI_TERMINAL_LOOK ui_terminal_look(std::uint8_t attr);
+// Whether the terminal shows colours: it has them and NO_COLOR (any value but an empty one) does
+// not ask for none.
+bool ui_terminal_colours(bool terminal_has_colours, const char* no_color);
+// The line-drawing character of a frame cell (ATTR::FRAME): '-' and '|' the lines, '+' the corner
+// or junction its arms make, an arm reaching each side where a line of a frame ('-' beside it,
+// '|' above or below) meets it. Answers the character itself for any other cell.
+char32_t ui_frame_char(const UI_CELL_GRID& grid, int column, int line);
 
 class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
  public:
@@ -31,11 +62,15 @@ class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
   void Refresh() override;
   bool Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) override;
   void Beep() override;
+  bool ShowsChinese() const override;
   void MouseImage(int image) override;
 
  private:
   // Sends the changed cells to the terminal.
   void Flush();
+  // Takes the terminal's size as curses knows it, when it differs from the grid's (or `always`):
+  // the grid gets that size and everything is drawn again. True when it did.
+  bool FollowSize(bool always);
   // Reads one key or mouse report, waiting up to timeout_ms (-1: until one comes or the
   // program is asked to stop). False when nothing came.
   bool ReadInput(int timeout_ms, int& code, bool& function_key);
@@ -43,6 +78,7 @@ class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
   bool MouseEvent(UI_EVENT& event);
 
   bool ok_ = false;
+  bool colours_ = false;  // cells show in the colour pairs of their part of the screen
   void* screen_ = nullptr;
   UI_CELL_GRID shown_;  // what the terminal shows
   long long last_press_ms_ = 0;

@@ -1,5 +1,6 @@
 #include "kit/window.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -174,6 +175,22 @@ UI_WINDOW_OBJECT* UIW_WINDOW::Subtract(UI_WINDOW_OBJECT* object) {
 
 void UIW_WINDOW::EndModal(int code) {
   if (running_modal_ && modal_result_ == 0) modal_result_ = code;
+}
+
+UI_REGION ui_fit_region(const UI_REGION& home, int columns, int lines, bool frame) {
+  const int width = home.Width(), height = home.Height();
+  const int left = std::max(0, std::min(home.left, columns - width));
+  int top = std::max(0, std::min(home.top, lines - height));
+  if (height > lines) top = std::min(0, lines - height + (frame ? 1 : 0));
+  return {left, top, left + width - 1, top + height - 1};
+}
+
+bool UIW_WINDOW::FitInto(int columns, int lines) {
+  if (relative != fitted_) home_ = relative;
+  const UI_REGION before = relative;
+  relative = ui_fit_region(home_, columns, lines, frame_);
+  fitted_ = relative;
+  return relative != before;
 }
 
 void UIW_WINDOW::RegionChanged() {
@@ -385,7 +402,7 @@ void UIW_WINDOW::Draw(const UI_CANVAS& canvas) {
   const std::string shown = " " + title + " ";
   const int room = canvas.Width() - 2;
   const int width = std::min(ui_text_width(shown), room);
-  canvas.Text(1 + std::max(0, (room - width) / 2), 0, shown, attr, room);
+  canvas.Text(1 + std::max(0, (room - width) / 2), 0, shown, static_cast<std::uint8_t>(attr | ATTR::TITLE), room);
 }
 
 UI_REGION UIW_WINDOW::ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const {

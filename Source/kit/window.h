@@ -23,6 +23,13 @@
 
 class C_DATA_FILE;
 
+// Where a window of the region `home` stands on an area of columns x lines (from 0, 0): where it
+// is when it fits, else moved left and up as far as it must. A window larger than the area is
+// clipped as a last resort: one too wide loses its right part; one too tall loses its bottom
+// frame line first, then its top lines, so that the row of its buttons above the frame stays on
+// the area's last line (the last line of a window without a frame).
+UI_REGION ui_fit_region(const UI_REGION& home, int columns, int lines, bool frame = true);
+
 class UIW_WINDOW : public UI_WINDOW_OBJECT {
  public:
   // Loads the window of that name from the storage (the kit's default storage when null).
@@ -66,6 +73,11 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;
   void FocusStops(std::vector<UI_WINDOW_OBJECT*>&) override {}  // Tab does not enter child windows
   bool FillsArea() const override { return (woStatus & WOS_MAXIMIZED) != 0; }
+  // Places the window on an area of columns x lines that changed size (ui_fit_region), from the
+  // place it was given: a window moved to stay on a smaller area goes back there when the area
+  // grows again. A window moved or sized since it was last fitted stands at its new place. True
+  // when its region changed.
+  bool FitInto(int columns, int lines);
 
   // Modal runs (UI_WINDOW_MANAGER::Execute): the command that ended the run, 0 while it runs. A
   // run that is closed ends with the last command the window received (Cancel when none).
@@ -107,6 +119,8 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
  private:
   bool Holds(const UI_WINDOW_OBJECT* object) const;
   bool initialized_ = false;
+  UI_REGION home_;                          // the place the window was given
+  UI_REGION fitted_{0, 0, -1, -1};          // its region when it was last fitted (none yet)
   mutable UI_WINDOW_OBJECT* menu_bar_ = nullptr;  // the menu bar, found at the list change noted
   mutable std::uint64_t menu_bar_seen_ = ~std::uint64_t{0};
   bool running_modal_ = false;

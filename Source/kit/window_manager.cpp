@@ -109,20 +109,20 @@ void UI_WINDOW_MANAGER::Center(UI_WINDOW_OBJECT* window) {
 }
 
 void UI_WINDOW_MANAGER::ScreenResized() {
-  for (UI_WINDOW_OBJECT* window : windows_) {
+  // The windows hear of it at once, also those behind a modal window, so that whatever is drawn
+  // next shows each of them laid out for the new size.
+  const std::vector<UI_WINDOW_OBJECT*> windows = windows_;
+  for (UI_WINDOW_OBJECT* window : windows) {
+    if (!Contains(window)) continue;
     bool changed = window->FillsArea();
-    UI_REGION& region = window->relative;
-    const int left = std::max(0, std::min(region.left, Columns() - region.Width()));
-    const int top = std::max(0, std::min(region.top, Lines() - region.Height()));
-    if (left != region.left || top != region.top) {
-      region = region.Offset(left - region.left, top - region.top);
-      changed = true;
+    if (auto* frame = dynamic_cast<UIW_WINDOW*>(window)) {
+      changed = frame->FitInto(Columns(), Lines()) || changed;
+    } else {
+      const UI_REGION fitted = ui_fit_region(window->relative, Columns(), Lines(), false);
+      changed = changed || fitted != window->relative;
+      window->relative = fitted;
     }
-    if (changed && ui_event_manager) {
-      UI_EVENT event(S_CHANGED);
-      event.target = window;
-      ui_event_manager->Put(event);
-    }
+    if (changed) window->Event(UI_EVENT(S_CHANGED));
   }
   ui_redraw_all();
 }

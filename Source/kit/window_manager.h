@@ -41,8 +41,10 @@ class UI_WINDOW_MANAGER {
   // The window's size clipped to the display, placed in the middle.
   void Center(UI_WINDOW_OBJECT* window);
   // The display has a new size: windows that now reach past its right or bottom edge move back
-  // onto it (as far as their size lets them), and the windows whose region changed, maximised
-  // ones among them, hear S_CHANGED.
+  // onto it (UIW_WINDOW::FitInto: clipped only when larger than the display, keeping their
+  // buttons in view, and back at their place when it grows again); the windows whose region
+  // changed, maximised ones among them, hear S_CHANGED at once, also those behind a modal window,
+  // and every window is drawn again.
   void ScreenResized();
 
   // Runs a window modally: attaches it in front and handles the events of the event manager until

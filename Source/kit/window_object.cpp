@@ -324,7 +324,7 @@ UI_CANVAS UI_WINDOW_OBJECT::Canvas(UI_CELL_GRID& grid) const {
   for (const UI_WINDOW_OBJECT* at = this; at; at = at->parent_) chain.push_back(at);
   const UI_WINDOW_OBJECT* root = chain.back();
   const UI_REGION screen = grid.Bounds();
-  UI_CANVAS canvas(grid, root->FillsArea() ? screen : root->relative, screen);
+  UI_CANVAS canvas = UI_CANVAS(grid, root->FillsArea() ? screen : root->relative, screen).Toned(root->Tone());
   for (std::size_t i = chain.size() - 1; i > 0; --i) canvas = chain[i]->ChildCanvas(canvas, *chain[i - 1]);
   return canvas;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kit/event.h"
+#include "kit/screen.h"
 
 class UI_CANVAS;
 class UI_CELL_GRID;
@@ -152,6 +153,8 @@ class UI_WINDOW_OBJECT {
   // True for an object that fills all the area its parent gives it, whatever its own region says
   // (a maximised window, a scroll bar along its owner's edge).
   virtual bool FillsArea() const { return false; }
+  // The tone (ATTR::TONE) of what the object draws as the outermost one, a window on the screen.
+  virtual std::uint8_t Tone() const { return ATTR::WINDOW; }
   // True for objects that take no cells of their parent's area (decorations drawn by the frame,
   // parts that their owner draws itself): they are neither drawn nor hit there.
   virtual bool Hidden() const { return false; }

@@ -206,7 +206,7 @@ std::string screen_text(const std::string& screen, int line, int column, int wid
     const auto byte = static_cast<unsigned char>(screen[i]);
     const std::size_t bytes = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
     if (at >= column) out += screen.substr(i, bytes);
-    at += byte >= 0xE0 ? 2 : 1;
+    at += screen_columns(screen, i);
     i += bytes;
   }
   return out;
@@ -231,7 +231,7 @@ SCREEN_PLACE find_below(const std::string& screen, const std::string& above, con
 using BITMAP = std::array<std::uint8_t, 8>;
 
 // The frame of the character editor's dot grid: 8 x 8 cells of two columns inside it.
-constexpr const char* GRID_FRAME = "+----------------+";
+constexpr const char* GRID_FRAME = "┌────────────────┐";
 
 SCREEN_PLACE cell_place(SCREEN_PLACE frame, int row, int column) {
   return {frame.column + 1 + 2 * column, frame.line + 1 + row};

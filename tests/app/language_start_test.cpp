@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +26,66 @@ void write_version_file(const std::string& path, const std::string& version) {
   file.Write(path);
 }
 
+// The environment's locale (LC_ALL) and the process's, for the life of the guard: the C library
+// runs in the C locale, as when the locale asked for is not installed.
+class C_LOCALE_ENVIRONMENT {
+ public:
+  explicit C_LOCALE_ENVIRONMENT(const char* lc_all) : locale_(std::setlocale(LC_ALL, nullptr)) {
+    if (const char* old = std::getenv("LC_ALL")) {
+      had_ = true;
+      old_ = old;
+    }
+    ::setenv("LC_ALL", lc_all, 1);
+    std::setlocale(LC_ALL, "C");
+  }
+  ~C_LOCALE_ENVIRONMENT() {
+    if (had_) {
+      ::setenv("LC_ALL", old_.c_str(), 1);
+    } else {
+      ::unsetenv("LC_ALL");
+    }
+    std::setlocale(LC_ALL, locale_.c_str());
+  }
+
+ private:
+  std::string locale_, old_;
+  bool had_ = false;
+};
+
 }  // namespace
+
+// A terminal whose locale cannot show Chinese runs a Chinese start in English, with one message
+// that says why (the locale is not installed, or its character set lacks Chinese characters).
+TEST(LanguageStart, ATerminalWithoutChineseRunsInEnglishAndSaysWhy) {
+  const struct {
+    const char* label;
+    const char* lc_all;
+    const char* code;
+    bool chinese_window_file;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"the C locale", "C", "ch", true, {"M321"}},
+      {"a locale that is not installed", "zh_CN.UTF-8", "ch", true, {"M320"}},
+      {"the Chinese window file missing too: one message", "C", "ch", false, {"M321"}},
+      {"English asked for", "C", "en", true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    C_LOCALE_ENVIRONMENT locale(c.lc_all);
+    APP_FIXTURE fixture;
+    write_language(fixture.dir.path, "en", V);
+    write_language(fixture.dir.path, "ch", V);
+    if (!c.chinese_window_file) fixture.Remove("w_dealer.ch");
+    fixture.display->showsChinese = false;
+    C_SCRIPTED_PRESENTER presenter(false);
+    ASSERT_EQ(language_start(c.code), 1);
+    std::vector<std::string> texts;
+    for (const SHOWN_BOX& box : presenter.shown) texts.push_back(box.text);
+    EXPECT_EQ(texts, c.boxes);
+    EXPECT_EQ(current_language, "en");
+    EXPECT_EQ(ui_language(), "en");
+  }
+}
 
 TEST(LanguageStart, Outcomes) {
   struct CASE {

@@ -169,6 +169,43 @@ TEST(MainWindow, AFormTooLargeForTheClientAreaStillShowsItsButtons) {
   EXPECT_EQ(f.Child(W_TIMERS)->ScreenRegion().top, 2);
 }
 
+// A form open while the terminal shrinks moves onto it whole while it fits; on a terminal smaller
+// than the form it loses its bottom frame line and then its top, never its row of buttons; when
+// the terminal grows again it stands where it stood.
+TEST(MainWindow, AFormFollowsTheTerminalSizeWithItsButtonsInView) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 30);
+  load_complete_image(1);
+  f.Command(W_CALL_ENABLE);  // 80 x 24
+  UI_WINDOW_OBJECT* form = f.Child(W_CALL_ENABLE);
+  ASSERT_NE(form, nullptr);
+  const UI_REGION home = form->ScreenRegion();
+  EXPECT_EQ(home.left, 1);
+  EXPECT_EQ(home.top, 2);
+  const struct {
+    int columns, lines;
+    int left, top;
+  } sizes[] = {{80, 24, 0, 0}, {85, 26, 1, 2}, {70, 23, 0, 0}, {80, 20, 0, -3}, {100, 30, 1, 2}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.columns) + " x " + std::to_string(size.lines));
+    f.display->Resize(size.columns, size.lines);
+    f.Run();
+    const UI_REGION region = form->ScreenRegion();
+    EXPECT_EQ(region.left, size.left);
+    EXPECT_EQ(region.top, size.top);
+    const std::string screen = f.Screen();
+    const UI_REGION ok = form->FindChild("BTN_OK")->ScreenRegion();
+    EXPECT_EQ(ok.top, size.top + 22);
+    EXPECT_LE(ok.top, size.lines - 1);
+    const std::string buttons = f.display->grid.Line(ok.top);
+    EXPECT_NE(buttons.find("OK"), std::string::npos) << screen;
+    EXPECT_NE(buttons.find("Cancel"), std::string::npos) << screen;
+    // The right edge stands on the screen whenever the form is not wider than it.
+    if (size.columns >= 80) {
+      EXPECT_EQ(f.display->grid.At(region.right, ok.top).code, '|') << screen;
+    }
+  }
+}
+
 TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(1);

@@ -51,6 +51,17 @@ void load_radio(C_RADIO_SIMULATOR& radio) {
                   static_cast<std::uint16_t>(image.size() - HEADER));
 }
 
+// Radio, Read in the English program: the whole image (the first choice), read; the box that says
+// so closed.
+void read_whole_radio(const C_TMUX& tmux) {
+  tmux.Keys("F10 Right Enter");
+  ASSERT_TRUE(tmux.WaitFor("Complete image")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.", false)) << tmux.Screen();
+}
+
 }  // namespace
 
 TEST(Terminal, StartsShowsTheStartUpWindowAndExitsThroughTheQuestion) {
@@ -290,5 +301,68 @@ TEST(Terminal, ReadEditWriteTheRadioThenSaveAndOpenTheFile) {
   tmux.Keys("Enter");
   for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
+  sim.Stop();
+}
+
+// Chinese chosen, but a terminal whose locale cannot show it: the program runs in English, says
+// why in English, and the configuration keeps Chinese for the next start.
+TEST(Terminal, ALocaleWithoutChineseStartsInEnglishAndKeepsTheChoice) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_TEST_DIRECTORY dir;
+  install_program(dir, "ch");
+  C_TMUX tmux;
+  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C ./kpv; echo EXIT=$? > status; sleep 60");
+  ASSERT_TRUE(tmux.WaitFor("cannot show Chinese characters")) << tmux.Screen();
+  EXPECT_EQ(tmux.Screen().find('?'), std::string::npos) << tmux.Screen();
+  tmux.Keys("Enter");
+  pass_startup_window(tmux);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(tmux.WaitFor("Personality")) << tmux.Screen();  // the menu bar in English
+  tmux.Keys("C-q");
+  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  tmux.Keys("Enter");
+  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
+  std::string language;
+  C_CONFIG(dir.path).GetLanguage(language);
+  EXPECT_EQ(language.substr(0, 2), "ch");
+}
+
+// A form open while the terminal shrinks from 100 x 30 to 80 x 24: it stands whole on the smaller
+// screen, its right edge and its OK row in view, and OK still closes it.
+TEST(Terminal, AFormStaysWholeWhenTheTerminalShrinks) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_CODEPLUG_STATE_GUARD state;
+  C_DOCUMENTS_GUARD documents;
+  C_RADIO_SIMULATOR sim;
+  ASSERT_TRUE(sim.Ok());
+  radio_data::load_radio(sim, 5);
+  sim.Start();
+  C_TEST_DIRECTORY dir;
+  install_program(dir, "en");
+  C_TMUX tmux;
+  start_on_radio(tmux, dir, sim.DevicePath(), 30);
+  if (HasFatalFailure()) return;
+  read_whole_radio(tmux);
+  if (HasFatalFailure()) return;
+  // Personality, Trunked, Call enables: a form of 80 x 24.
+  tmux.Keys("F10 Right Right Right Enter Down Down Down Enter");
+  ASSERT_TRUE(tmux.WaitFor("Calls the user may make")) << tmux.Screen();
+  run_command(tmux.Tmux("resize-window -t S -x 80 -y 24"));
+  ASSERT_TRUE(tmux.WaitFor("\n└")) << tmux.Screen();  // the form's bottom edge on the last line
+  const std::string screen = tmux.Screen();
+  const SCREEN_PLACE ok = find_on_screen(screen, "[  OK  ]");
+  EXPECT_EQ(ok.line, 22) << screen;
+  const SCREEN_PLACE title = find_on_screen(screen, "Calls the user may make");
+  EXPECT_EQ(title.column, 1) << screen;  // the form's left edge at the screen's
+  const SCREEN_PLACE corner = find_on_screen(screen, "┘");  // the form's right edge at the screen's
+  EXPECT_EQ(corner.column, 79) << screen;
+  EXPECT_EQ(corner.line, 23) << screen;
+  tmux.Click(ok);
+  ASSERT_TRUE(tmux.WaitFor("Calls the user may make", false)) << tmux.Screen();
+  tmux.Keys("C-q");
+  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  tmux.Keys("Enter");
+  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   sim.Stop();
 }

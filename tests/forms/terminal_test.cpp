@@ -22,7 +22,7 @@ namespace {
 // ("trunked" or "conventional", then settings NAME=value) is set up first when given.
 void start_form(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, int window, const std::string& field,
                 const std::string& title, const std::string& document = "") {
-  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 " + KPV_TEST_FORM + " " + KPV_LANGUAGE_DIR +
+  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 NO_COLOR=1 " + KPV_TEST_FORM + " " + KPV_LANGUAGE_DIR +
              "/w_dealer.en " + std::to_string(window) + " " + field + " result " + document +
              "; echo DONE; sleep 60");
   ASSERT_TRUE(tmux.WaitFor(title)) << tmux.Screen();
@@ -35,7 +35,8 @@ struct PLACE {
   bool operator==(const PLACE&) const = default;
 };
 
-// The screen with its drawing attributes: each line's characters (the screens are ASCII), and
+// The screen with its drawing attributes: each line's characters (the screens are ASCII but for the
+// frames' line-drawing characters, read as '+', '-' and '|'), and
 // which of them are dim and which are in reverse video (the focused field).
 class STYLED_SCREEN {
  public:
@@ -59,6 +60,11 @@ class STYLED_SCREEN {
         i = end;
       } else if (styled[i] == '\n') {
         NewLine();
+      } else if (styled.compare(i, 2, "\xE2\x94") == 0 || styled.compare(i, 2, "\xE2\x95") == 0) {
+        // A frame's line-drawing character, read as the ASCII frame it stands for.
+        const std::string c = styled.substr(i, 3);
+        lines_.back().push_back({c == "\u2502" ? '|' : c == "\u2500" ? '-' : '+', dim_on, reverse_on});
+        i += 2;
       } else {
         lines_.back().push_back({styled[i], dim_on, reverse_on});
       }

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "kit/canvas.h"
 #include "kit/event_manager.h"
 #include "kit/group.h"
 #include "kit/international.h"
+#include "kit/kit.h"
 #include "kit/prompt.h"
 #include "kit/screen.h"
+#include "kit/window.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -152,6 +156,90 @@ TEST(KitScreen, AResizeDrawsEverythingAtTheNewSize) {
   // The dialog moved back onto the smaller screen, whole, over the window.
   EXPECT_EQ(kit.Line(2), "|         +--------+");
   EXPECT_EQ(kit.Line(5), "+---------+--------+");
+  // Smaller than the dialog: it loses its bottom frame line, then its top, before its last line.
+  for (const int lines : {3, 2}) {
+    kit.display->Resize(8, lines);
+    kit.Run();
+    EXPECT_EQ(dialog->relative.top, lines - 3) << lines;
+    EXPECT_EQ(dialog->relative.left, 0) << lines;
+  }
+  // Grown again, it stands where it stood.
+  kit.display->Resize(40, 12);
+  kit.Run();
+  EXPECT_EQ(dialog->relative, (UI_REGION{25, 5, 34, 8}));
+  EXPECT_EQ(kit.Line(5), "|                        +--------+    |");
+}
+
+namespace {
+
+// A window that lays itself out for the screen's size: its hints stand on its last line, as the
+// program's main window keeps its key hints.
+class C_HINTED_WINDOW : public UIW_WINDOW {
+ public:
+  C_HINTED_WINDOW() : UIW_WINDOW(0, 0, 10, 5) {
+    woStatus |= WOS_MAXIMIZED;
+    hints_ = new UIW_PROMPT();
+    hints_->text = "hints";
+    Add(hints_);
+    PlaceHints();
+  }
+  int Event(const UI_EVENT& event) override {
+    if (event.type == S_CHANGED) PlaceHints();
+    return UIW_WINDOW::Event(event);
+  }
+
+ private:
+  void PlaceHints() {
+    const int last = ui_display->Lines() - 3;
+    hints_->relative = {0, last, 5, last};
+  }
+  UIW_PROMPT* hints_;
+};
+
+// A dialog that, while it runs, resizes the screen (user event RESIZE, the new number of lines in
+// its data) and notes the screen as it was last drawn (SEEN).
+constexpr int RESIZE = 20000, SEEN = 20001;
+class C_RESIZING_DIALOG : public UIW_WINDOW {
+ public:
+  C_RESIZING_DIALOG() : UIW_WINDOW(4, 2, 12, 4) {}
+  int Event(const UI_EVENT& event) override {
+    if (event.type == RESIZE) ui_display->Resize(24, static_cast<int>(event.data));
+    if (event.type == SEEN) seen.push_back(ui_display->grid.Dump());
+    if (event.type == RESIZE || event.type == SEEN) return 0;
+    return UIW_WINDOW::Event(event);
+  }
+  std::vector<std::string> seen;
+};
+
+}  // namespace
+
+// A resize while a dialog runs lays out and draws every window at once, the windows behind the
+// dialog too, and the dialog over them.
+TEST(KitScreen, AResizeWhileADialogRunsDrawsEveryWindowAtTheNewSize) {
+  HEADLESS_KIT kit(24, 10);
+  kit.wm().Add(new C_HINTED_WINDOW());
+  C_RESIZING_DIALOG dialog;
+  kit.display->input = {UI_EVENT(RESIZE, 14), UI_EVENT(SEEN), UI_EVENT(RESIZE, 8), UI_EVENT(SEEN), UI_EVENT(CMD_OK)};
+  EXPECT_EQ(kit.wm().Execute(&dialog), CMD_OK);
+  ASSERT_EQ(dialog.seen.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const int lines = i == 0 ? 14 : 8;
+    std::vector<std::string> screen;
+    for (std::size_t at = 0; at < dialog.seen[i].size();) {
+      const std::size_t end = dialog.seen[i].find('\n', at);
+      screen.push_back(dialog.seen[i].substr(at, end - at));
+      at = end == std::string::npos ? dialog.seen[i].size() : end + 1;
+    }
+    ASSERT_EQ(screen.size(), static_cast<std::size_t>(lines)) << dialog.seen[i];
+    EXPECT_EQ(screen[lines - 2], "|hints                 |") << dialog.seen[i];  // nowhere else
+    EXPECT_EQ(std::count_if(screen.begin(), screen.end(), [](const std::string& line) {
+                return line.find("hints") != std::string::npos;
+              }),
+              1)
+        << dialog.seen[i];
+    EXPECT_EQ(screen[2], "|   +----------+       |") << dialog.seen[i];  // the dialog, whole
+    EXPECT_EQ(screen[lines - 1], "+----------------------+") << dialog.seen[i];
+  }
 }
 
 TEST(KitDisplay, AProgressPromptShowsWhileTheProgramDrainsTheQueue) {

@@ -6,8 +6,12 @@
 
 #include <string>
 
+#include "kit/canvas.h"
 #include "kit/international.h"
+#include "kit/message_box.h"
+#include "kit/prompt.h"
 #include "kit/terminal_display.h"
+#include "kit/window.h"
 #include "kit_fixture.h"
 #include "support/language_files.h"
 #include "support/tmux.h"
@@ -85,13 +89,127 @@ TEST(KitTerminal, MouseReportsBecomePressesReleasesAndTheWheel) {
   }
 }
 
+TEST(KitTerminal, ACharacterDrawnNarrowKeepsItsTwoCellsWithTheBlankOutsideTheText) {
+  const struct {
+    const char* name;
+    char32_t c;
+    int width;
+    UI_TERMINAL_CELLS shown;
+  } cases[] = {
+      {"a Chinese character", U'\u7535', 2, {U'\u7535', 0}},
+      {"an opening double quotation mark", U'\u201C', 1, {U' ', U'\u201C'}},
+      {"an opening single quotation mark", U'\u2018', 1, {U' ', U'\u2018'}},
+      {"a closing double quotation mark", U'\u201D', 1, {U'\u201D', U' '}},
+      {"an ellipsis", U'\u2026', 1, {U'\u2026', U' '}},
+      {"a character the terminal cannot draw", U'\u2460', -1, {U'?', U' '}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ui_terminal_wide_cells(c.c, c.width), c.shown);
+  }
+}
+
+// Starts the kit's test dialog program in the directory (its result written to "result") and
+// waits for its dialog.
+void start_dialog(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir) {
+  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 " + KPV_KIT_DIALOG + " " + KPV_KIT_DIALOG_DATA +
+             "/w_dealer.en result; echo DONE; sleep 60");
+  ASSERT_TRUE(tmux.WaitFor("Test dialog")) << tmux.Screen();
+}
+
+// A quoted Chinese text shows its quotation marks against the quoted characters, without a blank
+// inside them, as in the messages that name a field.
+TEST(KitTerminal, QuotationMarksStandAgainstTheTextTheyQuote) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_TEST_DIRECTORY dir;
+  C_TMUX tmux;
+  start_dialog(tmux, dir);
+  if (HasFatalFailure()) return;
+  tmux.Keys("-l '“电台”!'");
+  ASSERT_TRUE(tmux.WaitFor("!")) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("Name:     “电台” !"), std::string::npos) << tmux.Screen();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
+}
+
+// Frames show as line-drawing characters, each corner and junction as its arms make it; a '+'
+// that is not part of a frame stays as it is.
+TEST(KitTerminal, FramesShowTheirLinesCornersAndJunctions) {
+  UI_CELL_GRID grid(12, 5);
+  const UI_CANVAS canvas(grid, grid.Bounds(), grid.Bounds());
+  canvas.Box({0, 0, 8, 3}, ATTR::NORMAL);
+  canvas.Box({0, 0, 4, 3}, ATTR::NORMAL);  // a second frame sharing the first one's left part
+  canvas.Text(10, 1, "+", ATTR::NORMAL);
+  const struct {
+    int column, line;
+    char32_t shown;
+  } cells[] = {
+      {0, 0, U'\u250C'}, {8, 0, U'\u2510'}, {0, 3, U'\u2514'}, {8, 3, U'\u2518'}, {4, 0, U'\u252C'},
+      {4, 3, U'\u2534'}, {2, 0, U'\u2500'}, {0, 1, U'\u2502'}, {4, 2, U'\u2502'}, {10, 1, U'+'},
+  };
+  for (const auto& cell : cells) {
+    EXPECT_EQ(ui_frame_char(grid, cell.column, cell.line), cell.shown) << cell.column << "," << cell.line;
+  }
+}
+
+// Where the terminal has colours, each part of the screen shows in its colour pair, the focused
+// field and disabled fields in theirs; NO_COLOR with a value keeps the plain attributes.
+TEST(KitTerminal, CellsShowInTheColoursOfTheirPartOfTheScreen) {
+  using P = UI_TERMINAL_PAIR;
+  const struct {
+    std::uint8_t attr;
+    UI_TERMINAL_LOOK look;
+  } cells[] = {
+      {ATTR::REVERSE | ATTR::DIM, {P::NONE, ATTR::REVERSE | ATTR::DIM}},  // no tone: plain
+      {ATTR::WINDOW | ATTR::UNDERLINE, {P::WINDOW, ATTR::UNDERLINE}},
+      {ATTR::WINDOW | ATTR::REVERSE | ATTR::UNDERLINE, {P::FOCUS, ATTR::UNDERLINE}},
+      {ATTR::WINDOW | ATTR::DIM, {P::DISABLED, 0}},
+      {ATTR::TITLE, {P::TITLE, ATTR::BOLD}},
+      {ATTR::CURRENT | ATTR::REVERSE, {P::CURRENT, 0}},
+      {ATTR::MESSAGE | ATTR::FRAME | ATTR::BOLD, {P::MESSAGE, ATTR::BOLD}},
+      {ATTR::MESSAGE | ATTR::REVERSE, {P::FOCUS, 0}},
+  };
+  for (const auto& cell : cells) EXPECT_EQ(ui_terminal_look(cell.attr), cell.look) << int(cell.attr);
+  EXPECT_TRUE(ui_terminal_colours(true, nullptr));
+  EXPECT_TRUE(ui_terminal_colours(true, ""));
+  EXPECT_FALSE(ui_terminal_colours(true, "1"));
+  EXPECT_FALSE(ui_terminal_colours(false, nullptr));
+}
+
+// What the kit draws carries the part of the screen it belongs to: a window's cells, its title,
+// a message box's cells; frames are marked as such.
+TEST(KitTerminal, DrawnCellsCarryTheirPartOfTheScreen) {
+  HEADLESS_KIT kit(40, 12);
+  auto* window = new UIW_WINDOW(0, 0, 30, 6);
+  auto* title = new UIW_TITLE();
+  title->text = "Title";
+  window->Add(title);
+  kit.wm().Add(window);
+  auto* box = new UIW_MESSAGE_BOX("Note", "Text", false);
+  kit.wm().Center(box);
+  kit.wm().Add(box);
+  kit.Run();
+  kit.display->Refresh();
+  const UI_CELL_GRID& grid = kit.display->grid;
+  const auto tone = [&](int column, int line) { return grid.At(column, line).attr & ATTR::TONE; };
+  EXPECT_EQ(tone(1, 2), ATTR::WINDOW);
+  EXPECT_EQ(grid.At(0, 2).attr & ATTR::FRAME, ATTR::FRAME);
+  EXPECT_EQ(grid.At(1, 2).attr & ATTR::FRAME, 0);
+  const int at = static_cast<int>(grid.Line(0).find("Title"));
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(tone(at, 0), ATTR::TITLE);
+  const UI_REGION shown = box->ScreenRegion();
+  EXPECT_EQ(tone(shown.left + 1, shown.top + 1), ATTR::MESSAGE);
+  EXPECT_EQ(tone(shown.left, shown.bottom), ATTR::MESSAGE);
+  EXPECT_EQ(tone(39, 11), 0);  // no window there
+}
+
 TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_TEST_DIRECTORY dir;
   C_TMUX tmux;
-  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 " + KPV_KIT_DIALOG + " " + KPV_KIT_DIALOG_DATA +
-             "/w_dealer.en result; echo DONE; sleep 60");
-  ASSERT_TRUE(tmux.WaitFor("Test dialog")) << tmux.Screen();
+  start_dialog(tmux, dir);
+  if (HasFatalFailure()) return;
   EXPECT_NE(tmux.Screen().find("First [v]"), std::string::npos) << tmux.Screen();
   // The name, with Chinese characters and a stray first letter that Home and Delete take away;
   // the count over its 0; the check box; the second choice.
@@ -104,7 +222,7 @@ TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   ASSERT_TRUE(tmux.WaitFor("Second")) << tmux.Screen();  // the open list
   tmux.Keys("Down Enter");
   ASSERT_TRUE(tmux.WaitFor("Second[v]")) << tmux.Screen();
-  EXPECT_NE(tmux.Screen().find("| Name:    Radio 电台 "), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("│ Name:    Radio 电台 "), std::string::npos) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("[x] Enabled"), std::string::npos) << tmux.Screen();
   // A click turns the check box off.
   ASSERT_TRUE(tmux.Click("[x] Enabled")) << tmux.Screen();
@@ -112,7 +230,9 @@ TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   // On a smaller terminal the dialog moves back onto the screen, whole; a click there turns the
   // check box on again.
   run_command(tmux.Tmux("resize-window -t S -x 60 -y 16"));
-  ASSERT_TRUE(tmux.WaitFor("\n          +" + std::string(48, '-') + "+\n")) << tmux.Screen();
+  std::string bottom = "\n          └";
+  for (int i = 0; i < 48; ++i) bottom += "─";
+  ASSERT_TRUE(tmux.WaitFor(bottom + "┘\n")) << tmux.Screen();
   const std::string resized = tmux.Screen();
   const SCREEN_PLACE box = find_on_screen(resized, "[ ] Enabled");
   EXPECT_EQ(box.column, 21) << resized;

@@ -90,6 +90,6 @@ void write_language(const std::string& directory, const std::string& code, const
   topics.Write(directory + "/kpvumd." + code);
   TEST_LANGUAGE_FILE dealer;
   dealer.windows = {version_window(version), main_window_record(), startup_window_record()};
-  for (int n = 0; n < 200; ++n) dealer.messages[n] = "M" + std::to_string(n);
+  for (int n = 0; n < 400; ++n) dealer.messages[n] = "M" + std::to_string(n);
   dealer.Write(directory + "/w_dealer." + code);
 }

@@ -54,6 +54,16 @@ bool C_TMUX::Click(const std::string& text) const {
   return true;
 }
 
+int screen_columns(const std::string& screen, std::size_t at) {
+  const auto byte = static_cast<unsigned char>(screen[at]);
+  if (byte < 0x80) return 1;
+  if (byte < 0xC0) return 0;
+  if (byte < 0xE0) return 1;
+  // U+2500 to U+257F: E2 94 xx and E2 95 xx.
+  const auto next = at + 1 < screen.size() ? static_cast<unsigned char>(screen[at + 1]) : 0;
+  return byte == 0xE2 && (next == 0x94 || next == 0x95) ? 1 : 2;
+}
+
 SCREEN_PLACE find_on_screen(const std::string& screen, const std::string& text) {
   int line = 0;
   for (std::size_t start = 0; start < screen.size(); ++line) {
@@ -62,10 +72,7 @@ SCREEN_PLACE find_on_screen(const std::string& screen, const std::string& text) 
     const std::size_t at = screen.find(text, start);
     if (at != std::string::npos && at < end) {
       int column = 0;
-      for (std::size_t i = start; i < at; ++i) {
-        const auto byte = static_cast<unsigned char>(screen[i]);
-        column += byte < 0x80 ? 1 : byte >= 0xE0 ? 2 : 0;
-      }
+      for (std::size_t i = start; i < at; ++i) column += screen_columns(screen, i);
       return {column, line};
     }
     start = end + 1;

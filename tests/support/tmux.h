@@ -12,6 +12,10 @@ struct SCREEN_PLACE {
 // Where a text first stands on a screen as tmux prints it: a character of three bytes or more
 // (the Chinese ones) takes two columns.
 SCREEN_PLACE find_on_screen(const std::string& screen, const std::string& text);
+// The columns the character that starts at a byte of a screen takes: two for a character of three
+// bytes or more but the frames' line-drawing characters, else one; none for a byte inside a
+// character.
+int screen_columns(const std::string& screen, std::size_t at);
 
 // Runs a shell command; answers what it wrote to standard output.
 std::string run_command(const std::string& command);
