@@ -51,17 +51,6 @@ void load_radio(C_RADIO_SIMULATOR& radio) {
                   static_cast<std::uint16_t>(image.size() - HEADER));
 }
 
-// Radio, Read in the English program: the whole image (the first choice), read; the box that says
-// so closed.
-void read_whole_radio(const C_TMUX& tmux) {
-  tmux.Keys("F10 Right Enter");
-  ASSERT_TRUE(tmux.WaitFor("Complete image")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.", false)) << tmux.Screen();
-}
-
 }  // namespace
 
 TEST(Terminal, StartsShowsTheStartUpWindowAndExitsThroughTheQuestion) {
