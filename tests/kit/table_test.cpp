@@ -150,6 +150,32 @@ TEST(KitTable, EveryDrawnRecordIsFilledByTheProgramAndTheLiveRecordKeepsItsEntry
   EXPECT_EQ(kit.window->FocusObject(), kit.window->FindChild("WFI_NAME"));
 }
 
+TEST(KitTable, OnlyTheLiveRecordShowsTheFocusedColumn) {
+  TABLE_KIT kit;
+  // The records drawn in reverse video, top down (lines 2 to 6).
+  const auto focused_records = [&kit] {
+    kit.Line(0);
+    std::vector<int> records;
+    for (int line = 2; line <= 6; ++line) {
+      for (int column = 1; column < 30; ++column) {
+        if (kit.display->grid.At(column, line).attr & ATTR::REVERSE) {
+          records.push_back(line - 2);
+          break;
+        }
+      }
+    }
+    return records;
+  };
+  kit.window->MakeCurrent(kit.window->FindChild("WFI_NAME"));
+  kit.Run({key(L_DOWN)});
+  kit.display->RedrawAll();
+  EXPECT_EQ(focused_records(), std::vector<int>{1});
+  // The focus leaves the table: no record keeps it.
+  kit.window->MakeCurrent(kit.window->FindChild("WFI_BEFORE"));
+  kit.Run();
+  EXPECT_EQ(focused_records(), std::vector<int>{});
+}
+
 TEST(KitTable, RecordsAreAppendedAndRemoved) {
   TABLE_KIT kit(3);
   kit.Run({key(L_DOWN), key(L_DOWN)});
