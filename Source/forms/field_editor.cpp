@@ -59,6 +59,11 @@ void post_field_event(const C_FIELD_INFO& entry, int type) {
 
 void spin_field_changed(const C_FIELD_INFO& entry) { post_field_event(entry, EVENT_SPIN_CHANGED); }
 
+void refuse_focus_loss(const C_FIELD_INFO& entry) {
+  post_field_event(entry, EVENT_RELEASE_BUTTON);
+  post_field_event(entry, EVENT_RETURN_FOCUS);
+}
+
 void note_data_modified(UI_WINDOW_OBJECT* object, const C_FIELD_INFO& entry) {
   if (C_WINDOW* window = window_of(object)) window->NoteModified();
   put(UI_EVENT(EVENT_DATA_MODIFIED));

@@ -45,6 +45,9 @@ void register_form_functions();
 void post_field_event(const C_FIELD_INFO& entry, int type);
 // A spin field of the field stepped (30014).
 void spin_field_changed(const C_FIELD_INFO& entry);
+// A refused entry keeps the focus: the focus goes back to the object that lost it last (30018),
+// then the form hears 30015 with the field's number.
+void refuse_focus_loss(const C_FIELD_INFO& entry);
 // Makes the field's bound object selectable or not (nothing when it has none or already is); a
 // field that is not available is never made selectable.
 void enable_field(int field, bool enable);

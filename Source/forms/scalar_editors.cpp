@@ -65,11 +65,6 @@ void show_number(const C_FIELD_INFO& entry, double number) {
   }
 }
 
-void refuse_focus_loss(C_FIELD_INFO& entry) {
-  post_field_event(entry, EVENT_RELEASE_BUTTON);
-  post_field_event(entry, EVENT_RETURN_FOCUS);
-}
-
 bool is_field(const C_FIELD_INFO& entry, int number) { return entry.field_number == number; }
 bool is_field(const C_FIELD_INFO& entry, std::initializer_list<int> numbers) {
   return std::find(numbers.begin(), numbers.end(), entry.field_number) != numbers.end();

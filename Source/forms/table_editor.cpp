@@ -380,6 +380,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
   const bool leaving = event.type == S_NON_CURRENT;
   int status = STATUS_VALID;
   bool changed = false;
+  bool refused = false;  // an entry tested and not taken
   const C_PARAM* cell = rows->Cell(r, c);
   if (!cell) return STATUS_VALID;
   const long old = column.kind == FIELD_KIND::TEXT ? 0 : rows->GetCellValue(r, c);
@@ -393,6 +394,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
       changed = value != old;
     } else {
       value = old;
+      refused = true;
     }
     if (!stored(status)) show_number(widget, static_cast<double>(value) / divisor);
   };
@@ -424,6 +426,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
       } else {
         widget->SetValue(old);
         widget->Redisplay();
+        refused = true;
       }
       break;
     }
@@ -435,8 +438,11 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
       if (stored(status)) {
         rows->SetCellText(text, r, c);
         changed = text != before;
-      } else if (status != STATUS_MESSAGE_123 && status != STATUS_MESSAGE_124 && status <= STATUS_TOO_MANY_CHINESE) {
-        show_text(widget, before);
+      } else {
+        refused = true;
+        if (status != STATUS_MESSAGE_123 && status != STATUS_MESSAGE_124 && status <= STATUS_TOO_MANY_CHINESE) {
+          show_text(widget, before);
+        }
       }
       break;
     }
@@ -458,6 +464,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
         changed = value != old;
       } else {
         show_choice(widget, old);
+        refused = true;
       }
       break;
     }
@@ -470,6 +477,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
           changed = value != old;
         } else {
           value = old;
+          refused = true;
         }
       }
       show_text(widget, binary_text(value));
@@ -494,7 +502,25 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
     if (column.rule) column.rule(widget, event.type, &column);
     if (changed) note_data_modified(widget, entry);
   }
+  // A cell that refused its entry keeps the focus, in its own row: the arrows and a click on
+  // another row have moved the row on by now.
+  if (refused && (leaving || event.type == EVENT_VALIDATE_FIELD)) {
+    refused_row_ = r;
+    refuse_focus_loss(entry);
+  }
   return status;
+}
+
+void C_TABLE_EDITOR::ReturnToRefusedRow(C_FIELD_INFO& entry) {
+  UIW_TABLE* table = widget_of(entry);
+  const int row = refused_row_;
+  refused_row_ = -1;
+  if (!table || row < 0 || row >= table->RecordCount() || row == table->CurrentRecord()) return;
+  table->SetCurrentRecord(row);
+  // The focused column shows that row's range again.
+  auto* window = dynamic_cast<UIW_WINDOW*>(table->Window());
+  UI_WINDOW_OBJECT* focus = window ? window->FocusObject() : nullptr;
+  if (UI_WINDOW_OBJECT* column = focus ? column_widget(focus, *table) : nullptr) ShowRange(column, row, entry);
 }
 
 // --- printing ----------------------------------------------------------------------------------

@@ -103,6 +103,53 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
   }
 }
 
+// A refused cell keeps the focus whichever way the user left it: the next keys go into it, in its
+// own row.
+TEST(TableEditor, ARefusedCellTakesTheFocusBackInItsOwnRow) {
+  struct CASE {
+    const char* what;
+    std::vector<UI_EVENT> (*leave)(UIW_TABLE& table);
+  } cases[] = {
+      {"Tab", [](UIW_TABLE&) { return std::vector<UI_EVENT>{key(L_NEXT)}; }},
+      {"the down arrow", [](UIW_TABLE&) { return std::vector<UI_EVENT>{key(L_DOWN)}; }},
+      {"a click on another row's frequency",
+       [](UIW_TABLE& table) {
+         const UI_REGION region = table.ScreenRegion();
+         return std::vector<UI_EVENT>{click(region.left + 30, region.top + 2)};
+       }},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    FORM_KIT forms("en");
+    give_rows(FIELD::CHANNEL_FREQUENCY_PLAN, 3);
+    if (HasFatalFailure()) return;
+    C_DATA_WINDOW* form = forms.Open(W_CHANNEL_FREQUENCY_PLAN);
+    ASSERT_NE(form, nullptr);
+    UIW_TABLE* table = widget_of(FIELD::CHANNEL_FREQUENCY_PLAN);
+    ASSERT_NE(table, nullptr);
+    const int cell = static_cast<int>(find_field_by_number(FIELD::CHANNEL_FREQ_CHANNEL).flags & FIELD_FLAG::COLUMN_MASK);
+    const int before = table_item(FIELD::CHANNEL_FREQUENCY_PLAN).GetCellValue(0, cell);
+    UI_WINDOW_OBJECT* channel = table->RecordTemplate()->FindChild("WFI_CHANNEL_FREQ_CHANNEL");
+    form->MakeCurrent(channel);
+    forms.kit.Run();
+    channel->SetText("");
+    forms.kit.Type("2000");
+    const std::vector<UI_EVENT> leave = c.leave(*table);
+    forms.kit.display->input.assign(leave.begin(), leave.end());
+    forms.kit.Run();
+    EXPECT_EQ(forms.Messages(), std::vector<int>{MSG_OUT_OF_RANGE});
+    EXPECT_EQ(form->FocusObject(), channel);
+    EXPECT_EQ(table->CurrentRecord(), 0);
+    EXPECT_EQ(channel->Text(), std::to_string(before));
+    // The next entry is the refused cell's.
+    channel->SetText("");
+    forms.kit.Type("12");
+    forms.kit.Run({key(L_NEXT)});
+    EXPECT_EQ(table_item(FIELD::CHANNEL_FREQUENCY_PLAN).GetCellValue(0, cell), 12);
+    EXPECT_EQ(forms.Messages(), std::vector<int>{});
+  }
+}
+
 TEST(TableEditor, RowNumbersCountFromOneButTheStatusTextsFromZero) {
   struct CASE {
     int window, table;
