@@ -322,9 +322,17 @@ int C_TABLE_EDITOR::LoadRow(UI_WINDOW_OBJECT* record, int row, C_FIELD_INFO& ent
 void C_TABLE_EDITOR::ShowRange(UI_WINDOW_OBJECT* column_object, int row, C_FIELD_INFO& entry) {
   const C_FIELD_INFO& column = find_field_by_name(column_object->stringID);
   if (column.kind == FIELD_KIND::NONE) return;
+  COLUMN_RANGE range;
+  ColumnRange(column, row, entry, range);
+  show_range_prompts(column_object, range.texts.minimum, range.texts.maximum, range.texts.step);
+}
+
+void C_TABLE_EDITOR::ColumnRange(const C_FIELD_INFO& column, int row, C_FIELD_INFO& entry, COLUMN_RANGE& range) {
   C_TABLE_PARAM* rows = rows_of(entry);
   const int c = column_of(column);
-  int minimum = 0, maximum = 0, step = 0;
+  int& minimum = range.minimum;
+  int& maximum = range.maximum;
+  int& step = range.step;
   switch (column.kind) {
     case FIELD_KIND::INTEGER:
     case FIELD_KIND::BINARY:
@@ -336,35 +344,47 @@ void C_TABLE_EDITOR::ShowRange(UI_WINDOW_OBJECT* column_object, int row, C_FIELD
       break;
   }
   if (column.field_number == FIELD::ROUTING_CODE) widen_routing_range(minimum, maximum);
-  std::string texts[3];
+  std::string* texts[3] = {&range.texts.minimum, &range.texts.maximum, &range.texts.step};
   switch (column.kind) {
     case FIELD_KIND::INTEGER:
     case FIELD_KIND::BINARY:
-      texts[0] = number_text(minimum);
-      texts[1] = number_text(maximum);
-      texts[2] = number_text(step);
+      *texts[0] = number_text(minimum);
+      *texts[1] = number_text(maximum);
+      *texts[2] = number_text(step);
+      range.texts.step_named = step > 1;
       break;
     case FIELD_KIND::TEXT:
     case FIELD_KIND::CHECK_BOX:
     case FIELD_KIND::CHOICE:
       break;
     case FIELD_KIND::FREQUENCY:
-      if (minimum >= 0) texts[0] = printed("%.5f MHz", minimum / 1e6);
-      if (maximum >= 0) texts[1] = printed("%.5f MHz", maximum / 1e6);
-      if (step >= 0) texts[2] = "5 / 6.25 KHz";
+      if (minimum >= 0) *texts[0] = printed("%.5f MHz", minimum / 1e6);
+      if (maximum >= 0) *texts[1] = printed("%.5f MHz", maximum / 1e6);
+      if (step >= 0) *texts[2] = "5 / 6.25 KHz";
+      range.texts.step_named = step >= 0;
       break;
     case FIELD_KIND::FIXED_POINT: {
       const double divisor = table_column_divisor(column.field_number);
-      if (minimum >= 0) texts[0] = printed("%.2f", minimum / divisor);
-      if (maximum >= 0) texts[1] = printed("%.2f", maximum / divisor);
-      if (step >= 0) texts[2] = printed("%.2f", step / divisor);
+      if (minimum >= 0) *texts[0] = printed("%.2f", minimum / divisor);
+      if (maximum >= 0) *texts[1] = printed("%.2f", maximum / divisor);
+      if (step >= 0) *texts[2] = printed("%.2f", step / divisor);
+      range.texts.step_named = step > 0;
       break;
     }
     default:
-      texts[0] = texts[1] = texts[2] = "!!!";
+      *texts[0] = *texts[1] = *texts[2] = "!!!";
       break;
   }
-  show_range_prompts(column_object, texts[0], texts[1], texts[2]);
+}
+
+int C_TABLE_EDITOR::TestCell(UI_WINDOW_OBJECT* widget, const C_FIELD_INFO& column, long value, C_FIELD_INFO& entry) {
+  C_TABLE_PARAM* rows = rows_of(entry);
+  const int r = widget_of(entry)->CurrentRecord();
+  COLUMN_RANGE range;
+  ColumnRange(column, r, entry, range);
+  const C_RANGE_WHILE_TESTED shown(widget, column.field_number, range.texts,
+                                   outside_range(value, range.minimum, range.maximum, range.step), rows->GetField());
+  return rows->TestCellValue(static_cast<int>(value), r, column_of(column), true);
 }
 
 // --- storing a column --------------------------------------------------------------------------
@@ -387,7 +407,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
   // Frequencies and fixed-point values may lie off their grid: the item then keeps the value of
   // the grid it rounds to, and the widget shows what was kept.
   const auto store_on_grid = [&](long value, double divisor) {
-    status = rows->TestCellValue(static_cast<int>(value), r, c, true);
+    status = TestCell(widget, column, value, entry);
     if (stored(status) || status == STATUS_OFF_STEP) {
       rows->SetCellValue(static_cast<int>(value), r, c);
       if (status == STATUS_OFF_STEP) value = rows->GetCellValue(r, c);
@@ -405,7 +425,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
                              ? static_cast<long>(number)
                              : REFUSED_ENTRY;
       if (leaving && value == old) break;
-      status = rows->TestCellValue(static_cast<int>(value), r, c, true);
+      status = TestCell(widget, column, value, entry);
       if (field == FIELD::ROUTING_CODE && status == STATUS_VALID) {
         int minimum = 0, maximum = 0, step = 0;
         rows->GetCellRange(minimum, maximum, step, r, c, false);
@@ -471,7 +491,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
     case FIELD_KIND::BINARY: {
       long value = binary_value(widget->Text());
       if (event.type == L_SELECT || value != old) {
-        status = rows->TestCellValue(static_cast<int>(value), r, c, true);
+        status = TestCell(widget, column, value, entry);
         if (stored(status)) {
           rows->SetCellValue(static_cast<int>(value), r, c);
           changed = value != old;

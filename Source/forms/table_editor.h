@@ -44,6 +44,15 @@ class C_TABLE_EDITOR : public C_FIELD_EDITOR {
  private:
   void ShowRowNumber(UI_WINDOW_OBJECT* record, int row, C_FIELD_INFO& entry);
   void ShowRange(UI_WINDOW_OBJECT* column, int row, C_FIELD_INFO& entry);
+  // A column's range in a row, in the item's units and as the form shows it.
+  struct COLUMN_RANGE {
+    int minimum = 0, maximum = 0, step = 0;
+    FIELD_RANGE_TEXTS texts;
+  };
+  void ColumnRange(const C_FIELD_INFO& column, int row, C_FIELD_INFO& entry, COLUMN_RANGE& range);
+  // Tests a value for the current row's cell of a column with reporting, its range shown while
+  // the test runs.
+  int TestCell(UI_WINDOW_OBJECT* widget, const C_FIELD_INFO& column, long value, C_FIELD_INFO& entry);
 
   int refused_row_ = -1;
 };

@@ -68,6 +68,37 @@ TEST_F(EditorTest, NumbersAreConvertedTestedAndStoredOrRefused) {
   for (const ENTRY_CASE& c : cases) Check(c);
 }
 
+// A refusal names the range (and a step that says something), and the range line shows the refused
+// field's range while the report is up, though Tab has moved on to a field of another range.
+TEST_F(EditorTest, ARefusalNamesTheRangeTheRangeLineShows) {
+  const struct {
+    int window, field;
+    const char* typed;
+    const char* report;
+    std::vector<std::string> range;
+  } cases[] = {
+      {W_CALL_TIMERS, FIELD::TGI, "99", "M310 1..15", {"1", "15", "1"}},
+      {W_COMMON_RADIO_PARAMETERS, FIELD::CALL_BUTTON_DELAY, "1.3", "M311 0.00..5.00/0.25", {"0.00", "5.00", "0.25"}},
+      {W_CONFIG_BYTES, FIELD::RADIO_CONFIG_BYTE1_4A, "0g", "M310 00..FF", {"00", "FF", "01"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(find_field_by_number(c.field).name);
+    C_DATA_WINDOW* form = open_form(c.window) ? open_form(c.window) : forms_.Open(c.window);
+    ASSERT_NE(form, nullptr);
+    C_RANGE_AT_REPORT reports(form);
+    C_FIELD_INFO& entry = find_field_by_number(c.field);
+    form->MakeCurrent(value_widget(entry));
+    forms_.kit.Run();
+    value_widget(entry)->SetText("");
+    forms_.kit.Type(c.typed);
+    forms_.kit.Run({key(L_NEXT)});
+    ASSERT_EQ(reports.shown.size(), 1u);
+    const std::string& text = reports.shown[0].text;
+    EXPECT_EQ(text.substr(text.find('\n') + 1), c.report) << text;
+    EXPECT_EQ(reports.ranges[0], c.range);
+  }
+}
+
 TEST_F(EditorTest, FrequenciesAreEnteredInMegahertz) {
   C_FIELD_INFO& rx = find_field_by_number(FIELD::RX_BASE_FREQ);
   int minimum = 0, maximum = 0, step = 0;

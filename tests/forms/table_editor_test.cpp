@@ -48,20 +48,21 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
     std::vector<int> messages;
     const char* shown;  // the column widget afterwards
     std::vector<std::string> range;
+    const char* report = "";  // the line a refusal adds
   };
   const std::vector<CASE> cases = {
       {"a quarter second key delay", W_DEDICATED_CALL_KEY, FIELD::DEDICATED_CALL_NUMBER_TABLE,
        FIELD::DEDICATED_CALL_KEY_DELAY, "2.25", 9, {}, "2.25", {"0.00", "5.00", "0.25"}},
       {"a key delay between quarters", W_DEDICATED_CALL_KEY, FIELD::DEDICATED_CALL_NUMBER_TABLE,
-       FIELD::DEDICATED_CALL_KEY_DELAY, "2.3", -1, {MSG_OUT_OF_RANGE}, nullptr, {"0.00", "5.00", "0.25"}},
+       FIELD::DEDICATED_CALL_KEY_DELAY, "2.3", -1, {MSG_OUT_OF_RANGE}, nullptr, {"0.00", "5.00", "0.25"}, "M311 0.00..5.00/0.25"},
       {"a receive frequency in MHz", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_RX,
        "403.0125", 403012500, {}, nullptr, {}},
       {"a channel number", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_CHANNEL,
        "77", 77, {}, "77", {"1", "1023", "1"}},
       {"a channel number out of range", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN,
-       FIELD::CHANNEL_FREQ_CHANNEL, "2000", -1, {MSG_OUT_OF_RANGE}, nullptr, {"1", "1023", "1"}},
+       FIELD::CHANNEL_FREQ_CHANNEL, "2000", -1, {MSG_OUT_OF_RANGE}, nullptr, {"1", "1023", "1"}, "M310 1..1023"},
       {"an emptied channel number", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN,
-       FIELD::CHANNEL_FREQ_CHANNEL, "", -1, {MSG_OUT_OF_RANGE}, "1", {"1", "1023", "1"}},
+       FIELD::CHANNEL_FREQ_CHANNEL, "", -1, {MSG_OUT_OF_RANGE}, "1", {"1", "1023", "1"}, "M310 1..1023"},
       // The item's range for the row is 200 to 299; the codes of the high block are accepted too,
       // with a warning, and the range shown takes them in.
       {"a routing code of the high block", W_FIVE_DIGIT_LOOKUP, FIELD::FIVE_DIGIT_LOOKUP, FIELD::ROUTING_CODE, "950",
@@ -93,7 +94,16 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
     for (int i = 0; i < 16; ++i) forms.kit.Run({key(L_BACKSPACE)});
     forms.kit.Type(c.typed);
     forms.Messages();
+    C_RANGE_AT_REPORT reports(form);
     forms.kit.Run({key(L_NEXT)});
+    // A refusal names the column's range, and the range line shows it while the report is up.
+    if (c.messages == std::vector<int>{MSG_OUT_OF_RANGE}) {
+      ASSERT_EQ(reports.shown.size(), 1u);
+      const std::string& text = reports.shown[0].text;
+      EXPECT_EQ(text.substr(text.find('\n') + 1), c.report) << text;
+      EXPECT_EQ(reports.ranges[0], c.range);
+    }
+    forms.boxes.shown = reports.shown;
     EXPECT_EQ(table_item(c.table).GetCellValue(0, cell), c.stored < 0 ? before : c.stored);
     EXPECT_EQ(forms.Messages(), c.messages);
     EXPECT_EQ(form->modified, c.stored >= 0 && c.stored != before);
