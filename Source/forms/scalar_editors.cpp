@@ -309,6 +309,7 @@ int C_SCALAR_EDITOR::Store(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry, int va
 }
 
 int C_SCALAR_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) {
+  int answer = 0;
   switch (ccode) {
     case S_NON_CURRENT:
       Leaving(object, entry);
@@ -317,14 +318,17 @@ int C_SCALAR_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int 
       ShowRange(entry);
       break;
     case L_SELECT:
-    case EVENT_VALIDATE_FIELD:
-      Validate(object, ccode, entry);
+    case EVENT_VALIDATE_FIELD: {
+      // A refused Enter keeps the window's default button unpressed.
+      const int status = Validate(object, ccode, entry);
+      if (ccode == L_SELECT && !Accepted(status) && status != STATUS_OFF_STEP) answer = S_CONTINUE;
       break;
+    }
     default:
       break;
   }
   if (entry.rule) entry.rule(object, event.type, &entry);
-  return 0;
+  return answer;
 }
 
 void C_SCALAR_EDITOR::Leaving(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry) {

@@ -99,6 +99,40 @@ TEST_F(EditorTest, ARefusalNamesTheRangeTheRangeLineShows) {
   }
 }
 
+// A field entered from elsewhere has its value selected, so that what is typed replaces it; Enter
+// makes the entry and presses the form's OK button, unless the entry is refused.
+TEST_F(EditorTest, TypingReplacesTheValueAndEnterConfirmsTheForm) {
+  const struct {
+    const char* typed;
+    int stored;
+    std::vector<int> messages;
+    bool closed;
+  } cases[] = {
+      {"7", 7, {}, true},
+      {"12", 12, {}, true},
+      {"99", 3, {MSG_OUT_OF_RANGE}, false},
+  };
+  C_FIELD_INFO& tgi = find_field_by_number(FIELD::TGI);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    C_DATA_WINDOW* form = open_form(W_CALL_TIMERS) ? open_form(W_CALL_TIMERS) : forms_.Open(W_CALL_TIMERS);
+    ASSERT_NE(form, nullptr);
+    tgi.edit_item->SetValue(3);
+    tgi.editor->Display(tgi);
+    form->MakeCurrent(find_field_by_number(FIELD::TGG).bound_object);
+    forms_.kit.Run({key(L_PREVIOUS)});
+    ASSERT_EQ(form->FocusObject(), value_widget(tgi));
+    forms_.kit.Type(c.typed);
+    forms_.kit.Run({key(L_SELECT)});
+    EXPECT_EQ(tgi.edit_item->GetValue(), c.stored);
+    EXPECT_EQ(forms_.Messages(), c.messages);
+    EXPECT_EQ(open_form(W_CALL_TIMERS) == nullptr, c.closed);
+    if (!c.closed) {
+      EXPECT_EQ(form->FocusObject(), value_widget(tgi));
+    }
+  }
+}
+
 TEST_F(EditorTest, FrequenciesAreEnteredInMegahertz) {
   C_FIELD_INFO& rx = find_field_by_number(FIELD::RX_BASE_FREQ);
   int minimum = 0, maximum = 0, step = 0;

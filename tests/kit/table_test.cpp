@@ -139,6 +139,7 @@ TEST(KitTable, EveryDrawnRecordIsFilledByTheProgramAndTheLiveRecordKeepsItsEntry
   EXPECT_EQ(drawn, (std::vector<long>{1, 2, 3, 4}));
   // An entry in the live record survives a redraw of every record.
   kit.window->MakeCurrent(kit.window->FindChild("WFI_NAME"));
+  kit.Run({key(L_END)});
   kit.Type("xy");
   kit.display->RedrawAll();
   EXPECT_EQ(kit.Line(2), "|100      row 0xy             ^        |");
