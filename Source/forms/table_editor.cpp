@@ -219,10 +219,12 @@ int C_TABLE_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int c
       case S_NON_CURRENT:
       case L_SELECT:
       case EVENT_VALIDATE_FIELD:
+        // Enter makes a cell's entry; the rows are edited in place, so it presses no button.
+        if (ccode == L_SELECT) answer = S_CONTINUE;
         if (skip) {
           skip = 0;
         } else if (StoreColumn(column, event, entry) > 11) {
-          return 0;
+          return answer;
         }
         break;
       default:
