@@ -32,7 +32,9 @@
 //                 language built needs its own)
 //   value=N       what a button or menu item carries, a combo item's value; a command, window
 //                 or event number by the name the code gives it (value=CMD_OK,
-//                 value=W_CALL_TIMERS, value=EVENT_PORT_CHANGED)
+//                 value=W_CALL_TIMERS, value=EVENT_PORT_CHANGED); a BUTTON with value=CMD_OK
+//                 and no classflags= is its window's default button (classflags=2: Enter
+//                 presses it)
 //   length=N      STRING: the longest entry in bytes (a Chinese character takes two)
 //   range="..."   INTEGER, REAL, BIGNUM, TIME: the values an entry may take, as "low..high"
 //                 pairs separated by commas: "0..255", "-10..10,20..30"

@@ -333,6 +333,7 @@ class C_WINDOW_READER {
       if (r.string_id.size() > static_cast<std::size_t>(MAX_STRING_ID)) Fail(where, "string id longer than 32 characters");
     }
     bool ok = true;
+    bool class_flags_given = false;
     for (; next < tokens.size(); ++next) {
       const std::string& token = tokens[next];
       const std::size_t eq = token.find('=');
@@ -387,6 +388,8 @@ class C_WINDOW_READER {
       } else if (key == "value") {
         if (Number(where, key, value, INT32_MIN, INT32_MAX, n, true)) r.value = static_cast<std::int32_t>(n);
         else ok = false;
+        // An OK button is its window's default button (Enter presses it) unless told otherwise.
+        if (r.class_number == ID::BUTTON && value == "CMD_OK" && !class_flags_given) r.class_flags |= BTF_DEFAULT_BUTTON;
       } else if (key == "help") {
         if (Number(where, key, value, INT16_MIN, INT16_MAX, n)) r.help_context = static_cast<std::int16_t>(n);
         else ok = false;
@@ -402,7 +405,10 @@ class C_WINDOW_READER {
         else if (key == "advanced") r.wo_advanced_flags = v;
         else if (key == "status") r.status = v;
         else if (key == "number") r.number_id = v;
-        else r.class_flags = v;
+        else {
+          r.class_flags = v;
+          class_flags_given = true;
+        }
       } else {
         Fail(where, "unknown key " + key);
         ok = false;

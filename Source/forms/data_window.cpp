@@ -575,9 +575,12 @@ int C_DATA_WINDOW::Event(const UI_EVENT& event) {
       }
       return 0;
     }
-    case EVENT_RETURN_FOCUS:
+    case EVENT_RETURN_FOCUS: {
+      C_FIELD_INFO& entry = find_field_by_number(static_cast<int>(event.data));
+      if (auto* editor = dynamic_cast<C_TABLE_EDITOR*>(entry.editor)) editor->ReturnToRefusedRow(entry);
       if (Current() && Current()->TypeID() == ID::GROUP) Current()->Event(UI_EVENT(S_REDISPLAY));
       return 0;
+    }
     case EVENT_RELEASE_BUTTON: {
       UI_EVENT release(E_SYSTEM);
       release.raw = WM_LBUTTONUP;

@@ -20,6 +20,8 @@ C_WINDOW* window_of(UI_WINDOW_OBJECT* object) {
   return dynamic_cast<C_WINDOW*>(window);
 }
 
+constexpr const char* RANGE_PROMPTS[] = {"WFP_MIN", "WFP_MAX", "WFP_STEP"};
+
 void put(UI_EVENT event) {
   if (ui_event_manager) ui_event_manager->Put(event);
 }
@@ -60,6 +62,11 @@ void post_field_event(const C_FIELD_INFO& entry, int type) {
 
 void spin_field_changed(const C_FIELD_INFO& entry) { post_field_event(entry, EVENT_SPIN_CHANGED); }
 
+void refuse_focus_loss(const C_FIELD_INFO& entry) {
+  post_field_event(entry, EVENT_RELEASE_BUTTON);
+  post_field_event(entry, EVENT_RETURN_FOCUS);
+}
+
 void note_data_modified(UI_WINDOW_OBJECT* object, const C_FIELD_INFO& entry) {
   if (C_WINDOW* window = window_of(object)) window->NoteModified();
   put(UI_EVENT(EVENT_DATA_MODIFIED));
@@ -88,7 +95,7 @@ void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, co
   UI_WINDOW_OBJECT* window = object ? object->Window() : nullptr;
   if (!window) return;
   const std::pair<const char*, const std::string*> prompts[] = {
-      {"WFP_MIN", &minimum}, {"WFP_MAX", &maximum}, {"WFP_STEP", &step}};
+      {RANGE_PROMPTS[0], &minimum}, {RANGE_PROMPTS[1], &maximum}, {RANGE_PROMPTS[2], &step}};
   for (const auto& [id, text] : prompts) {
     if (UI_WINDOW_OBJECT* prompt = window->FindChild(id)) {
       if (prompt->Text() != *text) {
@@ -98,6 +105,25 @@ void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, co
     }
   }
 }
+
+bool outside_range(long value, int minimum, int maximum, int step) {
+  return value < minimum || value > maximum || (step > 1 && (value - minimum) % step != 0);
+}
+
+C_RANGE_WHILE_TESTED::C_RANGE_WHILE_TESTED(UI_WINDOW_OBJECT* object, int field, const FIELD_RANGE_TEXTS& texts,
+                                           bool named, int table)
+    : object_(object),
+      reported_(field, named ? texts.minimum : std::string(), named ? texts.maximum : std::string(),
+                named && texts.step_named ? texts.step : std::string(), table) {
+  UI_WINDOW_OBJECT* window = object ? object->Window() : nullptr;
+  for (int i = 0; i < 3; ++i) {
+    const UI_WINDOW_OBJECT* prompt = window ? window->FindChild(RANGE_PROMPTS[i]) : nullptr;
+    if (prompt) shown_[i] = prompt->Text();
+  }
+  show_range_prompts(object, texts.minimum, texts.maximum, texts.step);
+}
+
+C_RANGE_WHILE_TESTED::~C_RANGE_WHILE_TESTED() { show_range_prompts(object_, shown_[0], shown_[1], shown_[2]); }
 
 bool field_is_available(const C_FIELD_INFO& entry) {
   const unsigned family_bit = (static_cast<unsigned>(radio_family) << FIELD_FLAG::FAMILY_SHIFT) & FIELD_FLAG::FAMILY_MASK;

@@ -9,6 +9,7 @@
 
 #include "forms/field_dictionary.h"
 #include "kit/window_object.h"
+#include "params/status.h"
 
 class C_FIELD_EDITOR {
  public:
@@ -45,12 +46,43 @@ void register_form_functions();
 void post_field_event(const C_FIELD_INFO& entry, int type);
 // A spin field of the field stepped (30014).
 void spin_field_changed(const C_FIELD_INFO& entry);
+// A refused entry keeps the focus: the focus goes back to the object that lost it last (30018),
+// then the form hears 30015 with the field's number.
+void refuse_focus_loss(const C_FIELD_INFO& entry);
 // Makes the field's bound object selectable or not (nothing when it has none or already is); a
 // field that is not available is never made selectable.
 void enable_field(int field, bool enable);
 // Shows the texts in the "WFP_MIN", "WFP_MAX" and "WFP_STEP" prompts of the object's window.
 void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, const std::string& maximum,
                         const std::string& step);
+
+// A field's range as its window shows it, and whether a report names the step as well (a step of
+// one unit of what is typed says nothing).
+struct FIELD_RANGE_TEXTS {
+  std::string minimum, maximum, step;
+  bool step_named = false;
+};
+// Whether a value (in the item's units) lies outside its item's range or off its step.
+bool outside_range(long value, int minimum, int maximum, int step);
+
+// For the test of an entry: the range prompts of the object's window show the field's range (the
+// prompts of the field that took the focus meanwhile may be up), and a report that the value is
+// not allowed names that range when `named` (the value lies outside it); a cell's range is named
+// in a report for its column or for the field its table reports with. Afterwards the prompts
+// show again what they showed before.
+class C_RANGE_WHILE_TESTED {
+ public:
+  C_RANGE_WHILE_TESTED(UI_WINDOW_OBJECT* object, int field, const FIELD_RANGE_TEXTS& texts, bool named,
+                       int table = -1);
+  ~C_RANGE_WHILE_TESTED();
+  C_RANGE_WHILE_TESTED(const C_RANGE_WHILE_TESTED&) = delete;
+  C_RANGE_WHILE_TESTED& operator=(const C_RANGE_WHILE_TESTED&) = delete;
+
+ private:
+  UI_WINDOW_OBJECT* object_;
+  std::string shown_[3];
+  C_REPORTED_RANGE reported_;
+};
 // Whether the field is available for the loaded codeplug and radio (its version, personality
 // kind, model class and radio family).
 bool field_is_available(const C_FIELD_INFO& entry);

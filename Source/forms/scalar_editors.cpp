@@ -65,11 +65,6 @@ void show_number(const C_FIELD_INFO& entry, double number) {
   }
 }
 
-void refuse_focus_loss(C_FIELD_INFO& entry) {
-  post_field_event(entry, EVENT_RELEASE_BUTTON);
-  post_field_event(entry, EVENT_RETURN_FOCUS);
-}
-
 bool is_field(const C_FIELD_INFO& entry, int number) { return entry.field_number == number; }
 bool is_field(const C_FIELD_INFO& entry, std::initializer_list<int> numbers) {
   return std::find(numbers.begin(), numbers.end(), entry.field_number) != numbers.end();
@@ -275,6 +270,15 @@ int C_SCALAR_EDITOR::Test(C_FIELD_INFO& entry, int value) {
   return entry.edit_item ? entry.edit_item->TestValue(value, true) : STATUS_OUT_OF_RANGE;
 }
 
+int C_SCALAR_EDITOR::TestShown(C_FIELD_INFO& entry, int value) {
+  RANGE_TEXTS texts;
+  if (!RangeTexts(entry, texts)) return Test(entry, value);
+  const auto [minimum, maximum, step] = Range(entry);
+  const C_RANGE_WHILE_TESTED shown(entry.bound_object, entry.field_number, texts,
+                                   outside_range(value, minimum, maximum, step));
+  return Test(entry, value);
+}
+
 void C_SCALAR_EDITOR::Put(C_FIELD_INFO& entry, int value) {
   if (entry.edit_item) entry.edit_item->SetValue(value);
 }
@@ -305,6 +309,7 @@ int C_SCALAR_EDITOR::Store(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry, int va
 }
 
 int C_SCALAR_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int ccode, C_FIELD_INFO& entry) {
+  int answer = 0;
   switch (ccode) {
     case S_NON_CURRENT:
       Leaving(object, entry);
@@ -313,14 +318,17 @@ int C_SCALAR_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int 
       ShowRange(entry);
       break;
     case L_SELECT:
-    case EVENT_VALIDATE_FIELD:
-      Validate(object, ccode, entry);
+    case EVENT_VALIDATE_FIELD: {
+      // A refused Enter keeps the window's default button unpressed.
+      const int status = Validate(object, ccode, entry);
+      if (ccode == L_SELECT && !Accepted(status) && status != STATUS_OFF_STEP) answer = S_CONTINUE;
       break;
+    }
     default:
       break;
   }
   if (entry.rule) entry.rule(object, event.type, &entry);
-  return 0;
+  return answer;
 }
 
 void C_SCALAR_EDITOR::Leaving(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry) {
@@ -350,7 +358,7 @@ bool C_SCALAR_EDITOR::Accepted(int status) const { return status == STATUS_VALID
 
 int C_SCALAR_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   const int value = Entered(entry);
-  const int status = Test(entry, value);
+  const int status = TestShown(entry, value);
   if (Accepted(status)) {
     const int old_value = Store(object, entry, value);
     Stored(object, old_value, value, entry);
@@ -392,6 +400,7 @@ bool C_INT_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
   texts.minimum = format_long(special && low == 0 ? 1 : low);
   texts.maximum = format_long(static_cast<long>(maximum) + offset_);
   texts.step = step >= 1 ? format_long(step) : "";
+  texts.step_named = step > 1;
   return true;
 }
 
@@ -406,7 +415,7 @@ bool C_INT_EDITOR::Accepted(int status) const { return C_SCALAR_EDITOR::Accepted
 
 int C_INT_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   const int value = Entered(entry);
-  int status = Test(entry, value);
+  int status = TestShown(entry, value);
   const int old_value = Stored(entry);
   if (status == STATUS_VALID && is_field(entry, FIELD::CALL_IN_ABSENCE_TIMER) && (value < 10 || value > 20) &&
       value != old_value) {
@@ -475,6 +484,7 @@ bool C_FREQUENCY_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
   texts.minimum = format("%.3f MHz", minimum / 1e6);
   texts.maximum = format("%.3f MHz", maximum / 1e6);
   texts.step = step >= 1 ? format("%.3f KHz", step / 1000.0) : "";
+  texts.step_named = step >= 1;
   return true;
 }
 
@@ -486,7 +496,7 @@ int C_FREQUENCY_EDITOR::Entered(C_FIELD_INFO& entry) {
 
 int C_FREQUENCY_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   const int value = Entered(entry);
-  const int status = Test(entry, value);
+  const int status = TestShown(entry, value);
   if (Accepted(status) || status == STATUS_OFF_STEP) {
     Store(object, entry, value);
     if (status == STATUS_OFF_STEP) Display(entry);
@@ -664,6 +674,7 @@ bool C_TIME_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
   texts.minimum = mm_ss(special && minimum == 0 ? 1 : minimum);
   texts.maximum = mm_ss(maximum);
   texts.step = mm_ss(step);
+  texts.step_named = step > 1;
   return true;
 }
 
@@ -694,6 +705,7 @@ bool C_DIGITS_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
   texts.minimum = digit_text(minimum, radix_, digits_);
   texts.maximum = digit_text(maximum, radix_, digits_);
   texts.step = step >= 1 ? digit_text(step, radix_, digits_) : "";
+  texts.step_named = step > 1;
   return true;
 }
 
@@ -743,6 +755,8 @@ bool C_FIXED_POINT_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
   texts.minimum = format(pattern, minimum / d);
   texts.maximum = format(pattern, maximum / d);
   texts.step = step > 0 ? format(pattern, step / d) : "";
+  // One step of the item is a fraction of what is typed: it always says something.
+  texts.step_named = step > 0;
   return true;
 }
 

@@ -35,11 +35,12 @@ class C_SCALAR_EDITOR : public C_FIELD_EDITOR {
   int Store(UI_WINDOW_OBJECT* object, C_FIELD_INFO& entry, int value);
   // Puts the stored value into the widget.
   virtual void Show(C_FIELD_INFO&, int) {}
-  struct RANGE_TEXTS {
-    std::string minimum, maximum, step;
-  };
+  using RANGE_TEXTS = FIELD_RANGE_TEXTS;
   // The kinds that show their range fill it in; the others answer false.
   virtual bool RangeTexts(C_FIELD_INFO&, RANGE_TEXTS&) { return false; }
+  // Test, with the field's range shown and named in a report while it runs (the kinds that show
+  // their range).
+  int TestShown(C_FIELD_INFO& entry, int value);
   // Tests the entered value and stores it when accepted; answers the status.
   virtual int Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry);
   // The entered value as the item's number (a value no item accepts when the entry is no number).

@@ -219,10 +219,12 @@ int C_TABLE_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int c
       case S_NON_CURRENT:
       case L_SELECT:
       case EVENT_VALIDATE_FIELD:
+        // Enter makes a cell's entry; the rows are edited in place, so it presses no button.
+        if (ccode == L_SELECT) answer = S_CONTINUE;
         if (skip) {
           skip = 0;
         } else if (StoreColumn(column, event, entry) > 11) {
-          return 0;
+          return answer;
         }
         break;
       default:
@@ -322,9 +324,17 @@ int C_TABLE_EDITOR::LoadRow(UI_WINDOW_OBJECT* record, int row, C_FIELD_INFO& ent
 void C_TABLE_EDITOR::ShowRange(UI_WINDOW_OBJECT* column_object, int row, C_FIELD_INFO& entry) {
   const C_FIELD_INFO& column = find_field_by_name(column_object->stringID);
   if (column.kind == FIELD_KIND::NONE) return;
+  COLUMN_RANGE range;
+  ColumnRange(column, row, entry, range);
+  show_range_prompts(column_object, range.texts.minimum, range.texts.maximum, range.texts.step);
+}
+
+void C_TABLE_EDITOR::ColumnRange(const C_FIELD_INFO& column, int row, C_FIELD_INFO& entry, COLUMN_RANGE& range) {
   C_TABLE_PARAM* rows = rows_of(entry);
   const int c = column_of(column);
-  int minimum = 0, maximum = 0, step = 0;
+  int& minimum = range.minimum;
+  int& maximum = range.maximum;
+  int& step = range.step;
   switch (column.kind) {
     case FIELD_KIND::INTEGER:
     case FIELD_KIND::BINARY:
@@ -336,35 +346,47 @@ void C_TABLE_EDITOR::ShowRange(UI_WINDOW_OBJECT* column_object, int row, C_FIELD
       break;
   }
   if (column.field_number == FIELD::ROUTING_CODE) widen_routing_range(minimum, maximum);
-  std::string texts[3];
+  std::string* texts[3] = {&range.texts.minimum, &range.texts.maximum, &range.texts.step};
   switch (column.kind) {
     case FIELD_KIND::INTEGER:
     case FIELD_KIND::BINARY:
-      texts[0] = number_text(minimum);
-      texts[1] = number_text(maximum);
-      texts[2] = number_text(step);
+      *texts[0] = number_text(minimum);
+      *texts[1] = number_text(maximum);
+      *texts[2] = number_text(step);
+      range.texts.step_named = step > 1;
       break;
     case FIELD_KIND::TEXT:
     case FIELD_KIND::CHECK_BOX:
     case FIELD_KIND::CHOICE:
       break;
     case FIELD_KIND::FREQUENCY:
-      if (minimum >= 0) texts[0] = printed("%.5f MHz", minimum / 1e6);
-      if (maximum >= 0) texts[1] = printed("%.5f MHz", maximum / 1e6);
-      if (step >= 0) texts[2] = "5 / 6.25 KHz";
+      if (minimum >= 0) *texts[0] = printed("%.5f MHz", minimum / 1e6);
+      if (maximum >= 0) *texts[1] = printed("%.5f MHz", maximum / 1e6);
+      if (step >= 0) *texts[2] = "5 / 6.25 KHz";
+      range.texts.step_named = step >= 0;
       break;
     case FIELD_KIND::FIXED_POINT: {
       const double divisor = table_column_divisor(column.field_number);
-      if (minimum >= 0) texts[0] = printed("%.2f", minimum / divisor);
-      if (maximum >= 0) texts[1] = printed("%.2f", maximum / divisor);
-      if (step >= 0) texts[2] = printed("%.2f", step / divisor);
+      if (minimum >= 0) *texts[0] = printed("%.2f", minimum / divisor);
+      if (maximum >= 0) *texts[1] = printed("%.2f", maximum / divisor);
+      if (step >= 0) *texts[2] = printed("%.2f", step / divisor);
+      range.texts.step_named = step > 0;
       break;
     }
     default:
-      texts[0] = texts[1] = texts[2] = "!!!";
+      *texts[0] = *texts[1] = *texts[2] = "!!!";
       break;
   }
-  show_range_prompts(column_object, texts[0], texts[1], texts[2]);
+}
+
+int C_TABLE_EDITOR::TestCell(UI_WINDOW_OBJECT* widget, const C_FIELD_INFO& column, long value, C_FIELD_INFO& entry) {
+  C_TABLE_PARAM* rows = rows_of(entry);
+  const int r = widget_of(entry)->CurrentRecord();
+  COLUMN_RANGE range;
+  ColumnRange(column, r, entry, range);
+  const C_RANGE_WHILE_TESTED shown(widget, column.field_number, range.texts,
+                                   outside_range(value, range.minimum, range.maximum, range.step), rows->GetField());
+  return rows->TestCellValue(static_cast<int>(value), r, column_of(column), true);
 }
 
 // --- storing a column --------------------------------------------------------------------------
@@ -380,19 +402,21 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
   const bool leaving = event.type == S_NON_CURRENT;
   int status = STATUS_VALID;
   bool changed = false;
+  bool refused = false;  // an entry tested and not taken
   const C_PARAM* cell = rows->Cell(r, c);
   if (!cell) return STATUS_VALID;
   const long old = column.kind == FIELD_KIND::TEXT ? 0 : rows->GetCellValue(r, c);
   // Frequencies and fixed-point values may lie off their grid: the item then keeps the value of
   // the grid it rounds to, and the widget shows what was kept.
   const auto store_on_grid = [&](long value, double divisor) {
-    status = rows->TestCellValue(static_cast<int>(value), r, c, true);
+    status = TestCell(widget, column, value, entry);
     if (stored(status) || status == STATUS_OFF_STEP) {
       rows->SetCellValue(static_cast<int>(value), r, c);
       if (status == STATUS_OFF_STEP) value = rows->GetCellValue(r, c);
       changed = value != old;
     } else {
       value = old;
+      refused = true;
     }
     if (!stored(status)) show_number(widget, static_cast<double>(value) / divisor);
   };
@@ -403,7 +427,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
                              ? static_cast<long>(number)
                              : REFUSED_ENTRY;
       if (leaving && value == old) break;
-      status = rows->TestCellValue(static_cast<int>(value), r, c, true);
+      status = TestCell(widget, column, value, entry);
       if (field == FIELD::ROUTING_CODE && status == STATUS_VALID) {
         int minimum = 0, maximum = 0, step = 0;
         rows->GetCellRange(minimum, maximum, step, r, c, false);
@@ -424,6 +448,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
       } else {
         widget->SetValue(old);
         widget->Redisplay();
+        refused = true;
       }
       break;
     }
@@ -435,8 +460,11 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
       if (stored(status)) {
         rows->SetCellText(text, r, c);
         changed = text != before;
-      } else if (status != STATUS_MESSAGE_123 && status != STATUS_MESSAGE_124 && status <= STATUS_TOO_MANY_CHINESE) {
-        show_text(widget, before);
+      } else {
+        refused = true;
+        if (status != STATUS_MESSAGE_123 && status != STATUS_MESSAGE_124 && status <= STATUS_TOO_MANY_CHINESE) {
+          show_text(widget, before);
+        }
       }
       break;
     }
@@ -458,18 +486,20 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
         changed = value != old;
       } else {
         show_choice(widget, old);
+        refused = true;
       }
       break;
     }
     case FIELD_KIND::BINARY: {
       long value = binary_value(widget->Text());
       if (event.type == L_SELECT || value != old) {
-        status = rows->TestCellValue(static_cast<int>(value), r, c, true);
+        status = TestCell(widget, column, value, entry);
         if (stored(status)) {
           rows->SetCellValue(static_cast<int>(value), r, c);
           changed = value != old;
         } else {
           value = old;
+          refused = true;
         }
       }
       show_text(widget, binary_text(value));
@@ -494,7 +524,25 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
     if (column.rule) column.rule(widget, event.type, &column);
     if (changed) note_data_modified(widget, entry);
   }
+  // A cell that refused its entry keeps the focus, in its own row: the arrows and a click on
+  // another row have moved the row on by now.
+  if (refused && (leaving || event.type == EVENT_VALIDATE_FIELD)) {
+    refused_row_ = r;
+    refuse_focus_loss(entry);
+  }
   return status;
+}
+
+void C_TABLE_EDITOR::ReturnToRefusedRow(C_FIELD_INFO& entry) {
+  UIW_TABLE* table = widget_of(entry);
+  const int row = refused_row_;
+  refused_row_ = -1;
+  if (!table || row < 0 || row >= table->RecordCount() || row == table->CurrentRecord()) return;
+  table->SetCurrentRecord(row);
+  // The focused column shows that row's range again.
+  auto* window = dynamic_cast<UIW_WINDOW*>(table->Window());
+  UI_WINDOW_OBJECT* focus = window ? window->FocusObject() : nullptr;
+  if (UI_WINDOW_OBJECT* column = focus ? column_widget(focus, *table) : nullptr) ShowRange(column, row, entry);
 }
 
 // --- printing ----------------------------------------------------------------------------------

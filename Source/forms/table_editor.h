@@ -28,7 +28,11 @@ class C_TABLE_EDITOR : public C_FIELD_EDITOR {
   // Fills the record template (or the row header's record) for record `row`.
   int LoadRow(UI_WINDOW_OBJECT* record, int row, C_FIELD_INFO& entry);
   // Tests the value of a column widget and stores it into the current row; answers the status.
+  // A refusal while the widget is being left keeps the focus in it (see ReturnToRefusedRow).
   int StoreColumn(UI_WINDOW_OBJECT* column, const UI_EVENT& event, C_FIELD_INFO& entry);
+  // The form's answer to a refused cell (30015): the table goes back to the row of that cell, which
+  // the arrows or a click on another row had left, while the kit gives the cell its focus back.
+  void ReturnToRefusedRow(C_FIELD_INFO& entry);
 
   // Set by the table widget after it deleted a row: the next store of a column widget is left
   // out (the widget showed the deleted row). A column widget taking the focus clears it.
@@ -40,6 +44,17 @@ class C_TABLE_EDITOR : public C_FIELD_EDITOR {
  private:
   void ShowRowNumber(UI_WINDOW_OBJECT* record, int row, C_FIELD_INFO& entry);
   void ShowRange(UI_WINDOW_OBJECT* column, int row, C_FIELD_INFO& entry);
+  // A column's range in a row, in the item's units and as the form shows it.
+  struct COLUMN_RANGE {
+    int minimum = 0, maximum = 0, step = 0;
+    FIELD_RANGE_TEXTS texts;
+  };
+  void ColumnRange(const C_FIELD_INFO& column, int row, C_FIELD_INFO& entry, COLUMN_RANGE& range);
+  // Tests a value for the current row's cell of a column with reporting, its range shown while
+  // the test runs.
+  int TestCell(UI_WINDOW_OBJECT* widget, const C_FIELD_INFO& column, long value, C_FIELD_INFO& entry);
+
+  int refused_row_ = -1;
 };
 
 // The divisor of a fixed-point column (the key delay of the dedicated call keys counts quarters).

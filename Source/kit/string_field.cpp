@@ -77,6 +77,15 @@ void UIW_STRING::MoveCaret(std::size_t to) {
 }
 
 bool UIW_STRING::Type(std::uint16_t code) {
+  if (Selected()) {
+    if (!Accepts(code, 0)) {
+      ui_beep();
+      return false;
+    }
+    text.clear();
+    caret_ = 0;
+  }
+  selected_ = false;
   std::string added;
   ui_append_code(added, code);
   const std::size_t replaced = !insert_ && caret_ < text.size() ? next_char(text, caret_) - caret_ : 0;
@@ -92,7 +101,7 @@ bool UIW_STRING::Type(std::uint16_t code) {
 
 int UIW_STRING::Enter(const UI_EVENT& event) {
   UI_EVENT copy = event;
-  UserFunction(copy, L_SELECT);
+  if (UserFunction(copy, L_SELECT) == S_CONTINUE) return 0;  // refused: no button is pressed
   return S_UNKNOWN;  // the window goes on with its default button
 }
 
@@ -101,6 +110,38 @@ std::size_t UIW_STRING::ValidCaret() const { return boundary(text, std::min(care
 int UIW_STRING::Event(const UI_EVENT& event) {
   caret_ = ValidCaret();  // the program may have set the text member itself
   const bool editable = !IsViewOnly() && !IsNonSelectable();
+  const bool focus_click = focus_click_;
+  focus_click_ = false;
+  switch (event.type) {
+    case S_CURRENT:
+    case S_NON_CURRENT:
+      selected_ = event.type == S_CURRENT;
+      focus_click_ = selected_;
+      return UI_WINDOW_OBJECT::Event(event);
+    case L_LEFT:
+    case L_RIGHT:
+    case L_HOME:
+    case L_END:
+    case L_BEGIN_SELECT:
+      if (event.type == L_BEGIN_SELECT && focus_click) return 0;
+      if (selected_) {
+        selected_ = false;
+        Redisplay();
+      }
+      break;
+    case L_BACKSPACE:
+    case L_DELETE:
+      if (editable && Selected()) {
+        text.clear();
+        caret_ = 0;
+        selected_ = false;
+        Redisplay();
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
   switch (event.type) {
     case E_KEY:
       if (!editable || (event.modifiers & (KM_ALT | KM_CTRL)) || (!ui_wide_code(static_cast<std::uint16_t>(event.key)) && event.key < 0x20)) {
@@ -182,7 +223,9 @@ void UIW_STRING::Draw(const UI_CANVAS& canvas) {
     first = first_shown_;
   }
   canvas.Fill({0, 0, canvas.Width() - 1, 0}, attr);
-  canvas.Text(0, 0, std::string_view(text).substr(first), attr, canvas.Width());
+  // A selected text stands out of the reversed field in the field's plain colours.
+  const std::uint8_t text_attr = focused && Selected() ? static_cast<std::uint8_t>(attr & ~ATTR::REVERSE) : attr;
+  canvas.Text(0, 0, std::string_view(text).substr(first), text_attr, canvas.Width());
 }
 
 bool UIW_STRING::CaretPosition(UI_POSITION& position) const {

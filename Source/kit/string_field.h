@@ -4,8 +4,11 @@
 // Home and End move the caret; the text scrolls sideways to keep the caret in view. The text keeps
 // the window file's encoding and its length in bytes never passes the maximum length (the
 // record's value; a double-byte character counts two), nor is a double-byte character split.
-// Enter reaches the user function as L_SELECT (the entry is made) and goes on to the window,
-// which presses its default button.
+// A field entered from elsewhere (by Tab or a click) has its whole text selected: a typed
+// character, Backspace or Delete replaces it, while the arrows, Home and End drop the selection
+// and edit the text kept. Enter reaches the user function as L_SELECT (the entry is made) and
+// goes on to the window, which presses its default button, unless the user function answers
+// S_CONTINUE (the entry was refused: the field keeps the focus).
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +35,8 @@ class UIW_STRING : public UI_WINDOW_OBJECT {
   void SetMaxLength(std::size_t length);
   std::size_t CaretIndex() const { return ValidCaret(); }
   bool InsertMode() const { return insert_; }
+  // Whether the whole text is selected (typing replaces it).
+  bool Selected() const { return selected_ && !text.empty(); }
 
  protected:
   UIW_STRING(int type, std::size_t max_length) : UI_WINDOW_OBJECT(type), max_length_(max_length) {}
@@ -56,4 +61,6 @@ class UIW_STRING : public UI_WINDOW_OBJECT {
   mutable std::size_t first_shown_ = 0;
   mutable int shown_width_ = 0;
   bool insert_ = true;
+  bool selected_ = false;
+  bool focus_click_ = false;  // the focus just arrived: a click that brought it keeps the selection
 };

@@ -15,6 +15,12 @@ void save_tree(UI_WINDOW_OBJECT* object, std::vector<UI_OBJECT_STATE>& states) {
   for (UI_WINDOW_OBJECT* child = object->First(); child; child = child->Next()) save_tree(child, states);
 }
 
+// The other records pass through the template unfocused: only the live record shows the focus.
+void clear_current(UI_WINDOW_OBJECT* object) {
+  object->woStatus &= static_cast<std::uint16_t>(~WOS_CURRENT);
+  for (UI_WINDOW_OBJECT* child = object->First(); child; child = child->Next()) clear_current(child);
+}
+
 constexpr UI_REGION NOWHERE{0, 0, -1, -1};
 
 }  // namespace
@@ -237,6 +243,7 @@ void UIW_TABLE::DrawChildren(const UI_CANVAS& canvas) {
   std::vector<UI_OBJECT_STATE> saved;
   save_tree(template_, saved);
   save_tree(row_record, saved);
+  clear_current(template_);
   const int lines = RecordLines();
   const int left = RowHeaderWidth();
   const int width = RecordsWidth(canvas.Width());

@@ -10,7 +10,7 @@
 // as the object to the template's user function, or to the table's when the template has none,
 // so that the program fills the template from the record's values. The current record is the
 // live one: its template objects take the focus and the input, and keep what was typed while the
-// other records are drawn.
+// other records are drawn; only the live record shows the focused column.
 //
 // The up and down arrows, PgUp and PgDn move the current record (the focused column field hears
 // S_NON_CURRENT before the move and S_CURRENT after it); the viewport scrolls with it. The wheel

@@ -1,5 +1,7 @@
 #include "params/status.h"
 
+#include <utility>
+
 #include "params/field_info.h"
 #include "params/param.h"
 #include "services/config.h"
@@ -10,6 +12,8 @@ int more_entries_follow = 0;
 short last_report_answer = 0;
 
 namespace {
+
+const C_REPORTED_RANGE* reported_range = nullptr;
 
 // The Chinese twins of the two built-in texts, in the GB2312 code page.
 constexpr const char* BAD_LANGUAGE_EN = "Not supported Language\n";
@@ -43,6 +47,21 @@ const char* too_many_chinese_text(const std::string& language) {
   return language == "ch" ? TOO_MANY_CHINESE_CH : TOO_MANY_CHINESE_EN;
 }
 
+C_REPORTED_RANGE::C_REPORTED_RANGE(int field, std::string minimum, std::string maximum, std::string step, int also)
+    : field_(field), also_(also), minimum_(std::move(minimum)), maximum_(std::move(maximum)), step_(std::move(step)),
+      previous_(reported_range) {
+  reported_range = this;
+}
+
+C_REPORTED_RANGE::~C_REPORTED_RANGE() { reported_range = previous_; }
+
+std::string C_REPORTED_RANGE::LineFor(int field) {
+  const C_REPORTED_RANGE* range = reported_range;
+  if (!range || (range->field_ != field && range->also_ != field) || range->minimum_.empty() || range->maximum_.empty()) return {};
+  if (range->step_.empty()) return "\n" + format_message(message_text(MSG_ALLOWED_RANGE), {range->minimum_, range->maximum_});
+  return "\n" + format_message(message_text(MSG_ALLOWED_RANGE_STEP), {range->minimum_, range->maximum_, range->step_});
+}
+
 int report_field_status(int status, int field) {
   const bool more = more_entries_follow != 0;
   more_entries_follow = 0;
@@ -55,7 +74,8 @@ int report_field_status(int status, int field) {
     case STATUS_OUT_OF_RANGE:
     case STATUS_DUPLICATE: {
       const int number = status == STATUS_DUPLICATE ? MSG_DUPLICATE : (table ? MSG_TABLE_OUT_OF_RANGE : MSG_OUT_OF_RANGE);
-      const std::string text = format_message(message_text(number) + more_text, {info.prompt});
+      const std::string range = status == STATUS_DUPLICATE ? std::string() : C_REPORTED_RANGE::LineFor(field);
+      const std::string text = format_message(message_text(number), {info.prompt}) + range + more_text;
       last_report_answer = answer_of(show_message_text(text, more));
       break;
     }
@@ -70,7 +90,9 @@ int report_field_status(int status, int field) {
     case STATUS_DEPENDENT: {
       const std::string lines = error_list ? error_list->Describe() : std::string();
       const int number = table ? MSG_TABLE_RULE_BROKEN : MSG_RULE_BROKEN;
-      const std::string text = format_message(message_text(number) + more_text, {info.prompt, "\n", "\n\n", lines, ""});
+      const std::string text =
+          format_message(message_text(number), {info.prompt, "\n", "\n\n", lines, C_REPORTED_RANGE::LineFor(field)}) +
+          more_text;
       last_report_answer = answer_of(show_message_text(text, more));
       break;
     }

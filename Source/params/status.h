@@ -2,6 +2,8 @@
 // Test statuses and their reports. Every item test answers a status; when asked, it hands the
 // status to report_field_status, which shows the message of that status for the field.
 
+#include <string>
+
 #include "params/error_list.h"
 
 constexpr int STATUS_OUT_OF_RANGE = 0;
@@ -29,6 +31,26 @@ extern short last_report_answer;
 // Shows the message of a status for a field, clears error_list, and answers 0 when the user
 // cancelled a confirmation question, else 1.
 int report_field_status(int status, int field);
+
+// The range of a field as its window shows it (the model's items know no units): while the guard
+// lives, a report that a value of that field is not allowed (statuses 0 and 4) names the range,
+// and the step when one is given. A table's cell names its column, or the table when the table
+// reports for its cells with the field it names (`also`). Guards nest; the innermost counts.
+class C_REPORTED_RANGE {
+ public:
+  C_REPORTED_RANGE(int field, std::string minimum, std::string maximum, std::string step, int also = -1);
+  ~C_REPORTED_RANGE();
+  C_REPORTED_RANGE(const C_REPORTED_RANGE&) = delete;
+  C_REPORTED_RANGE& operator=(const C_REPORTED_RANGE&) = delete;
+
+  // The line a report adds for the field ("" when no guard names that field).
+  static std::string LineFor(int field);
+
+ private:
+  int field_, also_;
+  std::string minimum_, maximum_, step_;
+  const C_REPORTED_RANGE* previous_;
+};
 
 // Mode 0 shows the list's entries one by one; mode 4 re-checks them with reporting; other modes
 // show nothing. Every mode ends by clearing the list.

@@ -68,6 +68,71 @@ TEST_F(EditorTest, NumbersAreConvertedTestedAndStoredOrRefused) {
   for (const ENTRY_CASE& c : cases) Check(c);
 }
 
+// A refusal names the range (and a step that says something), and the range line shows the refused
+// field's range while the report is up, though Tab has moved on to a field of another range.
+TEST_F(EditorTest, ARefusalNamesTheRangeTheRangeLineShows) {
+  const struct {
+    int window, field;
+    const char* typed;
+    const char* report;
+    std::vector<std::string> range;
+  } cases[] = {
+      {W_CALL_TIMERS, FIELD::TGI, "99", "M310 1..15", {"1", "15", "1"}},
+      {W_COMMON_RADIO_PARAMETERS, FIELD::CALL_BUTTON_DELAY, "1.3", "M311 0.00..5.00/0.25", {"0.00", "5.00", "0.25"}},
+      {W_CONFIG_BYTES, FIELD::RADIO_CONFIG_BYTE1_4A, "0g", "M310 00..FF", {"00", "FF", "01"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(find_field_by_number(c.field).name);
+    C_DATA_WINDOW* form = open_form(c.window) ? open_form(c.window) : forms_.Open(c.window);
+    ASSERT_NE(form, nullptr);
+    C_RANGE_AT_REPORT reports(form);
+    C_FIELD_INFO& entry = find_field_by_number(c.field);
+    form->MakeCurrent(value_widget(entry));
+    forms_.kit.Run();
+    value_widget(entry)->SetText("");
+    forms_.kit.Type(c.typed);
+    forms_.kit.Run({key(L_NEXT)});
+    ASSERT_EQ(reports.shown.size(), 1u);
+    const std::string& text = reports.shown[0].text;
+    EXPECT_EQ(text.substr(text.find('\n') + 1), c.report) << text;
+    EXPECT_EQ(reports.ranges[0], c.range);
+  }
+}
+
+// A field entered from elsewhere has its value selected, so that what is typed replaces it; Enter
+// makes the entry and presses the form's OK button, unless the entry is refused.
+TEST_F(EditorTest, TypingReplacesTheValueAndEnterConfirmsTheForm) {
+  const struct {
+    const char* typed;
+    int stored;
+    std::vector<int> messages;
+    bool closed;
+  } cases[] = {
+      {"7", 7, {}, true},
+      {"12", 12, {}, true},
+      {"99", 3, {MSG_OUT_OF_RANGE}, false},
+  };
+  C_FIELD_INFO& tgi = find_field_by_number(FIELD::TGI);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    C_DATA_WINDOW* form = open_form(W_CALL_TIMERS) ? open_form(W_CALL_TIMERS) : forms_.Open(W_CALL_TIMERS);
+    ASSERT_NE(form, nullptr);
+    tgi.edit_item->SetValue(3);
+    tgi.editor->Display(tgi);
+    form->MakeCurrent(find_field_by_number(FIELD::TGG).bound_object);
+    forms_.kit.Run({key(L_PREVIOUS)});
+    ASSERT_EQ(form->FocusObject(), value_widget(tgi));
+    forms_.kit.Type(c.typed);
+    forms_.kit.Run({key(L_SELECT)});
+    EXPECT_EQ(tgi.edit_item->GetValue(), c.stored);
+    EXPECT_EQ(forms_.Messages(), c.messages);
+    EXPECT_EQ(open_form(W_CALL_TIMERS) == nullptr, c.closed);
+    if (!c.closed) {
+      EXPECT_EQ(form->FocusObject(), value_widget(tgi));
+    }
+  }
+}
+
 TEST_F(EditorTest, FrequenciesAreEnteredInMegahertz) {
   C_FIELD_INFO& rx = find_field_by_number(FIELD::RX_BASE_FREQ);
   int minimum = 0, maximum = 0, step = 0;

@@ -50,6 +50,25 @@ inline std::vector<int> form_numbers() {
   return numbers;
 }
 
+// Records, for each message box, what the range prompts of a window show while it is up.
+class C_RANGE_AT_REPORT : public C_SCRIPTED_PRESENTER {
+ public:
+  explicit C_RANGE_AT_REPORT(UI_WINDOW_OBJECT* window) : window_(window) {}
+  bool Present(const std::string& caption, const std::string& text, bool ok_cancel) override {
+    std::vector<std::string> range;
+    for (const char* id : {"WFP_MIN", "WFP_MAX", "WFP_STEP"}) {
+      const UI_WINDOW_OBJECT* prompt = window_->FindChild(id);
+      range.push_back(prompt ? prompt->Text() : "(none)");
+    }
+    ranges.push_back(range);
+    return C_SCRIPTED_PRESENTER::Present(caption, text, ok_cancel);
+  }
+  std::vector<std::vector<std::string>> ranges;
+
+ private:
+  UI_WINDOW_OBJECT* window_;
+};
+
 struct FORM_KIT {
   explicit FORM_KIT(const std::string& language = "en", int version = 15) {
     ui_set_language(language);

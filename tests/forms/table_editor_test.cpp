@@ -48,20 +48,21 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
     std::vector<int> messages;
     const char* shown;  // the column widget afterwards
     std::vector<std::string> range;
+    const char* report = "";  // the line a refusal adds
   };
   const std::vector<CASE> cases = {
       {"a quarter second key delay", W_DEDICATED_CALL_KEY, FIELD::DEDICATED_CALL_NUMBER_TABLE,
        FIELD::DEDICATED_CALL_KEY_DELAY, "2.25", 9, {}, "2.25", {"0.00", "5.00", "0.25"}},
       {"a key delay between quarters", W_DEDICATED_CALL_KEY, FIELD::DEDICATED_CALL_NUMBER_TABLE,
-       FIELD::DEDICATED_CALL_KEY_DELAY, "2.3", -1, {MSG_OUT_OF_RANGE}, nullptr, {"0.00", "5.00", "0.25"}},
+       FIELD::DEDICATED_CALL_KEY_DELAY, "2.3", -1, {MSG_OUT_OF_RANGE}, nullptr, {"0.00", "5.00", "0.25"}, "M311 0.00..5.00/0.25"},
       {"a receive frequency in MHz", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_RX,
        "403.0125", 403012500, {}, nullptr, {}},
       {"a channel number", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_CHANNEL,
        "77", 77, {}, "77", {"1", "1023", "1"}},
       {"a channel number out of range", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN,
-       FIELD::CHANNEL_FREQ_CHANNEL, "2000", -1, {MSG_OUT_OF_RANGE}, nullptr, {"1", "1023", "1"}},
+       FIELD::CHANNEL_FREQ_CHANNEL, "2000", -1, {MSG_OUT_OF_RANGE}, nullptr, {"1", "1023", "1"}, "M310 1..1023"},
       {"an emptied channel number", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN,
-       FIELD::CHANNEL_FREQ_CHANNEL, "", -1, {MSG_OUT_OF_RANGE}, "1", {"1", "1023", "1"}},
+       FIELD::CHANNEL_FREQ_CHANNEL, "", -1, {MSG_OUT_OF_RANGE}, "1", {"1", "1023", "1"}, "M310 1..1023"},
       // The item's range for the row is 200 to 299; the codes of the high block are accepted too,
       // with a warning, and the range shown takes them in.
       {"a routing code of the high block", W_FIVE_DIGIT_LOOKUP, FIELD::FIVE_DIGIT_LOOKUP, FIELD::ROUTING_CODE, "950",
@@ -93,13 +94,69 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
     for (int i = 0; i < 16; ++i) forms.kit.Run({key(L_BACKSPACE)});
     forms.kit.Type(c.typed);
     forms.Messages();
+    C_RANGE_AT_REPORT reports(form);
     forms.kit.Run({key(L_NEXT)});
+    // A refusal names the column's range, and the range line shows it while the report is up.
+    if (c.messages == std::vector<int>{MSG_OUT_OF_RANGE}) {
+      ASSERT_EQ(reports.shown.size(), 1u);
+      const std::string& text = reports.shown[0].text;
+      EXPECT_EQ(text.substr(text.find('\n') + 1), c.report) << text;
+      EXPECT_EQ(reports.ranges[0], c.range);
+    }
+    forms.boxes.shown = reports.shown;
     EXPECT_EQ(table_item(c.table).GetCellValue(0, cell), c.stored < 0 ? before : c.stored);
     EXPECT_EQ(forms.Messages(), c.messages);
     EXPECT_EQ(form->modified, c.stored >= 0 && c.stored != before);
     if (c.shown) {
       EXPECT_EQ(widget_column->Text(), c.shown);
     }
+  }
+}
+
+// A refused cell keeps the focus whichever way the user left it: the next keys go into it, in its
+// own row.
+TEST(TableEditor, ARefusedCellTakesTheFocusBackInItsOwnRow) {
+  struct CASE {
+    const char* what;
+    std::vector<UI_EVENT> (*leave)(UIW_TABLE& table);
+  } cases[] = {
+      {"Tab", [](UIW_TABLE&) { return std::vector<UI_EVENT>{key(L_NEXT)}; }},
+      {"the down arrow", [](UIW_TABLE&) { return std::vector<UI_EVENT>{key(L_DOWN)}; }},
+      {"a click on another row's frequency",
+       [](UIW_TABLE& table) {
+         const UI_REGION region = table.ScreenRegion();
+         return std::vector<UI_EVENT>{click(region.left + 30, region.top + 2)};
+       }},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    FORM_KIT forms("en");
+    give_rows(FIELD::CHANNEL_FREQUENCY_PLAN, 3);
+    if (HasFatalFailure()) return;
+    C_DATA_WINDOW* form = forms.Open(W_CHANNEL_FREQUENCY_PLAN);
+    ASSERT_NE(form, nullptr);
+    UIW_TABLE* table = widget_of(FIELD::CHANNEL_FREQUENCY_PLAN);
+    ASSERT_NE(table, nullptr);
+    const int cell = static_cast<int>(find_field_by_number(FIELD::CHANNEL_FREQ_CHANNEL).flags & FIELD_FLAG::COLUMN_MASK);
+    const int before = table_item(FIELD::CHANNEL_FREQUENCY_PLAN).GetCellValue(0, cell);
+    UI_WINDOW_OBJECT* channel = table->RecordTemplate()->FindChild("WFI_CHANNEL_FREQ_CHANNEL");
+    form->MakeCurrent(channel);
+    forms.kit.Run();
+    channel->SetText("");
+    forms.kit.Type("2000");
+    const std::vector<UI_EVENT> leave = c.leave(*table);
+    forms.kit.display->input.assign(leave.begin(), leave.end());
+    forms.kit.Run();
+    EXPECT_EQ(forms.Messages(), std::vector<int>{MSG_OUT_OF_RANGE});
+    EXPECT_EQ(form->FocusObject(), channel);
+    EXPECT_EQ(table->CurrentRecord(), 0);
+    EXPECT_EQ(channel->Text(), std::to_string(before));
+    // The next entry is the refused cell's.
+    channel->SetText("");
+    forms.kit.Type("12");
+    forms.kit.Run({key(L_NEXT)});
+    EXPECT_EQ(table_item(FIELD::CHANNEL_FREQUENCY_PLAN).GetCellValue(0, cell), 12);
+    EXPECT_EQ(forms.Messages(), std::vector<int>{});
   }
 }
 

@@ -198,6 +198,31 @@ TEST(FormTerminal, AValueTypedAndConfirmedReachesTheReferenceDocument) {
   EXPECT_EQ(read_whole_file(dir.File("result")), "value=50\n");
 }
 
+// A field entered from elsewhere has its value selected: what is typed replaces it, and Enter
+// confirms the field and presses OK.
+TEST(FormTerminal, TypingReplacesTheEnteredValueAndEnterPressesOk) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  const struct {
+    const char* what;
+    const char* keys;  // before the typing
+  } cases[] = {
+      {"the first field, focused as the form opens", ""},
+      {"a field entered again by Shift-Tab", "Tab BTab"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    C_TEST_DIRECTORY dir;
+    C_TMUX tmux;
+    start_form(tmux, dir, W_TIMERS, "TA", "Timers");
+    if (HasFatalFailure()) return;
+    if (*c.keys) tmux.Keys(c.keys);
+    tmux.Keys("-l 50");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
+    EXPECT_EQ(read_whole_file(dir.File("result")), "value=50\n");
+  }
+}
+
 // A table form: a row added with the form's button, its cells typed over the keyboard, and the list
 // confirmed with OK.
 TEST(TableTerminal, ARowAddedAndTypedReachesTheReferenceDocument) {

@@ -137,6 +137,16 @@ TEST(KitFocus, EnterAndEscapeReachTheFieldThenTheDefaultAndCancelButtons) {
   heard.clear();
   kit.Run({key(L_CANCEL)});
   EXPECT_EQ(heard, (HEARD{{"BTN_CANCEL", L_SELECT}}));
+  // A field whose user function refuses the entry keeps the default button unpressed.
+  ui_user_table()["refuse_entry"] = [](UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
+    log_events(object, event, ccode);
+    return ccode == L_SELECT ? S_CONTINUE : 0;
+  };
+  kit.window->FindChild("WFI_NAME")->userFunction = ui_user_table()["refuse_entry"];
+  heard.clear();
+  kit.Run({key(L_SELECT)});
+  EXPECT_EQ(heard, (HEARD{{"WFI_NAME", L_SELECT}}));
+  ui_user_table().erase("refuse_entry");
   // Space presses the focused button; on a check box it turns the mark over.
   UI_WINDOW_OBJECT* flag = kit.window->FindChild("WFI_FLAG");
   kit.window->MakeCurrent(flag);
@@ -193,6 +203,54 @@ TEST(KitFocus, AClickFocusesAndPresses) {
   // A press outside every object changes nothing.
   kit.Run({click(70, 20)});
   EXPECT_EQ(kit.Focus(), "WFI_COUNT");
+}
+
+// A field entered from elsewhere, by Tab or a click, has its text selected: typing replaces it,
+// the arrows, Home and End keep it and edit, and a second click places the caret.
+TEST(KitFocus, AFieldEnteredFromElsewhereHasItsTextSelected) {
+  enum HOW { TAB, CLICK };
+  const struct {
+    const char* what;
+    HOW how;
+    std::vector<UI_EVENT> keys;
+    const char* text;
+  } cases[] = {
+      {"Tab and a digit", TAB, {letter('6')}, "6"},
+      {"a click and a digit", CLICK, {letter('6')}, "6"},
+      {"a letter the field refuses keeps the selection", TAB, {letter('x'), letter('6')}, "6"},
+      {"End", TAB, {key(L_END), letter('6')}, "306"},
+      {"Home", TAB, {key(L_HOME), letter('6')}, "630"},
+      {"the left arrow", TAB, {key(L_LEFT), letter('6')}, "360"},
+      {"Backspace empties it", TAB, {key(L_BACKSPACE)}, ""},
+      {"Delete empties it", CLICK, {key(L_DELETE), letter('6')}, "6"},
+      {"two digits", TAB, {letter('4'), letter('2')}, "42"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DIALOG_KIT kit;
+    UI_WINDOW_OBJECT* count = kit.window->FindChild("WFI_COUNT");
+    count->SetText("30");
+    const UI_REGION region = count->ScreenRegion();
+    kit.Run({c.how == TAB ? key(L_NEXT) : click(region.left + 1, region.top)});
+    ASSERT_EQ(kit.Focus(), "WFI_COUNT");
+    EXPECT_TRUE(static_cast<UIW_STRING*>(count)->Selected());
+    kit.display->input.assign(c.keys.begin(), c.keys.end());
+    kit.Run();
+    EXPECT_EQ(count->Text(), c.text);
+  }
+  // A click in the field that has the focus places the caret there; the field is drawn with its
+  // selected text in plain colours in the reversed field.
+  DIALOG_KIT kit;
+  UI_WINDOW_OBJECT* count = kit.window->FindChild("WFI_COUNT");
+  count->SetText("30");
+  const UI_REGION region = count->ScreenRegion();
+  kit.Run({click(region.left + 1, region.top)});
+  kit.Line(region.top);
+  EXPECT_EQ(kit.display->grid.At(region.left, region.top).attr & ATTR::REVERSE, 0);
+  EXPECT_NE(kit.display->grid.At(region.left + 3, region.top).attr & ATTR::REVERSE, 0);
+  kit.Run({click(region.left + 1, region.top), letter('6')});
+  EXPECT_EQ(count->Text(), "360");
+  EXPECT_NE(kit.display->grid.At(region.left, region.top).attr & ATTR::REVERSE, 0);
 }
 
 // A disabled group stands for what it holds: its buttons take no focus and no press, and are

@@ -139,6 +139,7 @@ TEST(KitTable, EveryDrawnRecordIsFilledByTheProgramAndTheLiveRecordKeepsItsEntry
   EXPECT_EQ(drawn, (std::vector<long>{1, 2, 3, 4}));
   // An entry in the live record survives a redraw of every record.
   kit.window->MakeCurrent(kit.window->FindChild("WFI_NAME"));
+  kit.Run({key(L_END)});
   kit.Type("xy");
   kit.display->RedrawAll();
   EXPECT_EQ(kit.Line(2), "|100      row 0xy             ^        |");
@@ -148,6 +149,32 @@ TEST(KitTable, EveryDrawnRecordIsFilledByTheProgramAndTheLiveRecordKeepsItsEntry
   EXPECT_EQ(rows[0].name, "row 0xy");
   EXPECT_EQ(kit.window->FindChild("WFI_NAME")->Text(), "row 1");
   EXPECT_EQ(kit.window->FocusObject(), kit.window->FindChild("WFI_NAME"));
+}
+
+TEST(KitTable, OnlyTheLiveRecordShowsTheFocusedColumn) {
+  TABLE_KIT kit;
+  // The records drawn in reverse video, top down (lines 2 to 6).
+  const auto focused_records = [&kit] {
+    kit.Line(0);
+    std::vector<int> records;
+    for (int line = 2; line <= 6; ++line) {
+      for (int column = 1; column < 30; ++column) {
+        if (kit.display->grid.At(column, line).attr & ATTR::REVERSE) {
+          records.push_back(line - 2);
+          break;
+        }
+      }
+    }
+    return records;
+  };
+  kit.window->MakeCurrent(kit.window->FindChild("WFI_NAME"));
+  kit.Run({key(L_DOWN)});
+  kit.display->RedrawAll();
+  EXPECT_EQ(focused_records(), std::vector<int>{1});
+  // The focus leaves the table: no record keeps it.
+  kit.window->MakeCurrent(kit.window->FindChild("WFI_BEFORE"));
+  kit.Run();
+  EXPECT_EQ(focused_records(), std::vector<int>{});
 }
 
 TEST(KitTable, RecordsAreAppendedAndRemoved) {

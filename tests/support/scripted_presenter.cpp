@@ -9,6 +9,8 @@ C_MAP_MESSAGE_TABLE numbered_message_table() {
   t.texts[30] = "M30 %s";
   t.texts[31] = "M31 %s%s%s%s%s";
   t.texts[133] = "M133 %s%s%s%s%s";
+  t.texts[310] = "M310 %s..%s";
+  t.texts[311] = "M311 %s..%s/%s";
   return t;
 }
 
