@@ -93,7 +93,8 @@ TEST(KitFocus, DisabledAndViewOnlyObjectsArePassedOver) {
   } const cases[] = {
       {"WFI_NAME", WOF_NON_SELECTABLE, {}, "WFI_COUNT"},
       {"WFI_NAME", WOF_NON_SELECTABLE, {L_PREVIOUS, L_NEXT}, "WFI_COUNT"},  // round past the first
-      {"WFI_NAME", WOF_VIEW_ONLY, {L_PREVIOUS}, "BTN_CANCEL"},
+      {"WFI_NAME", WOF_VIEW_ONLY, {}, "WFI_COUNT"},
+      {"WFI_NAME", WOF_VIEW_ONLY, {L_NEXT, L_PREVIOUS, L_PREVIOUS}, "BTN_CANCEL"},
       {"WFI_COUNT", WOF_NON_SELECTABLE, {L_NEXT}, "WFB_0"},
       {"WFI_COUNT", WOF_NON_SELECTABLE, {L_NEXT, L_PREVIOUS}, "WFI_NAME"},
       {"WFI_FLAG", WOF_VIEW_ONLY, {L_NEXT, L_NEXT, L_NEXT, L_NEXT}, "BTN_OK"},
@@ -318,6 +319,25 @@ TEST(KitFocus, TheFocusedObjectIsReversedAndObjectsThatAreOffAreDim) {
   kit.display->Refresh();
   EXPECT_EQ(kit.display->grid.At(0, 5).attr & ATTR::BOLD, 0);
   EXPECT_EQ(kit.display->grid.At(50, 2).attr & ATTR::BOLD, ATTR::BOLD);
+}
+
+// A child window made current comes to the front; when the current one goes, the front one of those
+// left takes its place.
+TEST(KitFocus, WhenTheCurrentChildWindowGoesTheFrontOneLeftTakesItsPlace) {
+  HEADLESS_KIT kit;
+  auto* frame = new UIW_WINDOW(0, 0, 60, 20);
+  kit.wm().Add(frame);
+  auto* a = new UIW_WINDOW(1, 1, 10, 5);
+  auto* b = new UIW_WINDOW(5, 5, 10, 5);
+  auto* c = new UIW_WINDOW(10, 10, 10, 5);
+  for (UIW_WINDOW* child : {a, b, c}) frame->Add(child);
+  ASSERT_EQ(frame->Current(), c);
+  frame->MakeCurrent(a);  // in front now: b, c, a
+  EXPECT_EQ(frame->Last(), a);
+  delete frame->Subtract(a);
+  EXPECT_EQ(frame->Current(), c);
+  EXPECT_EQ(c->woStatus & WOS_CURRENT, WOS_CURRENT);
+  EXPECT_EQ(b->woStatus & WOS_CURRENT, 0);
 }
 
 TEST(KitFocus, MenuKeysComeBeforeTheFocusedObject) {
