@@ -113,6 +113,18 @@ TEST(KitMenu, ItemsComeAndGoWhileTheProgramRuns) {
   EXPECT_EQ(kit.Commands(), (std::vector<int>{}));
 }
 
+// A window that opens while a box is open goes behind the box, which still shows and takes the keys.
+TEST(KitMenu, AWindowOpenedUnderAnOpenBoxGoesBehindIt) {
+  MENU_KIT kit;
+  kit.Keys({L_MENU});
+  auto* window = new UIW_WINDOW(0, 0, 30, 10);
+  kit.wm().Add(window);
+  EXPECT_EQ(kit.Line(3).substr(0, 14), "| | New      |");
+  EXPECT_TRUE(kit.wm().IsPopup(kit.wm().Stacking().front()));
+  kit.Keys({L_SELECT});
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{20000}));
+}
+
 TEST(KitMenu, ClicksOpenAndChoose) {
   MENU_KIT kit;
   kit.Line(0);
@@ -236,7 +248,7 @@ TEST(KitMenu, ItemsThatAreOffArePassedOverAndDim) {
     EXPECT_EQ(menu->OpenItem() ? menu->OpenItem()->stringID : "", c.open);
   }
   HEADLESS_KIT kit;
-  kit.Open(w);
+  UIW_WINDOW* window = kit.Open(w);
   kit.wm().Event(key(L_MENU));
   kit.Line(0);
   EXPECT_EQ(kit.Line(5).substr(9, 9), "| Save  |");
@@ -244,4 +256,8 @@ TEST(KitMenu, ItemsThatAreOffArePassedOverAndDim) {
   EXPECT_EQ(kit.display->grid.At(10, 1).attr & ATTR::DIM, 0);           // File
   EXPECT_EQ(kit.display->grid.At(11, 5).attr & ATTR::DIM, ATTR::DIM);   // Save
   EXPECT_EQ(kit.display->grid.At(11, 6).attr & ATTR::DIM, 0);           // Exit
+  // Selected without its box (as a short cut key does), an item that is off sends nothing.
+  kit.Commands();
+  for (const char* id : {"WFM_SAVE", "WFM_EXIT", "WFM_PRINT"}) window->FindChild(id)->Event(UI_EVENT(L_SELECT));
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{20006}));
 }
