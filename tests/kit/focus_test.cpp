@@ -82,6 +82,63 @@ TEST(KitFocus, TabAndShiftTabWalkTheStopsBothWays) {
   }
 }
 
+// Objects that cannot be chosen (disabled or view-only) are passed over by the first focus, by Tab
+// and Shift-Tab both ways and round the ends, and by a click; their neighbours still take it.
+TEST(KitFocus, DisabledAndViewOnlyObjectsArePassedOver) {
+  struct CASE {
+    const char* off;  // the object made disabled, or view-only
+    std::uint16_t flag;
+    std::vector<int> keys;
+    const char* focus;
+  } const cases[] = {
+      {"WFI_NAME", WOF_NON_SELECTABLE, {}, "WFI_COUNT"},
+      {"WFI_NAME", WOF_NON_SELECTABLE, {L_PREVIOUS, L_NEXT}, "WFI_COUNT"},  // round past the first
+      {"WFI_NAME", WOF_VIEW_ONLY, {}, "WFI_COUNT"},
+      {"WFI_NAME", WOF_VIEW_ONLY, {L_NEXT, L_PREVIOUS, L_PREVIOUS}, "BTN_CANCEL"},
+      {"WFI_COUNT", WOF_NON_SELECTABLE, {L_NEXT}, "WFB_0"},
+      {"WFI_COUNT", WOF_NON_SELECTABLE, {L_NEXT, L_PREVIOUS}, "WFI_NAME"},
+      {"WFI_FLAG", WOF_VIEW_ONLY, {L_NEXT, L_NEXT, L_NEXT, L_NEXT}, "BTN_OK"},
+      {"WFI_FLAG", WOF_NON_SELECTABLE, {L_PREVIOUS, L_PREVIOUS, L_PREVIOUS}, "WFB_1"},
+      {"BTN_CANCEL", WOF_NON_SELECTABLE, {L_PREVIOUS}, "BTN_OK"},
+      {"BTN_CANCEL", WOF_NON_SELECTABLE, {L_PREVIOUS, L_NEXT}, "WFI_NAME"},  // round past the last
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.off) + " after " + std::to_string(c.keys.size()) + " keys");
+    LOGGED_EVENTS logged;
+    HEADLESS_KIT kit;
+    OBJECT_RECORD record = dialog_record();
+    for (OBJECT_RECORD& child : record.children) {
+      if (child.string_id == c.off) child.wo_flags = c.flag;
+    }
+    UIW_WINDOW* window = kit.Open(record);
+    for (int type : c.keys) kit.display->input.push_back(key(type));
+    kit.Run();
+    EXPECT_EQ(window->FocusObject()->stringID, c.focus);
+    // A click on it leaves the focus where it is.
+    const UI_REGION off = window->FindChild(c.off)->ScreenRegion();
+    kit.Run({click(off.left + 1, off.top)});
+    EXPECT_EQ(window->FocusObject()->stringID, c.focus);
+  }
+}
+
+// When the focused object goes, Tab starts again at the first stop and Shift-Tab at the last.
+TEST(KitFocus, AfterTheFocusedObjectGoesTabStartsAtAnEnd) {
+  struct CASE {
+    int type;
+    const char* focus;
+  } const cases[] = {{L_NEXT, "WFI_NAME"}, {L_PREVIOUS, "BTN_CANCEL"}, {L_DOWN, "WFI_NAME"}, {L_UP, "BTN_CANCEL"}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.focus);
+    DIALOG_KIT kit;
+    kit.Run({key(L_NEXT), key(L_NEXT), key(L_NEXT)});
+    ASSERT_EQ(kit.Focus(), "WFB_1");
+    UI_WINDOW_OBJECT* one = kit.window->FindChild("WFB_1");
+    delete one->Parent()->Subtract(one);
+    kit.Run({key(c.type)});
+    EXPECT_EQ(kit.Focus(), c.focus);
+  }
+}
+
 TEST(KitFocus, EveryKeyReachesTheFocusedObjectBeforeTheWindowUsesIt) {
   // An object that takes the focus and uses every key it is given.
   struct PROBE : UI_WINDOW_OBJECT {
@@ -276,6 +333,69 @@ TEST(KitFocus, ADisabledGroupTakesNoFocusAndNoPressForItsButtons) {
   EXPECT_TRUE(one->woStatus & WOS_SELECTED);
   kit.display->Refresh();
   EXPECT_EQ(kit.display->grid.At(button.left + 5, button.top).attr & ATTR::DIM, 0);
+}
+
+// The focused object shows reversed and no other does; the default button is bold; an object that
+// is off is dim; the frame of the window that has the keyboard is bold.
+TEST(KitFocus, TheFocusedObjectIsReversedAndObjectsThatAreOffAreDim) {
+  struct CASE {
+    std::vector<int> keys;
+    const char* off;  // the object made disabled, if any
+    const char* object;
+    std::uint8_t look, expected;
+  } const cases[] = {
+      {{}, "", "WFI_NAME", ATTR::REVERSE, ATTR::REVERSE},
+      {{}, "", "WFI_COUNT", ATTR::REVERSE, 0},
+      {{L_NEXT}, "", "WFI_NAME", ATTR::REVERSE, 0},
+      {{L_NEXT}, "", "WFI_COUNT", ATTR::REVERSE, ATTR::REVERSE},
+      {{L_PREVIOUS}, "", "BTN_CANCEL", ATTR::REVERSE, ATTR::REVERSE},
+      {{L_PREVIOUS}, "", "BTN_OK", ATTR::REVERSE, 0},
+      {{L_NEXT, L_NEXT, L_NEXT, L_NEXT}, "", "WFI_FLAG", ATTR::REVERSE, ATTR::REVERSE},
+      {{}, "", "BTN_OK", ATTR::BOLD, ATTR::BOLD},
+      {{}, "", "BTN_CANCEL", ATTR::BOLD, 0},
+      {{}, "", "WFI_COUNT", ATTR::DIM, 0},
+      {{}, "WFI_COUNT", "WFI_COUNT", ATTR::DIM, ATTR::DIM},
+      {{}, "WFI_FLAG", "WFI_FLAG", ATTR::DIM, ATTR::DIM},
+      {{}, "WFI_FLAG", "BTN_OK", ATTR::DIM, 0},
+      {{}, "BTN_OK", "BTN_OK", ATTR::DIM, ATTR::DIM},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.object) + " after " + std::to_string(c.keys.size()) + " keys, off: " + c.off);
+    DIALOG_KIT kit;
+    if (*c.off) kit.window->FindChild(c.off)->woFlags |= WOF_NON_SELECTABLE;
+    for (int type : c.keys) kit.display->input.push_back(key(type));
+    kit.Run();
+    ui_redraw_all();
+    kit.display->Refresh();
+    const UI_REGION region = kit.window->FindChild(c.object)->ScreenRegion();
+    EXPECT_EQ(kit.display->grid.At(region.left, region.top).attr & c.look, c.expected);
+  }
+  DIALOG_KIT kit;
+  kit.display->Refresh();
+  EXPECT_EQ(kit.display->grid.At(0, 5).attr & ATTR::BOLD, ATTR::BOLD);
+  kit.wm().Add(new UIW_WINDOW(50, 0, 10, 5));
+  kit.display->Refresh();
+  EXPECT_EQ(kit.display->grid.At(0, 5).attr & ATTR::BOLD, 0);
+  EXPECT_EQ(kit.display->grid.At(50, 2).attr & ATTR::BOLD, ATTR::BOLD);
+}
+
+// A child window made current comes to the front; when the current one goes, the front one of those
+// left takes its place.
+TEST(KitFocus, WhenTheCurrentChildWindowGoesTheFrontOneLeftTakesItsPlace) {
+  HEADLESS_KIT kit;
+  auto* frame = new UIW_WINDOW(0, 0, 60, 20);
+  kit.wm().Add(frame);
+  auto* a = new UIW_WINDOW(1, 1, 10, 5);
+  auto* b = new UIW_WINDOW(5, 5, 10, 5);
+  auto* c = new UIW_WINDOW(10, 10, 10, 5);
+  for (UIW_WINDOW* child : {a, b, c}) frame->Add(child);
+  ASSERT_EQ(frame->Current(), c);
+  frame->MakeCurrent(a);  // in front now: b, c, a
+  EXPECT_EQ(frame->Last(), a);
+  delete frame->Subtract(a);
+  EXPECT_EQ(frame->Current(), c);
+  EXPECT_EQ(c->woStatus & WOS_CURRENT, WOS_CURRENT);
+  EXPECT_EQ(b->woStatus & WOS_CURRENT, 0);
 }
 
 TEST(KitFocus, MenuKeysComeBeforeTheFocusedObject) {

@@ -113,6 +113,18 @@ TEST(KitMenu, ItemsComeAndGoWhileTheProgramRuns) {
   EXPECT_EQ(kit.Commands(), (std::vector<int>{}));
 }
 
+// A window that opens while a box is open goes behind the box, which still shows and takes the keys.
+TEST(KitMenu, AWindowOpenedUnderAnOpenBoxGoesBehindIt) {
+  MENU_KIT kit;
+  kit.Keys({L_MENU});
+  auto* window = new UIW_WINDOW(0, 0, 30, 10);
+  kit.wm().Add(window);
+  EXPECT_EQ(kit.Line(3).substr(0, 14), "| | New      |");
+  EXPECT_TRUE(kit.wm().IsPopup(kit.wm().Stacking().front()));
+  kit.Keys({L_SELECT});
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{20000}));
+}
+
 TEST(KitMenu, ClicksOpenAndChoose) {
   MENU_KIT kit;
   kit.Line(0);
@@ -173,4 +185,79 @@ TEST(KitMenu, ABoxKeepsItsRightBorderOnTheScreen) {
     EXPECT_EQ(top.substr(static_cast<std::size_t>(c.left), 8), "+------+");
     EXPECT_EQ(top.find_last_of('+'), static_cast<std::size_t>(c.right));
   }
+}
+
+// Items that are off are passed over by the keys, the letters and the clicks, both ways and round
+// the ends of a box and of the bar, and are drawn dim. Bar: Tools (off), File, Help; File: Open
+// (off), New, Save (off), Exit, Print (off).
+TEST(KitMenu, ItemsThatAreOffArePassedOverAndDim) {
+  auto off = [](OBJECT_RECORD r) {
+    r.wo_flags = WOF_NON_SELECTABLE;
+    return r;
+  };
+  OBJECT_RECORD w = test_object(ID::WINDOW, "W_OFF", "", 0, 0, 59, 14);
+  OBJECT_RECORD bar = test_object(ID::PULL_DOWN_MENU, "");
+  bar.children = {off(item(ID::PULL_DOWN_ITEM, "WFM_TOOLS", "Tools", 0, {item(ID::POP_UP_ITEM, "WFM_TUNE", "Tune", 20500)})),
+                  item(ID::PULL_DOWN_ITEM, "WFM_FILE", "File", 0,
+                       {off(item(ID::POP_UP_ITEM, "WFM_OPEN", "Open", 20002)), item(ID::POP_UP_ITEM, "WFM_NEW", "New", 20000),
+                        off(item(ID::POP_UP_ITEM, "WFM_SAVE", "Save", 20001)), item(ID::POP_UP_ITEM, "WFM_EXIT", "Exit", 20006),
+                        off(item(ID::POP_UP_ITEM, "WFM_PRINT", "Print", 20010))}),
+                  item(ID::PULL_DOWN_ITEM, "WFM_HELP", "Help", 0, {item(ID::POP_UP_ITEM, "WFM_ABOUT", "About", 20041)})};
+  w.children.push_back(bar);
+  auto alt = [](int code) {
+    UI_EVENT event = letter(code);
+    event.modifiers = KM_ALT;
+    return event;
+  };
+  // On the bar " Tools " takes columns 2 to 8, " File " 9 to 14 and " Help " 15 to 20; File's box
+  // starts at column 9, its items on lines 3 (Open) to 7 (Print).
+  struct CASE {
+    const char* name;
+    std::vector<UI_EVENT> input;
+    std::vector<int> commands;
+    const char* open;  // the bar item left open
+  } const cases[] = {
+      {"F10 opens the first item that is on", {key(L_MENU), key(L_SELECT)}, {20000}, ""},
+      {"down past Save", {key(L_MENU), key(L_DOWN), key(L_SELECT)}, {20006}, ""},
+      {"up past Save", {key(L_MENU), key(L_DOWN), key(L_UP), key(L_SELECT)}, {20000}, ""},
+      {"up round the top past Open and Print", {key(L_MENU), key(L_UP), key(L_SELECT)}, {20006}, ""},
+      {"down round the end past Print and Open", {key(L_MENU), key(L_DOWN), key(L_DOWN), key(L_SELECT)}, {20000}, ""},
+      {"End stops on Exit", {key(L_MENU), key(L_END), key(L_SELECT)}, {20006}, ""},
+      {"Home stops on New", {key(L_MENU), key(L_DOWN), key(L_HOME), key(L_SELECT)}, {20000}, ""},
+      {"the letter of an item that is on", {key(L_MENU), letter('e')}, {20006}, ""},
+      {"the letter of an item that is off", {key(L_MENU), letter('s')}, {}, "WFM_FILE"},
+      {"right round the bar past Tools", {key(L_MENU), key(L_RIGHT), key(L_RIGHT)}, {}, "WFM_FILE"},
+      {"left round the bar past Tools", {key(L_MENU), key(L_LEFT)}, {}, "WFM_HELP"},
+      {"Alt and the letter of a bar item that is on", {alt('h')}, {}, "WFM_HELP"},
+      {"Alt and the letter of a bar item that is off", {alt('t')}, {}, ""},
+      {"a click on a bar item that is off", {click(5, 1)}, {}, ""},
+      {"a click on the last column of File", {click(14, 1)}, {}, "WFM_FILE"},
+      {"a click on the first column of Help", {click(15, 1)}, {}, "WFM_HELP"},
+      {"a click on an item that is on", {click(10, 1), click(11, 6)}, {20006}, ""},
+      {"a click on an item that is off", {click(10, 1), click(11, 5)}, {}, "WFM_FILE"},
+      {"a click on the box's frame", {click(10, 1), click(11, 2)}, {}, "WFM_FILE"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    HEADLESS_KIT kit;
+    UIW_WINDOW* window = kit.Open(w);
+    auto* menu = static_cast<UIW_PULL_DOWN_MENU*>(window->MenuBar());
+    kit.Line(0);
+    for (const UI_EVENT& event : c.input) kit.wm().Event(event);
+    EXPECT_EQ(kit.Commands(), c.commands);
+    EXPECT_EQ(menu->OpenItem() ? menu->OpenItem()->stringID : "", c.open);
+  }
+  HEADLESS_KIT kit;
+  UIW_WINDOW* window = kit.Open(w);
+  kit.wm().Event(key(L_MENU));
+  kit.Line(0);
+  EXPECT_EQ(kit.Line(5).substr(9, 9), "| Save  |");
+  EXPECT_EQ(kit.display->grid.At(3, 1).attr & ATTR::DIM, ATTR::DIM);    // Tools
+  EXPECT_EQ(kit.display->grid.At(10, 1).attr & ATTR::DIM, 0);           // File
+  EXPECT_EQ(kit.display->grid.At(11, 5).attr & ATTR::DIM, ATTR::DIM);   // Save
+  EXPECT_EQ(kit.display->grid.At(11, 6).attr & ATTR::DIM, 0);           // Exit
+  // Selected without its box (as a short cut key does), an item that is off sends nothing.
+  kit.Commands();
+  for (const char* id : {"WFM_SAVE", "WFM_EXIT", "WFM_PRINT"}) window->FindChild(id)->Event(UI_EVENT(L_SELECT));
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{20006}));
 }

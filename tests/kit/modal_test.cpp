@@ -73,6 +73,25 @@ TEST(KitModal, WhileADialogRunsNothingReachesTheWindowBehindIt) {
   EXPECT_EQ(event.target, noting);
 }
 
+// The events for a window behind a dialog all wait, in their order, until the dialog ends; only its
+// timer ticks that came while one was waiting are taken as one.
+TEST(KitModal, EventsForTheWindowBehindWaitInOrderAndItsTimerTicksOnce) {
+  HEADLESS_KIT kit;
+  std::vector<int> behind_seen, dialog_seen;
+  auto* behind = new C_NOTING_WINDOW(0, 0, behind_seen);
+  kit.wm().Add(behind);
+  std::unique_ptr<UIW_WINDOW> modal = dialog(dialog_seen);
+  UI_EVENT first(30001), second(30002), tick(E_TIMER);
+  first.target = second.target = tick.target = behind;
+  kit.display->input = {first, tick, second, tick, second, key(L_SELECT)};
+  EXPECT_EQ(kit.wm().Execute(modal.get()), CMD_OK);
+  EXPECT_TRUE(behind_seen.empty());
+  std::vector<int> waited;
+  UI_EVENT event;
+  while (kit.em().Get(event, false) == 0) waited.push_back(event.type);
+  EXPECT_EQ(waited, (std::vector<int>{30001, E_TIMER, 30002, 30002}));
+}
+
 TEST(KitModal, RunsEndByTheirCommandsByCloseOrWithTheInput) {
   struct CASE {
     const char* name;

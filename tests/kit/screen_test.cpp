@@ -50,6 +50,11 @@ TEST(KitScreen, WritesRepairDoubleWidthCharactersTheyCut) {
       {"wide over two halves", "电台", 1, "中", 0, 9, " 中"},
       {"cut by the right clip edge", "", 0, "ab电", 0, 2, "ab"},
       {"cut by the left clip edge", "zzzz", 0, "电", 1, 9, "z zz"},
+      {"ends on the right clip edge", "", 0, "ab电", 0, 3, "ab电"},
+      {"starts on the left clip edge", "zzzz", 1, "电", 1, 9, "z电z"},
+      {"cut by the screen's right edge", "zzzzzzzzzz", 9, "电", 0, 20, "zzzzzzzzz"},
+      {"ends on the screen's right edge", "", 8, "电", 0, 20, "        电"},
+      {"left half overwritten at the screen's right edge", "zzzzzzzz电", 8, "y", 0, 9, "zzzzzzzzy"},
       {"clip in the middle of an old one", "电台", 0, "ab", 0, 0, "a 台"},
       {"outside the clip", "电台", 0, "xy", 5, 9, "电台"},
   };
