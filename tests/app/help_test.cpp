@@ -136,19 +136,19 @@ TEST(HelpTopics, WindowAndFieldHelpFollowTheCurrentWindowAndField) {
   }
 }
 
-// A dialog's Help button opens the context help of the dialog's topic; the help file of the build
-// has none of these topics yet, so each shows its name and that there is no help.
+// A dialog's Help button opens the context help of the dialog's topic, with the topic's title.
 TEST(HelpTopics, TheHelpButtonOfADialogOpensItsTopic) {
   struct CASE {
     int window;
     const char* topic;
+    const char* title;
   };
   const CASE cases[] = {
-      {W_CONFIGURE, "HLP_CONFIGURE"},
-      {W_FILE_OPEN, "HLP_FILE_OPEN"},
-      {W_FIND_FIELD, "HLP_FIND_FIELD"},
-      {W_SDEF_CHAR, "HLP_SDEF_CHAR"},
-      {W_TIMERS, "HLP_TIMERS"},
+      {W_CONFIGURE, "HLP_CONFIGURE", "Configuration"},
+      {W_FILE_OPEN, "HLP_FILE_OPEN", "Open file"},
+      {W_FIND_FIELD, "HLP_FIND_FIELD", "Find field"},
+      {W_SDEF_CHAR, "HLP_SDEF_CHAR", "Self-defined characters"},
+      {W_TIMERS, "HLP_TIMERS", "Timers"},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.topic);
@@ -167,8 +167,8 @@ TEST(HelpTopics, TheHelpButtonOfADialogOpensItsTopic) {
     ASSERT_EQ(help_windows(), std::vector<std::string>{c.topic});
     auto* help = dynamic_cast<C_HELP_WINDOW*>(ui_window_manager->First());
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->Shown().title, c.topic);
-    EXPECT_EQ(help->Shown().body, message_text(MSG_NO_HELP));
+    EXPECT_EQ(help->Shown().title, c.title);
+    EXPECT_NE(help->Shown().body, message_text(MSG_NO_HELP));
     // The same help again brings the one window to the front.
     show_window_help(*dialog);
     f.Run();
@@ -191,6 +191,11 @@ TEST(HelpTopics, AContextHelpWindowShowsTheTopicOfTheLanguage) {
     EXPECT_EQ(help->Shown().title, window_text(c.title));
     EXPECT_FALSE(help->Shown().body.empty());
     EXPECT_NE(help->Shown().body, message_text(MSG_NO_HELP));
+    // A topic the help file does not hold: its name, and that there is no help.
+    help = show_help_window("HLP_NO_SUCH_WINDOW");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Shown().title, "HLP_NO_SUCH_WINDOW");
+    EXPECT_EQ(help->Shown().body, message_text(MSG_NO_HELP));
   }
 }
 
