@@ -267,7 +267,9 @@ TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem
   f.Command(W_RADIO_READ_PERSONALITY);
   EXPECT_EQ(Messages(), std::vector<int>{MSG_ASK_MODIFIED});
   for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::READ_MEMORY);
-  // A network read of a trunked personality keeps the modified flag as it was.
+  // A network read of a trunked personality keeps the modified flag as it was; no part read
+  // counts as a whole image read from the radio.
+  complete_read_from_radio = 0;
   edit_codeplug.SelectPersonality(1);
   f.Command(W_RADIO_READ_NETWORK);
   EXPECT_EQ(Messages(), std::vector<int>{MSG_TRANSFER_DONE});
@@ -277,6 +279,16 @@ TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem
   f.Command(W_RADIO_READ_PERSONALITY);
   EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_MODIFIED, MSG_TRANSFER_DONE}));
   EXPECT_EQ(main_window->modified, 0);
+  EXPECT_EQ(complete_read_from_radio, 0);
+}
+
+// Whether a transfer window for the number opens (every check before the transfer passed).
+bool transfer_opens(int number, int level) {
+  auto* window = new C_RADIO_TRANSFER_WINDOW(number, level);
+  const bool opened = !window->failed;
+  if (ui_window_manager->Contains(window)) ui_window_manager->Subtract(window);
+  delete window;
+  return opened;
 }
 
 TEST_F(RadioWindows, AWriteIsRefusedForARadioOfAnotherModelOrAnUnfitVersion) {
@@ -289,21 +301,23 @@ TEST_F(RadioWindows, AWriteIsRefusedForARadioOfAnotherModelOrAnUnfitVersion) {
   f.Command(W_RADIO_WRITE_UNCHECKED);
   EXPECT_EQ(Messages(), std::vector<int>{MSG_ASK_MODEL_MISMATCH});
   for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::WRITE_MEMORY);
+  // Only the first ten characters of the model numbers are compared.
+  std::string other_tenth = model_of_family(FAMILY);
+  other_tenth[9] = other_tenth[9] == '9' ? '8' : '9';
+  for (const auto& [radio_model, asks] : std::vector<std::pair<std::string, bool>>{{model_of_family(FAMILY) + "X", false},
+                                                                                   {other_tenth, true}}) {
+    SCOPED_TRACE(radio_model);
+    sim.model = radio_model;
+    if (asks) boxes.Answer(false);
+    EXPECT_EQ(transfer_opens(W_RADIO_WRITE_UNCHECKED, 13), !asks);
+    EXPECT_EQ(Messages(), asks ? std::vector<int>{MSG_ASK_MODEL_MISMATCH} : std::vector<int>{});
+  }
   sim.model = model_of_family(FAMILY);
   // A radio whose codeplug version code differs from the data's takes them only at level 15.
   sim.codeplug_version = "04.02";
   f.Command(W_RADIO_WRITE_UNCHECKED);
   EXPECT_EQ(Messages(), std::vector<int>{C_ERROR_STATUS::TextMessage(RADIO_DATA_VERSION_MISMATCH)});
   for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::WRITE_MEMORY);
-}
-
-// Whether a transfer window for the number opens (every check before the transfer passed).
-bool transfer_opens(int number, int level) {
-  auto* window = new C_RADIO_TRANSFER_WINDOW(number, level);
-  const bool opened = !window->failed;
-  if (ui_window_manager->Contains(window)) ui_window_manager->Subtract(window);
-  delete window;
-  return opened;
 }
 
 TEST_F(RadioWindows, AWriteTakesTheRadiosOwnVersionCodeOrAnotherOnlyAtLevelFifteen) {
@@ -371,6 +385,19 @@ TEST_F(RadioWindows, ARadioThatCarriesAReadNoticeAsksWhetherToClearIt) {
     EXPECT_EQ(Messages(), (std::vector<int>{MSG_TRANSFER_DONE, MSG_ASK_CLEAR_READ_NOTICE}));
     EXPECT_EQ(edit_codeplug.directory.radio_wide.read_notice.GetValue(), notice);
   }
+}
+
+TEST_F(RadioWindows, ATransferWindowThatBecomesCurrentAgainStartsNoSecondTransfer) {
+  f.Run();
+  auto* window = new C_RADIO_TRANSFER_WINDOW(W_RADIO_READ_ALL, 13);
+  ASSERT_EQ(window->failed, 0);
+  window->Event(UI_EVENT(S_CURRENT));
+  window->Event(UI_EVENT(S_CURRENT));
+  int starts = 0;
+  for (const UI_EVENT& event : ui_event_manager->TakeAll()) starts += event.type == CMD_OK && event.target == window ? 1 : 0;
+  EXPECT_EQ(starts, 1);
+  ui_window_manager->Subtract(window);
+  delete window;
 }
 
 TEST(TransferProgress, DrawsOneBarForEveryTwoPercentAndNoMoreThanFifty) {

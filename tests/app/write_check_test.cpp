@@ -138,6 +138,20 @@ TEST_F(WriteCheck, SeveralPersonalitiesWithoutAStepButtonAreWrittenOnlyAfterTheQ
   }
 }
 
+TEST_F(WriteCheck, TheLinkOpensOnTheFourPortsAndAnyOtherIndexKeepsTheLinkThereIs) {
+  ::setenv("KPV_COM4", sim.DevicePath().c_str(), 1);
+  EXPECT_EQ(open_radio_link(3), 1);
+  const C_SERIAL_LINK* link = radio_link;
+  EXPECT_NE(link, nullptr);
+  for (int index : {4, -1}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(open_radio_link(index), 0);
+    EXPECT_EQ(radio_link, link);
+  }
+  EXPECT_EQ(Messages(), std::vector<int>{});
+  ::unsetenv("KPV_COM4");
+}
+
 TEST_F(WriteCheck, AnImageThatFillsTheRadiosMemoryIsRefusedAndOneByteLessIsWritten) {
   sim.Start();
   sim.codeplug_version = "05.00";
