@@ -18,11 +18,15 @@ TEST(DataSources, HalvesAreSetPerPersonalityWithinTheCount) {
   sources.SetNetwork(0, 0, list);       // loaded while no personality is selected
   sources.SetPersonality(4, 3, radio);  // beyond the count
   sources.SetPersonality(-1, 3, radio);
+  sources.SetNetwork(3, 3, list);       // the last personality
+  sources.SetPersonality(3, 3, radio);
+  sources.SetPersonality(0, 0, file);
   EXPECT_EQ(sources.Record(2), (SOURCE_RECORD{file, list}));
-  EXPECT_EQ(sources.Record(0), (SOURCE_RECORD{{}, list}));
+  EXPECT_EQ(sources.Record(3), (SOURCE_RECORD{radio, list}));
+  EXPECT_EQ(sources.Record(0), (SOURCE_RECORD{file, list}));
   EXPECT_EQ(sources.Record(4), SOURCE_RECORD{});
   EXPECT_EQ(sources.Record(-1), SOURCE_RECORD{});
-  EXPECT_EQ(sources.Size(), 3);
+  EXPECT_EQ(sources.Size(), 4);
 }
 
 TEST(DataSources, AllSourcesFollowTheLoadedPersonalityPart) {
@@ -32,6 +36,7 @@ TEST(DataSources, AllSourcesFollowTheLoadedPersonalityPart) {
   EXPECT_EQ(sources.Record(2), (SOURCE_RECORD{radio, radio}));
   sources.SetNetwork(0, 3, list);
   sources.SetAll(3, false, file);
+  sources.SetNetwork(3, 3, list);
   sources.ClearAll(3);
   EXPECT_EQ(sources.Size(), 4);
   for (int i = 0; i <= 3; ++i) EXPECT_EQ(sources.Record(i), SOURCE_RECORD{});
@@ -46,7 +51,12 @@ TEST(DataSources, ARemovedPersonalityTakesItsRecordAlong) {
   EXPECT_EQ(sources.Size(), 3);
   sources.Remove(0, 2);
   sources.Remove(5, 2);
+  sources.Remove(3, 2);  // beyond the count, though a record is there
   EXPECT_EQ(sources.Size(), 3);
+  sources.Remove(2, 2);  // the last personality
+  EXPECT_EQ(sources.Size(), 2);
+  sources.Remove(1, 1);  // the first
+  EXPECT_EQ(sources.Size(), 1);
 }
 
 TEST(DataSources, RestoreBringsBackTheSnapshotOnce) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -204,6 +205,35 @@ TEST_F(FileDialogs, TheOpenDialogMovesThroughTheTreeByItsListsPlacesFiltersAndTy
   f.Run({UI_EVENT(CMD_CANCEL)});
 }
 
+TEST_F(FileDialogs, TheDirectoryListShowsNineteenLevelsBelowTheRootAndNoDeeper) {
+  // A chain of directories from the tree down to twenty levels below the root.
+  std::vector<std::string> chain{File("deep")};
+  auto depth = [](const std::string& path) { return static_cast<int>(std::count(path.begin(), path.end(), '/')); };
+  ASSERT_LE(depth(chain.back()), 18);
+  while (depth(chain.back()) < 20) chain.push_back(chain.back() + "/d" + std::to_string(depth(chain.back()) + 1));
+  fs::create_directories(chain.back());
+  auto at_depth = [&](int d) { return *std::find_if(chain.begin(), chain.end(), [&](const std::string& p) { return depth(p) == d; }); };
+  const struct {
+    int depth;
+    std::size_t items;
+    std::string last;  // the deepest item listed
+  } cases[] = {
+      {18, 20, fs::path(at_depth(19)).filename().string()},  // its subdirectory on the nineteenth level
+      {19, 20, fs::path(at_depth(19)).filename().string()},  // its subdirectory would be the twentieth
+      {20, 20, fs::path(at_depth(19)).filename().string()},
+  };
+  f.Command(W_FILE_OPEN);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depth);
+    Type(at_depth(c.depth));
+    ASSERT_EQ(Dialog()->Directory(), at_depth(c.depth));
+    const std::vector<std::string> levels = Items("WFI_DIR_LIST");
+    EXPECT_EQ(levels.size(), c.items);
+    EXPECT_EQ(levels.back(), std::string(19, ' ') + c.last);
+  }
+  f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
 TEST_F(FileDialogs, EachKindOfFileOpensIntoTheDocumentWithItsChecks) {
   // A network file needs a complete image first.
   f.Command(W_FILE_OPEN);
@@ -245,6 +275,53 @@ TEST_F(FileDialogs, EachKindOfFileOpensIntoTheDocumentWithItsChecks) {
   EXPECT_EQ(Messages(), std::vector<int>{MSG_OPTION_BOARD});
   EXPECT_EQ(edit_codeplug.context.OptionBoardLoaded(), 1);
   EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(FileDialogs, AnOlderCompleteFileIsAskedAboutExceptAtVersionsEightAndNine) {
+  const BYTES saved = file_bytes(File("radios/RADIO.RAD"));
+  for (const auto& [version, asks] : std::vector<std::pair<int, bool>>{{7, true}, {8, false}, {9, false}, {10, true}, {12, true}, {13, false}}) {
+    SCOPED_TRACE(version);
+    // The same file, its header naming another codeplug version.
+    BYTES bytes = saved;
+    const auto text = codeplug_version_text(version);
+    std::copy(text.begin(), text.end(), bytes.begin() + CODEPLUG_FILE::VERSION_AT);
+    bytes[CODEPLUG_FILE::CHECKSUM_AT] = codeplug_header_checksum(bytes.data());
+    const std::string name = "version" + std::to_string(version) + ".rad";
+    write_bytes(File("radios/" + name), bytes);
+    main_window->modified = 0;
+    f.Command(W_FILE_OPEN);
+    if (asks) boxes.Answer(false);
+    Type(name);
+    EXPECT_EQ(Shown(Messages(), MSG_ASK_OLDER_VERSION), asks);
+    if (Dialog()) f.Run({UI_EVENT(CMD_CANCEL)});
+  }
+}
+
+TEST_F(FileDialogs, ANetworkFileIsReadOnlyIntoAValidCompleteImageWithATrunkedPersonality) {
+  LoadComplete();
+  const struct {
+    const char* what;
+    int personality;
+    int valid;
+    std::vector<int> messages;
+    int nw;
+  } cases[] = {
+      {"an image that is not valid", 1, 0, {MSG_LOAD_COMPLETE_FIRST}, 5},
+      {"a conventional personality", 3, 1, {MSG_CONVENTIONAL_NO_NETWORK}, 5},
+      {"a trunked personality", 1, 1, {MSG_NETWORK_FILE_READ}, 11},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    edit_codeplug.SelectPersonality(c.personality);
+    edit_codeplug.context.SetCompleteValid(c.valid);
+    main_window->modified = 0;
+    f.Command(W_FILE_OPEN);
+    Type("network.net");
+    EXPECT_EQ(Messages(), c.messages);
+    if (Dialog()) f.Run({UI_EVENT(CMD_CANCEL)});
+    edit_codeplug.SelectPersonality(1);
+    EXPECT_EQ(edit_codeplug.mpt_working_copy.network_params.nw.GetValue(), c.nw);
+  }
 }
 
 TEST_F(FileDialogs, AnAbandonedDecodeOrAVanishedFileLeavesTheDocumentsAsTheyWere) {

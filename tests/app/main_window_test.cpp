@@ -93,14 +93,21 @@ TEST(MainWindow, TheDisplaysShowWhatWasLoadedFromWhere) {
 TEST(MainWindow, PersonalitiesAreSteppedWithinTheListAndCloseTheForms) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(3);
-  EXPECT_TRUE(f.Selectable("WFB_PERSONALITY_NEXT"));
-  EXPECT_FALSE(f.Selectable("WFB_PERSONALITY_LAST"));
+  // The tool bar's buttons and the menu's items step only where there is a personality to go to.
+  auto steps_offered = [&](bool next, bool previous) {
+    EXPECT_EQ(f.Selectable("WFB_PERSONALITY_NEXT"), next);
+    EXPECT_EQ(f.Selectable("WFM_NEXT_PERSONALITY"), next);
+    EXPECT_EQ(f.Selectable("WFB_PERSONALITY_LAST"), previous);
+    EXPECT_EQ(f.Selectable("WFM_PREVIOUS_PERSONALITY"), previous);
+  };
+  steps_offered(true, false);
   f.Command(W_CALL_TIMERS);
   f.Command(W_NETWORK_PROGRAMMER_DATA);
   ASSERT_NE(f.Child(W_CALL_TIMERS), nullptr);
   EXPECT_FALSE(f.Selectable("WFM_MPT_NETWORK_SPECIFIC"));  // kept closed by the open form
   f.Command(CMD_NEXT_PERSONALITY);
   EXPECT_EQ(edit_codeplug.SelectedNumber(), 2);
+  steps_offered(true, true);
   EXPECT_EQ(f.Child(W_CALL_TIMERS), nullptr);
   EXPECT_EQ(f.Child(W_NETWORK_PROGRAMMER_DATA), nullptr);
   EXPECT_TRUE(f.Selectable("WFM_MPT_NETWORK_SPECIFIC"));
@@ -108,8 +115,7 @@ TEST(MainWindow, PersonalitiesAreSteppedWithinTheListAndCloseTheForms) {
   EXPECT_EQ(edit_codeplug.SelectedNumber(), 3);
   f.Command(CMD_NEXT_PERSONALITY);  // at the last one: nothing is selected
   EXPECT_EQ(edit_codeplug.SelectedNumber(), 3);
-  EXPECT_FALSE(f.Selectable("WFB_PERSONALITY_NEXT"));
-  EXPECT_TRUE(f.Selectable("WFB_PERSONALITY_LAST"));
+  steps_offered(false, true);
   for (int i = 0; i < 3; ++i) f.Command(CMD_PREVIOUS_PERSONALITY);
   EXPECT_EQ(edit_codeplug.SelectedNumber(), 1);
 }
@@ -493,15 +499,18 @@ int configured_port() {
 TEST(ConfigurationWindow, OffersThePortsWithTheirDevicesAndOnlyTheLanguagesPresent) {
   MAIN_WINDOW_FIXTURE f;
   setenv("KPV_COM3", "/dev/ttyACM7", 1);
+  setenv("KPV_COM4", "/dev/ttyACM9", 1);
   std::filesystem::remove(f.dir.File("kpvumd.ch"));
   C_CONFIG_WINDOW* window = open_configuration(f);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->comPort->FindChild("WFB_COM3")->Text(), "COM3  /dev/ttyACM7");
+  EXPECT_EQ(window->comPort->FindChild("WFB_COM4")->Text(), "COM4  /dev/ttyACM9");
   EXPECT_EQ(window->language->FindChild("WFB_CH"), nullptr);
   ASSERT_NE(window->language->FindChild("WFB_EN"), nullptr);
   EXPECT_EQ(window->language->Current()->stringID, "WFB_EN");
   EXPECT_EQ(window->comPort->Current()->stringID, "WFB_COM1");
   unsetenv("KPV_COM3");
+  unsetenv("KPV_COM4");
 }
 
 TEST(ConfigurationWindow, RefusesAMissingDataDirectoryAndStoresTheChoices) {
@@ -563,6 +572,34 @@ TEST(ConfigurationWindow, TheDataDirectoryIsStoredWholeAndHoldsThroughALanguageS
   EXPECT_EQ(window->dataPath->Text(), window_text(data));
   f.Command(CMD_OK);
   EXPECT_EQ(configured_data_path(), data);
+}
+
+TEST(ConfigurationWindow, StoresTheFirstAndTheLastPortAndTakesTheRootAsTheDataDirectory) {
+  MAIN_WINDOW_FIXTURE f;
+  const std::string data = f.dir.File("codeplugs");
+  std::filesystem::create_directory(data);
+  const struct {
+    const char* port;
+    std::string typed;
+    int stored;
+    std::string directory;
+  } cases[] = {
+      {"WFB_COM4", "/", 3, "/"},
+      {"WFB_COM1", data + "/", 0, data},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.port);
+    C_CONFIG_WINDOW* window = open_configuration(f);
+    ASSERT_NE(window, nullptr);
+    f.Boxes();
+    window->dataPath->SetText(c.typed);
+    window->comPort->Add(window->comPort->FindChild(c.port));
+    f.Command(CMD_OK);
+    EXPECT_EQ(f.Boxes(), std::vector<std::string>{});
+    EXPECT_FALSE(ui_window_manager->Contains(window));
+    EXPECT_EQ(configured_port(), c.stored);
+    EXPECT_EQ(data_directory, c.directory);
+  }
 }
 
 }  // namespace

@@ -127,6 +127,53 @@ std::vector<MENU_CASE> cases() {
   old.version = 6;
   c.push_back({"version 6", old, {"WFM_DEALER_PROGRAMMER_DATA", "WFM_CONFIG_BYTES"},
                {"WFM_ADDRESS_BOOK", "WFM_OPTION", "WFM_ALERT_TONES_1", "WFM_MPTCONVENTIONAL_PERSONALITY"}});
+  // Each version from which items are offered, from both sides.
+  const struct {
+    int version;
+    std::vector<const char*> on;
+    std::vector<const char*> off;
+  } versions[] = {
+      {1, {}, {"WFM_CHANNEL_FREQUENCY_PLAN"}},
+      {2, {"WFM_CHANNEL_FREQUENCY_PLAN"}, {}},
+      {4, {}, {"WFM_PREFERENTIAL_NDD_DATA", "WFM_CONFIG_BYTES"}},
+      {5, {"WFM_PREFERENTIAL_NDD_DATA", "WFM_CONFIG_BYTES"}, {"WFM_NETWORK_PROGRAMMER_DATA", "WFM_DEALER_PROGRAMMER_DATA"}},
+      {6, {"WFM_NETWORK_PROGRAMMER_DATA", "WFM_DEALER_PROGRAMMER_DATA"}, {"WFM_MENU_ITEM", "WFM_PROGRAMMABLE_BUTTON_MA"}},
+      {7, {"WFM_ADDRESS_BOOK", "WFM_OPTION", "WFM_ALERT_TONES_1", "WFM_MPTCONVENTIONAL_PERSONALITY", "WFM_MENU_ITEM",
+           "WFM_PROGRAMMABLE_BUTTON_MA"}, {}},
+  };
+  for (const auto& v : versions) {
+    MENU_FACTS facts = complete_image();
+    facts.version = v.version;
+    c.push_back({"version boundary", facts, v.on, v.off});
+  }
+  MENU_FACTS conventional1 = conventional;
+  conventional1.version = 1;
+  c.push_back({"conventional at version 1", conventional1, {}, {"WFM_CONVENTIONAL", "WFM_CONVENTIONAL_PERSONALITY"}});
+  conventional1.version = 2;
+  c.push_back({"conventional at version 2", conventional1, {"WFM_CONVENTIONAL", "WFM_CONVENTIONAL_PERSONALITY"}, {}});
+  for (int family : {4, 16, 32}) {
+    MENU_FACTS map27 = complete_image();
+    map27.family = family;
+    c.push_back({"a family with MAP27", map27, {"WFM_MAP27", "WFM_ADDRESS_BOOK"}, {}});
+  }
+  MENU_FACTS family8 = complete_image();
+  family8.family = 8;
+  c.push_back({"family 8", family8, {"WFM_TEXT_RELATED_STATUS"}, {"WFM_MAP27", "WFM_ADDRESS_BOOK"}});
+  fleet.diallingPlan = 6;
+  fleet.version = 14;
+  c.push_back({"inter-fleet calls, plan 6", fleet, {}, {"WFM_FIVE_DIGIT_LOOKUP"}});
+  fleet.diallingPlan = 4;
+  c.push_back({"inter-fleet calls, plan 4", fleet, {"WFM_FIVE_DIGIT_LOOKUP"}, {}});
+  MENU_FACTS unfit = radio;
+  unfit.completeValid = false;
+  c.push_back({"read from the radio, image not valid", unfit, {}, {"WFM_RADIO_INFO", "WFM_RSSI"}});
+  MENU_FACTS single = v15;
+  single.doubleByte = false;
+  single.versionGe15_2 = true;
+  c.push_back({"version 15.2 with single-byte texts", single, {}, {"WFM_DEFINE_CHINESE_CHAR"}});
+  MENU_FACTS personality = nothing;
+  personality.personalityLoaded = personality.personalityValid = true;
+  c.push_back({"personality part alone", personality, {"WFM_SAVE", "WFM_IMPORT"}, {"WFM_WRITE_RADIO"}});
   return c;
 }
 

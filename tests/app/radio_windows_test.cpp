@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -311,6 +312,33 @@ TEST_F(RadioWindows, AWriteStoppedPartWayTellsThatTheRadioMustBeWrittenAgainAndW
   }
 }
 
+TEST_F(RadioWindows, TheRadioDialogAsksForTheReadOfTheChoiceAndClosesItself) {
+  for (const auto& [choice, command] : std::vector<std::pair<const char*, int>>{
+           {"WFP_ALL", W_RADIO_READ_ALL}, {"WFP_NETWORK", W_RADIO_READ_NETWORK}, {"WFP_PERSONALITY", W_RADIO_READ_PERSONALITY}}) {
+    SCOPED_TRACE(choice);
+    f.Command(W_RADIO_DIALOG);
+    auto* dialog = dynamic_cast<C_RADIO_DIALOG*>(ui_window_manager->First());
+    ASSERT_NE(dialog, nullptr);
+    UI_WINDOW_OBJECT* list = dialog->FindChild("WFI_DATA_TYPE");
+    list->Add(list->FindChild(choice));
+    dialog->Event(UI_EVENT(CMD_RADIO_DIALOG_OK));
+    std::deque<UI_EVENT> asked = ui_event_manager->TakeAll();
+    std::vector<int> reads;
+    for (auto at = asked.begin(); at != asked.end();) {
+      if (at->type >= W_RADIO_READ_ALL && at->type <= W_RADIO_READ_PERSONALITY) {
+        reads.push_back(at->type);
+        at = asked.erase(at);
+      } else {
+        ++at;
+      }
+    }
+    EXPECT_EQ(reads, std::vector<int>{command});
+    ui_event_manager->PutFront(std::move(asked));
+    f.Run();
+    EXPECT_FALSE(Open("W_RADIO_DIALOG"));
+  }
+}
+
 TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem) {
   // Without a complete image nothing but a whole read may start.
   f.Command(W_RADIO_READ_PERSONALITY);
@@ -334,7 +362,9 @@ TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem
   f.Command(W_RADIO_READ_PERSONALITY);
   EXPECT_EQ(Messages(), std::vector<int>{MSG_ASK_MODIFIED});
   for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::READ_MEMORY);
-  // A network read of a trunked personality keeps the modified flag as it was.
+  // A network read of a trunked personality keeps the modified flag as it was; no part read
+  // counts as a whole image read from the radio.
+  complete_read_from_radio = 0;
   edit_codeplug.SelectPersonality(1);
   f.Command(W_RADIO_READ_NETWORK);
   EXPECT_EQ(Messages(), std::vector<int>{MSG_TRANSFER_DONE});
@@ -344,6 +374,16 @@ TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem
   f.Command(W_RADIO_READ_PERSONALITY);
   EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_MODIFIED, MSG_TRANSFER_DONE}));
   EXPECT_EQ(main_window->modified, 0);
+  EXPECT_EQ(complete_read_from_radio, 0);
+}
+
+// Whether a transfer window for the number opens (every check before the transfer passed).
+bool transfer_opens(int number, int level) {
+  auto* window = new C_RADIO_TRANSFER_WINDOW(number, level);
+  const bool opened = !window->failed;
+  if (ui_window_manager->Contains(window)) ui_window_manager->Subtract(window);
+  delete window;
+  return opened;
 }
 
 TEST_F(RadioWindows, AWriteIsRefusedForARadioOfAnotherModelOrAnUnfitVersion) {
@@ -356,12 +396,103 @@ TEST_F(RadioWindows, AWriteIsRefusedForARadioOfAnotherModelOrAnUnfitVersion) {
   f.Command(W_RADIO_WRITE_UNCHECKED);
   EXPECT_EQ(Messages(), std::vector<int>{MSG_ASK_MODEL_MISMATCH});
   for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::WRITE_MEMORY);
+  // Only the first ten characters of the model numbers are compared.
+  std::string other_tenth = model_of_family(FAMILY);
+  other_tenth[9] = other_tenth[9] == '9' ? '8' : '9';
+  for (const auto& [radio_model, asks] : std::vector<std::pair<std::string, bool>>{{model_of_family(FAMILY) + "X", false},
+                                                                                   {other_tenth, true}}) {
+    SCOPED_TRACE(radio_model);
+    sim.model = radio_model;
+    if (asks) boxes.Answer(false);
+    EXPECT_EQ(transfer_opens(W_RADIO_WRITE_UNCHECKED, 13), !asks);
+    EXPECT_EQ(Messages(), asks ? std::vector<int>{MSG_ASK_MODEL_MISMATCH} : std::vector<int>{});
+  }
   sim.model = model_of_family(FAMILY);
   // A radio whose codeplug version code differs from the data's takes them only at level 15.
   sim.codeplug_version = "04.02";
   f.Command(W_RADIO_WRITE_UNCHECKED);
   EXPECT_EQ(Messages(), std::vector<int>{C_ERROR_STATUS::TextMessage(RADIO_DATA_VERSION_MISMATCH)});
   for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::WRITE_MEMORY);
+}
+
+TEST_F(RadioWindows, AWriteTakesTheRadiosOwnVersionCodeOrAnotherOnlyAtLevelFifteen) {
+  ReadAll();
+  Messages();
+  const struct {
+    int version;       // of the data
+    const char* code;  // the radio's codeplug version
+    int level;
+    bool opens;
+  } cases[] = {
+      {13, "02.00", 13, true},  {15, "04.00", 13, true},  {16, "05.00", 15, false}, {12, "01.00", 15, false},
+      {15, "03.00", 15, true},  {15, "03.00", 13, false}, {13, "04.02", 15, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.version) + " " + c.code + " level " + std::to_string(c.level));
+    edit_codeplug.header.SetVersion(c.version);
+    sim.codeplug_version = c.code;
+    EXPECT_EQ(transfer_opens(W_RADIO_WRITE_UNCHECKED, c.level), c.opens);
+    EXPECT_EQ(Messages(), c.opens ? std::vector<int>{} : std::vector<int>{C_ERROR_STATUS::TextMessage(RADIO_DATA_VERSION_MISMATCH)});
+  }
+}
+
+TEST_F(RadioWindows, AWriteWhileAPersonalityFormIsOpenOnChangedDataAsksFirst) {
+  ReadAll();
+  Messages();
+  f.Command(W_CALL_TIMERS);  // a personality form stands open
+  ASSERT_NE(f.Child(W_CALL_TIMERS), nullptr);
+  const struct {
+    const char* what;
+    int number;
+    int modified;
+    std::vector<bool> answers;
+    bool opens;
+    std::vector<int> messages;
+  } cases[] = {
+      {"changed data, Cancel", W_RADIO_WRITE_UNCHECKED, 1, {false}, false, {MSG_ASK_FORM_MODIFIED}},
+      {"changed data, OK", W_RADIO_WRITE_UNCHECKED, 1, {true}, true, {MSG_ASK_FORM_MODIFIED}},
+      {"changed data, personality write", W_RADIO_WRITE_PERSONALITY, 1, {false}, false, {MSG_ASK_FORM_MODIFIED}},
+      {"unchanged data", W_RADIO_WRITE_UNCHECKED, 0, {}, true, {}},
+      {"changed data, network write", W_RADIO_WRITE_NETWORK, 1, {}, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    main_window->modified = c.modified;
+    for (bool answer : c.answers) boxes.Answer(answer);
+    EXPECT_EQ(transfer_opens(c.number, 13), c.opens);
+    EXPECT_EQ(Messages(), c.messages);
+  }
+  main_window->CloseChildWindows();
+  f.Run();
+}
+
+TEST_F(RadioWindows, ARadioThatCarriesAReadNoticeAsksWhetherToClearIt) {
+  ReadAll();
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_TRANSFER_DONE});  // a radio without the notice asks nothing
+  edit_codeplug.directory.radio_wide.read_notice.SetValue(1);
+  f.Command(W_RADIO_WRITE_UNCHECKED);
+  Messages();
+  for (const auto& [answer, notice] : std::vector<std::pair<bool, int>>{{false, 1}, {true, 0}}) {
+    SCOPED_TRACE(answer ? "OK" : "Cancel");
+    boxes.Answer(true);  // the box that reports the read
+    boxes.Answer(answer);
+    ReadAll();
+    EXPECT_EQ(Messages(), (std::vector<int>{MSG_TRANSFER_DONE, MSG_ASK_CLEAR_READ_NOTICE}));
+    EXPECT_EQ(edit_codeplug.directory.radio_wide.read_notice.GetValue(), notice);
+  }
+}
+
+TEST_F(RadioWindows, ATransferWindowThatBecomesCurrentAgainStartsNoSecondTransfer) {
+  f.Run();
+  auto* window = new C_RADIO_TRANSFER_WINDOW(W_RADIO_READ_ALL, 13);
+  ASSERT_EQ(window->failed, 0);
+  window->Event(UI_EVENT(S_CURRENT));
+  window->Event(UI_EVENT(S_CURRENT));
+  int starts = 0;
+  for (const UI_EVENT& event : ui_event_manager->TakeAll()) starts += event.type == CMD_OK && event.target == window ? 1 : 0;
+  EXPECT_EQ(starts, 1);
+  ui_window_manager->Subtract(window);
+  delete window;
 }
 
 TEST(TransferProgress, DrawsOneBarForEveryTwoPercentAndNoMoreThanFifty) {

@@ -109,6 +109,49 @@ TEST_F(WriteCheck, MissingPartsARadioThatIsSilentAndAPortThatWillNotOpenStopTheW
   EXPECT_EQ(target, -1);
 }
 
+TEST_F(WriteCheck, SeveralPersonalitiesWithoutAStepButtonAreWrittenOnlyAfterTheQuestion) {
+  const struct {
+    const char* what;
+    int personalities;
+    int stepButtonCode;
+    std::vector<bool> answers;
+    int result;
+    std::vector<int> messages;
+  } cases[] = {
+      {"one personality, no step button", 1, 0, {}, 1, {}},
+      {"two personalities, no step button, OK", 2, 0, {true}, 1, {MSG_ASK_NO_BUTTON}},
+      {"two personalities, no step button, Cancel", 2, 0, {false}, 0, {MSG_ASK_NO_BUTTON}},
+      {"two personalities, a step button", 2, 1, {}, 1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    edit_codeplug.Reset();
+    for (int i = 0; i < c.personalities; ++i) edit_codeplug.AddMptPersonality(0);
+    C_PROGRAMMABLE_BUTTONS& buttons = edit_codeplug.directory.radio_wide.mobile_parameters.programmable_buttons;
+    buttons.ClearMultiPersonalityButtons();
+    buttons.sb1.SetRawCode(c.stepButtonCode);
+    ASSERT_EQ(buttons.CountCode1(), c.stepButtonCode);
+    boxes.shown.clear();
+    for (bool answer : c.answers) boxes.Answer(answer);
+    EXPECT_EQ(step_button_check(), c.result);
+    EXPECT_EQ(Messages(), c.messages);
+  }
+}
+
+TEST_F(WriteCheck, TheLinkOpensOnTheFourPortsAndAnyOtherIndexKeepsTheLinkThereIs) {
+  ::setenv("KPV_COM4", sim.DevicePath().c_str(), 1);
+  EXPECT_EQ(open_radio_link(3), 1);
+  const C_SERIAL_LINK* link = radio_link;
+  EXPECT_NE(link, nullptr);
+  for (int index : {4, -1}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(open_radio_link(index), 0);
+    EXPECT_EQ(radio_link, link);
+  }
+  EXPECT_EQ(Messages(), std::vector<int>{});
+  ::unsetenv("KPV_COM4");
+}
+
 TEST_F(WriteCheck, AnImageThatFillsTheRadiosMemoryIsRefusedAndOneByteLessIsWritten) {
   sim.Start();
   sim.codeplug_version = "05.00";
