@@ -1,9 +1,20 @@
 // Decode, full validation and encode of a maximal image: a radio family that holds 60
 // personalities, filled as far as a radio's 0x4000-byte image allows, and filled as far as the
-// image's 16-bit offsets reach (an image larger than any radio holds).
+// image's 16-bit offsets reach (an image larger than any radio holds). Beside them: a copy of a
+// whole document, the step to the next personality as the main window takes it, and the
+// references the figures are read against (a table-driven CRC-32 over the same image bytes,
+// measured in the same run; the heap allocations of each operation; the memory a document holds).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "params/error_list.h"
@@ -13,6 +24,29 @@
 #include "records/model_table.h"
 #include "records/radio_family.h"
 #include "services/messages.h"
+
+// Every heap allocation of the program counts, with the bytes it holds.
+namespace {
+struct HEAP_TALLY {
+  std::size_t allocations = 0;
+  std::size_t live_bytes = 0;
+};
+HEAP_TALLY heap;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* p = std::malloc(size ? size : 1);
+  if (!p) throw std::bad_alloc();
+  ++heap.allocations;
+  heap.live_bytes += malloc_usable_size(p);
+  return p;
+}
+void operator delete(void* p) noexcept {
+  if (!p) return;
+  heap.live_bytes -= malloc_usable_size(p);
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -146,10 +180,81 @@ const MAXIMAL_IMAGE& maximal_image(const benchmark::State& state) {
 
 C_SILENT_PRESENTER silent;
 
+// The reference: a table-driven CRC-32 (reflected, polynomial 0xEDB88320) over the image bytes.
+std::uint32_t crc32(const std::vector<std::uint8_t>& bytes) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const std::uint8_t b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+using CLOCK = std::chrono::steady_clock;
+
+double microseconds_since(CLOCK::time_point start) {
+  return std::chrono::duration<double, std::micro>(CLOCK::now() - start).count();
+}
+
+// The CRC-32 of the image in microseconds: the fastest of several runs of a batch, so that the
+// reference is taken at the same load as the figure beside it.
+double crc32_microseconds(const std::vector<std::uint8_t>& bytes) {
+  constexpr int BATCH = 50;
+  double best = 1e30;
+  for (int run = 0; run < 20; ++run) {
+    const auto start = CLOCK::now();
+    for (int i = 0; i < BATCH; ++i) {
+      std::uint32_t crc = crc32(bytes);
+      benchmark::DoNotOptimize(crc);
+    }
+    best = std::min(best, microseconds_since(start) / BATCH);
+  }
+  return best;
+}
+
+void BM_Crc32Reference(benchmark::State& state) {
+  const MAXIMAL_IMAGE& image = maximal_image(state);
+  for (auto _ : state) {
+    std::uint32_t crc = crc32(image.bytes);
+    benchmark::DoNotOptimize(crc);
+  }
+  state.counters["image_bytes"] = static_cast<double>(image.bytes.size());
+}
+
+// The per-iteration figures that the library's own timing does not give: the wall time of the
+// loop against the CRC-32 of the same bytes measured right after it, and the allocations.
+class C_LOOP_TALLY {
+ public:
+  void Start() {
+    allocations_ = heap.allocations;
+    start_ = CLOCK::now();
+  }
+  void Report(benchmark::State& state, const MAXIMAL_IMAGE& image) {
+    const double elapsed = microseconds_since(start_);
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["allocations"] = static_cast<double>(heap.allocations - allocations_) / iterations;
+    const double crc = crc32_microseconds(image.bytes);
+    state.counters["crc32_us"] = crc;
+    state.counters["x_crc32"] = elapsed / iterations / crc;
+  }
+
+ private:
+  std::size_t allocations_ = 0;
+  CLOCK::time_point start_;
+};
+
 void BM_DecodeMaximalImage(benchmark::State& state) {
   set_message_presenter(&silent);
   const MAXIMAL_IMAGE& image = maximal_image(state);
   auto doc = std::make_unique<C_CODEPLUG>();
+  C_LOOP_TALLY tally;
+  tally.Start();
   for (auto _ : state) {
     clear_decode_abort();
     clear_personality_overflow();
@@ -157,6 +262,7 @@ void BM_DecodeMaximalImage(benchmark::State& state) {
     doc->DecodeImage(image.bytes.data(), image.bytes.size());
     if (decode_aborted()) state.SkipWithError(decode_abort_reason().c_str());
   }
+  tally.Report(state, image);
   state.counters["image_bytes"] = static_cast<double>(image.bytes.size());
   state.counters["personalities"] = doc->PersonalityCount();
   state.counters["rows_per_list"] = image.rows_per_list;
@@ -170,10 +276,13 @@ void BM_ValidateMaximalImage(benchmark::State& state) {
   clear_decode_abort();
   doc->DecodeImage(image.bytes.data(), image.bytes.size());
   C_ERROR_LIST list;
+  C_LOOP_TALLY tally;
+  tally.Start();
   for (auto _ : state) {
     list.Clear();
     benchmark::DoNotOptimize(doc->Validate(&list));
   }
+  tally.Report(state, image);
   state.counters["invalid_fields"] = list.Count();
 }
 
@@ -185,16 +294,106 @@ void BM_EncodeMaximalImage(benchmark::State& state) {
   doc->DecodeImage(image.bytes.data(), image.bytes.size());
   doc->context.SetEncodeVersion(image.target);
   std::vector<std::uint8_t> out(image.bytes.size());
+  C_LOOP_TALLY tally;
+  tally.Start();
   for (auto _ : state) {
     std::fill(out.begin(), out.end(), 0);
     if (!doc->EncodeImage(out.data(), out.size(), image.target)) state.SkipWithError("buffer too small");
   }
+  tally.Report(state, image);
+}
+
+// A document holding the image, decoded into a new document.
+std::unique_ptr<C_CODEPLUG> decoded_document(const MAXIMAL_IMAGE& image) {
+  auto doc = std::make_unique<C_CODEPLUG>();
+  clear_decode_abort();
+  clear_personality_overflow();
+  edit_codeplug.header.SetVersion(image.target);
+  doc->DecodeImage(image.bytes.data(), image.bytes.size());
+  return doc;
+}
+
+void BM_CopyWholeDocument(benchmark::State& state) {
+  set_message_presenter(&silent);
+  const MAXIMAL_IMAGE& image = maximal_image(state);
+  auto from = decoded_document(image);
+  auto to = std::make_unique<C_CODEPLUG>();
+  *to = *from;  // the copy a document gets again and again holds entries already
+  C_LOOP_TALLY tally;
+  tally.Start();
+  for (auto _ : state) *to = *from;
+  tally.Report(state, image);
+  state.counters["personalities"] = to->PersonalityCount();
+}
+
+// The main window's step to the next personality: the edited document selects it, and the
+// reference document takes a copy of the edited one. From the last personality the step goes
+// back to the first.
+void BM_StepPersonality(benchmark::State& state) {
+  set_message_presenter(&silent);
+  const MAXIMAL_IMAGE& image = maximal_image(state);
+  clear_decode_abort();
+  clear_personality_overflow();
+  edit_codeplug.header.SetVersion(image.target);
+  edit_codeplug.DecodeImage(image.bytes.data(), image.bytes.size());
+  reference_codeplug = edit_codeplug;
+  C_LOOP_TALLY tally;
+  tally.Start();
+  for (auto _ : state) {
+    const int next = edit_codeplug.SelectedNumber() % edit_codeplug.PersonalityCount() + 1;
+    edit_codeplug.SelectPersonality(next);
+    reference_codeplug = edit_codeplug;
+  }
+  tally.Report(state, image);
+  state.counters["personalities"] = edit_codeplug.PersonalityCount();
+  edit_codeplug.Reset();
+  reference_codeplug.Reset();
+}
+
+// The heap a document holds once it has decoded the image (the two documents of the program hold
+// about twice that), and the resident memory of this process at that point.
+long resident_kilobytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+  }
+  std::fclose(status);
+  return kb;
+}
+
+void BM_DocumentMemory(benchmark::State& state) {
+  set_message_presenter(&silent);
+  const MAXIMAL_IMAGE& image = maximal_image(state);
+  std::size_t held = 0;
+  for (auto _ : state) {
+    const std::size_t before = heap.live_bytes;
+    auto doc = decoded_document(image);
+    held = heap.live_bytes - before + sizeof(C_CODEPLUG);
+    benchmark::DoNotOptimize(doc.get());
+  }
+  state.counters["document_kb"] = static_cast<double>(held) / 1024.0;
+  state.counters["personality_kb"] = static_cast<double>(held) / 1024.0 / PERSONALITIES;
+  clear_decode_abort();
+  clear_personality_overflow();
+  edit_codeplug.header.SetVersion(image.target);
+  edit_codeplug.DecodeImage(image.bytes.data(), image.bytes.size());
+  reference_codeplug = edit_codeplug;
+  state.counters["process_rss_kb"] = static_cast<double>(resident_kilobytes());
+  edit_codeplug.Reset();
+  reference_codeplug.Reset();
 }
 
 // Argument 0: the largest image a radio holds; 1: the largest the offsets reach.
+BENCHMARK(BM_Crc32Reference)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ValidateMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyWholeDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepPersonality)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentMemory)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 }  // namespace
 

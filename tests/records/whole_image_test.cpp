@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -182,6 +183,93 @@ TEST_F(WholeImageTest, TheLargestListOfTheFamilyDecodesValidatesAndEncodesAgain)
   ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
   EXPECT_EQ(hex(encode_as_radio_holds(*third, 15, 15)), hex(again));
 }
+
+// --- a decode into a document that held other data --------------------------------------------
+
+// The data of one image: personalities of each kind (the trunked first), rows in each list, the
+// codeplug version, and whether the items hold the distinctive values.
+struct IMAGE_SPEC {
+  int trunked;
+  int conventional;
+  int rows;
+  int version;
+  bool distinctive;
+};
+
+struct REDECODE_CASE {
+  const char* name;
+  IMAGE_SPEC first;   // decoded into the document first
+  IMAGE_SPEC second;  // then decoded into the same document
+};
+
+// A rich image (many personalities, filled lists, values of its own) against sparse ones with
+// fewer personalities, other kinds at the same places, empty lists and the defaults, at the same
+// and at another version; each in both orders.
+constexpr IMAGE_SPEC RICH = {2, 4, 3, 15, true};
+constexpr IMAGE_SPEC SPARSE = {1, 2, 0, 15, false};
+constexpr IMAGE_SPEC OLDER = {3, 1, 1, 13, false};
+const REDECODE_CASE redecode_cases[] = {
+    {"RichThenSparse", RICH, SPARSE},
+    {"SparseThenRich", SPARSE, RICH},
+    {"RichThenOlder", RICH, OLDER},
+    {"OlderThenRich", OLDER, RICH},
+};
+
+void PrintTo(const REDECODE_CASE& c, std::ostream* out) { *out << c.name; }
+
+class DecodeOverOtherData : public WholeImageTest, public ::testing::WithParamInterface<REDECODE_CASE> {
+ protected:
+  BYTES Image(const IMAGE_SPEC& spec) {
+    auto doc = rich_document(spec.trunked, spec.conventional, spec.rows, spec.version);
+    if (spec.distinctive) {
+      for (const VALUE& v : distinctive_values) {
+        if (spec.version >= v.since) Give(*doc, v);
+      }
+    }
+    return encode_as_radio_holds(*doc, spec.version, spec.version);
+  }
+};
+
+// The document that decoded the second image holds exactly what a new document decoding it holds:
+// nothing of the first image's personalities, lists or values is left behind.
+TEST_P(DecodeOverOtherData, HoldsWhatANewDocumentHolds) {
+  const REDECODE_CASE& c = GetParam();
+  const BYTES first = Image(c.first);
+  const BYTES second = Image(c.second);
+
+  auto reused = decode_document(first);
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  clear_decode_abort();
+  clear_personality_overflow();
+  reused->DecodeImage(second.data(), second.size());
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  auto fresh = decode_document(second);
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+
+  ASSERT_EQ(reused->PersonalityCount(), fresh->PersonalityCount());
+  for (int i = 0; i < fresh->PersonalityCount(); ++i) {
+    EXPECT_EQ(reused->directory.Entry(i)->kind, fresh->directory.Entry(i)->kind) << "personality " << i + 1;
+  }
+  const int version = c.second.version;
+  EXPECT_EQ(hex(encode_as_radio_holds(*reused, version, version)), hex(encode_as_radio_holds(*fresh, version, version)));
+  // Written for the other version too, where items and records the second image lacks appear.
+  const int other = version == 15 ? 13 : 15;
+  EXPECT_EQ(hex(encode_as_radio_holds(*reused, other, version)), hex(encode_as_radio_holds(*fresh, other, version)));
+  const std::vector<std::string> held = document_contents(*reused);
+  const std::vector<std::string> expected = document_contents(*fresh);
+  ASSERT_EQ(held.size(), expected.size());
+  for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i], expected[i]) << "part " << i;
+
+  // A copy of the new document into one that held the first image holds the same.
+  auto assigned = decode_document(first);
+  ASSERT_FALSE(decode_aborted()) << decode_abort_reason();
+  *assigned = *fresh;
+  EXPECT_EQ(hex(encode_as_radio_holds(*assigned, version, version)), hex(encode_as_radio_holds(*fresh, version, version)));
+  EXPECT_EQ(document_contents(*assigned), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, DecodeOverOtherData, ::testing::ValuesIn(redecode_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- damaged images ---------------------------------------------------------------------------
 
