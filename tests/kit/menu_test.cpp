@@ -120,7 +120,9 @@ TEST(KitMenu, AWindowOpenedUnderAnOpenBoxGoesBehindIt) {
   auto* window = new UIW_WINDOW(0, 0, 30, 10);
   kit.wm().Add(window);
   EXPECT_EQ(kit.Line(3).substr(0, 14), "| | New      |");
-  EXPECT_TRUE(kit.wm().IsPopup(kit.wm().Stacking().front()));
+  const std::vector<UIW_WINDOW*> boxes = kit.wm().Popups(kit.bar);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(kit.wm().Stacking().front(), boxes.back());
   kit.Keys({L_SELECT});
   EXPECT_EQ(kit.Commands(), (std::vector<int>{20000}));
 }
