@@ -33,6 +33,8 @@
 #include "radio/radio_protocol.h"
 #include "records/radio_family.h"
 #include "services/command_numbers.h"
+#include "services/event_numbers.h"
+#include "radio/serial_link.h"
 #include "services/message_numbers.h"
 #include "sim/radio_simulator.h"
 #include "support/image_builder.h"
@@ -175,6 +177,23 @@ TEST_F(RadioWindows, AWholeReadShowsItsProgressLoadsTheRadioAndAWriteTakesTheCha
   EXPECT_EQ(RadioNetworkValue(), 9);
   EXPECT_EQ(main_window->modified, 0);
   EXPECT_EQ(radio_link, nullptr);
+}
+
+// The port chosen in the configuration: the port in use with its link open keeps the link; with
+// no link open, the same port opens one.
+TEST_F(RadioWindows, APortChosenAgainKeepsItsOpenLinkAndOpensOneWhereThereIsNone) {
+  close_radio_link();
+  const auto choose_port = [&](int index) {
+    UI_EVENT changed(EVENT_PORT_CHANGED, index);
+    main_window->Event(changed);
+  };
+  choose_port(0);  // COM1, the port stored
+  ASSERT_NE(radio_link, nullptr);
+  const C_SERIAL_LINK* link = radio_link;
+  choose_port(0);
+  EXPECT_EQ(radio_link, link);
+  EXPECT_EQ(Messages(), std::vector<int>{});
+  close_radio_link();
 }
 
 TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {

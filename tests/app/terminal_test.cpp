@@ -350,7 +350,7 @@ TEST(Terminal, AFormStaysWholeWhenTheTerminalShrinks) {
   tmux.Click(ok);
   ASSERT_TRUE(tmux.WaitFor("Calls the user may make", false)) << tmux.Screen();
   tmux.Keys("C-q");
-  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Leave the program")) << tmux.Screen();  // and lose the changes, after OK
   tmux.Keys("Enter");
   for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   sim.Stop();

@@ -147,10 +147,18 @@ TEST(TransferTerminal, AResizeDuringTheLastBlockOfAReadLeavesTheProgramOnTheNewS
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   // The main window's frame on the edges of the terminal, nothing of the larger screen left.
   ASSERT_EQ(lines.size(), 24u) << screen;
-  EXPECT_EQ(lines.front().size(), 80u) << screen;
-  EXPECT_EQ(lines.front().front(), '+') << screen;
-  EXPECT_EQ(lines.front().back(), '+') << screen;
-  EXPECT_EQ(lines.back(), "+" + std::string(78, '-') + "+") << screen;
+  const auto width = [](const std::string& line) {
+    int columns = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) columns += screen_columns(line, at);
+    return columns;
+  };
+  std::string bottom = "\u2514";
+  for (int i = 0; i < 78; ++i) bottom += "\u2500";
+  bottom += "\u2518";
+  EXPECT_EQ(width(lines.front()), 80) << screen;
+  EXPECT_EQ(lines.front().rfind("\u250C", 0), 0u) << screen;
+  EXPECT_TRUE(lines.front().ends_with("\u2510")) << screen;
+  EXPECT_EQ(lines.back(), bottom) << screen;
   const SCREEN_PLACE message = find_on_screen(screen, "The transfer is complete.");
   EXPECT_GT(message.column, 1) << screen;
   EXPECT_LT(message.column + 25, 79) << screen;

@@ -367,8 +367,12 @@ TEST(KitFocus, TheFocusedObjectIsReversedAndObjectsThatAreOffAreDim) {
     kit.Run();
     ui_redraw_all();
     kit.display->Refresh();
+    // Any cell of the object's first line: a field entered by a key shows its selected text
+    // un-reversed inside the reversed field.
     const UI_REGION region = kit.window->FindChild(c.object)->ScreenRegion();
-    EXPECT_EQ(kit.display->grid.At(region.left, region.top).attr & c.look, c.expected);
+    std::uint8_t seen = 0;
+    for (int column = region.left; column <= region.right; ++column) seen |= kit.display->grid.At(column, region.top).attr;
+    EXPECT_EQ(seen & c.look, c.expected);
   }
   DIALOG_KIT kit;
   kit.display->Refresh();
