@@ -357,7 +357,7 @@ void C_FILE_DIALOG::FillFiles() {
   UI_WINDOW_OBJECT* exact = nullptr;
   UI_WINDOW_OBJECT* alike = nullptr;
   for (const DIRECTORY_ENTRY& entry : entries) {
-    if (entry.directory || entry.name.front() == '.' || !match_pattern(filter_, entry.name)) continue;
+    if (!entry.file || entry.name.front() == '.' || !match_pattern(filter_, entry.name)) continue;
     UI_WINDOW_OBJECT* item = NewItem(FILE_ITEM, entry.name, -1);
     fileList_->Add(item);
     if (entry.name == wanted) exact = item;
@@ -379,7 +379,10 @@ std::string C_FILE_DIALOG::ChosenPath() {
 std::unique_ptr<C_FILE_STREAM> C_FILE_DIALOG::FileToRead() {
   const std::string path = ChosenPath();
   if (path.empty() || !directory_there(parent_path(path))) return nullptr;
-  if (!is_file(path)) {
+  // Something there that is no regular file (a pipe, a device, a socket) is refused by the open
+  // below with the file error.
+  std::error_code ec;
+  if (!is_file(path) && !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
     message_box_format(MSG_FILE_NOT_FOUND, 0);
     return nullptr;
   }

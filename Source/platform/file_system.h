@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -78,3 +79,9 @@ SAVE_RESULT replace_file_contents(FILE_SYSTEM& file_system, const std::string& p
 
 // The name of the n-th temporary file beside a target: "<target>.~kpv<n>".
 std::string temporary_file_name(const std::string& target, int n);
+
+// Opens an existing file for reading, and only a regular file: the open never waits (a named pipe
+// with no writer, a device or a socket cannot hold the program), and what was opened is checked
+// before a byte is read. Answers 0 with the open stream, or the error number with none: ENOENT
+// when nothing is there, EISDIR for a directory, EINVAL for anything else that is no regular file.
+int open_regular_file(const std::string& path, std::FILE*& file);

@@ -94,6 +94,24 @@ class C_POSIX_FILE_SYSTEM : public FILE_SYSTEM {
 
 }  // namespace
 
+int open_regular_file(const std::string& path, std::FILE*& file) {
+  file = nullptr;
+  const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (handle < 0) return errno;
+  struct stat status {};
+  int rc = fstat(handle, &status) == 0 ? 0 : errno;
+  if (rc == 0 && S_ISDIR(status.st_mode)) rc = EISDIR;
+  if (rc == 0 && !S_ISREG(status.st_mode)) rc = EINVAL;
+  // Reads of a regular file never wait; the flag goes so that the stream reads as it always does.
+  if (rc == 0 && fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) rc = errno;
+  if (rc == 0) {
+    file = fdopen(handle, "rb");
+    if (!file) rc = errno;
+  }
+  if (rc != 0) close(handle);
+  return rc;
+}
+
 FILE_SYSTEM& posix_file_system() {
   static C_POSIX_FILE_SYSTEM system;
   return system;

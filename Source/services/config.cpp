@@ -55,8 +55,8 @@ C_CONFIG::C_CONFIG(const std::string& directory) {
 // Reads the file over the record (a short file fills only its start) and repairs what the
 // program cannot use; false when the file cannot be read.
 bool C_CONFIG::Read(const std::string& directory) {
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  if (!file) return false;
+  std::FILE* file = nullptr;
+  if (open_regular_file(path_, file) != 0) return false;
   std::array<std::uint8_t, RECORD_SIZE + 1> bytes{};
   const std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);
   const bool failed = std::ferror(file) != 0;
