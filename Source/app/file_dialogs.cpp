@@ -190,8 +190,8 @@ std::string C_FILE_DIALOG::Pattern(const UI_WINDOW_OBJECT* choice) const {
 }
 
 std::string C_FILE_DIALOG::TypedName() const {
-  std::string text = fileName_->Text();
-  text.erase(0, text.find_first_not_of(' '));
+  // The name as it stands in the field, blanks and all: a name may start with one.
+  const std::string text = fileName_->Text();
   if (!chosen_.first.empty() && text == chosen_.first) return chosen_.second;
   return ui_to_utf8(text);
 }
