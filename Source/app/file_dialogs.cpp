@@ -81,8 +81,8 @@ int dialog_hook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
 void remember_directory(const std::string& directory) {
   data_directory = directory;
   if (directory.size() >= C_CONFIG::PATH_SIZE) return;
-  C_CONFIG config(program_directory);
-  config.SetDataPath(directory);
+  C_CONFIG(program_directory).SetDataPath(directory);
+  if (take_config_not_stored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
 }
 
 // True when the directory is there; else the user is told so.
