@@ -25,6 +25,7 @@
 #include "radio/codeplug_file.h"
 #include "radio/stream.h"
 #include "records/radio_family.h"
+#include "services/error_status.h"
 #include "services/field_numbers.h"
 #include "services/message_numbers.h"
 #include "support/document_builder.h"
@@ -475,6 +476,27 @@ TEST_F(FileDialogs, TheDirectoryLastUsedIsStoredForTheNextStart) {
     EXPECT_EQ(Dialog()->Directory(), File("radios/sub"));
     f.Run({UI_EVENT(CMD_CANCEL)});
   }
+}
+
+// A configuration that cannot be written keeps the directory for this run, and the user is told
+// once that it could not be stored, not at every file chosen.
+TEST_F(FileDialogs, ADirectoryThatCannotBeStoredIsToldOnce) {
+  forget_config_not_stored();
+  const std::string kept = program_directory;
+  program_directory = File("nowhere");
+  f.Command(W_FILE_OPEN);
+  ASSERT_NE(Dialog(), nullptr);
+  Choose("WFB_FILTER_R");
+  Click("WFI_FILE_LIST", "RADIO.RAD");
+  Type("sub");
+  Type("..");
+  Click("WFI_FILE_LIST", "收音机.rad");
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_CONFIG_NOT_STORED});
+  EXPECT_EQ(data_directory, File("radios"));
+  EXPECT_FALSE(fs::exists(File("nowhere")));
+  program_directory = kept;
+  error_status.Clear();
 }
 
 // A data directory that cannot be used (gone, a file, none at all) gives way to the home
