@@ -141,16 +141,19 @@ void C_CONFIG_WINDOW::Accept() {
   post(S_CLOSE, {}, this);
   const int port = std::atoi(current_suffix(comPort, PORT_ITEM).c_str()) - 1;
   const std::string code = lower(current_suffix(language, ITEM_PREFIX));
-  C_CONFIG config(program_directory);
-  close_radio_link();  // opened again on the new port when next needed
-  if (port >= 0 && port <= 3) config.SetComPort(port);
-  std::string stored;
-  config.GetLanguage(stored);
-  // A language other than the stored one or the one running (after a fall-back to English they
-  // differ) is switched to.
-  if (!code.empty() && (stored != code || current_language != code)) post(EVENT_LANGUAGE_CHANGED, code, main_window);
-  config.SetDataPath(path);
+  {
+    C_CONFIG config(program_directory);
+    close_radio_link();  // opened again on the new port when next needed
+    if (port >= 0 && port <= 3) config.SetComPort(port);
+    std::string stored;
+    config.GetLanguage(stored);
+    // A language other than the stored one or the one running (after a fall-back to English they
+    // differ) is switched to.
+    if (!code.empty() && (stored != code || current_language != code)) post(EVENT_LANGUAGE_CHANGED, code, main_window);
+    config.SetDataPath(path);
+  }
   data_directory = path;
+  if (take_config_not_stored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
 }
 
 int C_CONFIG_WINDOW::Event(const UI_EVENT& event) {

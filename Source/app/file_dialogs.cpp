@@ -81,8 +81,8 @@ int dialog_hook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
 void remember_directory(const std::string& directory) {
   data_directory = directory;
   if (directory.size() >= C_CONFIG::PATH_SIZE) return;
-  C_CONFIG config(program_directory);
-  config.SetDataPath(directory);
+  C_CONFIG(program_directory).SetDataPath(directory);
+  if (take_config_not_stored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
 }
 
 // True when the directory is there; else the user is told so.
@@ -190,8 +190,8 @@ std::string C_FILE_DIALOG::Pattern(const UI_WINDOW_OBJECT* choice) const {
 }
 
 std::string C_FILE_DIALOG::TypedName() const {
-  std::string text = fileName_->Text();
-  text.erase(0, text.find_first_not_of(' '));
+  // The name as it stands in the field, blanks and all: a name may start with one.
+  const std::string text = fileName_->Text();
   if (!chosen_.first.empty() && text == chosen_.first) return chosen_.second;
   return ui_to_utf8(text);
 }
@@ -357,7 +357,7 @@ void C_FILE_DIALOG::FillFiles() {
   UI_WINDOW_OBJECT* exact = nullptr;
   UI_WINDOW_OBJECT* alike = nullptr;
   for (const DIRECTORY_ENTRY& entry : entries) {
-    if (entry.directory || entry.name.front() == '.' || !match_pattern(filter_, entry.name)) continue;
+    if (!entry.file || entry.name.front() == '.' || !match_pattern(filter_, entry.name)) continue;
     UI_WINDOW_OBJECT* item = NewItem(FILE_ITEM, entry.name, -1);
     fileList_->Add(item);
     if (entry.name == wanted) exact = item;
@@ -379,7 +379,10 @@ std::string C_FILE_DIALOG::ChosenPath() {
 std::unique_ptr<C_FILE_STREAM> C_FILE_DIALOG::FileToRead() {
   const std::string path = ChosenPath();
   if (path.empty() || !directory_there(parent_path(path))) return nullptr;
-  if (!is_file(path)) {
+  // Something there that is no regular file (a pipe, a device, a socket) is refused by the open
+  // below with the file error.
+  std::error_code ec;
+  if (!is_file(path) && !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
     message_box_format(MSG_FILE_NOT_FOUND, 0);
     return nullptr;
   }

@@ -766,20 +766,24 @@ void C_MAIN_WINDOW::ReadFinished(int mode) {
 }
 
 void C_MAIN_WINDOW::PortChanged(int index) {
-  C_CONFIG config(program_directory);
-  int stored = 0;
-  config.GetComPort(stored);
-  if (radio_link && stored == index) return;
-  if (open_radio_link(index) && !config.SetComPort(index)) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  {
+    C_CONFIG config(program_directory);
+    int stored = 0;
+    config.GetComPort(stored);
+    if (radio_link && stored == index) return;
+    if (open_radio_link(index)) config.SetComPort(index);
+  }
+  // A setting that cannot be stored is told once, not at every change.
+  if (take_config_not_stored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
 }
 
 void C_MAIN_WINDOW::LanguageChanged(const std::string& code) {
   busy_begin();
   if (language_start(code.c_str())) {
-    C_CONFIG config(program_directory);
-    if (!config.SetLanguage(code)) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+    C_CONFIG(program_directory).SetLanguage(code);
   }
   busy_end();
+  if (take_config_not_stored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
 }
 
 void C_MAIN_WINDOW::ModelChanged(bool suppress_list) {

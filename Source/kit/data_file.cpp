@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "platform/directory.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -133,9 +134,9 @@ C_DATA_FILE::C_DATA_FILE(const std::string& name) {
     error_ = DATA_ERROR::NOT_FOUND;
     return;
   }
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  if (!file) {
-    error_ = errno ? errno : DATA_ERROR::NOT_FOUND;
+  std::FILE* file = nullptr;
+  if (const int rc = open_regular_file(path_, file)) {
+    error_ = rc == EINVAL ? DATA_ERROR::NOT_FOUND : rc;
     return;
   }
   // No block past number 65,535 can be named, so no more than that is ever read.

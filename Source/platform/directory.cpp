@@ -38,8 +38,14 @@ bool list_directory(const std::string& path, std::vector<DIRECTORY_ENTRY>& entri
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     bool directory = entry->d_type == DT_DIR;
-    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) directory = is_directory(join_path(path, name));
-    entries.push_back({name, directory});
+    bool file = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat info{};
+      const bool found = stat_path(join_path(path, name), info);
+      directory = found && S_ISDIR(info.st_mode);
+      file = found && S_ISREG(info.st_mode);
+    }
+    entries.push_back({name, directory, file});
   }
   ::closedir(dir);
   std::sort(entries.begin(), entries.end(),
@@ -76,7 +82,7 @@ bool is_directory(const std::string& path) {
 
 bool is_file(const std::string& path) {
   struct stat info{};
-  return stat_path(path, info) && !S_ISDIR(info.st_mode);
+  return stat_path(path, info) && S_ISREG(info.st_mode);
 }
 
 std::string absolute_path(const std::string& path, const std::string& base) {

@@ -14,6 +14,7 @@
 struct DIRECTORY_ENTRY {
   std::string name;        // without the directory
   bool directory = false;  // a directory, or a link to one
+  bool file = false;       // a regular file, or a link to one (no pipe, socket or device)
 };
 
 // The entries of a directory other than "." and "..", sorted by name; false (and no entries) when
@@ -24,7 +25,7 @@ bool list_directory(const std::string& path, std::vector<DIRECTORY_ENTRY>& entri
 // byte itself without regard to ASCII case, or exactly with `exact_case`.
 bool match_pattern(const std::string& pattern, const std::string& name, bool exact_case = false);
 
-// True when the path names an existing directory, or a file.
+// True when the path names an existing directory, or a regular file (links followed).
 bool is_directory(const std::string& path);
 bool is_file(const std::string& path);
 

@@ -1,7 +1,14 @@
 // The safe replacement of a file over the file-system interface.
 #include "platform/file_system.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/directory.h"
 
 namespace {
 
@@ -19,6 +26,33 @@ std::string directory_of(const std::string& path) {
 }
 
 bool cannot_exchange(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+bool cannot_be_unnamed(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS; }
+
+constexpr const char* TEMPORARY_PREFIX = ".~kpv";
+
+// The process that wrote a temporary file of this program, from its name; 0 for another name.
+long temporary_writer(const std::string& name) {
+  const std::string prefix = TEMPORARY_PREFIX;
+  if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+  const char* digits = name.c_str() + prefix.size();
+  char* end = nullptr;
+  const long process = std::strtol(digits, &end, 10);
+  if (end == digits || *end != '-' || process <= 0) return 0;
+  return process;
+}
+
+// Removes the temporary files in the directory whose writers are gone: a save killed before its
+// temporary file took the target's place, or before the old contents it held were removed.
+void remove_stale_temporaries(FILE_SYSTEM& fs, const std::string& directory) {
+  std::vector<DIRECTORY_ENTRY> entries;
+  if (!list_directory(directory, entries)) return;
+  for (const DIRECTORY_ENTRY& entry : entries) {
+    const long writer = temporary_writer(entry.name);
+    if (writer == 0 || writer == static_cast<long>(getpid())) continue;
+    if (kill(static_cast<pid_t>(writer), 0) == 0 || errno != ESRCH) continue;  // still running
+    fs.Remove(join_path(directory, entry.name));
+  }
+}
 
 // Follows the links of the target's last component: the file a save replaces.
 int resolve_target(FILE_SYSTEM& fs, const std::string& path, std::string& resolved) {
@@ -45,15 +79,45 @@ class C_TEMPORARY_FILE {
   C_TEMPORARY_FILE(const C_TEMPORARY_FILE&) = delete;
   C_TEMPORARY_FILE& operator=(const C_TEMPORARY_FILE&) = delete;
 
-  // Creates the first free name beside the target.
+  // Creates the file without a name in the target's directory where the file system can, else
+  // under the first free name beside the target.
   int Create(const std::string& target, unsigned bits) {
-    int rc = EEXIST;
+    int rc = fs_.CreateUnnamed(directory_of(target), bits, handle_);
+    if (rc == 0) {
+      unnamed_ = true;
+      return 0;
+    }
+    if (!cannot_be_unnamed(rc)) {
+      handle_ = -1;
+      return rc;
+    }
+    rc = EEXIST;
     for (int n = 0; n < MAX_TEMPORARY_NAMES && rc == EEXIST; ++n) {
       const std::string name = temporary_file_name(target, n);
       rc = fs_.CreateExclusive(name, bits, handle_);
       if (rc == 0) name_ = name;
     }
     if (rc != 0) handle_ = -1;
+    return rc;
+  }
+  // Gives a file without a name the target's name when there is no file there (then it is in
+  // place and kept), else a temporary name beside it. Nothing to do for a named file.
+  int Name(const std::string& target, bool existed, bool& in_place) {
+    in_place = false;
+    if (!unnamed_) return 0;
+    if (!existed) {
+      const int rc = fs_.Link(handle_, target);
+      if (rc != EEXIST) {
+        in_place = rc == 0;
+        return rc;
+      }
+    }
+    int rc = EEXIST;
+    for (int n = 0; n < MAX_TEMPORARY_NAMES && rc == EEXIST; ++n) {
+      const std::string name = temporary_file_name(target, n);
+      rc = fs_.Link(handle_, name);
+      if (rc == 0) name_ = name;
+    }
     return rc;
   }
   int Close() {
@@ -70,6 +134,7 @@ class C_TEMPORARY_FILE {
  private:
   FILE_SYSTEM& fs_;
   int handle_ = -1;
+  bool unnamed_ = false;
   std::string name_;
 };
 
@@ -83,7 +148,9 @@ FILE_SYSTEM* set_file_system(FILE_SYSTEM* file_system) {
   return previous;
 }
 
-std::string temporary_file_name(const std::string& target, int n) { return target + ".~kpv" + std::to_string(n); }
+std::string temporary_file_name(const std::string& target, int n) {
+  return join_path(directory_of(target), TEMPORARY_PREFIX + std::to_string(getpid()) + "-" + std::to_string(n));
+}
 
 SAVE_RESULT replace_file_contents(FILE_SYSTEM& fs, const std::string& path, std::span<const std::uint8_t> bytes) {
   std::string target;
@@ -94,26 +161,37 @@ SAVE_RESULT replace_file_contents(FILE_SYSTEM& fs, const std::string& path, std:
   const bool existed = found == 0;
   bits &= 0777;
 
+  remove_stale_temporaries(fs, directory_of(target));
   C_TEMPORARY_FILE temporary(fs);
   if (const int rc = temporary.Create(target, existed ? bits : 0666)) return {SAVE_STEP::OPEN, rc};
   if (existed) {
+    // The owner first: giving a file away clears its set-user and set-group bits.
+    if (const int rc = fs.SetOwnerOf(temporary.Handle(), target)) return {SAVE_STEP::PERMISSIONS, rc};
     if (const int rc = fs.SetPermissionBits(temporary.Handle(), bits)) return {SAVE_STEP::PERMISSIONS, rc};
   }
   if (const int rc = fs.Write(temporary.Handle(), bytes)) return {SAVE_STEP::WRITE, rc};
   if (const int rc = fs.Sync(temporary.Handle())) return {SAVE_STEP::SYNC, rc};
-  if (const int rc = temporary.Close()) return {SAVE_STEP::CLOSE, rc};
+  bool in_place = false;
+  if (const int rc = temporary.Name(target, existed, in_place)) return {SAVE_STEP::RENAME, rc};
+  if (const int rc = temporary.Close()) {
+    if (in_place) fs.Remove(target);  // there was no file before the save, and there is none after it
+    return {SAVE_STEP::CLOSE, rc};
+  }
 
   // An existing target is swapped with the temporary file, which then holds the old contents
-  // until the new name is on the disk; where the file system cannot swap, it is replaced.
+  // until the new name is on the disk; where the file system cannot swap, it is replaced. A new
+  // file given the target's name at once is in place already.
   bool exchanged = false;
-  int rc = existed ? fs.Exchange(temporary.Name(), target) : ENOENT;
-  if (rc == 0) {
-    exchanged = true;
-  } else if (!existed || cannot_exchange(rc) || rc == ENOENT) {
-    rc = fs.Rename(temporary.Name(), target);
-    if (rc == 0) temporary.Keep();
+  if (!in_place) {
+    int rc = existed ? fs.Exchange(temporary.Name(), target) : ENOENT;
+    if (rc == 0) {
+      exchanged = true;
+    } else if (!existed || cannot_exchange(rc) || rc == ENOENT) {
+      rc = fs.Rename(temporary.Name(), target);
+      if (rc == 0) temporary.Keep();
+    }
+    if (rc != 0) return {SAVE_STEP::RENAME, rc};
   }
-  if (rc != 0) return {SAVE_STEP::RENAME, rc};
 
   const int synced = fs.SyncDirectory(directory_of(target));
   if (synced == 0) return {};  // an exchanged temporary file, the old contents, is removed now

@@ -1,18 +1,25 @@
 #pragma once
 // The file system as the program's saves use it, and the safe replacement of a file.
 //
-// A save never writes into the file it replaces. The new contents go into a temporary file
-// "<name>.~kpvN" that is created exclusively in the target's directory (never an existing file,
-// never through a symbolic link) with the target's permission bits, reach the disk, and then
-// take the target's place in one step; the directory is synced afterwards. A target that is a
-// symbolic link is replaced where the link points. When any step fails the existing file is left
-// as it was, byte for byte, and the temporary file is removed.
+// A save never writes into the file it replaces. The new contents go into a temporary file in the
+// target's directory, with the target's permission bits and, where the user may, its owner and
+// group; they reach the disk, and then take the target's place in one step; the directory is synced
+// afterwards. The temporary file has no name while it is written where the file system allows
+// that (a killed save leaves nothing behind); elsewhere it is created exclusively (never an
+// existing file, never through a symbolic link) under a hidden name that holds the number of the
+// process writing it, ".~kpv<process>-<n>", which adds no length to the target's name. Such a file
+// left by a process that is gone is removed by the next save into that directory. A target that
+// is a symbolic link is replaced where the link points, but a link in a sticky directory that
+// others may write into is followed only when it belongs to the user or to the directory's owner.
+// When any step fails the existing file is left as it was, byte for byte, and the temporary file
+// is removed. A file-size limit makes a write fail with EFBIG rather than end the program.
 //
 // Every operation answers 0 or the system's error number (errno), so that tests can stand a file
 // system of their own in the place of the system's and fail any step.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -20,7 +27,9 @@ class FILE_SYSTEM {
  public:
   virtual ~FILE_SYSTEM() = default;
 
-  // The text of a symbolic link; EINVAL when the path is no link, ENOENT when nothing is there.
+  // The text of a symbolic link; EINVAL when the path is no link, ENOENT when nothing is there,
+  // EACCES for a link in a sticky directory that others may write into, owned neither by the user
+  // nor by the directory's owner (as the system's protection of such links has it).
   virtual int ReadLink(const std::string& path, std::string& target) = 0;
   // The permission bits of an existing file (links followed); ENOENT when there is none, EISDIR
   // for a directory and EINVAL for anything else that is no plain file.
@@ -28,6 +37,14 @@ class FILE_SYSTEM {
   // Creates a new file for writing with the permission bits (less the process's mask); EEXIST
   // when the name is taken, by a link too.
   virtual int CreateExclusive(const std::string& path, unsigned bits, int& handle) = 0;
+  // Creates a new file without a name in the directory, for writing, with the permission bits
+  // (less the process's mask); EOPNOTSUPP, EISDIR or EINVAL where the file system cannot.
+  virtual int CreateUnnamed(const std::string& directory, unsigned bits, int& handle) = 0;
+  // Gives an open file made by CreateUnnamed a name; EEXIST when the name is taken.
+  virtual int Link(int handle, const std::string& path) = 0;
+  // Gives an open file the owner and group of the file at the path, as far as the user may
+  // (a user who may not give a file away keeps it, and the group where it is one of theirs).
+  virtual int SetOwnerOf(int handle, const std::string& path) = 0;
   // Sets the permission bits of an open file exactly.
   virtual int SetPermissionBits(int handle, unsigned bits) = 0;
   // Writes all the bytes.
@@ -58,7 +75,7 @@ enum class SAVE_STEP {
   NONE,            // success
   TARGET,          // following the target's links, reading its permission bits
   OPEN,            // creating the temporary file
-  PERMISSIONS,     // giving it the target's permission bits
+  PERMISSIONS,     // giving it the target's owner and permission bits
   WRITE,
   SYNC,
   CLOSE,
@@ -76,5 +93,12 @@ struct SAVE_RESULT {
 SAVE_RESULT replace_file_contents(FILE_SYSTEM& file_system, const std::string& path,
                                   std::span<const std::uint8_t> bytes);
 
-// The name of the n-th temporary file beside a target: "<target>.~kpv<n>".
+// The name of this process's n-th temporary file beside a target: ".~kpv<process>-<n>" in the
+// target's directory.
 std::string temporary_file_name(const std::string& target, int n);
+
+// Opens an existing file for reading, and only a regular file: the open never waits (a named pipe
+// with no writer, a device or a socket cannot hold the program), and what was opened is checked
+// before a byte is read. Answers 0 with the open stream, or the error number with none: ENOENT
+// when nothing is there, EISDIR for a directory, EINVAL for anything else that is no regular file.
+int open_regular_file(const std::string& path, std::FILE*& file);

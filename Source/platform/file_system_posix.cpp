@@ -1,10 +1,12 @@
 // The file-system interface over POSIX calls.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -14,9 +16,39 @@ namespace {
 // The longest link text read.
 constexpr std::size_t MAX_LINK_TEXT = 1 << 16;
 
+std::string directory_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A link in a sticky directory that others may write into (such as /tmp) is followed only when it
+// belongs to the user or to the directory's owner: another user may have planted it there.
+bool link_protected(const std::string& path) {
+  struct stat link {}, directory {};
+  if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return false;
+  if (stat(directory_of(path).c_str(), &directory) != 0) return false;
+  const bool shared = (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & S_IWOTH) != 0;
+  return shared && link.st_uid != geteuid() && link.st_uid != directory.st_uid;
+}
+
+// A write beyond the file-size limit fails with EFBIG instead of ending the program.
+void ignore_file_size_signal() {
+  static const bool ignored = [] {
+    struct sigaction action {};
+    if (sigaction(SIGXFSZ, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
+      action.sa_handler = SIG_IGN;
+      sigaction(SIGXFSZ, &action, nullptr);
+    }
+    return true;
+  }();
+  (void)ignored;
+}
+
 class C_POSIX_FILE_SYSTEM : public FILE_SYSTEM {
  public:
   int ReadLink(const std::string& path, std::string& target) override {
+    if (link_protected(path)) return EACCES;
     std::vector<char> buffer(256);
     for (;;) {
       const ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
@@ -44,11 +76,46 @@ class C_POSIX_FILE_SYSTEM : public FILE_SYSTEM {
     return handle < 0 ? errno : 0;
   }
 
+  int CreateUnnamed(const std::string& directory, unsigned bits, int& handle) override {
+#ifdef O_TMPFILE
+    handle = open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(bits));
+    return handle < 0 ? errno : 0;
+#else
+    (void)directory;
+    (void)bits;
+    handle = -1;
+    return EOPNOTSUPP;
+#endif
+  }
+
+  int Link(int handle, const std::string& path) override {
+    const std::string self = "/proc/self/fd/" + std::to_string(handle);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    const int error = errno;
+    if (error != ENOENT) return error;
+    // Without /proc mounted the file is named by its handle itself.
+    return linkat(handle, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+  }
+
+  int SetOwnerOf(int handle, const std::string& path) override {
+    struct stat wanted {}, own {};
+    if (stat(path.c_str(), &wanted) != 0 || fstat(handle, &own) != 0) return errno;
+    if (wanted.st_uid == own.st_uid && wanted.st_gid == own.st_gid) return 0;
+    if (fchown(handle, wanted.st_uid, wanted.st_gid) == 0) return 0;
+    if (errno != EPERM) return errno;
+    // A user who may not give the file away keeps it, with the group where it is one of theirs.
+    if (wanted.st_gid != own.st_gid && fchown(handle, static_cast<uid_t>(-1), wanted.st_gid) != 0 && errno != EPERM) {
+      return errno;
+    }
+    return 0;
+  }
+
   int SetPermissionBits(int handle, unsigned bits) override {
     return fchmod(handle, static_cast<mode_t>(bits)) == 0 ? 0 : errno;
   }
 
   int Write(int handle, std::span<const std::uint8_t> bytes) override {
+    ignore_file_size_signal();
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = write(handle, bytes.data() + done, bytes.size() - done);
@@ -93,6 +160,24 @@ class C_POSIX_FILE_SYSTEM : public FILE_SYSTEM {
 };
 
 }  // namespace
+
+int open_regular_file(const std::string& path, std::FILE*& file) {
+  file = nullptr;
+  const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (handle < 0) return errno;
+  struct stat status {};
+  int rc = fstat(handle, &status) == 0 ? 0 : errno;
+  if (rc == 0 && S_ISDIR(status.st_mode)) rc = EISDIR;
+  if (rc == 0 && !S_ISREG(status.st_mode)) rc = EINVAL;
+  // Reads of a regular file never wait; the flag goes so that the stream reads as it always does.
+  if (rc == 0 && fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) rc = errno;
+  if (rc == 0) {
+    file = fdopen(handle, "rb");
+    if (!file) rc = errno;
+  }
+  if (rc != 0) close(handle);
+  return rc;
+}
 
 FILE_SYSTEM& posix_file_system() {
   static C_POSIX_FILE_SYSTEM system;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/file_system.h"
 #include "services/config.h"
 
 namespace {
@@ -35,8 +36,8 @@ std::optional<OLD_FORMAT_KEY> key_of(std::string_view text) {
 // The text of the key file in the program's directory; empty when there is none.
 std::string read_key_file() {
   const std::string path = program_directory + "/" + OLD_FORMAT_KEY_SETTING::FILE_NAME;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
+  std::FILE* file = nullptr;
+  if (open_regular_file(path, file) != 0) return {};
   std::string text(KEY_FILE_LIMIT + 1, '\0');
   const std::size_t n = std::fread(text.data(), 1, text.size(), file);
   std::fclose(file);

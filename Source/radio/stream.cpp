@@ -3,10 +3,16 @@
 
 #include <cstring>
 
+#include "platform/file_system.h"
 #include "services/error_status.h"
 
 C_FILE_STREAM::C_FILE_STREAM(const std::string& path, bool for_writing) {
-  file_ = std::fopen(path.c_str(), for_writing ? "wb" : "rb");
+  // A file is read only when it is a regular one: a named pipe or a device would hold the program.
+  if (for_writing) {
+    file_ = std::fopen(path.c_str(), "wb");
+  } else {
+    open_regular_file(path, file_);
+  }
   if (!file_) error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_OPEN);
 }
 

@@ -17,6 +17,14 @@ int config_repaired = 0;
 
 namespace {
 
+// Whether a setting could not be stored: not yet, waiting to be told, or told.
+enum class NOT_STORED { NO, PENDING, TOLD };
+NOT_STORED not_stored = NOT_STORED::NO;
+
+void note_not_stored() {
+  if (not_stored == NOT_STORED::NO) not_stored = NOT_STORED::PENDING;
+}
+
 std::string config_path(const std::string& directory) {
   return (std::filesystem::path(directory.empty() ? "." : directory) / C_CONFIG::FILE_NAME).string();
 }
@@ -55,8 +63,8 @@ C_CONFIG::C_CONFIG(const std::string& directory) {
 // Reads the file over the record (a short file fills only its start) and repairs what the
 // program cannot use; false when the file cannot be read.
 bool C_CONFIG::Read(const std::string& directory) {
-  std::FILE* file = std::fopen(path_.c_str(), "rb");
-  if (!file) return false;
+  std::FILE* file = nullptr;
+  if (open_regular_file(path_, file) != 0) return false;
   std::array<std::uint8_t, RECORD_SIZE + 1> bytes{};
   const std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);
   const bool failed = std::ferror(file) != 0;
@@ -111,11 +119,24 @@ void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
 }
 
 C_CONFIG::~C_CONFIG() {
-  if (!writable_ || !have_file_) return;
-  if (!rewrite_ && record_ == stored_) return;  // unchanged: the file stays as it is
+  const bool changed = record_ != stored_;
+  if (!writable_ || !have_file_) {
+    if (changed && user_changed_) note_not_stored();
+    return;
+  }
+  if (!rewrite_ && !changed) return;  // unchanged: the file stays as it is
   if (!replace_file_contents(file_system(), path_, std::vector<std::uint8_t>(record_.begin(), record_.end())).Ok()) {
     error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
+    if (user_changed_) note_not_stored();
   }
+}
+
+void forget_config_not_stored() { not_stored = NOT_STORED::NO; }
+
+bool take_config_not_stored() {
+  if (not_stored != NOT_STORED::PENDING) return false;
+  not_stored = NOT_STORED::TOLD;
+  return true;
 }
 
 std::string C_CONFIG::Text(std::size_t offset, std::size_t size) const {
@@ -137,7 +158,14 @@ int C_CONFIG::GetComPort(int& index) const {
 }
 
 int C_CONFIG::SetComPort(int index) {
-  if (!writable_) return 0;
+  int stored = 0;
+  GetComPort(stored);
+  if (stored == index) return 1;
+  user_changed_ = true;
+  if (!writable_) {
+    note_not_stored();
+    return 0;
+  }
   SetPortBytes(index);
   return 1;
 }
@@ -153,7 +181,14 @@ int C_CONFIG::GetLanguage(std::string& code) const {
 }
 
 int C_CONFIG::SetLanguage(const std::string& code) {
-  if (!writable_) return 0;
+  std::string stored;
+  GetLanguage(stored);
+  if (stored == code.substr(0, 2)) return 1;
+  user_changed_ = true;
+  if (!writable_) {
+    note_not_stored();
+    return 0;
+  }
   PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, code.substr(0, 2));
   return 1;
 }
@@ -166,6 +201,7 @@ int C_CONFIG::GetDataPath(std::string& path) const {
 // Paths on this system are case-sensitive, so the data path is kept as given (a lower-cased
 // path would name another directory). A path longer than the field is cut to 260 characters.
 int C_CONFIG::SetDataPath(const std::string& path) {
+  user_changed_ = true;
   PutText(PATH_OFFSET, PATH_SIZE, path);
   return 1;
 }

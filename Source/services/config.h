@@ -12,7 +12,8 @@
 // The file is never rewritten in place: it is created and written back as every save is, through
 // a temporary file that replaces it once complete (platform/file_system.h), so that an
 // interrupted write leaves the old record. It counts as writable when the file may be read and
-// written and its directory may take the temporary file.
+// written and its directory may take the temporary file. A setting that cannot be stored is kept
+// for this run where it can be, and take_config_not_stored() reports it once.
 
 #include <array>
 #include <cstdint>
@@ -60,7 +61,15 @@ class C_CONFIG {
   bool have_file_ = false;
   bool writable_ = true;
   bool rewrite_ = false;  // a repaired record is written back as a whole
+  bool user_changed_ = false;  // a setter was asked to change a setting
 };
+
+// True the first time a setting the user changed could not be stored (the file cannot be
+// written: a read-only directory, a full disk), so that the program tells the user once; false
+// before that and ever after.
+bool take_config_not_stored();
+// Forgets that a setting was not stored, as at the start of a run.
+void forget_config_not_stored();
 
 // Set when a configuration record had to be repaired; the program tells the user once its
 // messages can be shown, and clears it.

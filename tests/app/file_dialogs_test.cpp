@@ -6,6 +6,7 @@
 #include "app/file_dialogs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +26,7 @@
 #include "radio/codeplug_file.h"
 #include "radio/stream.h"
 #include "records/radio_family.h"
+#include "services/error_status.h"
 #include "services/field_numbers.h"
 #include "services/message_numbers.h"
 #include "support/document_builder.h"
@@ -99,11 +101,13 @@ class FileDialogs : public ::testing::Test {
     for (int i = 0; list && i < list->ItemCount(); ++i) texts.push_back(ui_to_utf8(list->Item(i)->Text()));
     return texts;
   }
+  // The item of that text; the blanks that indent a directory are passed over, a file's name is
+  // taken as it is.
   UI_WINDOW_OBJECT* ItemOf(const char* name, const std::string& utf8) const {
     UIW_VT_LIST* list = List(name);
     for (int i = 0; list && i < list->ItemCount(); ++i) {
       std::string text = ui_to_utf8(list->Item(i)->Text());
-      text.erase(0, text.find_first_not_of(' '));
+      if (std::string(name) != "WFI_FILE_LIST") text.erase(0, text.find_first_not_of(' '));
       if (text == utf8) return list->Item(i);
     }
     ADD_FAILURE() << "no item " << utf8 << " in " << name;
@@ -324,6 +328,38 @@ TEST_F(FileDialogs, ANetworkFileIsReadOnlyIntoAValidCompleteImageWithATrunkedPer
   }
 }
 
+// A name that starts with a blank is another file than the one without it: chosen from the list
+// it is opened, described and saved over as listed.
+TEST_F(FileDialogs, ANameThatStartsWithABlankIsUsedAsListed) {
+  fs::copy_file(File("radios/RADIO.RAD"), File("radios/ lead.rad"));
+  load_document(5);
+  ASSERT_EQ(save_codeplug_file(File("radios/lead.rad"), FILE_TYPE::COMPLETE, &edit_codeplug, "without the blank"), 0);
+  edit_codeplug.Reset();
+  reference_codeplug = edit_codeplug;
+  const BYTES unblanked = file_bytes(File("radios/lead.rad"));
+
+  f.Command(W_FILE_OPEN);
+  Choose("WFB_FILTER_R");
+  EXPECT_EQ(Items("WFI_FILE_LIST"), (std::vector<std::string>{" lead.rad", "RADIO.RAD", "lead.rad", "收音机.rad"}));
+  Click("WFI_FILE_LIST", " lead.rad");
+  EXPECT_EQ(ui_to_utf8(Dialog()->FindChild("WFI_DESCRIPTION")->Text()), "complete one");
+  Activate("WFI_FILE_LIST", " lead.rad");
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(last_file_name, " lead.rad");
+  EXPECT_TRUE(edit_codeplug.context.CompleteLoaded());
+  Messages();
+
+  f.Command(W_FILE_SAVE);
+  ASSERT_NE(Dialog(), nullptr);
+  Choose("WFI_FILE_FORMAT_R");
+  boxes.Answer(true);
+  Activate("WFI_FILE_LIST", " lead.rad");
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_TRUE(Shown(Messages(), MSG_ASK_OVERWRITE));
+  EXPECT_EQ(file_bytes(File("radios/lead.rad")), unblanked);
+  EXPECT_EQ(last_file_name, " lead.rad");
+}
+
 TEST_F(FileDialogs, AnAbandonedDecodeOrAVanishedFileLeavesTheDocumentsAsTheyWere) {
   LoadComplete();
   BYTES damaged = file_bytes(File("radios/RADIO.RAD"));
@@ -346,6 +382,40 @@ TEST_F(FileDialogs, AnAbandonedDecodeOrAVanishedFileLeavesTheDocumentsAsTheyWere
   EXPECT_EQ(Messages(), std::vector<int>{MSG_FILE_NOT_FOUND});
   EXPECT_NE(Dialog(), nullptr);
   EXPECT_EQ(first_difference(encoded(edit_codeplug), edit), -1);
+}
+
+// A named pipe and a device are no codeplug files: they are not listed, and named in the field
+// they are refused with the file error, to open and to save, without holding the program.
+TEST_F(FileDialogs, APipeOrADeviceIsNeitherListedNorOpenedNorSavedOver) {
+  ASSERT_EQ(mkfifo(File("radios/pipe.rad").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", File("radios/device.rad"));
+  f.Command(W_FILE_OPEN);
+  Choose("WFB_FILTER_R");
+  EXPECT_EQ(Items("WFI_FILE_LIST"), (std::vector<std::string>{"RADIO.RAD", "收音机.rad"}));
+  for (const char* name : {"pipe.rad", "device.rad"}) {
+    SCOPED_TRACE(name);
+    Type(name);
+    const std::vector<int> shown = Messages();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(Shown(shown, MSG_FILE_NOT_FOUND));
+    EXPECT_NE(Dialog(), nullptr);
+  }
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  EXPECT_EQ(edit_codeplug.PersonalityCount(), 0);
+
+  LoadComplete();
+  for (const char* name : {"pipe.rad", "device.rad"}) {
+    SCOPED_TRACE(name);
+    f.Command(W_FILE_SAVE);
+    ASSERT_NE(Dialog(), nullptr);
+    Choose("WFI_FILE_FORMAT_R");
+    Type(name);
+    EXPECT_FALSE(Messages().empty());
+    EXPECT_NE(Dialog(), nullptr);
+    f.Run({UI_EVENT(CMD_CANCEL)});
+  }
+  EXPECT_TRUE(fs::is_fifo(File("radios/pipe.rad")));
+  EXPECT_TRUE(fs::is_symlink(File("radios/device.rad")));
 }
 
 TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite) {
@@ -483,6 +553,27 @@ TEST_F(FileDialogs, TheDirectoryLastUsedIsStoredForTheNextStart) {
     EXPECT_EQ(Dialog()->Directory(), File("radios/sub"));
     f.Run({UI_EVENT(CMD_CANCEL)});
   }
+}
+
+// A configuration that cannot be written keeps the directory for this run, and the user is told
+// once that it could not be stored, not at every file chosen.
+TEST_F(FileDialogs, ADirectoryThatCannotBeStoredIsToldOnce) {
+  forget_config_not_stored();
+  const std::string kept = program_directory;
+  program_directory = File("nowhere");
+  f.Command(W_FILE_OPEN);
+  ASSERT_NE(Dialog(), nullptr);
+  Choose("WFB_FILTER_R");
+  Click("WFI_FILE_LIST", "RADIO.RAD");
+  Type("sub");
+  Type("..");
+  Click("WFI_FILE_LIST", "收音机.rad");
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_CONFIG_NOT_STORED});
+  EXPECT_EQ(data_directory, File("radios"));
+  EXPECT_FALSE(fs::exists(File("nowhere")));
+  program_directory = kept;
+  error_status.Clear();
 }
 
 // A data directory that cannot be used (gone, a file, none at all) gives way to the home

@@ -4,6 +4,15 @@
 #include "platform/directory.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -89,6 +99,60 @@ TEST(Directory, AListingHoldsEveryEntryButTheDotsSortedWithItsDirectoriesMarked)
   EXPECT_FALSE(list_directory(dir.File("missing"), entries));
   EXPECT_TRUE(entries.empty());
   EXPECT_FALSE(list_directory(dir.File("b.rad"), entries));
+}
+
+// A named pipe without a writer, a socket and a device node: none is a file the program reads,
+// none is listed as one, and opening any of them answers at once with an error.
+TEST(Directory, OnlyRegularFilesAreFilesAndNothingElseIsOpenedForReading) {
+  TREE dir;
+  touch(dir.File("plain.rad"));
+  fs::create_symlink(dir.File("plain.rad"), dir.File("link.rad"));
+  ASSERT_EQ(mkfifo(dir.File("pipe.rad").c_str(), 0600), 0);
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = dir.File("socket.rad");
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socket_path.c_str(), socket_path.size() + 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  // A device node of its own where the tests may make one, else a link to the system's.
+  if (mknod(dir.File("device.rad").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+    fs::create_symlink("/dev/null", dir.File("device.rad"));
+  }
+  fs::create_symlink(dir.File("pipe.rad"), dir.File("pipe-link.rad"));
+
+  std::vector<DIRECTORY_ENTRY> entries;
+  ASSERT_TRUE(list_directory(dir.path, entries));
+  std::vector<std::string> files;
+  for (const DIRECTORY_ENTRY& e : entries) {
+    if (e.file) files.push_back(e.name);
+    EXPECT_FALSE(e.file && e.directory) << e.name;
+  }
+  EXPECT_EQ(files, (std::vector<std::string>{"link.rad", "plain.rad"}));
+
+  struct CASE {
+    const char* name;
+    bool regular;
+    int error;
+  };
+  const CASE cases[] = {
+      {"plain.rad", true, 0},        {"link.rad", true, 0},          {"pipe.rad", false, EINVAL},
+      {"pipe-link.rad", false, EINVAL}, {"socket.rad", false, ENXIO}, {"device.rad", false, EINVAL},
+      {"missing.rad", false, ENOENT},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(is_file(dir.File(c.name)), c.regular);
+    std::FILE* file = nullptr;
+    EXPECT_EQ(open_regular_file(dir.File(c.name), file), c.error);
+    EXPECT_EQ(file != nullptr, c.regular);
+    if (file) {
+      EXPECT_EQ(std::fgetc(file), 'x');
+      std::fclose(file);
+    }
+  }
+  close(listener);
 }
 
 TEST(Directory, ThePlacesAreTheRootHomeDataDirectoryAndMountedMediaEachOnce) {

@@ -1,9 +1,13 @@
-// The safe replacement of a file: a failure at each step leaves the existing file byte for byte
-// and no temporary file; a symbolic link is replaced where it points; permission bits are kept;
-// a read-only directory refuses the save; a save killed at any step leaves the old file or the
-// new one, whole.
+// The safe replacement of a file, with the temporary file unnamed while it is written and (as on
+// file systems that cannot do that) named: a failure at each step leaves the existing file byte
+// for byte and no temporary file; a symbolic link is replaced where it points, but not one planted
+// in a shared sticky directory; permission bits and the owner are kept; a read-only directory
+// refuses the save; a save killed at any step leaves the old file or the new one, whole, and the
+// next save leaves no temporary file of it; a file-size limit fails the write; a name as long as
+// the file system takes is saved.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,7 +72,10 @@ TEST_F(FileSystemTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
   const CASE cases[] = {
       {"link not readable", FS_OPERATION::READ_LINK, EACCES, true, SAVE_STEP::TARGET},
       {"open", FS_OPERATION::CREATE, EACCES, true, SAVE_STEP::OPEN},
+      {"owner", FS_OPERATION::SET_OWNER, EIO, true, SAVE_STEP::PERMISSIONS},
       {"permission bits", FS_OPERATION::SET_PERMISSIONS, EPERM, true, SAVE_STEP::PERMISSIONS},
+      {"naming the unnamed file", FS_OPERATION::LINK, ENOSPC, true, SAVE_STEP::RENAME},
+      {"naming a new unnamed file", FS_OPERATION::LINK, ENOSPC, false, SAVE_STEP::RENAME},
       {"write: no space", FS_OPERATION::WRITE, ENOSPC, true, SAVE_STEP::WRITE},
       {"sync", FS_OPERATION::SYNC, EIO, true, SAVE_STEP::SYNC},
       {"close", FS_OPERATION::CLOSE, EIO, true, SAVE_STEP::CLOSE},
@@ -78,12 +85,17 @@ TEST_F(FileSystemTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
       {"directory sync of a new file", FS_OPERATION::SYNC_DIRECTORY, EIO, false, SAVE_STEP::SYNC_DIRECTORY},
       {"write of a new file", FS_OPERATION::WRITE, ENOSPC, false, SAVE_STEP::WRITE},
   };
+  for (const bool unnamed : {true, false})
   for (const CASE& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + (unnamed ? ", unnamed" : ", named"));
+    // A file that is never named is never linked; a new unnamed file is never renamed.
+    if (!unnamed && c.failing == FS_OPERATION::LINK) continue;
+    if (unnamed && !c.existing && c.failing == FS_OPERATION::RENAME) continue;
     const fs::path target = File("fleet.rad");
     fs::remove(target);
     if (c.existing) write_file(target, OLD_CONTENTS);
     C_FAILING_FILE_SYSTEM failing(c.failing, c.error);
+    if (!unnamed) failing.WithoutUnnamedFiles();
     const SAVE_RESULT result = replace_file_contents(file_system(), target, NEW_CONTENTS);
     EXPECT_EQ(result.step, c.step);
     EXPECT_EQ(result.error, c.error);
@@ -99,13 +111,14 @@ TEST_F(FileSystemTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
 // The save runs in a child process that is killed at its n-th file-system call, for every n until
 // the save completes. The target holds the old contents or the new ones, never a part of them,
 // and once it holds the new ones no later kill brings the old ones back; a save after the kill
-// succeeds beside whatever temporary file the killed one left.
-TEST_F(FileSystemTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFileWhole) {
+// succeeds and removes whatever temporary file the killed one left.
+TEST_F(FileSystemTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFileWholeAndNoTemporaryFile) {
+  for (const bool unnamed : {true, false}) {
   const fs::path target = File("fleet.rad");
   bool replaced = false;
   int kills = 0;
   for (int n = 1; n < 100; ++n) {
-    SCOPED_TRACE(n);
+    SCOPED_TRACE(std::to_string(n) + (unnamed ? ", unnamed" : ", named"));
     for (const std::string& name : names_in(directory_.Path())) fs::remove(File(name));
     write_file(target, OLD_CONTENTS);
     const pid_t child = fork();
@@ -113,6 +126,7 @@ TEST_F(FileSystemTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFileWhole) {
     if (child == 0) {
       C_FAILING_FILE_SYSTEM killing;
       killing.KillAtCall(n);
+      if (!unnamed) killing.WithoutUnnamedFiles();
       _exit(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok() ? 0 : 1);
     }
     int status = 0;
@@ -134,9 +148,11 @@ TEST_F(FileSystemTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFileWhole) {
     write_file(target, OLD_CONTENTS);
     ASSERT_TRUE(replace_file_contents(posix_file_system(), target, NEW_CONTENTS).Ok());
     EXPECT_EQ(read_file(target), NEW_CONTENTS);
+    EXPECT_EQ(names_in(directory_.Path()), std::set<std::string>{"fleet.rad"});
   }
   EXPECT_TRUE(replaced);
   EXPECT_GE(kills, 7) << "killed before and after every step of the save";
+  }
 }
 
 TEST_F(FileSystemTest, TheNewContentsReachTheDiskBeforeTheyReplaceTheFile) {
@@ -161,15 +177,150 @@ TEST_F(FileSystemTest, AFileSystemThatCannotExchangeReplacesTheFileByRenaming) {
 }
 
 TEST_F(FileSystemTest, TakenTemporaryNamesAreSkippedAndLeftAlone) {
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed" : "named");
+    for (const std::string& name : names_in(directory_.Path())) fs::remove(File(name));
+    const fs::path target = File("fleet.rad");
+    write_file(target, OLD_CONTENTS);
+    // This process's own names are taken: it is running, so they are no stale files.
+    write_file(temporary_file_name(target, 0), BYTES{9});
+    fs::create_symlink(File("elsewhere"), temporary_file_name(target, 1));
+    C_FAILING_FILE_SYSTEM system;
+    if (!unnamed) system.WithoutUnnamedFiles();
+    ASSERT_TRUE(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok());
+    EXPECT_EQ(read_file(target), NEW_CONTENTS);
+    EXPECT_EQ(read_file(temporary_file_name(target, 0)), BYTES{9});
+    EXPECT_FALSE(fs::exists(File("elsewhere"))) << "a link with a temporary name is never followed";
+    EXPECT_EQ(names_in(directory_.Path()),
+              (std::set<std::string>{"fleet.rad", fs::path(temporary_file_name(target, 0)).filename().string(),
+                                     fs::path(temporary_file_name(target, 1)).filename().string()}));
+  }
+}
+
+// A temporary file of this program whose writer is gone is removed by the next save into its
+// directory; one of a process still running, and other names, are left alone.
+TEST_F(FileSystemTest, StaleTemporaryFilesOfWritersThatAreGoneAreRemoved) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::string gone = ".~kpv" + std::to_string(child) + "-3";
+  const std::string running = ".~kpv1-0";  // the first process never ends
+  for (const std::string& name : {gone, running, std::string(".~kpvx-1"), std::string("notes.~kpv0")}) {
+    write_file(File(name), BYTES{7});
+  }
+  ASSERT_TRUE(replace_file_contents(file_system(), File("fleet.rad"), NEW_CONTENTS).Ok());
+  EXPECT_EQ(names_in(directory_.Path()), (std::set<std::string>{"fleet.rad", running, ".~kpvx-1", "notes.~kpv0"}));
+}
+
+// A name of 255 bytes, the longest the file system takes, is saved, new and over an old file.
+TEST_F(FileSystemTest, TheLongestNameTheFileSystemTakesIsSaved) {
+  for (const bool unnamed : {true, false})
+    for (const std::size_t length : {250u, 255u}) {
+      SCOPED_TRACE(std::to_string(length) + (unnamed ? ", unnamed" : ", named"));
+      const fs::path target = File(std::string(length - 4, 'n') + ".rad");
+      C_FAILING_FILE_SYSTEM system;
+      if (!unnamed) system.WithoutUnnamedFiles();
+      ASSERT_TRUE(replace_file_contents(file_system(), target, OLD_CONTENTS).Ok());
+      ASSERT_TRUE(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok());
+      EXPECT_EQ(read_file(target), NEW_CONTENTS);
+      EXPECT_EQ(names_in(directory_.Path()), std::set<std::string>{target.filename().string()});
+      fs::remove(target);
+    }
+}
+
+// Under a file-size limit the write fails with its error: the save reports it, the old file
+// stays and no temporary file is left, and the program goes on.
+TEST_F(FileSystemTest, AFileSizeLimitFailsTheWriteWithoutEndingTheProgram) {
   const fs::path target = File("fleet.rad");
   write_file(target, OLD_CONTENTS);
-  write_file(temporary_file_name(target, 0), BYTES{9});
-  fs::create_symlink(File("elsewhere"), temporary_file_name(target, 1));
-  ASSERT_TRUE(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok());
-  EXPECT_EQ(read_file(target), NEW_CONTENTS);
-  EXPECT_EQ(read_file(temporary_file_name(target, 0)), BYTES{9});
-  EXPECT_FALSE(fs::exists(File("elsewhere"))) << "a link with a temporary name is never followed";
-  EXPECT_EQ(names_in(directory_.Path()), (std::set<std::string>{"fleet.rad", "fleet.rad.~kpv0", "fleet.rad.~kpv1"}));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{100, 100};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    const SAVE_RESULT result = replace_file_contents(posix_file_system(), target, NEW_CONTENTS);
+    _exit(result.step == SAVE_STEP::WRITE && result.error == EFBIG ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(read_file(target), OLD_CONTENTS);
+  EXPECT_EQ(names_in(directory_.Path()), std::set<std::string>{"fleet.rad"});
+}
+
+// In a sticky directory that everyone may write into, a link planted by another user is not
+// followed: the save is refused and the file it points at stays. The user's own link, and one of
+// the directory's owner, are followed.
+TEST_F(FileSystemTest, ALinkPlantedInASharedStickyDirectoryIsNotFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "planting a link of another user takes the superuser";
+  const fs::path shared = File("shared");
+  fs::create_directory(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  const fs::path victim = File("victim.rad");
+  struct CASE {
+    const char* name;
+    uid_t link_owner;
+    uid_t directory_owner;
+    bool followed;
+  };
+  const CASE cases[] = {
+      {"another user's link", 65534, 0, false},
+      {"the user's own link", 0, 65534, true},
+      {"the directory owner's link", 65534, 65534, true},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file(victim, OLD_CONTENTS);
+    const fs::path link = shared / "fleet.rad";
+    fs::remove(link);
+    fs::create_symlink(victim, link);
+    ASSERT_EQ(lchown(link.c_str(), c.link_owner, c.link_owner), 0);
+    ASSERT_EQ(chown(shared.c_str(), c.directory_owner, c.directory_owner), 0);
+    const SAVE_RESULT result = replace_file_contents(file_system(), link, NEW_CONTENTS);
+    if (c.followed) {
+      EXPECT_TRUE(result.Ok());
+      EXPECT_EQ(read_file(victim), NEW_CONTENTS);
+    } else {
+      EXPECT_EQ(result.step, SAVE_STEP::TARGET);
+      EXPECT_EQ(result.error, EACCES);
+      EXPECT_EQ(read_file(victim), OLD_CONTENTS);
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(names_in(shared), std::set<std::string>{"fleet.rad"});
+  }
+}
+
+// A file of another user saved over by the superuser keeps its owner and group; a plain user who
+// may not give a file away saves it as its own.
+TEST_F(FileSystemTest, TheOwnerOfTheTargetIsKeptWhereTheUserMay) {
+  if (geteuid() != 0) GTEST_SKIP() << "a file of another user takes the superuser";
+  ASSERT_EQ(chmod(directory_.Path().c_str(), 0777), 0);
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed" : "named");
+    const fs::path target = File("fleet.rad");
+    write_file(target, OLD_CONTENTS);
+    ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    C_FAILING_FILE_SYSTEM system;
+    if (!unnamed) system.WithoutUnnamedFiles();
+    ASSERT_TRUE(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok());
+    struct stat status {};
+    ASSERT_EQ(stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 0777u, 0640u);
+    // A root-owned file saved by a plain user (who may write it) becomes that user's.
+    ASSERT_EQ(chown(target.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+    EXPECT_TRUE(as_plain_user([&] { return replace_file_contents(posix_file_system(), target, OLD_CONTENTS).Ok(); }));
+    ASSERT_EQ(stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(read_file(target), OLD_CONTENTS);
+    fs::remove(target);
+  }
 }
 
 TEST_F(FileSystemTest, ALinkIsReplacedWhereItPoints) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <functional>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -277,6 +279,54 @@ TEST_F(Config, ADirectoryThatCannotTakeANewFileLeavesTheRecordUnwritable) {
   }));
   EXPECT_EQ(read_file(folder / "kpv.cfg"), original);
   chmod(folder.c_str(), 0755);
+}
+
+// A setting the user changes that cannot be stored is reported once, whatever kept it from the
+// disk; a setting left as it was, or a later failure, is not reported again.
+TEST_F(Config, ASettingThatCannotBeStoredIsToldOnce) {
+  forget_config_not_stored();
+  const std::filesystem::path folder = directory_.Path() / "read-only";
+  std::filesystem::create_directory(folder);
+  write_file(folder / "kpv.cfg", record("t", 1, "en", "/"));
+  ASSERT_EQ(chmod((folder / "kpv.cfg").c_str(), 0666), 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  ASSERT_EQ(chmod(directory_.Path().c_str(), 0755), 0);
+  write_file(File(), record("t", 1, "en", "/"));
+  struct CASE {
+    const char* name;
+    std::function<void()> change;
+    bool told;
+  };
+  const CASE cases[] = {
+      {"nothing changed", [&] { C_CONFIG(directory_.String()).SetComPort(1); }, false},
+      {"a full disk",
+       [&] {
+         C_FAILING_FILE_SYSTEM failing(FS_OPERATION::WRITE, ENOSPC);
+         C_CONFIG(directory_.String()).SetLanguage("ch");
+       },
+       true},
+      {"a directory that cannot take the file, once told",
+       [&] { C_CONFIG((directory_.Path() / "no" / "such").string()).SetDataPath("/elsewhere"); }, false},
+      {"a read-only directory, in a run of its own",
+       [&] {
+         forget_config_not_stored();
+         EXPECT_TRUE(as_plain_user([&] {
+           C_CONFIG(folder.string()).SetDataPath("/elsewhere");
+           return take_config_not_stored() && !take_config_not_stored();
+         }));
+       },
+       false},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_EQ(take_config_not_stored(), c.told);
+    EXPECT_FALSE(take_config_not_stored());
+  }
+  EXPECT_EQ(read_file(File()), record("t", 1, "en", "/"));
+  EXPECT_EQ(read_file(folder / "kpv.cfg"), record("t", 1, "en", "/"));
+  chmod(folder.c_str(), 0755);
+  error_status.Clear();
 }
 
 TEST_F(Config, TheConfiguredLanguageComesFromTheProgramDirectory) {

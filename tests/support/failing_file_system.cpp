@@ -28,6 +28,20 @@ int C_FAILING_FILE_SYSTEM::CreateExclusive(const std::string& path, unsigned bit
   return Fails(FS_OPERATION::CREATE) ? error_ : posix_file_system().CreateExclusive(path, bits, handle);
 }
 
+int C_FAILING_FILE_SYSTEM::CreateUnnamed(const std::string& directory, unsigned bits, int& handle) {
+  if (Fails(FS_OPERATION::CREATE)) return error_;
+  if (!unnamed_) return EOPNOTSUPP;
+  return posix_file_system().CreateUnnamed(directory, bits, handle);
+}
+
+int C_FAILING_FILE_SYSTEM::Link(int handle, const std::string& path) {
+  return Fails(FS_OPERATION::LINK) ? error_ : posix_file_system().Link(handle, path);
+}
+
+int C_FAILING_FILE_SYSTEM::SetOwnerOf(int handle, const std::string& path) {
+  return Fails(FS_OPERATION::SET_OWNER) ? error_ : posix_file_system().SetOwnerOf(handle, path);
+}
+
 int C_FAILING_FILE_SYSTEM::SetPermissionBits(int handle, unsigned bits) {
   return Fails(FS_OPERATION::SET_PERMISSIONS) ? error_ : posix_file_system().SetPermissionBits(handle, bits);
 }

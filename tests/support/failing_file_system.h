@@ -15,7 +15,9 @@
 enum class FS_OPERATION {
   READ_LINK,
   PERMISSION_BITS,
-  CREATE,
+  CREATE,  // with a name or without
+  LINK,
+  SET_OWNER,
   SET_PERMISSIONS,
   WRITE,
   SYNC,
@@ -37,6 +39,9 @@ class C_FAILING_FILE_SYSTEM : public FILE_SYSTEM {
   int ReadLink(const std::string& path, std::string& target) override;
   int PermissionBits(const std::string& path, unsigned& bits) override;
   int CreateExclusive(const std::string& path, unsigned bits, int& handle) override;
+  int CreateUnnamed(const std::string& directory, unsigned bits, int& handle) override;
+  int Link(int handle, const std::string& path) override;
+  int SetOwnerOf(int handle, const std::string& path) override;
   int SetPermissionBits(int handle, unsigned bits) override;
   int Write(int handle, std::span<const std::uint8_t> bytes) override;
   int Sync(int handle) override;
@@ -50,6 +55,8 @@ class C_FAILING_FILE_SYSTEM : public FILE_SYSTEM {
   // Kills the process (SIGKILL) at the n-th call of any operation, counted from 1, before it is
   // done.
   void KillAtCall(int n) { kill_at_ = n; }
+  // Answers EOPNOTSUPP to every creation of a file without a name, as a file system that cannot.
+  void WithoutUnnamedFiles() { unnamed_ = false; }
 
  private:
   // Counts the call; true when it is to fail.
@@ -60,6 +67,7 @@ class C_FAILING_FILE_SYSTEM : public FILE_SYSTEM {
   std::array<int, static_cast<std::size_t>(FS_OPERATION::NONE)> calls_{};
   int all_calls_ = 0;
   int kill_at_ = 0;
+  bool unnamed_ = true;
   FILE_SYSTEM* previous_;
 };
 
