@@ -497,6 +497,7 @@ enum class HOLDS {
   IMAGE,               // a whole image of version 15 at 640
   LENGTH_TOO_LARGE,    // the same with a length word above 0x4000
   NO_MODEL,            // no known model number in either header
+  HEADER_CHECK,        // the radio header at 640 with its checksum spoiled
   DAMAGED_RECORD,      // record 0x93, deep in the radio-wide data, with a wrong type byte
   DAMAGED_PERSONALITY, // record 0xC0 of the second personality, decoded last, with a wrong type byte
   TOO_MANY,            // three personalities under the header of a model that takes two
@@ -529,6 +530,7 @@ TEST_P(FailedRead, EndsInItsErrorWithBothDocumentsAsTheyWere) {
   LoadRadio(1, content);
   if (c.holds == HOLDS::LENGTH_TOO_LARGE) sim.SetMemory(645, {0x40, 0x01});
   if (c.holds == HOLDS::NO_MODEL) sim.SetMemory(651 + 14, {'N', 'O', 'M', 'O', 'D', 'E', 'L'});
+  if (c.holds == HOLDS::HEADER_CHECK) sim.SetMemory(651 + 71, {static_cast<std::uint8_t>(sim.Memory().at(651 + 71) ^ 0x5A)});
   if (c.holds == HOLDS::DAMAGED_RECORD) {
     const RESET_RECORDS at = find_reset_records(sim.Memory(), 651, 72, 15);
     sim.SetMemory(at.at_93 + 1, {0x00});
@@ -585,6 +587,8 @@ const READ_FAULT_CASE read_fault_cases[] = {
     {"damagedRecord", HOLDS::DAMAGED_RECORD, false, {}, RADIO_READ::REFUSED, 0, 0, 157},
     {"damagedPersonality", HOLDS::DAMAGED_PERSONALITY, false, {}, RADIO_READ::REFUSED, 0, 0, 157},
     {"tooManyPersonalities", HOLDS::TOO_MANY, false, {}, RADIO_READ::REFUSED, 0, 0, 169},
+    // A header that fails its check vouches for nothing: the read is refused before it loads.
+    {"headerFailsItsCheck", HOLDS::HEADER_CHECK, false, {}, RADIO_READ::REFUSED, 0, 0, MSG_RADIO_HEADER_INVALID},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FailedRead, ::testing::ValuesIn(read_fault_cases),
