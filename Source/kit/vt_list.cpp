@@ -12,11 +12,25 @@ bool UIW_VT_LIST::IsItem(const UI_WINDOW_OBJECT* object) const {
   return object && object->Parent() == this && object->TypeID() != ID::SCROLL_BAR;
 }
 
-UI_WINDOW_OBJECT* UIW_VT_LIST::ScrollBar() const {
+void UIW_VT_LIST::Index() const {
+  if (indexed_changes_ == ChildrenChanges()) return;
+  indexed_changes_ = ChildrenChanges();
+  items_.clear();
+  positions_.clear();
+  scroll_bar_ = nullptr;
   for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
-    if (child->TypeID() == ID::SCROLL_BAR) return child;
+    if (child->TypeID() == ID::SCROLL_BAR) {
+      if (!scroll_bar_) scroll_bar_ = child;
+    } else {
+      positions_.emplace(child, static_cast<int>(items_.size()));
+      items_.push_back(child);
+    }
   }
-  return nullptr;
+}
+
+UI_WINDOW_OBJECT* UIW_VT_LIST::ScrollBar() const {
+  Index();
+  return scroll_bar_;
 }
 
 bool UIW_VT_LIST::Load(const OBJECT_RECORD& record) {
@@ -32,27 +46,19 @@ bool UIW_VT_LIST::Load(const OBJECT_RECORD& record) {
 }
 
 int UIW_VT_LIST::ItemCount() const {
-  int n = 0;
-  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) n += IsItem(child);
-  return n;
+  Index();
+  return static_cast<int>(items_.size());
 }
 
 UI_WINDOW_OBJECT* UIW_VT_LIST::Item(int index) const {
-  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
-    if (!IsItem(child)) continue;
-    if (index-- == 0) return child;
-  }
-  return nullptr;
+  Index();
+  return index >= 0 && index < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 int UIW_VT_LIST::IndexOf(const UI_WINDOW_OBJECT* item) const {
-  int index = 0;
-  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
-    if (!IsItem(child)) continue;
-    if (child == item) return index;
-    ++index;
-  }
-  return -1;
+  Index();
+  const auto at = positions_.find(item);
+  return at == positions_.end() ? -1 : at->second;
 }
 
 UI_WINDOW_OBJECT* UIW_VT_LIST::Add(UI_WINDOW_OBJECT* object) {
@@ -63,13 +69,18 @@ UI_WINDOW_OBJECT* UIW_VT_LIST::Add(UI_WINDOW_OBJECT* object) {
   }
   UI_WINDOW_OBJECT* before = nullptr;
   if (compareFunction && object->TypeID() != ID::SCROLL_BAR) {
-    for (UI_WINDOW_OBJECT* child = First(); child && !before; child = child->Next()) {
-      if (IsItem(child) && compareFunction(object, child) < 0) before = child;
+    // Items that come in order (a sorted listing) go behind the last one without a search.
+    UI_WINDOW_OBJECT* last = Last();
+    while (last && !IsItem(last)) last = last->Previous();
+    if (last && compareFunction(object, last) < 0) {
+      for (UI_WINDOW_OBJECT* child = First(); child && !before; child = child->Next()) {
+        if (IsItem(child) && compareFunction(object, child) < 0) before = child;
+      }
     }
   }
   Link(object, before);
   if (!Current() && IsItem(object)) SetCurrentChild(object);
-  Layout();
+  Redisplay();  // laid out before it is drawn
   return object;
 }
 
@@ -83,8 +94,13 @@ UI_WINDOW_OBJECT* UIW_VT_LIST::Subtract(UI_WINDOW_OBJECT* object) {
 }
 
 void UIW_VT_LIST::Destroy() {
-  while (UI_WINDOW_OBJECT* item = Item(0)) std::unique_ptr<UI_WINDOW_OBJECT>(Subtract(item)).reset();
+  std::vector<UI_WINDOW_OBJECT*> items;
+  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
+    if (IsItem(child)) items.push_back(child);
+  }
+  for (UI_WINDOW_OBJECT* item : items) std::unique_ptr<UI_WINDOW_OBJECT>(UI_WINDOW_OBJECT::Subtract(item)).reset();
   first_shown_ = 0;
+  Layout();
 }
 
 void UIW_VT_LIST::KeepShown(int index) {
@@ -181,6 +197,11 @@ void UIW_VT_LIST::Draw(const UI_CANVAS& canvas) { canvas.Fill(IsDisabled() ? ATT
 void UIW_VT_LIST::DrawChildren(const UI_CANVAS& canvas) {
   Layout();
   UI_WINDOW_OBJECT::DrawChildren(canvas);
+}
+
+UI_WINDOW_OBJECT* UIW_VT_LIST::HitTest(const UI_POSITION& position, const UI_CANVAS& canvas) {
+  Layout();
+  return UI_WINDOW_OBJECT::HitTest(position, canvas);
 }
 
 UI_REGION UIW_VT_LIST::ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const {

@@ -6,6 +6,14 @@
 // Enter or a double click activates the current item (L_DOUBLE_CLICK to its user function). The
 // wheel scrolls. With a compare function (the record's compare function name, looked up in the
 // kit's compare table) new items are inserted in order.
+//
+// A list of many thousand items (a large directory) stays quick: its items and its scroll bar are
+// found through an index kept until the children change, adding an item lays out nothing (the
+// layout follows once, before the list is drawn or hit), and emptying it deletes the items at once.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "kit/window_object.h"
 
@@ -19,6 +27,7 @@ class UIW_VT_LIST : public UI_WINDOW_OBJECT {
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;
   void DrawChildren(const UI_CANVAS& canvas) override;
+  UI_WINDOW_OBJECT* HitTest(const UI_POSITION& position, const UI_CANVAS& canvas) override;
   UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;
   bool CanFocus() const override { return !IsNonSelectable() && ItemCount() == 0; }
   void FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops) override;
@@ -41,6 +50,12 @@ class UIW_VT_LIST : public UI_WINDOW_OBJECT {
   int Lines() const { return std::max(relative.Height(), 1); }
   void KeepShown(int index);
   void Layout();
+  // The index of the items and the scroll bar, made again when the children have changed.
+  void Index() const;
 
   int first_shown_ = 0;
+  mutable std::vector<UI_WINDOW_OBJECT*> items_;
+  mutable std::unordered_map<const UI_WINDOW_OBJECT*, int> positions_;
+  mutable UI_WINDOW_OBJECT* scroll_bar_ = nullptr;
+  mutable std::uint64_t indexed_changes_ = ~std::uint64_t{0};
 };

@@ -90,8 +90,12 @@ bool comm_clear_error(COMM_DEVICE* device, std::uint32_t* errors, std::uint32_t*
 bool comm_read(COMM_DEVICE* device, void* buffer, std::uint32_t n, std::uint32_t* moved);
 // Hands at most n bytes to the driver; never waits. *moved is the count taken.
 bool comm_write(COMM_DEVICE* device, const void* buffer, std::uint32_t n, std::uint32_t* moved);
-// Blocks until a byte has arrived or the time has passed; true when a byte is waiting.
+// Blocks until a byte has arrived or the time has passed; true when a byte is waiting. A line
+// hung up (the device gone, or the other end of a pseudo-terminal closed) with nothing left to
+// read answers false at once and is noted: comm_line_gone answers true from then on.
 bool comm_wait_input(COMM_DEVICE* device, int milliseconds);
+// True once a wait found the line hung up; it stays gone until the device is closed.
+bool comm_line_gone(const COMM_DEVICE* device);
 bool comm_purge_tx(COMM_DEVICE* device);
 bool comm_set_break(COMM_DEVICE* device);
 bool comm_clear_break(COMM_DEVICE* device);

@@ -26,6 +26,7 @@ struct COMM_DEVICE {
   std::uint32_t rx_size = 4096;
   std::uint32_t tx_size = 4096;
   bool counters_known = true;  // false once the device showed that it keeps no error counters
+  bool gone = false;           // a wait found the line hung up
   serial_icounter_struct counters{};
 };
 
@@ -291,10 +292,22 @@ bool comm_write(COMM_DEVICE* device, const void* buffer, std::uint32_t n, std::u
 
 bool comm_wait_input(COMM_DEVICE* device, int milliseconds) {
   if (!valid(device)) return false;
+  if (device->gone) return false;
   pollfd watch{device->fd, POLLIN, 0};
   const int result = ::poll(&watch, 1, milliseconds < 0 ? 0 : milliseconds);
-  return result > 0 && (watch.revents & POLLIN) != 0;
+  if (result <= 0) return false;
+  if (watch.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+    // A hung-up line wakes every wait at once, with or without POLLIN: the bytes that arrived
+    // before it are still read, and once there are none the line is gone for good.
+    int queued = 0;
+    if ((watch.revents & POLLNVAL) == 0 && ::ioctl(device->fd, FIONREAD, &queued) == 0 && queued > 0) return true;
+    device->gone = true;
+    return false;
+  }
+  return (watch.revents & POLLIN) != 0;
 }
+
+bool comm_line_gone(const COMM_DEVICE* device) { return device && device->gone; }
 
 bool comm_purge_tx(COMM_DEVICE* device) {
   return control(device, [](int fd) { return ::tcflush(fd, TCOFLUSH) == 0; });

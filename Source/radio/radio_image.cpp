@@ -163,6 +163,14 @@ int C_RADIO_IMAGE::LoadImage(const std::uint8_t* image, std::size_t length, int 
     message_box_format(personality_overflow_set() ? MSG_TOO_MANY_PERSONALITIES : MSG_DECODE_ABANDONED, 1);
     return RADIO_READ::REFUSED;
   }
+  if (!reference_codeplug.HeaderValid(nullptr)) {
+    // A radio header that fails its check vouches for nothing behind it: the read is refused,
+    // and nothing of it reaches the documents.
+    reference_codeplug = edit_codeplug;
+    before.Restore();
+    message_box_format(MSG_RADIO_HEADER_INVALID, 0);
+    return RADIO_READ::REFUSED;
+  }
 
   switch (mode) {
     case RADIO_READ_MODE::ALL:

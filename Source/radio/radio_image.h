@@ -50,8 +50,9 @@ constexpr int DONE = 0;
 // number records none); a version text that could not be read has been shown already.
 constexpr int FAILED = 1;
 // Nothing was loaded, and the user has been told why: the image could not be decoded (message
-// 157, or 169 when it lists more personalities than the radio family allows), or a network part
-// was asked of a conventional personality (message 159). There is nothing more to show.
+// 157, or 169 when it lists more personalities than the radio family allows), its radio header
+// failed its check (message 356), or a network part was asked of a conventional personality
+// (message 159). There is nothing more to show.
 constexpr int REFUSED = 2;
 }  // namespace RADIO_READ
 

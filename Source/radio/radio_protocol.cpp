@@ -76,6 +76,12 @@ std::uint8_t C_RADIO_PROTOCOL_BASE::Checksum(const std::uint8_t* bytes, std::siz
   return static_cast<std::uint8_t>(255 - (sum & 0xFF));
 }
 
+bool C_RADIO_PROTOCOL_BASE::LineGone() {
+  if (!link_ || !link_->LineGone()) return false;
+  record(RADIO_ERROR::LINE_GONE);
+  return true;
+}
+
 void C_RADIO_PROTOCOL_BASE::Drain() {
   while (link_->GetByte() != -1) {
   }
@@ -90,6 +96,7 @@ int C_RADIO_PROTOCOL_BASE::SendFrame(std::uint8_t opcode, const std::uint8_t* pa
     record(RADIO_ERROR::TOO_LONG);
     return FRAME_TOO_LONG;
   }
+  if (LineGone()) return FRAME_NO_LINK;
   // A short pause lets the last bytes of an earlier exchange arrive, so that draining leaves a
   // quiet line.
   clock_->Sleep(PRE_SEND_PAUSE);
@@ -152,6 +159,7 @@ int C_RADIO_PROTOCOL_BASE::ReceiveFrame(std::uint8_t* opcode, std::uint8_t* payl
   unsigned body = 0;
   bool done = false;
   bool overflow = false;
+  bool gone = false;
   // A frame whose length field is 0 ends after its header bytes.
   auto body_or_end = [&] {
     if (frame_length == 0) {
@@ -171,6 +179,11 @@ int C_RADIO_PROTOCOL_BASE::ReceiveFrame(std::uint8_t* opcode, std::uint8_t* payl
   while (!done) {
     const int got = link_->GetByte();
     if (got < 0) {
+      // A hung-up line ends the wait at once: nothing more will come.
+      if (link_->LineGone()) {
+        gone = true;
+        break;
+      }
       if (deadline.Expired()) break;
       // Once the length is known, the bytes still to come of this frame.
       const int expected = state == BODY ? static_cast<int>(frame_length - body) : 1;
@@ -214,6 +227,10 @@ int C_RADIO_PROTOCOL_BASE::ReceiveFrame(std::uint8_t* opcode, std::uint8_t* payl
     }
   }
   if (!done) {
+    if (gone) {
+      record(RADIO_ERROR::LINE_GONE);
+      return FRAME_NO_LINK;
+    }
     if (overflow || received_count_ == RECEIVE_BUFFER_SIZE) {
       record(RADIO_ERROR::TOO_LONG);
       return FRAME_TOO_LONG;
@@ -261,7 +278,7 @@ bool C_RADIO_PROTOCOL_BASE::SendAcknowledged(std::uint8_t opcode, const std::uin
 bool C_RADIO_PROTOCOL_BASE::MemoryExchange(std::uint8_t opcode, const std::uint8_t* payload, int n,
                                            int ack_timeout, int reply_timeout, std::uint8_t* reply_opcode,
                                            int* reply_length) {
-  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+  for (int attempt = 0; attempt < ATTEMPTS && !LineGone(); ++attempt) {
     if (!SendAcknowledged(opcode, payload, n, ack_timeout, RADIO_ERROR::MEMORY_UNEXPECTED)) continue;
     if (ReceiveFrame(reply_opcode, reply_payload_, reply_length, reply_timeout) != FRAME_OK) continue;
     return true;
@@ -271,7 +288,7 @@ bool C_RADIO_PROTOCOL_BASE::MemoryExchange(std::uint8_t opcode, const std::uint8
 
 bool C_RADIO_PROTOCOL_BASE::ReplyExchange(std::uint8_t opcode, const std::uint8_t* payload, int n,
                                           std::uint8_t expected, int* reply_length) {
-  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+  for (int attempt = 0; attempt < ATTEMPTS && !LineGone(); ++attempt) {
     if (!SendAcknowledged(opcode, payload, n, ACK_TIMEOUT, RADIO_ERROR::UNEXPECTED)) continue;
     std::uint8_t reply = 0;
     if (ReceiveFrame(&reply, reply_payload_, reply_length, REPLY_TIMEOUT) != FRAME_OK) continue;
@@ -287,7 +304,7 @@ bool C_RADIO_PROTOCOL_BASE::ReplyExchange(std::uint8_t opcode, const std::uint8_
 
 int C_RADIO_PROTOCOL_BASE::AcknowledgeCommand(std::uint8_t opcode, const std::uint8_t* payload, int n,
                                               int settle_ms) {
-  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+  for (int attempt = 0; attempt < ATTEMPTS && !LineGone(); ++attempt) {
     if (SendAcknowledged(opcode, payload, n, ACK_TIMEOUT, RADIO_ERROR::UNEXPECTED)) {
       clock_->Sleep(settle_ms);
       return 1;
@@ -356,6 +373,7 @@ int C_RADIO_PROTOCOL_BASE::ReadStatus(int* status) {
   int result = 1;
   const std::uint8_t payload[1] = {RADIO_COMMAND::QUERY_STATUS};
   for (int attempt = 0; attempt < ATTEMPTS && result != 0; ++attempt) {
+    if (LineGone()) return 2;  // a line hung up answers nothing
     const int sent = SendFrame(RADIO_COMMAND::QUERY, payload, 1);
     if (sent != FRAME_OK) {
       if (sent == FRAME_NOTHING_BACK) result = 2;

@@ -50,7 +50,7 @@ enum FRAME_RESULT {
   FRAME_TOO_LONG = 4,
   FRAME_BAD_CHECKSUM = 5,
   FRAME_NO_MEMORY = 8,  // send only
-  FRAME_NO_LINK = 10,
+  FRAME_NO_LINK = 10,  // no link, or its line hung up
 };
 
 // Opcodes of the radio's answers.
@@ -74,6 +74,9 @@ constexpr int NAK = 17, NO_REPLY = 18, INCOMPLETE = 19, TOO_LONG = 20, BAD_CHECK
               WRITE_REFUSED = 25, NO_LINK = 26, MEMORY_UNEXPECTED = 27, UNEXPECTED = 28, NOTHING_BACK = 38;
 // Recorded by the image transfer in place of NOTHING_BACK when it happens in a read.
 constexpr int NOT_READ = 41;
+// The line hung up (the cable pulled, the radio switched off, the port gone): recorded at once,
+// and no command is tried again on that line.
+constexpr int LINE_GONE = 42;
 constexpr int NO_MEMORY = 8;  // category 2
 }
 
@@ -172,6 +175,8 @@ class C_RADIO_PROTOCOL_BASE : public C_STREAM {
   bool ReplyExchange(std::uint8_t opcode, const std::uint8_t* payload, int n, std::uint8_t expected,
                      int* reply_length);
   void Drain();
+  // True when the link's line has hung up; the reason is recorded.
+  bool LineGone();
   // Hands the progress callback the share moved: `done` of a transfer of `length` bytes, within
   // the span when one is set.
   void Report(long done, long length) const;

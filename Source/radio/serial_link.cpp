@@ -50,7 +50,7 @@ int C_SERIAL_LINK::GetByte() {
 
 int C_SERIAL_LINK::TakeStatus() {
   const int status = status_;
-  status_ &= PORT_FAILED;
+  status_ &= PORT_FAILED | LINE_GONE;
   return status;
 }
 
@@ -62,7 +62,10 @@ int C_SERIAL_LINK::ClearDtr(int flag) {
 bool C_SERIAL_LINK::WaitByte(int milliseconds, int expected) {
   if (status_ & PORT_FAILED) return false;
   if (received_next_ < received_count_) return true;
-  if (serial_port_wait_input(port_, milliseconds) <= 0) return false;
+  if (status_ & LINE_GONE) return false;
+  const int waited = serial_port_wait_input(port_, milliseconds);
+  if (waited == SERIAL_LINE_GONE) status_ |= LINE_GONE;
+  if (waited <= 0) return false;
   if (expected > 1) {
     // A byte takes ten bit times on the line: waking once for the bytes still to come instead
     // of once for each of them keeps the process idle while they arrive.

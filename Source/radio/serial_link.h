@@ -12,7 +12,7 @@ class C_LINK {
   virtual int PutByte(int byte) = 0;
   // The next received byte (0 to 255), or -1 when none is waiting; never waits.
   virtual int GetByte() = 0;
-  // The status word; afterwards every bit but PORT_FAILED is cleared.
+  // The status word; afterwards every bit but PORT_FAILED and LINE_GONE is cleared.
   virtual int TakeStatus() = 0;
   virtual int ClearDtr(int flag) = 0;
   // Blocks until a byte may be waiting or the milliseconds have passed; true when a byte is
@@ -24,11 +24,15 @@ class C_LINK {
     (void)expected;
     return true;
   }
+  // True once the line has hung up (the cable pulled, the radio or its port gone): nothing more
+  // will arrive, and nobody should wait for it.
+  virtual bool LineGone() const { return false; }
 };
 
 class C_PORT_LINK : public C_LINK {
  public:
   static constexpr int PORT_FAILED = 0x80;  // status bit: the port did not open
+  static constexpr int LINE_GONE = 0x40;    // status bit: the line hung up; it stays set
   virtual SERIAL_PORT* GetPort() = 0;
 
  protected:
@@ -51,6 +55,7 @@ class C_SERIAL_LINK : public C_PORT_LINK {
   // A nonzero flag drops DTR; zero raises it.
   int ClearDtr(int flag) override;
   bool WaitByte(int milliseconds, int expected = 1) override;
+  bool LineGone() const override { return (status_ & LINE_GONE) != 0; }
   SERIAL_PORT* GetPort() override { return port_; }
   // The system's error number (errno) of a port that did not open; 0 when it opened or the
   // system gave none.

@@ -297,7 +297,8 @@ int comm_send_break(SERIAL_PORT* p, int milliseconds) {
 
 int comm_wait(SERIAL_PORT* p, int milliseconds) {
   if (p->driver->has_held_byte) return 1;
-  return comm_wait_input(p->driver->device, milliseconds) ? 1 : 0;
+  if (comm_wait_input(p->driver->device, milliseconds)) return 1;
+  return comm_line_gone(p->driver->device) ? fail(p, SERIAL_LINE_GONE) : 0;
 }
 
 int bit(bool b) { return b ? 1 : 0; }

@@ -23,6 +23,7 @@ constexpr int SERIAL_NOT_SUPPORTED = -24;
 constexpr int SERIAL_BAD_BAUD = -25;
 constexpr int SERIAL_BAD_PARITY = -26;
 constexpr int SERIAL_BAD_STOP_BITS = -28;
+constexpr int SERIAL_LINE_GONE = -30;        // the line hung up: the device or the other end gone
 
 constexpr int SERIAL_DRIVER_COMM = 15;  // driver kind of the communications driver
 constexpr std::uint32_t SERIAL_DEFAULT_QUEUE_SIZE = 1050;
@@ -83,7 +84,8 @@ struct SERIAL_PORT {
   int (*reserved)(SERIAL_PORT*);                                        // 23: not supported
   void (*clear_error)(SERIAL_PORT*);                                    // 24
   // Blocks until a byte has arrived or the milliseconds have passed: 1 when a byte is waiting,
-  // 0 when the time ran out. Lets a caller with a deadline wait without spinning.
+  // 0 when the time ran out, SERIAL_LINE_GONE at once when the line has hung up and nothing is
+  // left to read. Lets a caller with a deadline wait without spinning.
   int (*wait_input)(SERIAL_PORT*, int milliseconds);                    // 25
 };
 

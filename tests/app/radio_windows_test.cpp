@@ -208,6 +208,7 @@ TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {
     SIM_FAULT fault;
     int status;
     std::vector<int> messages;  // the messages shown after the questions
+    std::size_t spoilt = 0;     // a byte of the radio's memory spoilt for the case, 0 none
   } cases[] = {
       {"a silent radio, read", W_RADIO_READ_ALL, {SIM_FAULT_KIND::SILENT}, 4, {MSG_NO_REPLY}},
       {"a radio that is not ready", W_RADIO_READ_ALL, {SIM_FAULT_KIND::SILENT, 99}, 3, {MSG_DATA_INVALID}},
@@ -219,6 +220,9 @@ TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {
        4, {MSG_RADIO_NOT_READ}},
       {"a write refused at its first block", W_RADIO_WRITE_UNCHECKED, {SIM_FAULT_KIND::WRITE_REFUSED, RADIO_COMMAND::WRITE_MEMORY},
        4, {C_ERROR_STATUS::TextMessage(RADIO_ERROR::WRITE_REFUSED)}},
+      // The radio header's checksum spoilt: the read ends in its refusal alone.
+      {"a radio header that fails its check", W_RADIO_READ_ALL, {SIM_FAULT_KIND::NO_ECHO, -1, 0}, 4,
+       {MSG_RADIO_HEADER_INVALID}, radio_data::BASE + 11 + radio_data::HEADER - 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,10 +230,15 @@ TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {
     sim.ClearFaults();
     sim.AddFault(c.fault);
     sim.status = c.status;
+    const BYTES kept_memory = sim.Memory();
+    if (c.spoilt != 0) sim.SetMemory(c.spoilt, {static_cast<std::uint8_t>(kept_memory.at(c.spoilt) ^ 0x5A)});
     const BYTES edit = encoded(edit_codeplug), reference = encoded(reference_codeplug);
+    const std::string screen = f.Screen();
     f.Command(c.command);
     std::vector<int> shown = Messages();
     EXPECT_EQ(shown, c.messages);
+    EXPECT_EQ(f.Screen(), screen) << "the main window changed";
+    if (c.spoilt != 0) sim.SetMemory(c.spoilt, {kept_memory.at(c.spoilt)});
     EXPECT_EQ(first_difference(encoded(edit_codeplug), edit), -1);
     EXPECT_EQ(first_difference(encoded(reference_codeplug), reference), -1);
     EXPECT_EQ(NetworkValue(), 7);

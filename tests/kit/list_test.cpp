@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -118,6 +119,59 @@ TEST(KitList, ACompareFunctionKeepsTheItemsInOrder) {
   unknown.children[0].compare_function = "no_such_function";
   const std::unique_ptr<UI_WINDOW_OBJECT> refused(ui_new_object_of_class(unknown.children[0]));
   EXPECT_TRUE(refused->woStatus & WOS_READ_ERROR);
+}
+
+// A list of a large directory's size: items that come in order are compared with the last one
+// only, and after every change the items answer by index and position and show where they stand.
+TEST(KitList, ALongListTakesItemsInOrderWithOneComparisonEachAndStaysIndexed) {
+  static int comparisons = 0;
+  ui_compare_table()["counted"] = [](UI_WINDOW_OBJECT* a, UI_WINDOW_OBJECT* b) {
+    ++comparisons;
+    return a->text.compare(b->text);
+  };
+  HEADLESS_KIT kit;
+  OBJECT_RECORD w = test_object(ID::WINDOW, "W_LONG", "", 0, 0, 39, 7);
+  OBJECT_RECORD list = test_object(ID::VT_LIST, "WFI_LIST", "", 0, 0, 19, 3);
+  list.compare_function = "counted";
+  list.children.push_back(test_object(ID::SCROLL_BAR, "NUMID_VT_SCROLL", ""));
+  w.children.push_back(list);
+  UIW_WINDOW* window = kit.Open(w);
+  auto* long_list = static_cast<UIW_VT_LIST*>(window->FindChild("WFI_LIST"));
+  constexpr int ITEMS = 3000;
+  auto name = [](int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "item%05d", i);
+    return std::string(text);
+  };
+  comparisons = 0;
+  for (int i = 0; i < ITEMS; ++i) long_list->Add(new UIW_BUTTON(name(i * 2 + 1), 0));
+  EXPECT_LE(comparisons, ITEMS);
+  // One out of order still finds its place.
+  long_list->Add(new UIW_BUTTON(name(2), 0));
+  ASSERT_EQ(long_list->ItemCount(), ITEMS + 1);
+  EXPECT_EQ(long_list->Item(0)->text, name(1));
+  EXPECT_EQ(long_list->Item(1)->text, name(2));
+  EXPECT_EQ(long_list->Item(2)->text, name(3));
+  EXPECT_EQ(long_list->IndexOf(long_list->Item(ITEMS)), ITEMS);
+  delete long_list->Subtract(long_list->Item(1));
+  ASSERT_EQ(long_list->ItemCount(), ITEMS);
+  for (int i : {0, 1, ITEMS / 2, ITEMS - 1}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(long_list->Item(i)->text, name(i * 2 + 1));
+    EXPECT_EQ(long_list->IndexOf(long_list->Item(i)), i);
+  }
+  EXPECT_EQ(long_list->Item(ITEMS), nullptr);
+  // End shows the last four items, beside the scroll bar.
+  window->MakeCurrent(long_list->Item(0));
+  kit.Run({key(L_END)});
+  EXPECT_EQ(long_list->Current(), long_list->Item(ITEMS - 1));
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_NE(kit.Line(line + 1).find(name((ITEMS - 4 + line) * 2 + 1)), std::string::npos) << kit.Line(line + 1);
+  }
+  long_list->Destroy();
+  EXPECT_EQ(long_list->ItemCount(), 0);
+  EXPECT_EQ(long_list->Current(), nullptr);
+  ui_compare_table().erase("counted");
 }
 
 TEST(KitText, TheViewerWrapsAndScrolls) {

@@ -3,6 +3,7 @@
 // write sets back, and the faults, after each of which both documents, the current codeplug
 // version and the radio family are what they were.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +32,16 @@ namespace {
 // No transfer of these tests takes longer than the protocol's time-outs allow; the bound only
 // catches a transfer that does not end.
 constexpr double TRANSFER_BOUND_SECONDS = 60.0;
+// The processor time a failed write may take at most: waiting for a radio costs none, so only a
+// wait that spins comes near it.
+constexpr double WRITE_CPU_BOUND_SECONDS = 1.0;
+
+// The processor time of the calling thread.
+double thread_cpu_seconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // The first model of a family in the model table (every family's models have memory layout 1).
 std::string model_of_family(int family) {
@@ -486,6 +497,7 @@ enum class HOLDS {
   IMAGE,               // a whole image of version 15 at 640
   LENGTH_TOO_LARGE,    // the same with a length word above 0x4000
   NO_MODEL,            // no known model number in either header
+  HEADER_CHECK,        // the radio header at 640 with its checksum spoiled
   DAMAGED_RECORD,      // record 0x93, deep in the radio-wide data, with a wrong type byte
   DAMAGED_PERSONALITY, // record 0xC0 of the second personality, decoded last, with a wrong type byte
   TOO_MANY,            // three personalities under the header of a model that takes two
@@ -518,6 +530,7 @@ TEST_P(FailedRead, EndsInItsErrorWithBothDocumentsAsTheyWere) {
   LoadRadio(1, content);
   if (c.holds == HOLDS::LENGTH_TOO_LARGE) sim.SetMemory(645, {0x40, 0x01});
   if (c.holds == HOLDS::NO_MODEL) sim.SetMemory(651 + 14, {'N', 'O', 'M', 'O', 'D', 'E', 'L'});
+  if (c.holds == HOLDS::HEADER_CHECK) sim.SetMemory(651 + 71, {static_cast<std::uint8_t>(sim.Memory().at(651 + 71) ^ 0x5A)});
   if (c.holds == HOLDS::DAMAGED_RECORD) {
     const RESET_RECORDS at = find_reset_records(sim.Memory(), 651, 72, 15);
     sim.SetMemory(at.at_93 + 1, {0x00});
@@ -574,6 +587,8 @@ const READ_FAULT_CASE read_fault_cases[] = {
     {"damagedRecord", HOLDS::DAMAGED_RECORD, false, {}, RADIO_READ::REFUSED, 0, 0, 157},
     {"damagedPersonality", HOLDS::DAMAGED_PERSONALITY, false, {}, RADIO_READ::REFUSED, 0, 0, 157},
     {"tooManyPersonalities", HOLDS::TOO_MANY, false, {}, RADIO_READ::REFUSED, 0, 0, 169},
+    // A header that fails its check vouches for nothing: the read is refused before it loads.
+    {"headerFailsItsCheck", HOLDS::HEADER_CHECK, false, {}, RADIO_READ::REFUSED, 0, 0, MSG_RADIO_HEADER_INVALID},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FailedRead, ::testing::ValuesIn(read_fault_cases),
@@ -606,8 +621,12 @@ TEST_P(FailedWrite, EndsInItsErrorWithBothDocumentsAsTheyWere) {
   const DOCUMENTS_SEEN before = documents_seen();
 
   const auto start = std::chrono::steady_clock::now();
+  const double cpu_start = thread_cpu_seconds();
   EXPECT_EQ(Write(15), c.answer);
   EXPECT_LT(seconds_since(start), TRANSFER_BOUND_SECONDS);
+  const double cpu = thread_cpu_seconds() - cpu_start;
+  RecordProperty("cpu_ms", static_cast<int>(cpu * 1000));
+  EXPECT_LT(cpu, WRITE_CPU_BOUND_SECONDS) << "the write spun while it waited";
   EXPECT_EQ(error_status.category, c.category);
   EXPECT_EQ(error_status.code, c.code);
   expect_same_documents(before, documents_seen());
@@ -627,6 +646,9 @@ const WRITE_FAULT_CASE write_fault_cases[] = {
     {"radioGoneQuietInTheBody", {K::SILENT, 23, -1, 4}, 5, 38, true, RADIO_WRITE::INCOMPLETE},
     // A write whose answer never came may have been made.
     {"lengthWordUnanswered", {K::NO_ACK, 23}, 5, 18, false, RADIO_WRITE::INCOMPLETE},
+    // The radio's end of the line gone (the cable pulled) in the body: reported at once as such,
+    // and no command is tried again on the dead line.
+    {"lineHungUpInTheBody", {K::HANG_UP, 23, -1, 4}, 5, RADIO_ERROR::LINE_GONE, true, RADIO_WRITE::INCOMPLETE},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FailedWrite, ::testing::ValuesIn(write_fault_cases),

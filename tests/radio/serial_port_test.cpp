@@ -27,7 +27,7 @@ class PseudoTerminal : public ::testing::Test {
     ::setenv("KPV_COM2", "/nonexistent/ttyKPV", 1);
   }
   void TearDown() override {
-    ::close(master);
+    if (master >= 0) ::close(master);
     ::close(slave);
   }
   std::vector<unsigned char> ReadMaster() {
@@ -173,6 +173,27 @@ TEST_F(PseudoTerminal, LinkPutsAndGetsBytes) {
   EXPECT_EQ(link.GetPort()->driver->control.dtr_control, COMM_LINE_DISABLE);
   EXPECT_EQ(link.GetPort()->driver->control.rts_control, COMM_LINE_DISABLE);
   EXPECT_FALSE(link.GetPort()->driver->control.out_x);
+}
+
+// The other end of the line gone (the master side closed, as a cable pulled or a USB adapter
+// removed hangs the device up): a wait answers that at once instead of "nothing yet", and keeps
+// answering it, so that nobody waits out a time-out on a dead line.
+TEST_F(PseudoTerminal, AHungUpLineIsReportedGoneByTheWaitAndStaysGone) {
+  C_SERIAL_LINK link(0, 9600);
+  ASSERT_EQ(link.TakeStatus(), 0);
+  EXPECT_FALSE(link.WaitByte(20));
+  EXPECT_FALSE(link.LineGone());  // a quiet line is not a gone one
+  ::close(master);
+  master = -1;
+  for (int wait = 0; wait < 3; ++wait) {
+    SCOPED_TRACE(wait);
+    EXPECT_FALSE(link.WaitByte(60000));
+    EXPECT_TRUE(link.LineGone());
+    EXPECT_EQ(link.GetByte(), -1);
+  }
+  EXPECT_EQ(link.TakeStatus(), C_PORT_LINK::LINE_GONE);
+  EXPECT_EQ(link.TakeStatus(), C_PORT_LINK::LINE_GONE);  // the bit stays
+  EXPECT_EQ(serial_port_wait_input(link.GetPort(), 60000), SERIAL_LINE_GONE);
 }
 
 TEST(SerialLink, PortThatDoesNotOpenGivesAFailedLinkAndNoLeftoverRecord) {

@@ -31,6 +31,7 @@ bool parse_fault(const std::string& spec, SIM_FAULT* fault) {
       {"wrong-length", SIM_FAULT_KIND::WRONG_LENGTH}, {"bad-checksum", SIM_FAULT_KIND::BAD_CHECKSUM},
       {"stall", SIM_FAULT_KIND::STALL},           {"silent", SIM_FAULT_KIND::SILENT},
       {"overlong", SIM_FAULT_KIND::OVERLONG},     {"empty-frame", SIM_FAULT_KIND::EMPTY_FRAME},
+      {"hang-up", SIM_FAULT_KIND::HANG_UP},
   };
   const std::string name = spec.substr(0, spec.find(':'));
   for (const auto& k : kinds) {

@@ -59,12 +59,12 @@ C_RADIO_SIMULATOR::C_RADIO_SIMULATOR() : memory_(MEMORY_SIZE, 0xFF) {
 
 C_RADIO_SIMULATOR::~C_RADIO_SIMULATOR() {
   Stop();
-  if (master_ >= 0) ::close(master_);
+  if (master_ >= 0 && !hung_up_) ::close(master_);
   if (slave_ >= 0) ::close(slave_);
 }
 
 void C_RADIO_SIMULATOR::Start() {
-  if (thread_.joinable() || master_ < 0) return;
+  if (thread_.joinable() || master_ < 0 || hung_up_) return;
   stop_ = false;
   thread_ = std::thread([this] { Serve(); });
 }
@@ -135,7 +135,7 @@ std::vector<std::uint8_t> C_RADIO_SIMULATOR::BuildFrame(std::uint8_t opcode, con
 }
 
 void C_RADIO_SIMULATOR::Serve() {
-  while (!stop_) {
+  while (!stop_ && !hung_up_) {
     pollfd watch{master_, POLLIN, 0};
     if (::poll(&watch, 1, 20) <= 0) continue;
     if (!(watch.revents & POLLIN)) {
@@ -147,7 +147,7 @@ void C_RADIO_SIMULATOR::Serve() {
     const ssize_t got = ::read(master_, bytes, sizeof bytes);
     if (got <= 0) continue;
     const std::int64_t now = now_microseconds();
-    for (ssize_t i = 0; i < got; ++i) OnByte(bytes[i], now);
+    for (ssize_t i = 0; i < got && !hung_up_; ++i) OnByte(bytes[i], now);
   }
 }
 
@@ -316,6 +316,12 @@ void C_RADIO_SIMULATOR::Answer(const std::vector<std::uint8_t>& raw, std::uint8_
   SIM_FAULT_KIND fault{};
   const bool faulty = TakeFault(opcode, &fault);
   if (faulty && fault == SIM_FAULT_KIND::SILENT) return;
+  if (faulty && fault == SIM_FAULT_KIND::HANG_UP) {
+    // The last holder of the master side lets go: the program's side of the line hangs up.
+    ::close(master_);
+    hung_up_ = true;
+    return;
+  }
 
   // Echo, acknowledge and reply go out as one stream of bytes, so that they arrive together.
   std::vector<std::uint8_t> out;

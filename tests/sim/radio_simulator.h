@@ -28,6 +28,7 @@ enum class SIM_FAULT_KIND {
   SILENT,          // nothing at all, not even the echo
   OVERLONG,        // acknowledge, then a frame longer than the receive buffer (not carried out)
   EMPTY_FRAME,     // acknowledge, then a frame with length field 0 and a valid checksum (not carried out)
+  HANG_UP,         // the radio's end of the line goes (the cable pulled): nothing is answered, ever again
 };
 
 struct SIM_FAULT {
@@ -87,6 +88,8 @@ class C_RADIO_SIMULATOR {
   std::vector<SIM_FRAME> Frames();  // every well-formed frame received, in order
   void ClearFrames();
   std::uint64_t BytesSent() const { return bytes_sent_; }
+  // True once a HANG_UP fault has closed the radio's end of the line.
+  bool HungUp() const { return hung_up_; }
 
   // The frame bytes of an opcode and payload by the line format.
   static std::vector<std::uint8_t> BuildFrame(std::uint8_t opcode, const std::vector<std::uint8_t>& payload);
@@ -104,6 +107,7 @@ class C_RADIO_SIMULATOR {
   std::string slave_path_;
   std::thread thread_;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> hung_up_{false};  // the master side is closed: the line hung up
   std::atomic<std::uint64_t> bytes_sent_{0};
   std::mutex mutex_;
   std::vector<std::uint8_t> memory_;

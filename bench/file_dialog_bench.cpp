@@ -1,0 +1,181 @@
+// The Open dialog over a directory of 20,000 codeplug files, beside the language files of a build
+// (KPV_LANGUAGE_DIR): opening the dialog with the directory listed into its lists and the dialog
+// drawn, and one step of the cursor in its file list (the name field and the description of the
+// file reached, and the redraw). Targets: 200 ms and 10 ms.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "app/file_dialogs.h"
+#include "app/form_host.h"
+#include "app/kit_messages.h"
+#include "app/language.h"
+#include "app/main_window.h"
+#include "app/window_factory.h"
+#include "kit/application.h"
+#include "kit/data_file.h"
+#include "kit/display.h"
+#include "kit/event_manager.h"
+#include "kit/kit.h"
+#include "kit/vt_list.h"
+#include "kit/window.h"
+#include "kit/window_manager.h"
+#include "radio/codeplug_file.h"
+#include "records/codeplug.h"
+#include "services/config.h"
+#include "services/messages.h"
+#include "services/window_numbers.h"
+
+namespace {
+
+constexpr int FILES = 20000;
+
+void drain() {
+  UI_EVENT event;
+  while (ui_event_manager->Get(event, false) == 0) ui_window_manager->Event(event);
+}
+
+// Message boxes answer at once: a benchmark has nobody to close them.
+class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
+ public:
+  bool Present(const std::string&, const std::string&, bool) override {
+    ++shown;
+    return true;
+  }
+  int shown = 0;
+};
+
+struct MAIN {
+  MAIN() {
+    namespace fs = std::filesystem;
+    dir = fs::temp_directory_path() / ("kpv_file_dialog_bench_" + std::to_string(::getpid()));
+    const fs::path files = dir / "radios";
+    fs::create_directories(files);
+    for (const char* stem : {"w_dealer", "kpvumd", "kpvhlp_d"}) {
+      for (const char* code : {"en", "ch"}) {
+        const std::string name = std::string(stem) + "." + code;
+        fs::copy_file(fs::path(KPV_LANGUAGE_DIR) / name, dir / name, fs::copy_options::overwrite_existing);
+      }
+    }
+    // One personality file, under 20,000 names (links to it: the directory is what is measured).
+    edit_codeplug.Reset();
+    edit_codeplug.AddMptPersonality(0);
+    edit_codeplug.SelectPersonality(1);
+    const std::string first = (files / "radio_00000.per").string();
+    written = save_codeplug_file(first, FILE_TYPE::PERSONALITY, &edit_codeplug, "bench personality") == 0;
+    char name[32];
+    for (int i = 1; written && i < FILES; ++i) {
+      std::snprintf(name, sizeof name, "radio_%05d.per", i);
+      std::error_code ec;
+      fs::create_hard_link(first, files / name, ec);
+      written = !ec;
+    }
+    edit_codeplug.Reset();
+    auto screen = std::make_unique<UI_HEADLESS_DISPLAY>(100, 30);
+    display = screen.get();
+    application = std::make_unique<UI_APPLICATION>(std::move(screen), (dir / "kpv").string());
+    program_directory = dir.string();
+    set_data_search_path({dir.string()});
+    previous = set_message_presenter(&presenter);
+    install_forms();
+    language_start("en");
+    drain();
+    FILE_PLACE_SOURCES sources;
+    sources.root = dir.string();
+    sources.home = dir.string();
+    sources.mounted = [](const std::string&) { return false; };
+    set_file_place_sources(sources);
+    data_directory = files.string();
+    last_file_name = "radio_00000.per";
+  }
+  ~MAIN() {
+    application.reset();
+    set_message_presenter(previous);
+    remove_forms();
+    set_file_place_sources(system_place_sources());
+    ui_set_default_storage(nullptr);
+    edit_codeplug.Reset();
+    std::filesystem::remove_all(dir);
+  }
+  static C_FILE_DIALOG* Dialog() { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); }
+  static UIW_VT_LIST* FileList() {
+    C_FILE_DIALOG* dialog = Dialog();
+    return dialog ? dynamic_cast<UIW_VT_LIST*>(dialog->FindChild("WFI_FILE_LIST")) : nullptr;
+  }
+  void Open() {
+    ui_event_manager->Put(UI_EVENT(W_FILE_OPEN));
+    drain();
+    display->Refresh();
+  }
+
+  std::filesystem::path dir;
+  bool written = false;
+  UI_HEADLESS_DISPLAY* display = nullptr;
+  std::unique_ptr<UI_APPLICATION> application;
+  C_SILENT_PRESENTER presenter;
+  MESSAGE_PRESENTER* previous = nullptr;
+};
+
+// False, with the benchmark skipped, unless the open dialog lists every file.
+bool all_listed(benchmark::State& state) {
+  UIW_VT_LIST* list = MAIN::FileList();
+  if (list && list->ItemCount() == FILES) return true;
+  state.SkipWithError("not every file listed");
+  return false;
+}
+
+// The Open dialog opened on the directory of 20,000 files: both lists filled, the file named last
+// made current with its description read, and the dialog drawn. Closed between runs.
+void BM_OpenDialogOn20000Files(benchmark::State& state) {
+  MAIN m;
+  if (!m.written) state.SkipWithError("the files could not be made");
+  for (auto _ : state) {
+    m.Open();
+    state.PauseTiming();
+    if (!all_listed(state)) break;
+    MAIN::Dialog()->Event(UI_EVENT(CMD_CANCEL));
+    drain();
+    state.ResumeTiming();
+  }
+  state.counters["files"] = FILES;
+}
+BENCHMARK(BM_OpenDialogOn20000Files)->Unit(benchmark::kMillisecond);
+
+// One arrow key in the file list of 20,000 files: the item reached becomes current, its name goes
+// into the name field and its description is read, and the dialog is drawn again. Down and up
+// take turns in the middle of the list.
+void BM_CursorStepIn20000Files(benchmark::State& state) {
+  MAIN m;
+  if (m.written) m.Open();
+  if (!m.written || !all_listed(state)) return;
+  // The focus in the file list, as a Tab or a click puts it there.
+  UIW_VT_LIST* list = MAIN::FileList();
+  MAIN::Dialog()->MakeCurrent(list->Item(FILES / 2));
+  list->MakeItemCurrent(list->Item(FILES / 2));
+  drain();
+  m.display->Refresh();
+  const UI_EVENT down(L_DOWN), up(L_UP);
+  bool forward = true;
+  for (auto _ : state) {
+    ui_window_manager->Event(forward ? down : up);
+    drain();
+    m.display->Refresh();
+    forward = !forward;
+  }
+  const std::string description = MAIN::Dialog()->FindChild("WFI_DESCRIPTION")->Text();
+  const std::string name = MAIN::Dialog()->FindChild("WFI_FILENAME")->Text();
+  if (description != "bench personality") state.SkipWithError("the description of the file reached was not read");
+  if (name != "radio_10000.per" && name != "radio_10001.per") state.SkipWithError("the cursor did not step in the list");
+  state.counters["files"] = FILES;
+}
+BENCHMARK(BM_CursorStepIn20000Files)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
