@@ -1,0 +1,218 @@
+// The printed text without any output device: label padding, wrapping, the printer's pieces and
+// pages, and which forms each section holds. Texts are given in the window file's encoding
+// (CP936) and come out as UTF-8; the expected texts are written out by hand.
+
+#include "app/print_output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/print_rules.h"
+#include "services/window_numbers.h"
+
+namespace {
+
+// "频率" and "信道名称" in CP936, and the same in UTF-8.
+const std::string kFrequencyCp936 = "\xC6\xB5\xC2\xCA";
+const std::string kChannelNameCp936 = "\xD0\xC5\xB5\xC0\xC3\xFB\xB3\xC6";
+const std::string kFrequencyUtf8 = "频率";
+const std::string kChannelNameUtf8 = "信道名称";
+
+std::string spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+std::string repeat(const std::string& piece, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += piece;
+  return text;
+}
+
+std::string join(const std::string& word, int n, const std::string& separator) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += (i ? separator : "") + word;
+  return text;
+}
+
+struct FIELD_CASE {
+  const char* what;
+  std::string label, value, line;
+};
+
+TEST(PrintOutput, PrintFieldPadsTheLabelToTheValueColumn) {
+  const FIELD_CASE cases[] = {
+      {"nine characters", "Frequency", "450.0125", "Frequency" + spaces(31) + "450.0125"},
+      {"exactly forty", std::string(40, 'L'), "v", std::string(40, 'L') + "v"},
+      {"forty-five, unpadded", std::string(45, 'L'), "v", std::string(45, 'L') + "v"},
+      {"empty label", "", "v", spaces(40) + "v"},
+      {"empty value", "Name", "", "Name" + spaces(36)},
+      {"two Chinese characters count four columns", kFrequencyCp936, "450.0125",
+       kFrequencyUtf8 + spaces(36) + "450.0125"},
+      {"Chinese value", kChannelNameCp936, kChannelNameCp936, kChannelNameUtf8 + spaces(32) + kChannelNameUtf8},
+  };
+  for (const FIELD_CASE& c : cases) {
+    for (int pageLines : {0, 60}) {
+      C_PRINT_OUTPUT out(pageLines);
+      out.PrintField(c.label, c.value);
+      EXPECT_EQ(out.Text(), c.line + "\n") << c.what << ", page lines " << pageLines;
+    }
+  }
+}
+
+struct WRAP_CASE {
+  const char* what;
+  std::string text;
+  int width;
+  std::vector<std::string> lines;
+};
+
+TEST(PrintOutput, WrapTextBreaksAtTheLastSpaceBeforeTheWidth) {
+  const std::string word = "abcdefghi";
+  const std::string chinese = repeat(kFrequencyCp936, 2);  // four characters, eight columns
+  const WRAP_CASE cases[] = {
+      {"150 characters, a space every 10", repeat(word + " ", 15), 70,
+       {join(word, 7, " "), join(word, 7, " "), word + " "}},
+      {"exactly the width stays whole", std::string(69, 'x') + " y", 71, {std::string(69, 'x') + " y"}},
+      {"one past the width breaks", std::string(69, 'x') + " y", 70, {std::string(69, 'x'), "y"}},
+      {"no spaces, never broken", std::string(100, 'x'), 70, {std::string(100, 'x')}},
+      {"empty text", "", 70, {""}},
+      {"line feeds end lines", "ab\ncd", 70, {"ab", "cd"}},
+      {"carriage returns dropped", "ab\r\ncd\r", 70, {"ab", "cd"}},
+      {"a final line feed leaves an empty line", "ab\n", 70, {"ab", ""}},
+      {"a break after a line feed counts from it", "ab\n" + std::string(69, 'x') + " y", 70,
+       {"ab", std::string(69, 'x'), "y"}},
+      {"Chinese words break at spaces", join(chinese, 10, " "), 70,
+       {join(chinese, 7, " "), join(chinese, 3, " ")}},
+      {"Chinese without spaces, never split", repeat(kFrequencyCp936, 30), 70, {repeat(kFrequencyCp936, 30)}},
+      {"a space one past the width breaks at the space before", "aa bb cc dd", 5, {"aa", "bb", "cc dd"}},
+  };
+  for (const WRAP_CASE& c : cases) EXPECT_EQ(wrap_text(c.text, c.width), c.lines) << c.what;
+}
+
+struct TEXT_CASE {
+  const char* what;
+  std::string text, printed;
+};
+
+TEST(PrintOutput, PrintTextPlacesPiecesInColumnsOnThePrinterOnly) {
+  const TEXT_CASE cases[] = {
+      {"pieces of twenty columns keep their places", "12 aaaa bbbb cccc dddd eeee", "12 aaaa bbbb cccc dddd eeee"},
+      {"leading spaces of a piece skipped", "12 aaaa bbbb cccc dddd     eeee", "12 aaaa bbbb cccc dddd eeee"},
+      {"spaces after the lead skipped", "12   aaaa bbbb cccc dddd eeee", "12 aaaa bbbb cccc dddd eeee"},
+      {"a long piece pushes the next to the following column", "12 " + std::string(26, 'a') + " bb",
+       "12 " + std::string(26, 'a') + spaces(14) + "bb"},
+      {"three characters only", "abc", "abc"},
+      {"empty", "", ""},
+  };
+  for (const TEXT_CASE& c : cases) {
+    C_PRINT_OUTPUT printer(60);
+    printer.PrintText(c.text);
+    EXPECT_EQ(printer.Text(), c.printed + "\n") << c.what;
+    C_PRINT_OUTPUT file;
+    file.PrintText(c.text);
+    EXPECT_EQ(file.Text(), c.text + "\n") << c.what << " (to a file: unchanged)";
+  }
+}
+
+struct PAGE_CASE {
+  int pageLines, lines;
+  std::string text;
+  int pages, linesOnPage;
+};
+
+TEST(PrintOutput, PagesBreakBeforeTheFirstLineOfTheNextPage) {
+  const PAGE_CASE cases[] = {
+      {0, 7, "1\n2\n3\n4\n5\n6\n7\n", 1, 7},
+      {3, 7, "1\n2\n3\n\f4\n5\n6\n\f7\n", 3, 1},
+      {3, 6, "1\n2\n3\n\f4\n5\n6\n", 2, 3},
+      {3, 0, "", 0, 0},
+      {1, 2, "1\n\f2\n", 2, 1},
+  };
+  for (const PAGE_CASE& c : cases) {
+    C_PRINT_OUTPUT out(c.pageLines);
+    for (int i = 1; i <= c.lines; ++i) out.PrintLine(std::to_string(i));
+    EXPECT_EQ(out.Text(), c.text) << c.pageLines << " lines a page, " << c.lines << " printed";
+    EXPECT_EQ(out.Pages(), c.pages) << c.pageLines << " lines a page, " << c.lines << " printed";
+    EXPECT_EQ(out.LinesOnPage(), c.linesOnPage) << c.pageLines << " lines a page, " << c.lines << " printed";
+  }
+}
+
+TEST(PrintOutput, EveryPrimitiveTakesOneLine) {
+  C_PRINT_OUTPUT out(2);
+  out.PrintLine("title");
+  out.NewLine();
+  out.PrintField("a", "b");
+  out.PrintText("xyz");
+  EXPECT_EQ(out.Text(), "title\n\n\fa" + spaces(39) + "b\nxyz\n");
+}
+
+struct ROW_CASE {
+  const char* what;
+  int number, kind;
+  WINDOW_VARIANT_FACTS facts;
+  int section;
+};
+
+WINDOW_VARIANT_FACTS facts(int plan, int version, int family, bool shortform = false) {
+  WINDOW_VARIANT_FACTS f;
+  f.diallingPlan = plan;
+  f.version = version;
+  f.versionGe15 = version >= 15;
+  f.shortformEnhanced = shortform;
+  f.family = family;
+  return f;
+}
+
+TEST(PrintRules, EachRowIsPrintedInItsSectionWhenTheLoadedDataCallForIt) {
+  using namespace PRINT_SECTION;
+  constexpr int NET = WINDOW_KIND::NETWORK_FORM, PER = WINDOW_KIND::PERSONALITY_FORM;
+  const ROW_CASE cases[] = {
+      {"plan 6, the MPT 1327 personality data", W_MPT_PERSONALITY_DATA_MPT1327, PER, facts(6, 15, 2), PERSONALITY},
+      {"plan 6, not the plain personality data", W_MPT_PERSONALITY_DATA, PER, facts(6, 15, 2), -1},
+      {"plan 6, the MPT 1327 own groups", W_OWN_GROUP_NUMBERS_MPT1327, PER, facts(6, 15, 2), PERSONALITY},
+      {"plan 6, not the plain own groups", W_OWN_GROUP_NUMBERS, PER, facts(6, 15, 2), -1},
+      {"plan 4, the announce personality data", W_ANN_PERSONALITY_DATA, PER, facts(4, 15, 2), PERSONALITY},
+      {"plan 4, the announce own groups", W_ANN_OWN_GROUP_NUMBERS, PER, facts(4, 15, 2), PERSONALITY},
+      {"plan 4, not the plain personality data", W_MPT_PERSONALITY_DATA, PER, facts(4, 15, 2), -1},
+      {"plan 0, the plain personality data", W_MPT_PERSONALITY_DATA, PER, facts(0, 15, 2), PERSONALITY},
+      {"plan 0, not the MPT 1327 one", W_MPT_PERSONALITY_DATA_MPT1327, PER, facts(0, 15, 2), -1},
+      {"plan 0, not the announce one", W_ANN_PERSONALITY_DATA, PER, facts(0, 15, 2), -1},
+      {"version 4, the old network form", W_MPT_NETWORK_SPECIFIC, NET, facts(0, 4, 2), NETWORK},
+      {"version 4, not the new one", W_MPT_NETWORK_SPECIFIC_4, NET, facts(0, 4, 2), -1},
+      {"version 4, no configuration bytes", W_CONFIG_BYTES, NET, facts(0, 4, 2), -1},
+      {"version 5, not the old network form", W_MPT_NETWORK_SPECIFIC, NET, facts(0, 5, 2), -1},
+      {"version 5, the new one", W_MPT_NETWORK_SPECIFIC_4, NET, facts(0, 5, 2), NETWORK},
+      {"version 5, the configuration bytes", W_CONFIG_BYTES, NET, facts(0, 5, 2), NETWORK},
+      {"version 11, no alert tones", W_ALERT_TONES_1, PER, facts(0, 11, 2), -1},
+      {"version 12, alert tones 1", W_ALERT_TONES_1, PER, facts(0, 12, 2), PERSONALITY},
+      {"version 12, alert tones 2", W_ALERT_TONES_2, PER, facts(0, 12, 2), PERSONALITY},
+      {"family 1, popular buttons", W_PROGRAMMABLE_BUTTON_POPULAR, PER, facts(0, 15, 1), BUTTONS},
+      {"family 1, not preferred buttons", W_PROGRAMMABLE_BUTTON_PREFERRED, PER, facts(0, 15, 1), -1},
+      {"family 2, preferred buttons", W_PROGRAMMABLE_BUTTON_PREFERRED, PER, facts(0, 15, 2), BUTTONS},
+      {"family 4, prime buttons", W_PROGRAMMABLE_BUTTON_PRIME, PER, facts(0, 15, 4), BUTTONS},
+      {"family 4, not popular buttons", W_PROGRAMMABLE_BUTTON_POPULAR, PER, facts(0, 15, 4), -1},
+      {"family 64, no buttons", W_PROGRAMMABLE_BUTTON_PRIME, PER, facts(0, 15, 64), -1},
+      {"short-form dialling, not enhanced", W_SHORTFORM_DIALLING, PER, facts(0, 15, 2, false), PERSONALITY},
+      {"short-form dialling, enhanced", W_SHORTFORM_DIALLING, PER, facts(0, 15, 2, true), -1},
+      {"conventional details, in the personality section", W_CONV_PERSONALITY_DETAILS,
+       WINDOW_KIND::ROW_DETAILS, facts(0, 15, 2), PERSONALITY},
+      {"never: announce group number", W_ANNOUNCE_GRP_NUMBER, PER, facts(4, 15, 2), -1},
+      {"never: announce group number phase 2", W_ANNOUNCE_GRP_NUMBER_PHASE2, PER, facts(4, 15, 2), -1},
+      {"never: dealer programmer data", W_DEALER_PROGRAMMER_DATA, PER, facts(0, 15, 2), -1},
+      {"never: MPT conventional personality", W_MPTCONVENTIONAL_PERSONALITY, PER, facts(0, 15, 2), -1},
+      {"another network form", W_HUNT_OPTIONS, NET, facts(0, 15, 2), NETWORK},
+      {"another personality form", W_CALL_TIMERS, PER, facts(0, 15, 2), PERSONALITY},
+      {"a print-only form", W_PRINT_SOFTPOT, WINDOW_KIND::PRINT_FORM, facts(0, 15, 2), PRINT_FORMS},
+      {"a dialog", W_PRINT_START, WINDOW_KIND::DIALOG, facts(0, 15, 2), -1},
+  };
+  for (const ROW_CASE& c : cases) EXPECT_EQ(print_section_of_row(c.number, c.kind, c.facts), c.section) << c.what;
+}
+
+TEST(PrintRules, FamilySixtyFourIsOfferedNoButtonSection) {
+  using namespace PRINT_SECTION;
+  const std::vector<int> all = {NETWORK, PERSONALITY, PRINT_FORMS, MANUAL, BUTTONS};
+  for (int family : {1, 2, 4}) EXPECT_EQ(print_sections_offered(family), all) << "family " << family;
+  EXPECT_EQ(print_sections_offered(64), std::vector<int>(all.begin(), all.end() - 1));
+}
+
+}  // namespace
