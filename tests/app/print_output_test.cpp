@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/print_rules.h"
+#include "kit/international.h"
 #include "services/window_numbers.h"
 
 namespace {
@@ -87,6 +90,53 @@ TEST(PrintOutput, WrapTextBreaksAtTheLastSpaceBeforeTheWidth) {
       {"a space one past the width breaks at the space before", "aa bb cc dd", 5, {"aa", "bb", "cc dd"}},
   };
   for (const WRAP_CASE& c : cases) EXPECT_EQ(wrap_text(c.text, c.width), c.lines) << c.what;
+}
+
+// Over many made-up texts of letters, Chinese characters, spaces and line breaks: the lines give
+// back the text (each break one line feed or one dropped space), hold only whole characters, and
+// a line runs past the width only where it has no space to break at.
+TEST(PrintOutput, WrapTextLosesNothingAndSplitsNoCharacter) {
+  const char* const pieces[] = {"a", "b", " ", "\n", "\r", "\xC6\xB5", "\xC2\xCA"};
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const std::uint32_t length = next(200);
+    for (std::uint32_t i = 0; i < length; ++i) text += pieces[next(std::size(pieces))];
+    std::string expected;
+    for (char ch : text) {
+      if (ch != '\r') expected += ch;
+    }
+    for (int width : {1, 5, 20, 70}) {
+      SCOPED_TRACE("text of " + std::to_string(text.size()) + " bytes, round " + std::to_string(round) +
+                   ", width " + std::to_string(width));
+      const std::vector<std::string> lines = wrap_text(text, width);
+      ASSERT_FALSE(lines.empty());
+      std::size_t at = 0;
+      for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        ASSERT_EQ(expected.compare(at, line.size(), line), 0) << "line " << n;
+        at += line.size();
+        if (n + 1 < lines.size()) {
+          ASSERT_LT(at, expected.size());
+          ASSERT_TRUE(expected[at] == '\n' || expected[at] == ' ') << "line " << n << " ends inside a word";
+          ++at;
+        }
+        for (std::size_t i = 0; i < line.size();) {
+          const UI_CHAR ch = ui_char_at(line, i);
+          ASSERT_NE(ch.code, '?') << "line " << n << " splits a character at byte " << i;
+          i += static_cast<std::size_t>(ch.bytes);
+        }
+        if (ui_text_width(line) > width) {
+          EXPECT_EQ(line.substr(0, line.size() - 1).find(' '), std::string::npos) << "line " << n << " could break";
+        }
+      }
+      EXPECT_EQ(at, expected.size());
+    }
+  }
 }
 
 struct TEXT_CASE {
