@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "app/print_rules.h"
+#include "kit/data_file.h"
 #include "kit/international.h"
+#include "kit/window.h"
 #include "services/window_numbers.h"
 
 namespace {
@@ -263,6 +265,29 @@ TEST(PrintRules, FamilySixtyFourIsOfferedNoButtonSection) {
   const std::vector<int> all = {NETWORK, PERSONALITY, PRINT_FORMS, MANUAL, BUTTONS};
   for (int family : {1, 2, 4}) EXPECT_EQ(print_sections_offered(family), all) << "family " << family;
   EXPECT_EQ(print_sections_offered(64), std::vector<int>(all.begin(), all.end() - 1));
+}
+
+// The print window of each language holds what the print window's code works with: a section
+// list whose items are numbered as the sections are, the check box, the file name and the header,
+// and no printer port (printing goes to the default printer).
+TEST(PrintRules, ThePrintWindowOffersEverySectionInEachLanguage) {
+  for (const char* language : {"en", "ch"}) {
+    SCOPED_TRACE(language);
+    C_DATA_FILE dealer(std::string(KPV_LANGUAGE_DIR) + "/w_dealer." + language);
+    UIW_WINDOW window("W_PRINT_START", &dealer);
+    ASSERT_EQ(window.woStatus & WOS_READ_ERROR, 0);
+    UI_WINDOW_OBJECT* list = window.FindChild("WFI_SECTION_PRN");
+    ASSERT_NE(list, nullptr);
+    for (int section : print_sections_offered(1)) {
+      const std::string item = "WFB_" + std::to_string(section);
+      ASSERT_NE(list->FindChild(item), nullptr) << item;
+      EXPECT_FALSE(list->FindChild(item)->Text().empty()) << item;
+    }
+    for (const char* id : {"WFI_PRN_TO_FILE_ENABLE", "WFI_PRN_FILENAME", "WFI_HEADER", "BTN_OK", "BTN_CANCEL", "BTN_HELP"}) {
+      EXPECT_NE(window.FindChild(id), nullptr) << id;
+    }
+    EXPECT_EQ(window.FindChild("WFI_PRINTER_PORT"), nullptr);
+  }
 }
 
 }  // namespace
