@@ -16,6 +16,7 @@
 #include "kit/international.h"
 #include "kit/window.h"
 #include "services/window_numbers.h"
+#include "variant_facts.h"
 
 namespace {
 
@@ -205,57 +206,48 @@ struct ROW_CASE {
   int section;
 };
 
-WINDOW_VARIANT_FACTS facts(int plan, int version, int family, bool shortform = false) {
-  WINDOW_VARIANT_FACTS f;
-  f.diallingPlan = plan;
-  f.version = version;
-  f.versionGe15 = version >= 15;
-  f.shortformEnhanced = shortform;
-  f.family = family;
-  return f;
-}
-
 TEST(PrintRules, EachRowIsPrintedInItsSectionWhenTheLoadedDataCallForIt) {
   using namespace PRINT_SECTION;
   constexpr int NET = WINDOW_KIND::NETWORK_FORM, PER = WINDOW_KIND::PERSONALITY_FORM;
   const ROW_CASE cases[] = {
-      {"plan 6, the MPT 1327 personality data", W_MPT_PERSONALITY_DATA_MPT1327, PER, facts(6, 15, 2), PERSONALITY},
-      {"plan 6, not the plain personality data", W_MPT_PERSONALITY_DATA, PER, facts(6, 15, 2), -1},
-      {"plan 6, the MPT 1327 own groups", W_OWN_GROUP_NUMBERS_MPT1327, PER, facts(6, 15, 2), PERSONALITY},
-      {"plan 6, not the plain own groups", W_OWN_GROUP_NUMBERS, PER, facts(6, 15, 2), -1},
-      {"plan 4, the announce personality data", W_ANN_PERSONALITY_DATA, PER, facts(4, 15, 2), PERSONALITY},
-      {"plan 4, the announce own groups", W_ANN_OWN_GROUP_NUMBERS, PER, facts(4, 15, 2), PERSONALITY},
-      {"plan 4, not the plain personality data", W_MPT_PERSONALITY_DATA, PER, facts(4, 15, 2), -1},
-      {"plan 0, the plain personality data", W_MPT_PERSONALITY_DATA, PER, facts(0, 15, 2), PERSONALITY},
-      {"plan 0, not the MPT 1327 one", W_MPT_PERSONALITY_DATA_MPT1327, PER, facts(0, 15, 2), -1},
-      {"plan 0, not the announce one", W_ANN_PERSONALITY_DATA, PER, facts(0, 15, 2), -1},
-      {"version 4, the old network form", W_MPT_NETWORK_SPECIFIC, NET, facts(0, 4, 2), NETWORK},
-      {"version 4, not the new one", W_MPT_NETWORK_SPECIFIC_4, NET, facts(0, 4, 2), -1},
-      {"version 4, no configuration bytes", W_CONFIG_BYTES, NET, facts(0, 4, 2), -1},
-      {"version 5, not the old network form", W_MPT_NETWORK_SPECIFIC, NET, facts(0, 5, 2), -1},
-      {"version 5, the new one", W_MPT_NETWORK_SPECIFIC_4, NET, facts(0, 5, 2), NETWORK},
-      {"version 5, the configuration bytes", W_CONFIG_BYTES, NET, facts(0, 5, 2), NETWORK},
-      {"version 11, no alert tones", W_ALERT_TONES_1, PER, facts(0, 11, 2), -1},
-      {"version 12, alert tones 1", W_ALERT_TONES_1, PER, facts(0, 12, 2), PERSONALITY},
-      {"version 12, alert tones 2", W_ALERT_TONES_2, PER, facts(0, 12, 2), PERSONALITY},
-      {"family 1, popular buttons", W_PROGRAMMABLE_BUTTON_POPULAR, PER, facts(0, 15, 1), BUTTONS},
-      {"family 1, not preferred buttons", W_PROGRAMMABLE_BUTTON_PREFERRED, PER, facts(0, 15, 1), -1},
-      {"family 2, preferred buttons", W_PROGRAMMABLE_BUTTON_PREFERRED, PER, facts(0, 15, 2), BUTTONS},
-      {"family 4, prime buttons", W_PROGRAMMABLE_BUTTON_PRIME, PER, facts(0, 15, 4), BUTTONS},
-      {"family 4, not popular buttons", W_PROGRAMMABLE_BUTTON_POPULAR, PER, facts(0, 15, 4), -1},
-      {"family 64, no buttons", W_PROGRAMMABLE_BUTTON_PRIME, PER, facts(0, 15, 64), -1},
-      {"short-form dialling, not enhanced", W_SHORTFORM_DIALLING, PER, facts(0, 15, 2, false), PERSONALITY},
-      {"short-form dialling, enhanced", W_SHORTFORM_DIALLING, PER, facts(0, 15, 2, true), -1},
+      {"plan 6, the MPT 1327 personality data", W_MPT_PERSONALITY_DATA_MPT1327, PER, variant_facts(6, 15, 2),
+       PERSONALITY},
+      {"plan 6, not the plain personality data", W_MPT_PERSONALITY_DATA, PER, variant_facts(6, 15, 2), -1},
+      {"plan 6, the MPT 1327 own groups", W_OWN_GROUP_NUMBERS_MPT1327, PER, variant_facts(6, 15, 2), PERSONALITY},
+      {"plan 6, not the plain own groups", W_OWN_GROUP_NUMBERS, PER, variant_facts(6, 15, 2), -1},
+      {"plan 4, the announce personality data", W_ANN_PERSONALITY_DATA, PER, variant_facts(4, 15, 2), PERSONALITY},
+      {"plan 4, the announce own groups", W_ANN_OWN_GROUP_NUMBERS, PER, variant_facts(4, 15, 2), PERSONALITY},
+      {"plan 4, not the plain personality data", W_MPT_PERSONALITY_DATA, PER, variant_facts(4, 15, 2), -1},
+      {"plan 0, the plain personality data", W_MPT_PERSONALITY_DATA, PER, variant_facts(0, 15, 2), PERSONALITY},
+      {"plan 0, not the MPT 1327 one", W_MPT_PERSONALITY_DATA_MPT1327, PER, variant_facts(0, 15, 2), -1},
+      {"plan 0, not the announce one", W_ANN_PERSONALITY_DATA, PER, variant_facts(0, 15, 2), -1},
+      {"version 4, the old network form", W_MPT_NETWORK_SPECIFIC, NET, variant_facts(0, 4, 2), NETWORK},
+      {"version 4, not the new one", W_MPT_NETWORK_SPECIFIC_4, NET, variant_facts(0, 4, 2), -1},
+      {"version 4, no configuration bytes", W_CONFIG_BYTES, NET, variant_facts(0, 4, 2), -1},
+      {"version 5, not the old network form", W_MPT_NETWORK_SPECIFIC, NET, variant_facts(0, 5, 2), -1},
+      {"version 5, the new one", W_MPT_NETWORK_SPECIFIC_4, NET, variant_facts(0, 5, 2), NETWORK},
+      {"version 5, the configuration bytes", W_CONFIG_BYTES, NET, variant_facts(0, 5, 2), NETWORK},
+      {"version 11, no alert tones", W_ALERT_TONES_1, PER, variant_facts(0, 11, 2), -1},
+      {"version 12, alert tones 1", W_ALERT_TONES_1, PER, variant_facts(0, 12, 2), PERSONALITY},
+      {"version 12, alert tones 2", W_ALERT_TONES_2, PER, variant_facts(0, 12, 2), PERSONALITY},
+      {"family 1, popular buttons", W_PROGRAMMABLE_BUTTON_POPULAR, PER, variant_facts(0, 15, 1), BUTTONS},
+      {"family 1, not preferred buttons", W_PROGRAMMABLE_BUTTON_PREFERRED, PER, variant_facts(0, 15, 1), -1},
+      {"family 2, preferred buttons", W_PROGRAMMABLE_BUTTON_PREFERRED, PER, variant_facts(0, 15, 2), BUTTONS},
+      {"family 4, prime buttons", W_PROGRAMMABLE_BUTTON_PRIME, PER, variant_facts(0, 15, 4), BUTTONS},
+      {"family 4, not popular buttons", W_PROGRAMMABLE_BUTTON_POPULAR, PER, variant_facts(0, 15, 4), -1},
+      {"family 64, no buttons", W_PROGRAMMABLE_BUTTON_PRIME, PER, variant_facts(0, 15, 64), -1},
+      {"short-form dialling, not enhanced", W_SHORTFORM_DIALLING, PER, variant_facts(0, 15, 2, false), PERSONALITY},
+      {"short-form dialling, enhanced", W_SHORTFORM_DIALLING, PER, variant_facts(0, 15, 2, true), -1},
       {"conventional details, in the personality section", W_CONV_PERSONALITY_DETAILS,
-       WINDOW_KIND::ROW_DETAILS, facts(0, 15, 2), PERSONALITY},
-      {"never: announce group number", W_ANNOUNCE_GRP_NUMBER, PER, facts(4, 15, 2), -1},
-      {"never: announce group number phase 2", W_ANNOUNCE_GRP_NUMBER_PHASE2, PER, facts(4, 15, 2), -1},
-      {"never: dealer programmer data", W_DEALER_PROGRAMMER_DATA, PER, facts(0, 15, 2), -1},
-      {"never: MPT conventional personality", W_MPTCONVENTIONAL_PERSONALITY, PER, facts(0, 15, 2), -1},
-      {"another network form", W_HUNT_OPTIONS, NET, facts(0, 15, 2), NETWORK},
-      {"another personality form", W_CALL_TIMERS, PER, facts(0, 15, 2), PERSONALITY},
-      {"a print-only form", W_PRINT_SOFTPOT, WINDOW_KIND::PRINT_FORM, facts(0, 15, 2), PRINT_FORMS},
-      {"a dialog", W_PRINT_START, WINDOW_KIND::DIALOG, facts(0, 15, 2), -1},
+       WINDOW_KIND::ROW_DETAILS, variant_facts(0, 15, 2), PERSONALITY},
+      {"never: announce group number", W_ANNOUNCE_GRP_NUMBER, PER, variant_facts(4, 15, 2), -1},
+      {"never: announce group number phase 2", W_ANNOUNCE_GRP_NUMBER_PHASE2, PER, variant_facts(4, 15, 2), -1},
+      {"never: dealer programmer data", W_DEALER_PROGRAMMER_DATA, PER, variant_facts(0, 15, 2), -1},
+      {"never: MPT conventional personality", W_MPTCONVENTIONAL_PERSONALITY, PER, variant_facts(0, 15, 2), -1},
+      {"another network form", W_HUNT_OPTIONS, NET, variant_facts(0, 15, 2), NETWORK},
+      {"another personality form", W_CALL_TIMERS, PER, variant_facts(0, 15, 2), PERSONALITY},
+      {"a print-only form", W_PRINT_SOFTPOT, WINDOW_KIND::PRINT_FORM, variant_facts(0, 15, 2), PRINT_FORMS},
+      {"a dialog", W_PRINT_START, WINDOW_KIND::DIALOG, variant_facts(0, 15, 2), -1},
   };
   for (const ROW_CASE& c : cases) EXPECT_EQ(print_section_of_row(c.number, c.kind, c.facts), c.section) << c.what;
 }
@@ -283,7 +275,8 @@ TEST(PrintRules, ThePrintWindowOffersEverySectionInEachLanguage) {
       ASSERT_NE(list->FindChild(item), nullptr) << item;
       EXPECT_FALSE(list->FindChild(item)->Text().empty()) << item;
     }
-    for (const char* id : {"WFI_PRN_TO_FILE_ENABLE", "WFI_PRN_FILENAME", "WFI_HEADER", "BTN_OK", "BTN_CANCEL", "BTN_HELP"}) {
+    for (const char* id :
+         {"WFI_PRN_TO_FILE_ENABLE", "WFI_PRN_FILENAME", "WFI_HEADER", "BTN_OK", "BTN_CANCEL", "BTN_HELP"}) {
       EXPECT_NE(window.FindChild(id), nullptr) << id;
     }
     EXPECT_EQ(window.FindChild("WFI_PRINTER_PORT"), nullptr);
