@@ -1,0 +1,113 @@
+#include "app/print_output.h"
+
+#include "kit/international.h"
+
+namespace {
+
+constexpr int TEXT_LEAD_CHARACTERS = 3;
+constexpr int TEXT_PIECE_COLUMNS = 20;
+
+// Appends spaces until the line is `column` columns wide.
+void pad_to(std::string& line, int& width, int column) {
+  if (width < column) {
+    line.append(static_cast<std::size_t>(column - width), ' ');
+    width = column;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> wrap_text(std::string_view text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  int column = 0;
+  std::size_t space = std::string::npos;  // byte of the last space in `line`
+  for (std::size_t at = 0; at < text.size();) {
+    const UI_CHAR ch = ui_char_at(text, at);
+    const std::string_view bytes = text.substr(at, static_cast<std::size_t>(ch.bytes));
+    at += bytes.size();
+    if (ch.code == '\r') continue;
+    if (ch.code == '\n') {
+      lines.push_back(std::move(line));
+      line.clear();
+      column = 0;
+      space = std::string::npos;
+      continue;
+    }
+    line += bytes;
+    column += ch.width;
+    if (column > width && space != std::string::npos) {
+      lines.push_back(line.substr(0, space));
+      line.erase(0, space + 1);
+      column = ui_text_width(line);
+      space = std::string::npos;
+    }
+    if (ch.code == ' ') space = line.size() - 1;
+  }
+  lines.push_back(std::move(line));
+  return lines;
+}
+
+void C_PRINT_OUTPUT::Emit(const std::string& line) {
+  if (pages_ == 0) {
+    pages_ = 1;
+  } else if (page_lines_ > 0 && line_ >= page_lines_) {
+    text_ += '\f';
+    line_ = 0;
+    ++pages_;
+  }
+  text_ += ui_to_utf8(line);
+  text_ += '\n';
+  ++line_;
+}
+
+void C_PRINT_OUTPUT::NewLine() { Emit(std::string()); }
+
+void C_PRINT_OUTPUT::PrintLine(std::string_view text) { Emit(std::string(text)); }
+
+void C_PRINT_OUTPUT::PrintField(std::string_view label, std::string_view value) {
+  std::string line(label);
+  int width = ui_text_width(label);
+  pad_to(line, width, PRINT_VALUE_COLUMN);
+  line += value;
+  Emit(line);
+}
+
+void C_PRINT_OUTPUT::PrintText(std::string_view text) {
+  if (page_lines_ == 0) {
+    Emit(std::string(text));
+    return;
+  }
+  std::string line;
+  int width = 0;
+  std::size_t at = 0;
+  for (int n = 0; n < TEXT_LEAD_CHARACTERS && at < text.size(); ++n) {
+    const UI_CHAR ch = ui_char_at(text, at);
+    line += text.substr(at, static_cast<std::size_t>(ch.bytes));
+    width += ch.width;
+    at += static_cast<std::size_t>(ch.bytes);
+  }
+  int slot = TEXT_LEAD_CHARACTERS;
+  while (at < text.size()) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (at == text.size()) break;
+    // The space that ended the previous piece may lie under the next one.
+    while (!line.empty() && line.back() == ' ') {
+      line.pop_back();
+      --width;
+    }
+    while (slot < width) slot += TEXT_PIECE_COLUMNS;
+    pad_to(line, width, slot);
+    int piece = 0;
+    while (at < text.size()) {
+      const UI_CHAR ch = ui_char_at(text, at);
+      line += text.substr(at, static_cast<std::size_t>(ch.bytes));
+      width += ch.width;
+      piece += ch.width;
+      at += static_cast<std::size_t>(ch.bytes);
+      if (piece >= TEXT_PIECE_COLUMNS && ch.code <= ' ') break;
+    }
+    slot += TEXT_PIECE_COLUMNS;
+  }
+  Emit(line);
+}

@@ -1,0 +1,55 @@
+#include "app/print_rules.h"
+
+#include "services/window_numbers.h"
+
+int print_section_of_row(int number, int kind, const WINDOW_VARIANT_FACTS& facts) {
+  const auto when = [](bool printed, int section) { return printed ? section : -1; };
+  switch (number) {
+    case W_CONV_PERSONALITY_DETAILS:
+      return PRINT_SECTION::PERSONALITY;
+    case W_SHORTFORM_DIALLING:
+      return when(!facts.shortformEnhanced, PRINT_SECTION::PERSONALITY);
+    case W_PROGRAMMABLE_BUTTON_POPULAR:
+      return when(facts.family == 1, PRINT_SECTION::BUTTONS);
+    case W_PROGRAMMABLE_BUTTON_PREFERRED:
+      return when(facts.family == 2, PRINT_SECTION::BUTTONS);
+    case W_PROGRAMMABLE_BUTTON_PRIME:
+      return when(facts.family == 4, PRINT_SECTION::BUTTONS);
+    case W_MPT_NETWORK_SPECIFIC:
+      return when(facts.version < 5, PRINT_SECTION::NETWORK);
+    case W_MPT_NETWORK_SPECIFIC_4:
+    case W_CONFIG_BYTES:
+      return when(facts.version >= 5, PRINT_SECTION::NETWORK);
+    case W_MPT_PERSONALITY_DATA:
+    case W_OWN_GROUP_NUMBERS:
+      return when(facts.diallingPlan != 4 && facts.diallingPlan != 6, PRINT_SECTION::PERSONALITY);
+    case W_MPT_PERSONALITY_DATA_MPT1327:
+    case W_OWN_GROUP_NUMBERS_MPT1327:
+      return when(facts.diallingPlan == 6, PRINT_SECTION::PERSONALITY);
+    case W_ANN_PERSONALITY_DATA:
+    case W_ANN_OWN_GROUP_NUMBERS:
+      return when(facts.diallingPlan == 4, PRINT_SECTION::PERSONALITY);
+    case W_ALERT_TONES_1:
+    case W_ALERT_TONES_2:
+      return when(facts.version >= 12, PRINT_SECTION::PERSONALITY);
+    case W_ANNOUNCE_GRP_NUMBER:
+    case W_ANNOUNCE_GRP_NUMBER_MPT1327:
+    case W_ANNOUNCE_GRP_NUMBER_PHASE2:
+    case W_DEALER_PROGRAMMER_DATA:
+    case W_MPTCONVENTIONAL_PERSONALITY:
+      return -1;
+    default:
+      break;
+  }
+  if (kind == WINDOW_KIND::NETWORK_FORM) return PRINT_SECTION::NETWORK;
+  if (kind == WINDOW_KIND::PERSONALITY_FORM) return PRINT_SECTION::PERSONALITY;
+  if (kind == WINDOW_KIND::PRINT_FORM) return PRINT_SECTION::PRINT_FORMS;
+  return -1;
+}
+
+std::vector<int> print_sections_offered(int family) {
+  std::vector<int> sections = {PRINT_SECTION::NETWORK, PRINT_SECTION::PERSONALITY, PRINT_SECTION::PRINT_FORMS,
+                               PRINT_SECTION::MANUAL};
+  if (family != 64) sections.push_back(PRINT_SECTION::BUTTONS);
+  return sections;
+}
