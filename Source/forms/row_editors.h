@@ -23,6 +23,7 @@ class C_ROW_EDITOR : public KIND {
   // the cell is known.
   C_ROW_EDITOR(C_FIELD_INFO& entry, bool display_now);
   using typename KIND::ITEM_RANGE;
+  using KIND::Stored;  // the kind's other Stored (a choice editor's report of a stored value) stays
   int Stored(const C_FIELD_INFO& entry) const override;
   int Test(C_FIELD_INFO& entry, int value) override;
   void Put(C_FIELD_INFO& entry, int value) override;

@@ -65,9 +65,13 @@ class UI_MENU_BOX : public UI_POPUP_LIST {
   void Cancel() override { menu_.CloseBoxes(popupDepth); }
   void PressOutside(const UI_EVENT& event) override {
     UI_MENU& menu = menu_;
-    menu.CloseBoxes(1);
-    // A press on the menu bar goes on to it (another of its items opens).
-    if (menu.TypeID() == ID::PULL_DOWN_MENU && menu.ScreenClip().Overlap(event.position)) menu.Event(event);
+    // A press on the menu bar goes on to it: the open item's title closes its box, another title
+    // opens its own, the rest of the bar closes the boxes.
+    if (menu.TypeID() == ID::PULL_DOWN_MENU && menu.ScreenClip().Overlap(event.position)) {
+      menu.Event(event);
+    } else {
+      menu.CloseBoxes(1);
+    }
   }
   int Sideways(int direction) override {
     UI_WINDOW_OBJECT* item = Highlighted();
@@ -208,6 +212,7 @@ int UIW_PULL_DOWN_MENU::Event(const UI_EVENT& event) {
         }
         return 0;
       }
+      CloseBoxes(1);  // the bar beside its titles
       return 0;
     }
     default:

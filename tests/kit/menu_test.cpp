@@ -138,8 +138,15 @@ TEST(KitMenu, ClicksOpenAndChoose) {
   kit.wm().Event(click(3, 1));
   kit.wm().Event(click(18, 1));  // Help on the bar while File is open
   EXPECT_EQ(kit.bar->OpenItem(), kit.window->FindChild("WFM_HELP"));
+  kit.wm().Event(click(18, 1));  // the open item's title again: its box closes
+  EXPECT_FALSE(kit.bar->Open());
+  kit.wm().Event(click(3, 1));
+  kit.wm().Event(click(40, 1));  // the bar beside its titles: the box closes
+  EXPECT_FALSE(kit.bar->Open());
+  kit.wm().Event(click(3, 1));
   kit.wm().Event(click(50, 10));  // elsewhere: every box closes
   EXPECT_FALSE(kit.bar->Open());
+  EXPECT_EQ(kit.Commands(), (std::vector<int>{}));
 }
 
 TEST(KitMenu, APopUpMenuOpensWhereAskedAndChoosesDeepDown) {
