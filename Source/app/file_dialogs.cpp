@@ -141,7 +141,7 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board) : C_WINDOW(window_ta
   } else {
     std::vector<std::string> fallbacks{absolute_path(place_sources().home, "/")};
     for (const FILE_PLACE& place : places_) fallbacks.push_back(place.path);
-    directory_ = "/";
+    directory_.assign(1, '/');
     for (const std::string& path : fallbacks) {
       if (!path.empty() && list_directory(path, entries)) {
         directory_ = path;

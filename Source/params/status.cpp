@@ -58,8 +58,13 @@ C_REPORTED_RANGE::~C_REPORTED_RANGE() { reported_range = previous_; }
 std::string C_REPORTED_RANGE::LineFor(int field) {
   const C_REPORTED_RANGE* range = reported_range;
   if (!range || (range->field_ != field && range->also_ != field) || range->minimum_.empty() || range->maximum_.empty()) return {};
-  if (range->step_.empty()) return "\n" + format_message(message_text(MSG_ALLOWED_RANGE), {range->minimum_, range->maximum_});
-  return "\n" + format_message(message_text(MSG_ALLOWED_RANGE_STEP), {range->minimum_, range->maximum_, range->step_});
+  std::string line(1, '\n');
+  if (range->step_.empty()) {
+    line += format_message(message_text(MSG_ALLOWED_RANGE), {range->minimum_, range->maximum_});
+  } else {
+    line += format_message(message_text(MSG_ALLOWED_RANGE_STEP), {range->minimum_, range->maximum_, range->step_});
+  }
+  return line;
 }
 
 int report_field_status(int status, int field) {
