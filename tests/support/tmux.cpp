@@ -27,7 +27,13 @@ std::string read_whole_file(const std::string& path) {
   return ss.str();
 }
 
-C_TMUX::C_TMUX() : socket_("kpvtest" + std::to_string(getpid())) {}
+namespace {
+// Each server gets a socket of its own: a test that starts a second terminal after closing the first
+// must not reach the first server while it is still shutting down.
+int next_server = 0;
+}  // namespace
+
+C_TMUX::C_TMUX() : socket_("kpvtest" + std::to_string(getpid()) + "-" + std::to_string(next_server++)) {}
 
 C_TMUX::~C_TMUX() { run_command(Tmux("kill-server") + " 2>/dev/null"); }
 
