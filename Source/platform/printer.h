@@ -1,0 +1,49 @@
+#pragma once
+// The printer: the system's default print destination, reached through the print spooler's
+// library. A print job takes plain UTF-8 text, with a form feed between pages, and is printed when
+// it is finished; a cancelled job prints nothing. Tests stand a printer of their own in the place
+// of the system's.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A document on its way to the printer.
+class PRINT_JOB {
+ public:
+  virtual ~PRINT_JOB() = default;
+  // Sends more of the document. False when the destination refused it (Reason() says why); the
+  // job is then cancelled.
+  virtual bool Write(std::string_view text) = 0;
+  // Ends the document, so that it is printed. False when the destination refused it.
+  virtual bool Finish() = 0;
+  // Takes the job back: nothing of it is printed. A job destroyed before Finish is cancelled.
+  virtual void Cancel() = 0;
+  // Why the last step failed, in the spooler's words.
+  virtual const std::string& Reason() const = 0;
+};
+
+class PRINTER {
+ public:
+  // The default destination as the spooler describes it. `name` is empty when there is none or it
+  // cannot take jobs now (no default destination, the spooler not running, the destination stopped
+  // or refusing jobs), and `reason` then says why in the spooler's words.
+  struct DESTINATION {
+    std::string name;
+    int page_lines = 0;  // lines on a page of its media, 0 when the media gives none
+    std::string reason;
+  };
+
+  virtual ~PRINTER() = default;
+  virtual DESTINATION DefaultDestination() = 0;
+  // Starts a job titled `title` on the destination; null, with `reason` set, when it is refused.
+  virtual std::unique_ptr<PRINT_JOB> StartJob(const DESTINATION& destination, const std::string& title,
+                                              std::string& reason) = 0;
+};
+
+// The system's printer.
+PRINTER& system_printer();
+// The printer in use: the system's unless a test has set its own.
+PRINTER& printer();
+// Sets the printer in use (null: the system's again); answers the one set before.
+PRINTER* set_printer(PRINTER* printer);
