@@ -51,10 +51,9 @@ void C_ALIASED_TABLE_PARAM::ApplyAliasLength(int length) {
 int test_cell_text(C_TABLE_PARAM& table, const std::string& text, int row, int column, int limit, int field,
                    bool report) {
   int status = STATUS_OUT_OF_RANGE;
-  if (text.size() <= static_cast<std::size_t>(limit)) {
-    C_PARAM* cell = table.Cell(row, column);
-    status = cell ? cell->TestText(text, false) : STATUS_VALID;
-  }
-  if (report) report_field_status(status, field);
+  C_PARAM* cell = table.Cell(row, column);
+  if (text.size() <= static_cast<std::size_t>(limit)) status = cell ? cell->TestText(text, false) : STATUS_VALID;
+  // A table without a field of its own reports the cell's, as the value test does.
+  if (report) report_field_status(status, field == NO_FIELD && cell ? cell->GetField() : field);
   return status;
 }

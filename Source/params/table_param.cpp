@@ -453,7 +453,9 @@ int C_TABLE_PARAM::CheckItem(bool) {
 int C_TABLE_PARAM::TestCellForTable(int value, int row, int column, bool report) {
   C_PARAM* cell = Cell(row, column);
   const int status = cell ? cell->TestValue(value, false) : STATUS_OUT_OF_RANGE;
-  if (report) report_field_status(status, GetField());
+  // A table without a field of its own (the dictionary names it otherwise) reports the cell's field,
+  // so that the report names what was refused.
+  if (report) report_field_status(status, GetField() == NO_FIELD && cell ? cell->GetField() : GetField());
   return status;
 }
 

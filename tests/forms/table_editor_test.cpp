@@ -101,6 +101,10 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
       ASSERT_EQ(reports.shown.size(), 1u);
       const std::string& text = reports.shown[0].text;
       EXPECT_EQ(text.substr(text.find('\n') + 1), c.report) << text;
+      // The report names the refused column.
+      const std::string& prompt = find_field_by_number(c.column).prompt;
+      EXPECT_FALSE(prompt.empty());
+      EXPECT_NE(text.substr(0, text.find('\n')).find(prompt), std::string::npos) << text;
       EXPECT_EQ(reports.ranges[0], c.range);
     }
     forms.boxes.shown = reports.shown;

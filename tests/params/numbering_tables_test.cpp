@@ -162,6 +162,13 @@ TEST_F(NumberingTables, DedicatedCallListAppendsDefaultsUpToSixRows) {
   EXPECT_EQ(table.TestCellText("123456789012345", 0, 1, false), STATUS_OUT_OF_RANGE);
   EXPECT_EQ(table.TestCellText("12345678901234", 0, 1, false), STATUS_VALID);
   EXPECT_EQ(table.TestCellText("1a", 0, 1, false), STATUS_OUT_OF_RANGE);
+  // The list has no field of its own: a refusal names the refused column.
+  presenter.shown.clear();
+  EXPECT_EQ(table.TestCellText("1a", 0, 1, true), STATUS_OUT_OF_RANGE);
+  EXPECT_EQ(table.TestCellValue(21, 0, 0, true), STATUS_OUT_OF_RANGE);
+  ASSERT_EQ(presenter.shown.size(), 2u);
+  EXPECT_EQ(presenter.shown[0].text, "M27 " + find_field_by_number(FIELD::DEDICATED_CALL_NUMBER).prompt);
+  EXPECT_EQ(presenter.shown[1].text, "M27 " + find_field_by_number(FIELD::DEDICATED_CALL_KEY_DELAY).prompt);
 }
 
 TEST_F(NumberingTables, DedicatedCallImportsFillRowZero) {
