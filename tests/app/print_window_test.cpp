@@ -234,6 +234,22 @@ TEST_F(PrintTest, ThePersonalitySectionPrintsTheFormsOfThePlanAndEachChannelsDet
   EXPECT_EQ(count_of(conventional, title_line(W_MPT_PERSONALITY_DATA_MPT1327)), 0);
 }
 
+TEST_F(PrintTest, TheManualPrintsTheBodyOfEveryTopicWrappedWithoutHeading) {
+  load_rich_image(f, 15, 1);
+  const std::string text = section_text(PRINT_SECTION::MANUAL, "Workshop 3");
+  EXPECT_EQ(text.rfind("\nThis program programs two-way radios", 0), 0u);  // the first topic's body, no title
+  EXPECT_EQ(text.find("Radio programming data"), std::string::npos);
+  EXPECT_EQ(text.find("Workshop 3"), std::string::npos);
+  std::istringstream lines(text);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    std::string cp936;
+    ui_utf8_to_cp936(line, cp936);
+    EXPECT_LE(ui_text_width(cp936), PRINT_WRAP_WIDTH) << line;
+  }
+  EXPECT_GT(count, 100);
+}
+
 TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
   load_rich_image(f, 15, 1);
   const std::string expected = section_text(PRINT_SECTION::NETWORK, "Workshop 3");
