@@ -214,6 +214,12 @@ TEST_F(PrintTest, ThePrintWindowFollowsTheFamilyTheSectionAndTheFileBox) {
     window->toFileBox->Event(UI_EVENT(L_SELECT));
     EXPECT_EQ(!window->fileName->IsNonSelectable(), to_file);
   }
+  // The print-only forms are printed only once the user agrees: Cancel keeps the window.
+  choose_section(*window, PRINT_SECTION::PRINT_FORMS);
+  f.display->answers = {false};
+  f.Run({UI_EVENT(CMD_OK)});
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_ASK_PRINT_ONLY)});
+  EXPECT_TRUE(ui_window_manager->Contains(window));
 }
 
 TEST_F(PrintTest, ThePersonalitySectionPrintsTheFormsOfThePlanAndEachChannelsDetails) {
