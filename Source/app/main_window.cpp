@@ -18,6 +18,7 @@
 #include "app/file_dialogs.h"
 #include "app/help_index_window.h"
 #include "app/model_numbers_window.h"
+#include "app/print_window.h"
 #include "app/radio_info_window.h"
 #include "app/radio_transfer_window.h"
 #include "app/startup_window.h"
@@ -573,6 +574,9 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
         break;
       case W_RADIO_INFO:
         window = new C_RADIO_INFO_WINDOW(this, n);
+        break;
+      case W_PRINT_START:
+        window = new C_PRINT_START_WINDOW(n);
         break;
       case W_RADIO_READ_ALL:
       case W_RADIO_READ_NETWORK:

@@ -20,6 +20,19 @@ int print_section_of_row(int number, int kind, const WINDOW_VARIANT_FACTS& facts
     case W_MPT_NETWORK_SPECIFIC_4:
     case W_CONFIG_BYTES:
       return when(facts.version >= 5, PRINT_SECTION::NETWORK);
+    case W_CONTROL_CHANNEL_LIST:
+      return when(!facts.versionGe15, PRINT_SECTION::NETWORK);
+    case W_CONTROL_CHANNEL_LIST_QVS4:
+    case W_CONTROL_CHAN_GRP:
+      return when(facts.versionGe15, PRINT_SECTION::NETWORK);
+    case W_MPT_MAP27:
+    case W_CONV_MAP27:
+      return when(facts.versionGe15, PRINT_SECTION::PERSONALITY);
+    case W_ADDRESS_BOOK:
+      return when(facts.family != 8, PRINT_SECTION::PERSONALITY);
+    case W_TEXT_RELATED_STATUS:
+    case W_SELECTABLE_MENUS:
+      return when(facts.family != 1, PRINT_SECTION::PERSONALITY);
     case W_MPT_PERSONALITY_DATA:
     case W_OWN_GROUP_NUMBERS:
       return when(facts.diallingPlan != 4 && facts.diallingPlan != 6, PRINT_SECTION::PERSONALITY);

@@ -12,9 +12,10 @@ constexpr int NETWORK = 0, PERSONALITY = 1, PRINT_FORMS = 2, MANUAL = 3, BUTTONS
 }
 
 // The section that prints a row of the window table (its number and kind), or -1 when no section
-// prints it; the facts that choose a form's variant choose what is printed. The conventional
-// details form is printed once per conventional personality, and the programmable-button forms
-// only for the family they belong to.
+// prints it; the facts that choose a form's variant choose what is printed, and a form the menus
+// offer only from a version or for some families is printed only there. The conventional details
+// form is printed once per channel, and the programmable-button forms only for the family they
+// belong to.
 int print_section_of_row(int number, int kind, const WINDOW_VARIANT_FACTS& facts);
 
 // The sections the print window offers: every one, but the programmable buttons not for family 64.

@@ -59,8 +59,9 @@ void ping_keeping_error() {
   error_status = kept;
 }
 
-// Events that change nothing but the screen may run while a transfer waits for the radio.
-bool screen_only(const UI_EVENT& event) {
+}  // namespace
+
+bool screen_only_event(const UI_EVENT& event) {
   switch (event.type) {
     case S_REDISPLAY:
     case S_DRAW_OBJECT:
@@ -76,12 +77,9 @@ bool screen_only(const UI_EVENT& event) {
   }
 }
 
-// Input of the user: dropped while a transfer runs.
-bool user_input(const UI_EVENT& event) {
+bool user_input_event(const UI_EVENT& event) {
   return event.type == E_SYSTEM || event.type == E_KEY || (event.type >= L_EXIT && event.type <= L_WHEEL);
 }
-
-}  // namespace
 
 // --- the radio dialog -----------------------------------------------------------------------------
 
@@ -379,9 +377,9 @@ void transfer_progress(int percent) {
   std::deque<UI_EVENT> kept;
   for (;;) {
     for (UI_EVENT& event : waiting) {
-      if (screen_only(event)) {
+      if (screen_only_event(event)) {
         if (ui_window_manager) ui_window_manager->Event(event);
-      } else if (!user_input(event)) {
+      } else if (!user_input_event(event)) {
         kept.push_back(std::move(event));
       }
     }

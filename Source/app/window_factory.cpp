@@ -27,7 +27,6 @@ FORM_WINDOW_MAKER form_maker = nullptr;
 // The windows whose issues have not landed, and the commands that would open them. Each issue
 // that brings one of these windows takes it off this list.
 constexpr int WINDOWS_TO_COME[] = {
-    W_PRINT_START,     // printing
     CMD_PRESENTATION,  // never: the program runs no outside viewer
 };
 

@@ -203,14 +203,14 @@ void load_field_prompts() {
   for (const TABLE_COLUMN_LINK* link = table_column_links; link->table != 0 || link->column != 0; ++link) {
     find_field_by_number(link->column).window_number = find_field_by_number(link->table).window_number;
   }
-  // The columns of the version-15 control channel list that no table names speak as their
-  // plain twins do, so that a message about such a cell names it.
+  // The columns of the version-15 control channel list that no table names take their prompts
+  // from the data window (or speak as their plain twins do) and the list's window, so that a
+  // message about such a cell names it and the window that shows it.
   for (const auto& [column, twin] : {std::pair{FIELD::CONTROL_CHANNEL_SHARED_4, FIELD::CONTROL_CHANNEL_SHARED},
                                      std::pair{FIELD::CONTROL_CHANNEL_HOME_4, FIELD::CONTROL_CHANNEL_HOME},
                                      std::pair{FIELD::CONTROL_CHANNEL_CONTROL_4, FIELD::CONTROL_CHANNEL_CONTROL}}) {
     C_FIELD_INFO& entry = find_field_by_number(column);
-    if (!entry.prompt.empty()) continue;
-    entry.prompt = find_field_by_number(twin).prompt;
+    if (entry.prompt.empty()) entry.prompt = find_field_by_number(twin).prompt;
     entry.window_number = find_field_by_number(FIELD::CONTROL_CHANNEL_LIST_4).window_number;
   }
 }

@@ -555,7 +555,7 @@ const char* const PRINT_INDENT = "   ";
 
 // The head of a column: its prompt after "Table - ", or the whole prompt.
 std::string column_head(const std::string& prompt) {
-  const std::size_t dash = prompt.find('-');
+  const std::size_t dash = prompt.find("- ");  // "Table - Column"; a hyphen inside a word stays
   if (dash == std::string::npos) return prompt;
   return dash + 2 <= prompt.size() ? prompt.substr(dash + 2) : std::string();
 }

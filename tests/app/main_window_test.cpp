@@ -18,6 +18,7 @@
 #include "services/messages.h"
 #include "app/file_dialogs.h"
 #include "app/model_numbers_window.h"
+#include "app/print_window.h"
 #include "app/radio_transfer_window.h"
 #include "forms/find_field_window.h"
 #include "kit/menu.h"
@@ -270,6 +271,11 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
           ASSERT_NE(find, nullptr);
           f.Run({UI_EVENT(CMD_CANCEL)});
           EXPECT_FALSE(ui_window_manager->Contains(find));
+        } else if (row.number == W_PRINT_START) {
+          auto* print = dynamic_cast<C_PRINT_START_WINDOW*>(ui_window_manager->First());
+          ASSERT_NE(print, nullptr);
+          f.Run({UI_EVENT(CMD_CANCEL)});
+          EXPECT_FALSE(ui_window_manager->Contains(print));
         } else if (row.number == W_SDEF_CHAR) {
           auto* editor = dynamic_cast<C_SDEF_CHAR_WINDOW*>(ui_window_manager->First());
           ASSERT_NE(editor, nullptr);
@@ -300,16 +306,13 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
 TEST(MainWindow, ItemsOfWindowsStillToComeAreNeverOffered) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(2);
-  for (const char* item : {"WFM_PRINT"}) {
-    EXPECT_FALSE(f.Selectable(item)) << item;
-  }
-  for (const char* item : {"WFM_NEW", "WFM_CLEAR", "WFM_CONFIGURE", "WFM_SPACE_USED", "WFM_MODEL_NUMBERS",
+  for (const char* item : {"WFM_PRINT", "WFM_NEW", "WFM_CLEAR", "WFM_CONFIGURE", "WFM_SPACE_USED", "WFM_MODEL_NUMBERS",
                            "WFM_CALL_TIMERS", "WFM_ABOUT", "WFM_EXIT", "WFM_READ_RADIO", "WFM_WRITE_NETWORK", "WFM_OPEN", "WFM_SAVE",
                            "WFM_IMPORT_OPTION_BOARD", "WFM_HELP_INDEX", "WFM_HELP_FIND_FIELD"}) {
     EXPECT_TRUE(f.Selectable(item)) << item;
   }
   // A command of a window still to come opens nothing and breaks nothing.
-  f.Command(W_PRINT_START);
+  f.Command(CMD_PRESENTATION);
   EXPECT_EQ(f.ChildWindows(), 0);
 }
 

@@ -52,12 +52,11 @@ TEST(WindowVariant, EachNumberOpensTheVariantOfTheLoadedData) {
 TEST(WindowVariant, WindowsOfLaterWorkAndUnregisteredFormsAreStillToCome) {
   const FORM_WINDOW_MAKER saved = form_window_maker();
   set_form_window_maker(nullptr);
-  for (int number : {W_PRINT_START,
-                     W_CONV_PERSONALITY_DETAILS, CMD_PRESENTATION,
+  for (int number : {W_CONV_PERSONALITY_DETAILS, CMD_PRESENTATION,
                      W_CALL_TIMERS, W_HUNT_OPTIONS}) {
     EXPECT_TRUE(window_to_come(number)) << number;
   }
-  for (int number : {W_CONFIGURE, W_ERROR_LIST, W_MODEL_NUMBERS, W_STARTUP, CMD_CLEAR, CMD_SPACE_USED, W_RADIO_DIALOG,
+  for (int number : {W_PRINT_START, W_CONFIGURE, W_ERROR_LIST, W_MODEL_NUMBERS, W_STARTUP, CMD_CLEAR, CMD_SPACE_USED, W_RADIO_DIALOG,
                      W_RADIO_WRITE_ALL, W_RADIO_INFO, W_FILE_OPEN, W_FILE_SAVE, W_OPTION_BOARD_FILE_OPEN, W_SDEF_CHAR,
                      W_DEFINE_GRPS, W_FIND_FIELD, CMD_HELP_INDEX, CMD_WINDOW_HELP, CMD_FIELD_HELP, CMD_MANUAL}) {
     EXPECT_FALSE(window_to_come(number)) << number;

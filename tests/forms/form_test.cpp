@@ -77,6 +77,8 @@ TEST_P(FormsInBothLanguages, PromptCollectionGivesEveryFieldAPromptAndAWindow) {
   // Columns take the window of their table.
   EXPECT_EQ(find_field_by_number(FIELD::ABK_RING_TONE).window_number, W_ADDRESS_BOOK);
   EXPECT_EQ(find_field_by_number(FIELD::GRP_1_ALIAS).window_number, W_CONTROL_CHANNEL_LIST_QVS4);
+  // The version-15 list's own columns are named on the data window and shown on the list.
+  EXPECT_EQ(find_field_by_number(FIELD::CONTROL_CHANNEL_HOME_4).window_number, W_CONTROL_CHANNEL_LIST_QVS4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FormsInBothLanguages, ::testing::Values("en", "ch"));

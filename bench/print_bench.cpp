@@ -1,0 +1,158 @@
+// Printing over the main window, beside the language files of a build (KPV_LANGUAGE_DIR): every
+// section of the largest image printed into a text file in a temporary directory through the
+// progress window, as File > Print does (every form loaded from the window file, every field
+// formatted, the file written through the safe save). The image: a family-4 radio at codeplug
+// version 15 whose selected trunked personality holds every list full (the address book 100
+// entries), and a conventional personality with its channel list full. Target: under 100 ms for the five
+// sections of the trunked personality.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/form_host.h"
+#include "app/kit_messages.h"
+#include "app/language.h"
+#include "app/loaded_data.h"
+#include "app/main_window.h"
+#include "app/print_rules.h"
+#include "app/print_window.h"
+#include "kit/application.h"
+#include "kit/data_file.h"
+#include "kit/display.h"
+#include "kit/event_manager.h"
+#include "kit/kit.h"
+#include "kit/window_manager.h"
+#include "records/codeplug.h"
+#include "records/radio_family.h"
+#include "services/command_numbers.h"
+#include "services/config.h"
+#include "services/event_numbers.h"
+#include "support/document_builder.h"
+
+namespace {
+
+constexpr int FAMILY = 4;
+constexpr int VERSION = 15;
+constexpr int FULL = 1000;  // more rows than any list holds
+constexpr int ADDRESS_BOOK_ENTRIES = 100;
+
+void drain() {
+  UI_EVENT event;
+  while (ui_event_manager->Get(event, false) == 0) ui_window_manager->Event(event);
+}
+
+struct MAIN {
+  MAIN() {
+    namespace fs = std::filesystem;
+    dir = fs::temp_directory_path() / ("kpv_print_bench_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
+      const std::string name = std::string(stem) + ".en";
+      fs::copy_file(fs::path(KPV_LANGUAGE_DIR) / name, dir / name, fs::copy_options::overwrite_existing);
+    }
+    auto screen = std::make_unique<UI_HEADLESS_DISPLAY>(100, 30);
+    display = screen.get();
+    application = std::make_unique<UI_APPLICATION>(std::move(screen), (dir / "kpv").string());
+    program_directory = dir.string();
+    set_data_search_path({dir.string()});
+    previous = set_message_presenter(&presenter);
+    install_forms();
+    language_start("en");
+    drain();
+    // The largest image: every list full.
+    radio_family = FAMILY;
+    set_up_document(edit_codeplug, FAMILY, VERSION, "TC");
+    edit_codeplug.header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
+    for (int personality : {2, 1}) {
+      edit_codeplug.SelectPersonality(personality);
+      if (edit_codeplug.current_kind == C_PERSONALITY::KIND_TRUNKED) {
+        C_ADDRESS_BOOK& book = edit_codeplug.mpt_working_copy.personality_data.address_book;
+        book.table.SetReservedEntries(ADDRESS_BOOK_ENTRIES);
+        book.max_number_of_entries.SetValue(ADDRESS_BOOK_ENTRIES);
+        fill_lists(edit_codeplug.mpt_working_copy, FULL);
+      } else {
+        fill_lists(edit_codeplug.conv_working_copy, FULL);
+      }
+    }
+    reference_codeplug = edit_codeplug;
+    main_window->DataLoaded(LOADED::COMPLETE, 2, "/data/radio.cpl", VERSION);
+    drain();
+    display->boxes.clear();
+  }
+  ~MAIN() {
+    application.reset();
+    set_message_presenter(previous);
+    remove_forms();
+    ui_set_default_storage(nullptr);
+    set_data_search_path({});
+    edit_codeplug.Reset();
+    reference_codeplug = edit_codeplug;
+    std::filesystem::remove_all(dir);
+  }
+
+  // Prints a section into the file through the progress window; the file's size, 0 when nothing
+  // was written.
+  std::uintmax_t Print(int section) const {
+    const std::string file = (dir / ("section" + std::to_string(section) + ".txt")).string();
+    auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(PRINT_REQUEST{section, true, file, "Workshop 3"});
+    if (progress->failed) return 0;
+    UI_EVENT add(EVENT_ADD_WINDOW);
+    add.object = progress.release();
+    ui_event_manager->Put(add);
+    drain();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    return ec ? 0 : size;
+  }
+
+  std::filesystem::path dir;
+  UI_HEADLESS_DISPLAY* display = nullptr;
+  std::unique_ptr<UI_APPLICATION> application;
+  KIT_MESSAGE_PRESENTER presenter;
+  MESSAGE_PRESENTER* previous = nullptr;
+};
+
+// The five sections of the selected trunked personality, each into its file.
+void BM_PrintEverySectionToFile(benchmark::State& state) {
+  MAIN m;
+  std::uintmax_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (int section : {PRINT_SECTION::NETWORK, PRINT_SECTION::PERSONALITY, PRINT_SECTION::PRINT_FORMS,
+                        PRINT_SECTION::MANUAL, PRINT_SECTION::BUTTONS}) {
+      const std::uintmax_t size = m.Print(section);
+      if (size == 0) {
+        state.SkipWithError("a section printed nothing");
+        return;
+      }
+      bytes += size;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PrintEverySectionToFile)->Unit(benchmark::kMillisecond);
+
+// The conventional personality's section: its forms and a details block for every channel.
+void BM_PrintConventionalChannels(benchmark::State& state) {
+  MAIN m;
+  main_window->Event(UI_EVENT(CMD_NEXT_PERSONALITY));
+  drain();
+  if (edit_codeplug.current_kind != C_PERSONALITY::KIND_CONVENTIONAL) {
+    state.SkipWithError("no conventional personality selected");
+    return;
+  }
+  std::uintmax_t bytes = 0;
+  for (auto _ : state) bytes = m.Print(PRINT_SECTION::PERSONALITY);
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["channels"] =
+      static_cast<double>(edit_codeplug.conv_working_copy.conventional_personalities.GetRowCount());
+}
+BENCHMARK(BM_PrintConventionalChannels)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,92 @@
+// Printing in a real terminal, as a new user meets it: the program under tmux reads the simulated
+// radio, File > Print puts the network forms into a text file, and a second print cancelled at
+// once leaves no file behind.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "family4_radio.h"
+#include "installed_program.h"
+#include "support/codeplug_state.h"
+#include "support/language_files.h"
+#include "support/tmux.h"
+
+namespace {
+
+using namespace family4;
+namespace fs = std::filesystem;
+
+// File > Print, to a file of that path, with a header; the last keys press OK.
+void print_to_file(const C_TMUX& tmux, const std::string& path, const std::string& ok_keys) {
+  tmux.Keys("F10");
+  ASSERT_TRUE(tmux.WaitFor("Print...")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click("Print...")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Print to a file")) << tmux.Screen();
+  tmux.Keys("Tab Space Tab End");
+  for (int i = 0; i < 2; ++i) tmux.Keys("BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
+  tmux.Keys("-l '" + path + "'");
+  tmux.Keys("Tab");
+  tmux.Keys("-l 'Workshop 3'");
+  tmux.Keys("Tab " + ok_keys);
+}
+
+bool wait_for_file(const std::string& path) {
+  for (int i = 0; i < 100 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return fs::exists(path);
+}
+
+}  // namespace
+
+TEST(PrintTerminal, ASectionGoesIntoATextFileAndACancelledOneLeavesNone) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_CODEPLUG_STATE_GUARD state;
+  C_DOCUMENTS_GUARD documents;
+  radio_family = FAMILY;
+  edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
+  edit_codeplug.header.SetVersion(VERSION);
+  auto doc = mixed_document(1, 0, VERSION);
+  doc->header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
+  doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
+  BYTES image = encode_as_radio_holds(*doc, VERSION, VERSION);
+  image[HEADER - 1] = ckh(BYTES(image.begin(), image.begin() + HEADER - 1));
+  C_RADIO_SIMULATOR sim;
+  ASSERT_TRUE(sim.Ok());
+  load_radio(sim, image, "04.00");  // the version code of data of version 15
+  sim.Start();
+  C_TEST_DIRECTORY dir;
+  install_program(dir, "en");
+  C_TMUX tmux;
+  start_on_radio(tmux, dir, sim.DevicePath(), 32);
+  if (HasFatalFailure()) return;
+  read_whole_radio(tmux);
+  if (HasFatalFailure()) return;
+
+  // The network forms into a file: each form's title and its fields with their values.
+  const std::string printed = dir.File("network.txt");
+  print_to_file(tmux, printed, "Enter");
+  ASSERT_TRUE(wait_for_file(printed)) << tmux.Screen();
+  const std::string text = read_whole_file(printed);
+  for (const char* line : {"Radio programming data\nWorkshop 3\n", "Window                                  Network specific\n",
+                           "Rx base frequency                       403.00000 MHz\n",
+                           "Window                                  Timers\n", "TA (s)                                  "}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
+  ASSERT_TRUE(tmux.WaitFor("Print to a file", false)) << tmux.Screen();
+
+  // Again, Cancel pressed on the progress window as soon as it stands: no file.
+  const std::string cancelled = dir.File("cancelled.txt");
+  print_to_file(tmux, cancelled, "Enter Enter");
+  ASSERT_TRUE(tmux.WaitFor("Print to a file", false)) << tmux.Screen();
+  // The exit question comes after the printing has ended.
+  tmux.Keys("C-q");
+  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  EXPECT_FALSE(fs::exists(cancelled));
+  tmux.Keys("Enter");
+  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
+  sim.Stop();
+}

@@ -1,0 +1,386 @@
+// Printing over the main window with the program's forms: the print window's choices, what each
+// section holds for the loaded data, the text file and the print job with their failures and
+// Cancel, and golden texts of every section of complete images in both languages.
+
+#include "app/print_window.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/file_dialogs.h"
+#include "app/print_rules.h"
+#include "forms/field_prompts.h"
+#include "kit/combo_box.h"
+#include "main_window_fixture.h"
+#include "params/conventional_personalities_table.h"
+#include "platform/printer.h"
+#include "services/command_numbers.h"
+#include "services/event_numbers.h"
+#include "services/message_numbers.h"
+#include "support/failing_file_system.h"
+
+namespace {
+
+using COLUMN = C_CONVENTIONAL_PERSONALITIES_TABLE;
+
+// A printer of the test's own: it records each job and can refuse each step.
+class TEST_PRINTER : public PRINTER {
+ public:
+  struct JOB_RECORD {
+    std::string title;
+    std::vector<std::string> writes;
+    bool finished = false;
+    bool cancelled = false;
+  };
+
+  TEST_PRINTER() { previous_ = set_printer(this); }
+  ~TEST_PRINTER() override { set_printer(previous_); }
+
+  DESTINATION DefaultDestination() override { return destination; }
+  std::unique_ptr<PRINT_JOB> StartJob(const DESTINATION&, const std::string& title, std::string& reason) override {
+    if (!startRefusal.empty()) {
+      reason = startRefusal;
+      return nullptr;
+    }
+    jobs.push_back(std::make_shared<JOB_RECORD>());
+    jobs.back()->title = title;
+    return std::make_unique<JOB>(*this, jobs.back());
+  }
+
+  DESTINATION destination{"office", 0, {}};
+  std::string startRefusal;
+  std::string finishRefusal;
+  bool cancelAfterFirstWrite = false;  // the user presses Cancel while the first form prints
+  std::vector<std::shared_ptr<JOB_RECORD>> jobs;
+
+ private:
+  class JOB : public PRINT_JOB {
+   public:
+    JOB(TEST_PRINTER& printer, std::shared_ptr<JOB_RECORD> record) : printer_(printer), record_(std::move(record)) {}
+    ~JOB() override {
+      if (!record_->finished) record_->cancelled = true;
+    }
+    bool Write(std::string_view text) override {
+      record_->writes.emplace_back(text);
+      if (printer_.cancelAfterFirstWrite && record_->writes.size() == 1) ui_event_manager->Put(UI_EVENT(CMD_CANCEL));
+      return true;
+    }
+    bool Finish() override {
+      reason_ = printer_.finishRefusal;
+      record_->finished = reason_.empty();
+      return record_->finished;
+    }
+    void Cancel() override { record_->cancelled = true; }
+    const std::string& Reason() const override { return reason_; }
+
+   private:
+    TEST_PRINTER& printer_;
+    std::shared_ptr<JOB_RECORD> record_;
+    std::string reason_;
+  };
+
+  PRINTER* previous_ = nullptr;
+};
+
+int count_of(const std::string& text, const std::string& piece) {
+  int n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A window's title as the printout heads its form.
+std::string title_line(int number) {
+  std::string label = ui_to_utf8(message_text(MSG_PRINT_WINDOW));
+  label.resize(PRINT_VALUE_COLUMN, ' ');
+  return label + ui_to_utf8(collected_window_title(number));
+}
+
+// A complete image of a family-4 radio at the version: a trunked personality, then a conventional
+// one with `channels` channels, every other list holding two rows; the trunked one is selected.
+void load_rich_image(MAIN_WINDOW_FIXTURE& f, int version, int channels) {
+  radio_family = 4;
+  edit_codeplug.header.model_number.SetText(model_of_family(4));
+  auto doc = rich_document(1, 1, 2, version);
+  doc->SelectPersonality(2);
+  auto& list = doc->conv_working_copy.conventional_personalities;
+  list.DeleteAllRows();
+  for (int row = 0; row < channels; ++row) {
+    ASSERT_EQ(list.InsertRow(-1), 1);
+    list.SetCellValue(row + 1, row, COLUMN::CHANNEL_NUMBER);
+  }
+  doc->SelectPersonality(1);
+  edit_codeplug = *doc;
+  reference_codeplug = edit_codeplug;
+  ASSERT_NE(main_window, nullptr);
+  main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", version);
+  f.Run();
+  f.Boxes();  // the checks of the loaded data
+}
+
+std::string section_text(int section, const std::string& header = {}) {
+  std::string text;
+  EXPECT_TRUE(print_section_text(section, header, text));
+  return text;
+}
+
+// Hands a request to the progress window as the print window does and lets it print.
+void print_through_window(MAIN_WINDOW_FIXTURE& f, const PRINT_REQUEST& request, std::initializer_list<UI_EVENT> more = {}) {
+  auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(request);
+  if (progress->failed) return;
+  UI_EVENT add(EVENT_ADD_WINDOW);
+  add.object = progress.release();
+  ui_event_manager->Put(add);
+  f.Run(more);
+}
+
+C_PRINT_START_WINDOW* open_print_window(MAIN_WINDOW_FIXTURE& f) {
+  main_window->OpenWindow(W_PRINT_START);
+  f.Run();
+  return dynamic_cast<C_PRINT_START_WINDOW*>(ui_window_manager->First());
+}
+
+void choose_section(C_PRINT_START_WINDOW& window, int section) {
+  auto* list = dynamic_cast<UIW_COMBO_BOX*>(window.sectionList);
+  ASSERT_NE(list, nullptr);
+  list->Choose(list->FindChild("WFB_" + std::to_string(section)));
+}
+
+struct PrintTest : ::testing::Test {
+  void SetUp() override {
+    saved_directory = data_directory;
+    data_directory = f.dir.path;
+  }
+  void TearDown() override { data_directory = saved_directory; }
+
+  MAIN_WINDOW_FIXTURE f{"en", 100, 40, FORMS::PROGRAM};
+  std::string saved_directory;
+};
+
+}  // namespace
+
+TEST_F(PrintTest, ThePrintWindowFollowsTheFamilyTheSectionAndTheFileBox) {
+  load_rich_image(f, 15, 1);
+  struct CASE {
+    const char* what;
+    int family;
+    bool buttons;
+  } const families[] = {{"family 4 has its button forms", 4, true}, {"family 64 has none", 64, false}};
+  for (const CASE& c : families) {
+    SCOPED_TRACE(c.what);
+    radio_family = c.family;
+    C_PRINT_START_WINDOW* window = open_print_window(f);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->sectionList->FindChild("WFB_4") != nullptr, c.buttons);
+    EXPECT_NE(window->sectionList->FindChild("WFB_3"), nullptr);
+    f.Run({UI_EVENT(CMD_CANCEL)});
+    EXPECT_FALSE(ui_window_manager->Contains(window));
+  }
+  radio_family = 4;
+  C_PRINT_START_WINDOW* window = open_print_window(f);
+  ASSERT_NE(window, nullptr);
+  window->header->SetText("Workshop 3");
+  // The manual has no header: choosing it empties the field and disables it; another section
+  // enables it again.
+  struct STEP {
+    int section;
+    bool headerSelectable;
+  } const steps[] = {{0, true}, {3, false}, {1, true}, {3, false}, {4, true}};
+  for (const STEP& step : steps) {
+    choose_section(*window, step.section);
+    EXPECT_EQ(!window->header->IsNonSelectable(), step.headerSelectable) << "section " << step.section;
+  }
+  EXPECT_EQ(window->header->Text(), "");
+  // The file name is there to be edited only while the output goes to a file.
+  EXPECT_TRUE(window->fileName->IsNonSelectable());
+  for (bool to_file : {true, false}) {
+    window->toFileBox->Event(UI_EVENT(L_SELECT));
+    EXPECT_EQ(!window->fileName->IsNonSelectable(), to_file);
+  }
+  // The print-only forms are printed only once the user agrees: Cancel keeps the window.
+  choose_section(*window, PRINT_SECTION::PRINT_FORMS);
+  f.display->answers = {false};
+  f.Run({UI_EVENT(CMD_OK)});
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_ASK_PRINT_ONLY)});
+  EXPECT_TRUE(ui_window_manager->Contains(window));
+}
+
+TEST_F(PrintTest, ThePersonalitySectionPrintsTheFormsOfThePlanAndEachChannelsDetails) {
+  load_rich_image(f, 15, 3);
+  // Dialling plan 6 prints the MPT 1327 variants of the personality data.
+  edit_codeplug.mpt_working_copy.FindItem(FIELD::NETWORK_DIALLING_PLAN)->SetValue(6);
+  std::string trunked = section_text(PRINT_SECTION::PERSONALITY);
+  EXPECT_EQ(count_of(trunked, title_line(W_MPT_PERSONALITY_DATA_MPT1327) + "\n"), 1);
+  EXPECT_EQ(count_of(trunked, title_line(W_MPT_PERSONALITY_DATA) + "\n"), 0);
+  EXPECT_EQ(count_of(trunked, title_line(W_CONV_PERSONALITY_DETAILS)), 0);  // not the other kind's forms
+  // The conventional personality's three channels print three details blocks.
+  f.Command(CMD_NEXT_PERSONALITY);
+  ASSERT_EQ(edit_codeplug.current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  const std::string conventional = section_text(PRINT_SECTION::PERSONALITY);
+  EXPECT_EQ(count_of(conventional, title_line(W_CONV_PERSONALITY_DETAILS)), 3);
+  for (const char* row : {"\nRow 0\n", "\nRow 1\n", "\nRow 2\n"}) EXPECT_EQ(count_of(conventional, row), 1) << row;
+  EXPECT_EQ(count_of(conventional, "\nRow 3\n"), 0);
+  EXPECT_EQ(count_of(conventional, title_line(W_MPT_PERSONALITY_DATA_MPT1327)), 0);
+}
+
+TEST_F(PrintTest, TheManualPrintsTheBodyOfEveryTopicWrappedWithoutHeading) {
+  load_rich_image(f, 15, 1);
+  const std::string text = section_text(PRINT_SECTION::MANUAL, "Workshop 3");
+  EXPECT_EQ(text.rfind("\nThis program programs two-way radios", 0), 0u);  // the first topic's body, no title
+  EXPECT_EQ(text.find("Radio programming data"), std::string::npos);
+  EXPECT_EQ(text.find("Workshop 3"), std::string::npos);
+  std::istringstream lines(text);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    std::string cp936;
+    ui_utf8_to_cp936(line, cp936);
+    EXPECT_LE(ui_text_width(cp936), PRINT_WRAP_WIDTH) << line;
+  }
+  EXPECT_GT(count, 100);
+}
+
+TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
+  load_rich_image(f, 15, 1);
+  const std::string expected = section_text(PRINT_SECTION::NETWORK, "Workshop 3");
+  // Through the print window: a relative name lies in the data directory.
+  C_PRINT_START_WINDOW* window = open_print_window(f);
+  ASSERT_NE(window, nullptr);
+  choose_section(*window, PRINT_SECTION::NETWORK);
+  window->toFileBox->Event(UI_EVENT(L_SELECT));
+  window->fileName->SetText("network.txt");
+  window->header->SetText("Workshop 3");
+  f.Run({UI_EVENT(CMD_OK)});
+  EXPECT_TRUE(f.Boxes().empty());
+  EXPECT_EQ(read_file(f.dir.File("network.txt")), expected);
+  EXPECT_EQ(ui_window_manager->First(), main_window);  // both windows closed
+
+  const std::string old_text = "the file as it was\n";
+  std::ofstream(f.dir.File("old.txt")) << old_text;
+  ASSERT_EQ(::mkdir(f.dir.File("a-directory").c_str(), 0755), 0);
+  struct CASE {
+    const char* what;
+    std::string file;
+    FS_OPERATION failing;
+    int error;
+  } const cases[] = {
+      {"a directory that does not exist", f.dir.File("none/out.txt"), FS_OPERATION::NONE, ENOENT},
+      {"a directory in the file's place", f.dir.File("a-directory"), FS_OPERATION::NONE, EISDIR},
+      {"the save fails at the end", f.dir.File("old.txt"), FS_OPERATION::WRITE, ENOSPC},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    C_FAILING_FILE_SYSTEM fs(c.failing, c.error);
+    print_through_window(f, {PRINT_SECTION::NETWORK, true, c.file, {}});
+    EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_FILE_NOT_OPENED),
+                                                                 {MSG_ARG(shown_name(c.file)), MSG_ARG(std::strerror(c.error))})});
+  }
+  EXPECT_EQ(read_file(f.dir.File("old.txt")), old_text);
+  // Cancel pressed before the printing is through: the old file stays.
+  print_through_window(f, {PRINT_SECTION::NETWORK, true, f.dir.File("old.txt"), {}}, {UI_EVENT(CMD_CANCEL)});
+  EXPECT_TRUE(f.Boxes().empty());
+  EXPECT_EQ(read_file(f.dir.File("old.txt")), old_text);
+}
+
+TEST_F(PrintTest, APrintJobGetsEachFormAsItIsMadeAndIsTakenBackOnCancel) {
+  load_rich_image(f, 15, 1);
+  TEST_PRINTER printer;
+  printer.destination.page_lines = 50;
+  print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, "Workshop 3"});
+  EXPECT_TRUE(f.Boxes().empty());
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  const TEST_PRINTER::JOB_RECORD& job = *printer.jobs[0];
+  EXPECT_EQ(job.title, "KPV - Network forms");
+  EXPECT_TRUE(job.finished);
+  EXPECT_FALSE(job.cancelled);
+  std::string all;
+  for (const std::string& piece : job.writes) all += piece;
+  EXPECT_GT(job.writes.size(), 5u);  // a write for each form
+  EXPECT_EQ(count_of(all, "\f"), count_of(all, "\n") / 50 - (count_of(all, "\n") % 50 == 0 ? 1 : 0));
+  // Cancel while the first form prints: the second is never made and the job is taken back.
+  printer.cancelAfterFirstWrite = true;
+  print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, {}});
+  ASSERT_EQ(printer.jobs.size(), 2u);
+  EXPECT_EQ(printer.jobs[1]->writes.size(), 1u);
+  EXPECT_TRUE(printer.jobs[1]->cancelled);
+  EXPECT_FALSE(printer.jobs[1]->finished);
+  EXPECT_TRUE(f.Boxes().empty());
+}
+
+TEST_F(PrintTest, APrinterThatIsNotReadyOrAMissingManualPrintsNothingAndSaysWhy) {
+  load_rich_image(f, 15, 1);
+  TEST_PRINTER printer;
+  const std::string not_ready = message_text(MSG_PRINTER_NOT_READY);
+  struct CASE {
+    const char* what;
+    PRINTER::DESTINATION destination;
+    std::string startRefusal, finishRefusal;
+    std::string reason;
+  } const cases[] = {
+      {"no default destination", {"", 0, "no default destination"}, "", "", "no default destination"},
+      {"the job refused", {"office", 0, ""}, "the destination is stopped", "", "the destination is stopped"},
+      {"the end of the job refused", {"office", 0, ""}, "", "out of paper", "out of paper"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    printer.destination = c.destination;
+    printer.startRefusal = c.startRefusal;
+    printer.finishRefusal = c.finishRefusal;
+    printer.jobs.clear();
+    print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, {}});
+    EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(not_ready, {MSG_ARG(c.reason)})});
+    for (const auto& job : printer.jobs) EXPECT_FALSE(job->finished);
+  }
+  // The manual file gone: nothing is printed.
+  printer.destination = {"office", 0, ""};
+  printer.finishRefusal.clear();
+  printer.jobs.clear();
+  ASSERT_EQ(std::remove(f.dir.File("kpvumd.en").c_str()), 0);
+  print_through_window(f, {PRINT_SECTION::MANUAL, false, {}, {}});
+  EXPECT_EQ(f.Boxes(),
+            std::vector<std::string>{format_message(message_text(MSG_MANUAL_NOT_OPENED), {std::string("kpvumd.en")})});
+  EXPECT_TRUE(printer.jobs.empty());
+}
+
+// Every section of complete images of version 15 and 13, in both languages, against the texts
+// kept in tests/app/golden (read through against the forms). KPV_UPDATE_GOLDEN=1 writes them anew.
+class PrintGolden : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+TEST_P(PrintGolden, EverySectionPrintsAsKept) {
+  const auto [version, language] = GetParam();
+  MAIN_WINDOW_FIXTURE f(language, 100, 40, FORMS::PROGRAM);
+  ASSERT_EQ(current_language, language);
+  load_rich_image(f, version, 2);
+  std::string text;
+  for (int section : {PRINT_SECTION::NETWORK, PRINT_SECTION::PERSONALITY, PRINT_SECTION::PRINT_FORMS,
+                      PRINT_SECTION::BUTTONS}) {
+    text += "==== section " + std::to_string(section) + "\n" + section_text(section, window_text("Workshop 3"));
+  }
+  f.Command(CMD_NEXT_PERSONALITY);
+  text += "==== section 1, the conventional personality\n" + section_text(PRINT_SECTION::PERSONALITY);
+  const std::string golden = std::string(KPV_SOURCE_DIR) + "/tests/app/golden/print_v" + std::to_string(version) +
+                             "_" + language + ".txt";
+  if (const char* update = std::getenv("KPV_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    std::ofstream(golden, std::ios::binary) << text;
+  }
+  EXPECT_EQ(text, read_file(golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(VersionsAndLanguages, PrintGolden,
+                         ::testing::Combine(::testing::Values(15, 13), ::testing::Values("en", "ch")));
