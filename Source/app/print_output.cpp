@@ -15,6 +15,30 @@ void pad_to(std::string& line, int& width, int column) {
   }
 }
 
+// The printer's text filter sets Latin, Greek, Cyrillic and Chinese characters but drops the
+// full-width forms of the ASCII characters (row 3 of the double-byte set: "（", "：", "１"...), so
+// a page gets their ASCII forms instead; the line is laid out after the change, so values still
+// line up. Other double-byte characters are kept as they are.
+std::string printable_on_paper(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead >= 0x81 && at + 1 < text.size()) {
+      const auto trail = static_cast<unsigned char>(text[at + 1]);
+      if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE && trail != 0xA4) {
+        out += static_cast<char>(trail - 0x80);
+      } else {
+        out.append(text.substr(at, 2));
+      }
+      at += 2;
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> wrap_text(std::string_view text, int width) {
@@ -63,17 +87,23 @@ void C_PRINT_OUTPUT::Emit(const std::string& line) {
 
 void C_PRINT_OUTPUT::NewLine() { Emit(std::string()); }
 
-void C_PRINT_OUTPUT::PrintLine(std::string_view text) { Emit(std::string(text)); }
+std::string C_PRINT_OUTPUT::Printable(std::string_view text) const {
+  return page_lines_ > 0 ? printable_on_paper(text) : std::string(text);
+}
+
+void C_PRINT_OUTPUT::PrintLine(std::string_view text) { Emit(Printable(text)); }
 
 void C_PRINT_OUTPUT::PrintField(std::string_view label, std::string_view value) {
-  std::string line(label);
-  int width = ui_text_width(label);
+  std::string line = Printable(label);
+  int width = ui_text_width(line);
   pad_to(line, width, PRINT_VALUE_COLUMN);
-  line += value;
+  line += Printable(value);
   Emit(line);
 }
 
-void C_PRINT_OUTPUT::PrintText(std::string_view text) {
+void C_PRINT_OUTPUT::PrintText(std::string_view original) {
+  const std::string printable = Printable(original);
+  const std::string_view text = printable;
   if (page_lines_ == 0) {
     Emit(std::string(text));
     return;

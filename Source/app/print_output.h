@@ -4,7 +4,7 @@
 // column 40; a long text is wrapped at spaces to 70 columns. Widths are display columns: a
 // Chinese character takes two. The printer's pages hold a fixed number of lines, and a form feed
 // goes before the first line of each new page, so a full last page adds no empty page. A text
-// file has no pages.
+// file has no pages. On paper the full-width forms of ASCII characters are printed as ASCII.
 
 #include <string>
 #include <string_view>
@@ -46,6 +46,8 @@ class C_PRINT_OUTPUT {
 
  private:
   void Emit(const std::string& line);
+  // The text as the output device can show it.
+  std::string Printable(std::string_view text) const;
 
   int page_lines_;
   int line_ = 0;

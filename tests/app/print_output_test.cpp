@@ -65,6 +65,21 @@ TEST(PrintOutput, PrintFieldPadsTheLabelToTheValueColumn) {
   }
 }
 
+// The printer's text filter drops full-width punctuation: a page gets it as ASCII, laid out after
+// the change; a text file keeps it.
+TEST(PrintOutput, FullWidthFormsArePrintedAsAsciiOnPaperOnly) {
+  // "频率（ＭＨｚ）：" and "１２" in CP936.
+  const std::string label = kFrequencyCp936 + "\xA3\xA8\xA3\xCD\xA3\xC8\xA3\xFA\xA3\xA9\xA3\xBA";
+  const std::string value = "\xA3\xB1\xA3\xB2";
+  C_PRINT_OUTPUT paper(60);
+  paper.PrintField(label, value);
+  paper.PrintLine(value);
+  EXPECT_EQ(paper.Text(), kFrequencyUtf8 + "(MHz):" + spaces(30) + "12\n12\n");
+  C_PRINT_OUTPUT file;
+  file.PrintField(label, value);
+  EXPECT_EQ(file.Text(), kFrequencyUtf8 + "（ＭＨｚ）：" + spaces(24) + "１２\n");
+}
+
 struct WRAP_CASE {
   const char* what;
   std::string text;
