@@ -28,6 +28,7 @@
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
+#include "support/cups_server.h"
 #include "support/failing_file_system.h"
 
 namespace {
@@ -384,3 +385,65 @@ TEST_P(PrintGolden, EverySectionPrintsAsKept) {
 
 INSTANTIATE_TEST_SUITE_P(VersionsAndLanguages, PrintGolden,
                          ::testing::Combine(::testing::Values(15, 13), ::testing::Values("en", "ch")));
+
+// The system's printer with what was sent to it kept: the text as the spooler got it.
+class RECORDED_SYSTEM_PRINTER : public PRINTER {
+ public:
+  RECORDED_SYSTEM_PRINTER() { previous_ = set_printer(this); }
+  ~RECORDED_SYSTEM_PRINTER() override { set_printer(previous_); }
+  DESTINATION DefaultDestination() override { return system_printer().DefaultDestination(); }
+  std::unique_ptr<PRINT_JOB> StartJob(const DESTINATION& destination, const std::string& title,
+                                      std::string& reason) override {
+    std::unique_ptr<PRINT_JOB> job = system_printer().StartJob(destination, title, reason);
+    return job ? std::make_unique<JOB>(std::move(job), sent) : nullptr;
+  }
+  std::string sent;
+
+ private:
+  class JOB : public PRINT_JOB {
+   public:
+    JOB(std::unique_ptr<PRINT_JOB> job, std::string& sent) : job_(std::move(job)), sent_(sent) {}
+    bool Write(std::string_view text) override {
+      sent_ += text;
+      return job_->Write(text);
+    }
+    bool Finish() override { return job_->Finish(); }
+    void Cancel() override { job_->Cancel(); }
+    const std::string& Reason() const override { return job_->Reason(); }
+
+   private:
+    std::unique_ptr<PRINT_JOB> job_;
+    std::string& sent_;
+  };
+  PRINTER* previous_ = nullptr;
+};
+
+// The characters of a text without its spaces, line feeds and form feeds: what a page shows,
+// however its lines were laid out again.
+std::string shown_characters(const std::string& text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c != ' ' && c != '\n' && c != '\f') shown += c;
+  }
+  return shown;
+}
+
+// End to end through a print spooler of the test's own whose default printer writes PDF files: the
+// Chinese network section printed from the progress window comes out whole, page by page.
+TEST(PrintSpooler, AChineseSectionComesOutOfThePrinterWhole) {
+  C_CUPS_SERVER server;
+  ASSERT_TRUE(server.Ready()) << server.Failure();
+  MAIN_WINDOW_FIXTURE f("ch", 100, 40, FORMS::PROGRAM);
+  load_rich_image(f, 15, 2);
+  RECORDED_SYSTEM_PRINTER printer;
+  print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, window_text("第三车间")});
+  EXPECT_TRUE(f.Boxes().empty());
+  ASSERT_TRUE(server.WaitForIdle()) << server.Failure();
+  const auto pdfs = server.Pdfs();
+  ASSERT_EQ(pdfs.size(), 1u);
+  const std::string pdf = C_CUPS_SERVER::PdfText(pdfs[0]);
+  EXPECT_NE(printer.sent.find("第三车间"), std::string::npos);
+  EXPECT_NE(printer.sent.find(ui_to_utf8(collected_window_title(W_CONFIG_BYTES))), std::string::npos);
+  EXPECT_EQ(C_CUPS_SERVER::PdfPages(pdfs[0]), count_of(printer.sent, "\f") + 1);
+  EXPECT_EQ(shown_characters(pdf), shown_characters(printer.sent));
+}
