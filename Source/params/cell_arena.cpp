@@ -13,7 +13,7 @@ void* C_CELL_ARENA::AllocateInNewBlock(std::size_t size, std::size_t align) {
     if (blocks_[index].size >= size + align) break;
   }
   if (index >= blocks_.size()) {
-    std::size_t bytes = blocks_.empty() ? 1024 : blocks_.back().size * 2;
+    std::size_t bytes = blocks_.empty() ? FIRST_BLOCK : blocks_.back().size * 2;
     while (bytes < size + align) bytes *= 2;
     // Not zero-filled: every item is constructed in place.
     blocks_.push_back(BLOCK{std::unique_ptr<std::byte[]>(new std::byte[bytes]), bytes});

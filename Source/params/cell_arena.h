@@ -35,6 +35,9 @@ class C_CELL_ARENA {
     return AllocateInNewBlock(size, align);
   }
   void* AllocateInNewBlock(std::size_t size, std::size_t align);
+  // Most tables hold a row or two (a document holds hundreds of tables); the blocks double from
+  // there.
+  static constexpr std::size_t FIRST_BLOCK = 512;
   void UseBlock(std::size_t index);
 
   struct BLOCK {

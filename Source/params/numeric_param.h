@@ -6,6 +6,7 @@
 // coded high bits first and the item holding bit 0 moves on.
 
 #include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,9 +25,9 @@ class C_NUMERIC_PARAM : public C_PARAM {
         min_(min),
         max_(max),
         step_(step),
-        mask_(mask),
-        shift_(std::countr_zero(mask)) {
-    KPV_CHECK(mask != 0, "numeric item with a zero mask");
+        mask_(static_cast<std::uint16_t>(mask)),
+        shift_(static_cast<std::uint8_t>(std::countr_zero(mask))) {
+    KPV_CHECK(mask != 0 && mask <= 0xFFFFu, "numeric item with a zero mask or one wider than a word");
   }
 
   int GetValue() const override { return value_; }
@@ -59,8 +60,8 @@ class C_NUMERIC_PARAM : public C_PARAM {
   int min_;
   int max_;
   int step_;
-  unsigned mask_;
-  int shift_;
+  std::uint16_t mask_;  // within the byte or the big-endian word
+  std::uint8_t shift_;
 };
 
 // Whether (value - low) is a whole number of steps; step -1 lets every value pass and step 0

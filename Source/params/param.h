@@ -4,6 +4,7 @@
 // status), gives its current range, decodes and encodes itself at a byte cursor, and can be
 // defaulted, cleared and copied. Items never test on set: callers test first.
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -14,7 +15,7 @@ class CODEPLUG_CONTEXT;
 
 class C_PARAM {
  public:
-  C_PARAM(CODEPLUG_CONTEXT* owner, int field) : field_(field), owner_(owner) {}
+  C_PARAM(CODEPLUG_CONTEXT* owner, int field) : owner_(owner), field_(static_cast<std::int16_t>(field)) {}
   C_PARAM(const C_PARAM&) = default;
   C_PARAM& operator=(const C_PARAM&) = default;
   virtual ~C_PARAM() = default;
@@ -63,9 +64,12 @@ class C_PARAM {
   void SetOwner(CODEPLUG_CONTEXT* owner) { owner_ = owner; }
 
  protected:
-  int field_;
+  // A document holds several thousand items: the field number (below FIELD_COUNT) takes two
+  // bytes after the owner, and the value of a numeric item follows in the rest of the word.
   CODEPLUG_CONTEXT* owner_;
+  std::int16_t field_;
 };
+static_assert(FIELD_COUNT <= INT16_MAX, "field numbers held in two bytes");
 
 [[noreturn]] void param_class_mismatch();
 

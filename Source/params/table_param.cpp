@@ -36,9 +36,11 @@ C_TABLE_PARAM::~C_TABLE_PARAM() {
 
 C_PARAM*& C_TABLE_PARAM::Slot(int row, int column) {
   const std::size_t index = static_cast<std::size_t>(row) * columns_ + column;
+  // Slots are opened up to the row used (most lists hold a few rows of a large capacity), room
+  // for four rows at first. Opening slots may move the grid: a caller that holds one slot while
+  // it opens another opens the higher row first.
   if (index >= grid_.size()) {
-    // Room for the whole capacity is reserved once; slots are opened up to the row used.
-    if (grid_.capacity() == 0) grid_.reserve(static_cast<std::size_t>(max_rows_ > row ? max_rows_ : row + 1) * columns_);
+    if (grid_.capacity() == 0) grid_.reserve(static_cast<std::size_t>(std::min(max_rows_, std::max(row + 1, 4))) * columns_);
     grid_.resize((static_cast<std::size_t>(row) + 1) * columns_, nullptr);
   }
   return grid_[index];

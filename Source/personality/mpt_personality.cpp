@@ -1,5 +1,8 @@
 #include "personality/mpt_personality.h"
 
+#include <array>
+#include <cstdint>
+
 #include "params/consistency.h"
 #include "records/codeplug_context.h"
 
@@ -61,11 +64,21 @@ void C_MPT_PERSONALITY::CopyRecord(const C_BLOCK& other) {
 
 C_PARAM* C_MPT_PERSONALITY::FindItem(int field) {
   if (field < 0 || field >= FIELD_COUNT) return C_BLOCK::FindItem(field);
-  if (!looked_up_[static_cast<std::size_t>(field)]) {
-    found_[static_cast<std::size_t>(field)] = C_BLOCK::FindItem(field);
-    looked_up_.set(static_cast<std::size_t>(field));
+  // Where each field's item stands in a personality: NOT_LOOKED_UP until asked, NONE for a field
+  // that no item carries, else the item's distance from the personality's start.
+  static constexpr std::uint32_t NOT_LOOKED_UP = 0;
+  static constexpr std::uint32_t NONE = 1;
+  static std::array<std::uint32_t, FIELD_COUNT> places{};
+  std::uint32_t& place = places[static_cast<std::size_t>(field)];
+  char* const self = reinterpret_cast<char*>(this);
+  if (place == NOT_LOOKED_UP) {
+    C_PARAM* const item = C_BLOCK::FindItem(field);
+    const char* const at = reinterpret_cast<const char*>(item);
+    KPV_CHECK(!item || (at > self && at < self + sizeof(C_MPT_PERSONALITY)),
+              "a personality's item found outside the personality");
+    place = item ? static_cast<std::uint32_t>(at - self) : NONE;
   }
-  return found_[static_cast<std::size_t>(field)];
+  return place == NONE ? nullptr : reinterpret_cast<C_PARAM*>(self + place);
 }
 
 void C_MPT_PERSONALITY::CopyCcToNetworkList() {

@@ -4,9 +4,6 @@
 // offsets; the constructor states the byte table. The network part is records 0x83 and 0x88 (with
 // the block sizes of 0xC0); the personality part records 0x82, 0x84 and the rest of 0xC0.
 
-#include <array>
-#include <bitset>
-
 #include "params/numeric_param.h"
 #include "params/old_record.h"
 #include "params/record_items.h"
@@ -37,7 +34,8 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
 
   // The item or table of a dictionary field in any of the personality's records; null when none.
   // Rules ask for the same few fields over and over, so each answer is kept once found: the
-  // records are members, their items never move.
+  // records and their items are members, so where an item stands in one personality is where it
+  // stands in every other, and one table of places serves them all.
   C_PARAM* FindItem(int field) override;
 
   // Fill the personality from the network or personality record of a file of the older format
@@ -84,8 +82,4 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   C_IMAGE_OFFSET_PARAM offset_84;
   C_IMAGE_OFFSET_PARAM offset_c0;
   C_CHECKSUM8_PARAM checksum;
-
- private:
-  std::array<C_PARAM*, FIELD_COUNT> found_{};
-  std::bitset<FIELD_COUNT> looked_up_;
 };

@@ -208,6 +208,15 @@ void C_BLOCK::LAYOUT::IndexFields() const {
   table_->indexed = table_->entries.size();
   table_->fields.clear();
   table_->subs.clear();
+  table_->copied.clear();
+  table_->added.clear();
+  for (std::size_t i = 0; i < table_->entries.size(); ++i) {
+    const ENTRY& e = table_->entries[i];
+    if (e.copied && !e.repeated) {
+      table_->copied.push_back({static_cast<std::uint32_t>(e.item_at), static_cast<std::uint32_t>(e.sub_at)});
+    }
+    if (e.role == ENTRY::OFFSET && e.sub_at && e.added && !e.repeated) table_->added.push_back(static_cast<std::uint16_t>(i));
+  }
   for (const ENTRY& e : table_->entries) {
     if (e.role == ENTRY::OFFSET) {
       if (e.sub_at) table_->subs.push_back(static_cast<std::uint32_t>(e.sub_at));
@@ -236,6 +245,18 @@ const std::vector<std::uint32_t>& C_BLOCK::LAYOUT::SubRecordsAt() const {
   static const std::vector<std::uint32_t> none;
   IndexFields();
   return table_ ? table_->subs : none;
+}
+
+const std::vector<C_BLOCK::LAYOUT::COPIED>& C_BLOCK::LAYOUT::CopiedAt() const {
+  static const std::vector<COPIED> none;
+  IndexFields();
+  return table_ ? table_->copied : none;
+}
+
+const std::vector<std::uint16_t>& C_BLOCK::LAYOUT::AddedOptional() const {
+  static const std::vector<std::uint16_t> none;
+  IndexFields();
+  return table_ ? table_->added : none;
 }
 
 namespace {
@@ -497,8 +518,9 @@ void C_BLOCK::RemoveOptional() {
 
 void C_BLOCK::AddOptional() {
   const int version = document_version(owner_);
-  for (const ENTRY& e : layout_.Entries()) {
-    if (e.repeated || e.role != ENTRY::OFFSET || !Sub(e) || !e.added) continue;
+  const std::vector<ENTRY>& entries = layout_.Entries();
+  for (const std::uint16_t i : layout_.AddedOptional()) {
+    const ENTRY& e = entries[i];
     Sub(e)->AddOptional();
     if (Rows(e)) {
       Item(e)->SetValue(Rows(e)->GetRowCount());
@@ -521,11 +543,20 @@ void C_BLOCK::CopyRecord(const C_BLOCK& other) {
   const std::vector<ENTRY>& mine = layout_.Entries();
   const std::vector<ENTRY>& theirs = other.layout_.Entries();
   if (mine.size() != theirs.size() || mine.empty()) KPV_UNREACHABLE("records of different layouts copied");
+  if (!layout_.OwnVersion() && &mine == &theirs) {
+    // Items declared again for other versions are copied once.
+    for (const LAYOUT::COPIED& c : layout_.CopiedAt()) {
+      reinterpret_cast<C_PARAM*>(Place(c.item_at))->CopyFrom(*reinterpret_cast<const C_PARAM*>(other.Place(c.item_at)));
+      if (c.sub_at) reinterpret_cast<C_BLOCK*>(Place(c.sub_at))->CopyRecord(*reinterpret_cast<const C_BLOCK*>(other.Place(c.sub_at)));
+    }
+    return;
+  }
+  // Entry by entry: a record at its own version copies the items of the version that holds them,
+  // another record each item once.
   const bool own_version = layout_.OwnVersion();
   const int version = own_version ? document_version(owner_) : 0;
   for (std::size_t i = 0; i < mine.size(); ++i) {
     if (!mine[i].copied) continue;
-    // Items declared again for other versions are copied once, or at the version that holds them.
     if (own_version ? !mine[i].PresentAt(version) : mine[i].repeated) continue;
     Item(mine[i])->CopyFrom(*other.Item(theirs[i]));
     if (C_BLOCK* sub = Sub(mine[i])) sub->CopyRecord(*other.Sub(theirs[i]));

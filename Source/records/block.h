@@ -319,6 +319,15 @@ class C_BLOCK {
     // its sub-records stand, in the order a lookup searches them.
     std::ptrdiff_t FieldAt(int field) const;
     const std::vector<std::uint32_t>& SubRecordsAt() const;
+    // What a copy takes, in layout order: each item declared once and copied, with the sub-record
+    // its offset leads to (0: none).
+    struct COPIED {
+      std::uint32_t item_at;
+      std::uint32_t sub_at;
+    };
+    const std::vector<COPIED>& CopiedAt() const;
+    // The entries of the sub-records that AddOptional marks present (each offset declared once).
+    const std::vector<std::uint16_t>& AddedOptional() const;
 
     // The steps of a decode or an encode at `version`.
     const PLAN& Plan(int version) const {
@@ -369,6 +378,8 @@ class C_BLOCK {
       std::size_t indexed = 0;  // the entries gathered
       std::vector<std::pair<int, std::uint32_t>> fields;
       std::vector<std::uint32_t> subs;
+      std::vector<COPIED> copied;
+      std::vector<std::uint16_t> added;
     };
     static TABLE& ClassTable(const std::type_info& type);
 

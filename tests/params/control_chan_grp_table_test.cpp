@@ -114,6 +114,19 @@ TEST_F(ControlChanGrpTable, CurrentGroupStaysWithItsRowThroughMovesAndLaterCheck
   EXPECT_EQ(current.GetValue(), 3);
 }
 
+// An insertion moves every row below it down, also when the table grows past the rows it held.
+TEST_F(ControlChanGrpTable, InsertionMovesEveryRowBelowItDown) {
+  doc.header.SetVersion(15);
+  Groups({"", "A", "B", "C"}, 3);
+  ASSERT_EQ(groups.InsertRow(1), 1);
+  const char* const names[] = {"ALL", "A", "A", "B", "C"};
+  ASSERT_EQ(groups.GetRowCount(), 5);
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(groups.GetCellText(r, 1), names[r]) << "row " << r;
+  EXPECT_EQ(current.GetValue(), 4);
+  ASSERT_EQ(groups.DeleteRow(1), 1);
+  for (int r = 1; r < 4; ++r) EXPECT_EQ(groups.GetCellText(r, 1), names[r + 1]) << "row " << r;
+}
+
 TEST_F(ControlChanGrpTable, CheckingAnotherListLeavesThisListsCurrentGroup) {
   Groups({"", "A", "B"}, 1);
   C_BYTE_PARAM other_count{owner, NO_FIELD, 1, 16, 1, 0x1F, 3};

@@ -289,6 +289,30 @@ TEST_F(MptPersonalityTest, CopyTakesTheRootTheRecordsAndTheLoadedWords) {
   EXPECT_EQ(copy->personality_loaded, 1);
 }
 
+// Every personality answers a look-up with its own item, whichever personality asked first; a
+// field that no item of a trunked personality carries answers none, asked again or not.
+TEST_F(MptPersonalityTest, LookUpsAnswerTheItemsOfThePersonalityAsked) {
+  C_TEST_DOCUMENT doc(15);
+  auto first = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+  auto second = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+  struct CASE {
+    int field;
+    C_PARAM* (*item)(C_MPT_PERSONALITY&);
+  };
+  const CASE cases[] = {
+      {FIELD::HOME_ZONE, [](C_MPT_PERSONALITY& p) -> C_PARAM* { return &p.hunt_options.home_zone; }},
+      {FIELD::RADIO_PROMPT_LANGUAGE,
+       [](C_MPT_PERSONALITY& p) -> C_PARAM* { return &p.personality_data.radio_prompt_language; }},
+      {FIELD::CONV_ALIAS_LENGTH, [](C_MPT_PERSONALITY&) -> C_PARAM* { return nullptr; }},
+  };
+  for (const CASE& c : cases) {
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(first->FindItem(c.field), c.item(*first)) << "field " << c.field << ", round " << round;
+      EXPECT_EQ(second->FindItem(c.field), c.item(*second)) << "field " << c.field << ", round " << round;
+    }
+  }
+}
+
 // Merging another network part takes its record 0x83 with the network list, but keeps this
 // part's voting record, its 0x94 and 0x95 offsets and the two bytes behind the 0x94 offset; row 0
 // of the network list (made when the list taken is empty) carries the other's network identity.
