@@ -125,6 +125,9 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board) : C_WINDOW(window_ta
     return;
   }
   fileName_->userFunction = dialog_hook;
+  // Names and paths are the file system's: typed, listed and shown byte for byte.
+  fileName_->systemText = true;
+  dirName_->systemText = true;
   for (UI_WINDOW_OBJECT* choice = filters_->First(); choice; choice = choice->Next()) choice->userFunction = dialog_hook;
 
   // Where the dialog starts: the data directory while it can be read; else the home directory,
@@ -169,8 +172,9 @@ const C_FILE_DIALOG::ITEM* C_FILE_DIALOG::Item(const UI_WINDOW_OBJECT* object) c
 UI_WINDOW_OBJECT* C_FILE_DIALOG::NewItem(const std::string& id, const std::string& name, int level) {
   char number[16];
   std::snprintf(number, sizeof number, "%4.4d", item_counter++);
-  const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + shown_name(name) : shown_name(name);
+  const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + name : name;
   auto* item = new UIW_BUTTON(text, 0);
+  item->systemText = true;
   item->stringID = id + number;
   item->userFunction = dialog_hook;
   items_.push_back({item, name, level});
@@ -191,19 +195,14 @@ std::string C_FILE_DIALOG::Pattern(const UI_WINDOW_OBJECT* choice) const {
 
 std::string C_FILE_DIALOG::TypedName() const {
   // The name as it stands in the field, blanks and all: a name may start with one.
-  const std::string text = fileName_->Text();
-  if (!chosen_.first.empty() && text == chosen_.first) return chosen_.second;
-  return ui_to_utf8(text);
+  return fileName_->Text();
 }
 
-void C_FILE_DIALOG::SetNameField(const std::string& name) {
-  chosen_ = {shown_name(name), name};
-  fileName_->SetText(chosen_.first);
-}
+void C_FILE_DIALOG::SetNameField(const std::string& name) { fileName_->SetText(name); }
 
 void C_FILE_DIALOG::Fill() {
   if (!loaded_) return;
-  dirName_->SetText(shown_name(directory_));
+  dirName_->SetText(directory_);
   ChooseFilter(FirstFilter());
   FillPlaces();
   pendingPlace_ = place_;
@@ -331,7 +330,7 @@ void C_FILE_DIALOG::FillDirectories() {
   for (const std::string& part : parts) {
     if (level > DEEPEST_LEVEL) break;
     UI_WINDOW_OBJECT* item = NewItem(DIR_ITEM, part, level);
-    if (level > 0) item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown_name(path_name(part)));
+    if (level > 0) item->SetText(std::string(static_cast<std::size_t>(level), ' ') + path_name(part));
     dirList_->Add(item);
     current = item;
     ++level;
@@ -340,12 +339,12 @@ void C_FILE_DIALOG::FillDirectories() {
     for (const DIRECTORY_ENTRY& entry : entries) {
       if (!entry.directory || entry.name.front() == '.') continue;
       UI_WINDOW_OBJECT* item = NewItem(DIR_ITEM, join_path(directory_, entry.name), level);
-      item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown_name(entry.name));
+      item->SetText(std::string(static_cast<std::size_t>(level), ' ') + entry.name);
       dirList_->Add(item);
     }
   }
   if (current) dirList_->MakeItemCurrent(current);
-  dirName_->SetText(shown_name(directory_));
+  dirName_->SetText(directory_);
   dirList_->Redisplay();
 }
 
