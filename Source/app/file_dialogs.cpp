@@ -401,6 +401,7 @@ bool C_FILE_DIALOG::UpdateDescription() {
   bool read = false;
   const std::string path = ChosenPath();
   if (!path.empty() && is_file(path)) {
+    ++descriptionReads_;
     C_FILE_STREAM stream(path, false);
     if (stream.Status() == 0 && codeplug_file_description(stream, text) == 0) {
       read = true;
@@ -429,9 +430,10 @@ int C_FILE_DIALOG::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
   if (starts_with(id, FILE_ITEM)) {
     if (ccode == L_SELECT || ccode == L_END_SELECT) {
       if (const ITEM* item = Item(object)) SetNameField(item->name);
-      if (description_ && !UpdateDescription() && is_file(ChosenPath())) {
-        error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
-        error_status.Show();
+      // The description is read once the keys waiting are done with (see the event).
+      if (description_ && !describing_) {
+        describing_ = true;
+        put_to(EVENT_FILE_DIALOG_DESCRIPTION, this);
       }
     } else if (ccode == L_DOUBLE_CLICK) {
       if (const ITEM* item = Item(object)) SetNameField(item->name);
@@ -468,6 +470,19 @@ int C_FILE_DIALOG::Event(const UI_EVENT& event) {
       return 0;
     case EVENT_FILE_DIALOG_DRIVE:
       SelectPlaceItem();
+      return 0;
+    case EVENT_FILE_DIALOG_DESCRIPTION:
+      // Keys still waiting, in the queue or at the terminal (an arrow held down), move the list
+      // on first, one at a time: only the file it rests on is read.
+      if (ui_event_manager && (ui_event_manager->Pending() > 0 || ui_event_manager->TakeWaitingInput())) {
+        put(event);
+        return 0;
+      }
+      describing_ = false;
+      if (!UpdateDescription() && is_file(ChosenPath())) {
+        error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
+        error_status.Show();
+      }
       return 0;
     case CMD_OK: {
       // A directory named in the field is moved into instead.

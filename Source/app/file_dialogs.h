@@ -45,6 +45,8 @@ class C_FILE_DIALOG : public C_WINDOW {
   const std::string& Directory() const { return directory_; }
   const std::string& Filter() const { return filter_; }
   const std::vector<FILE_PLACE>& Places() const { return places_; }
+  // How many times a file's description was read.
+  int DescriptionReads() const { return descriptionReads_; }
 
  protected:
   // What OK does with the file; the dialog stays open unless it closes itself.
@@ -101,6 +103,8 @@ class C_FILE_DIALOG : public C_WINDOW {
   std::string filter_;
   std::string pendingPath_;
   bool pending_ = false;
+  bool describing_ = false;  // the description of the file chosen is due
+  int descriptionReads_ = 0;
   int selectionGuard_ = 1;
   // The name or path each item stands for (its text is how it shows), and a directory item's level.
   struct ITEM {

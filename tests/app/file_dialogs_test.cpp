@@ -418,6 +418,38 @@ TEST_F(FileDialogs, ANameInAnyScriptIsSavedListedAndOpenedAsTyped) {
   }
 }
 
+// An arrow held down in the file list reads no file it passes over, whether its keys wait in the
+// queue or still at the terminal: the description read is that of the file the list rests on.
+TEST_F(FileDialogs, KeysWaitingInTheFileListReadOnlyTheFileTheListRestsOn) {
+  f.Command(W_FILE_OPEN);
+  Choose("WFB_FILTER_A");
+  ASSERT_EQ(Items("WFI_FILE_LIST").at(3), "network.net");
+  UIW_VT_LIST* list = List("WFI_FILE_LIST");
+  UI_WINDOW_OBJECT* description = Dialog()->FindChild("WFI_DESCRIPTION");
+  for (const bool queued : {true, false}) {
+    SCOPED_TRACE(queued ? "in the queue" : "at the terminal");
+    Dialog()->MakeCurrent(list);
+    list->MakeItemCurrent(list->Item(0));
+    f.Run();
+    const int reads = Dialog()->DescriptionReads();
+    for (int i = 0; i < 3; ++i) {
+      if (queued) {
+        ui_event_manager->Put(UI_EVENT(L_DOWN));
+      } else {
+        f.display->input.push_back(UI_EVENT(L_DOWN));
+      }
+    }
+    f.Run();
+    EXPECT_EQ(Dialog()->DescriptionReads(), reads + 1);
+    EXPECT_EQ(Dialog()->FindChild("WFI_FILENAME")->Text(), "network.net");
+    EXPECT_EQ(ui_to_utf8(description->Text()), "a network");
+    // One key alone reads the file it reaches.
+    f.Run({UI_EVENT(L_UP)});
+    EXPECT_EQ(Dialog()->DescriptionReads(), reads + 2);
+    EXPECT_EQ(ui_to_utf8(description->Text()), "a personality");
+  }
+}
+
 TEST_F(FileDialogs, AnAbandonedDecodeOrAVanishedFileLeavesTheDocumentsAsTheyWere) {
   LoadComplete();
   BYTES damaged = file_bytes(File("radios/RADIO.RAD"));
