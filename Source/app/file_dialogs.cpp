@@ -125,6 +125,9 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board) : C_WINDOW(window_ta
     return;
   }
   fileName_->userFunction = dialog_hook;
+  // Names and paths are the file system's: typed, listed and shown byte for byte.
+  fileName_->systemText = true;
+  dirName_->systemText = true;
   for (UI_WINDOW_OBJECT* choice = filters_->First(); choice; choice = choice->Next()) choice->userFunction = dialog_hook;
 
   // Where the dialog starts: the data directory while it can be read; else the home directory,
@@ -169,8 +172,9 @@ const C_FILE_DIALOG::ITEM* C_FILE_DIALOG::Item(const UI_WINDOW_OBJECT* object) c
 UI_WINDOW_OBJECT* C_FILE_DIALOG::NewItem(const std::string& id, const std::string& name, int level) {
   char number[16];
   std::snprintf(number, sizeof number, "%4.4d", item_counter++);
-  const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + shown_name(name) : shown_name(name);
+  const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + name : name;
   auto* item = new UIW_BUTTON(text, 0);
+  item->systemText = true;
   item->stringID = id + number;
   item->userFunction = dialog_hook;
   items_.push_back({item, name, level});
@@ -191,19 +195,14 @@ std::string C_FILE_DIALOG::Pattern(const UI_WINDOW_OBJECT* choice) const {
 
 std::string C_FILE_DIALOG::TypedName() const {
   // The name as it stands in the field, blanks and all: a name may start with one.
-  const std::string text = fileName_->Text();
-  if (!chosen_.first.empty() && text == chosen_.first) return chosen_.second;
-  return ui_to_utf8(text);
+  return fileName_->Text();
 }
 
-void C_FILE_DIALOG::SetNameField(const std::string& name) {
-  chosen_ = {shown_name(name), name};
-  fileName_->SetText(chosen_.first);
-}
+void C_FILE_DIALOG::SetNameField(const std::string& name) { fileName_->SetText(name); }
 
 void C_FILE_DIALOG::Fill() {
   if (!loaded_) return;
-  dirName_->SetText(shown_name(directory_));
+  dirName_->SetText(directory_);
   ChooseFilter(FirstFilter());
   FillPlaces();
   pendingPlace_ = place_;
@@ -331,7 +330,7 @@ void C_FILE_DIALOG::FillDirectories() {
   for (const std::string& part : parts) {
     if (level > DEEPEST_LEVEL) break;
     UI_WINDOW_OBJECT* item = NewItem(DIR_ITEM, part, level);
-    if (level > 0) item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown_name(path_name(part)));
+    if (level > 0) item->SetText(std::string(static_cast<std::size_t>(level), ' ') + path_name(part));
     dirList_->Add(item);
     current = item;
     ++level;
@@ -340,12 +339,12 @@ void C_FILE_DIALOG::FillDirectories() {
     for (const DIRECTORY_ENTRY& entry : entries) {
       if (!entry.directory || entry.name.front() == '.') continue;
       UI_WINDOW_OBJECT* item = NewItem(DIR_ITEM, join_path(directory_, entry.name), level);
-      item->SetText(std::string(static_cast<std::size_t>(level), ' ') + shown_name(entry.name));
+      item->SetText(std::string(static_cast<std::size_t>(level), ' ') + entry.name);
       dirList_->Add(item);
     }
   }
   if (current) dirList_->MakeItemCurrent(current);
-  dirName_->SetText(shown_name(directory_));
+  dirName_->SetText(directory_);
   dirList_->Redisplay();
 }
 
@@ -402,6 +401,7 @@ bool C_FILE_DIALOG::UpdateDescription() {
   bool read = false;
   const std::string path = ChosenPath();
   if (!path.empty() && is_file(path)) {
+    ++descriptionReads_;
     C_FILE_STREAM stream(path, false);
     if (stream.Status() == 0 && codeplug_file_description(stream, text) == 0) {
       read = true;
@@ -430,9 +430,10 @@ int C_FILE_DIALOG::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
   if (starts_with(id, FILE_ITEM)) {
     if (ccode == L_SELECT || ccode == L_END_SELECT) {
       if (const ITEM* item = Item(object)) SetNameField(item->name);
-      if (description_ && !UpdateDescription() && is_file(ChosenPath())) {
-        error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
-        error_status.Show();
+      // The description is read once the keys waiting are done with (see the event).
+      if (description_ && !describing_) {
+        describing_ = true;
+        put_to(EVENT_FILE_DIALOG_DESCRIPTION, this);
       }
     } else if (ccode == L_DOUBLE_CLICK) {
       if (const ITEM* item = Item(object)) SetNameField(item->name);
@@ -469,6 +470,19 @@ int C_FILE_DIALOG::Event(const UI_EVENT& event) {
       return 0;
     case EVENT_FILE_DIALOG_DRIVE:
       SelectPlaceItem();
+      return 0;
+    case EVENT_FILE_DIALOG_DESCRIPTION:
+      // Keys still waiting, in the queue or at the terminal (an arrow held down), move the list
+      // on first, one at a time: only the file it rests on is read.
+      if (ui_event_manager && (ui_event_manager->Pending() > 0 || ui_event_manager->TakeWaitingInput())) {
+        put(event);
+        return 0;
+      }
+      describing_ = false;
+      if (!UpdateDescription() && is_file(ChosenPath())) {
+        error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
+        error_status.Show();
+      }
       return 0;
     case CMD_OK: {
       // A directory named in the field is moved into instead.

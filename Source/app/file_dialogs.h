@@ -5,14 +5,16 @@
 // current one, the files under the filter, and a name field that takes a file name, a pattern, a
 // directory or a whole path. The derived dialogs say what OK does with the file chosen.
 //
-// Names are the file system's own, shown and opened with their case kept; nothing typed is ever
-// handed to a shell or expanded: "*" and "?" in the name field make a filter, matched without
-// regard to case, so that "RADIO.RAD" is listed under "*.rad". Entries whose names start with
-// "." are not listed, as in every Linux file dialog; typed, they open like any other.
+// Names are the file system's own (UTF-8, or whatever bytes a name holds): the name field takes
+// any character the terminal sends, and names and paths are typed, listed, shown and opened byte
+// for byte, with their case kept (a character the terminal cannot show shows as "?"). Nothing
+// typed is ever handed to a shell or expanded: "*" and "?" in the name field make a filter,
+// matched without regard to case, so that "RADIO.RAD" is listed under "*.rad". Entries whose
+// names start with "." are not listed, as in every Linux file dialog; typed, they open like any
+// other.
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "forms/window.h"
@@ -43,6 +45,8 @@ class C_FILE_DIALOG : public C_WINDOW {
   const std::string& Directory() const { return directory_; }
   const std::string& Filter() const { return filter_; }
   const std::vector<FILE_PLACE>& Places() const { return places_; }
+  // How many times a file's description was read.
+  int DescriptionReads() const { return descriptionReads_; }
 
  protected:
   // What OK does with the file; the dialog stays open unless it closes itself.
@@ -62,8 +66,8 @@ class C_FILE_DIALOG : public C_WINDOW {
   // The filter choice the dialog opens with; ChooseFilter makes one current as the user does.
   virtual std::string FirstFilter() const { return "WFB_FILTER_P"; }
   void ChooseFilter(const std::string& id);
-  // The name field's text as the file system's name (the name of the file item chosen, or the
-  // typed text in UTF-8), leading spaces dropped.
+  // The name field's text: a name or path of the file system, as typed or as the file item
+  // chosen gave it.
   std::string TypedName() const;
   void SetNameField(const std::string& name);
 
@@ -99,6 +103,8 @@ class C_FILE_DIALOG : public C_WINDOW {
   std::string filter_;
   std::string pendingPath_;
   bool pending_ = false;
+  bool describing_ = false;  // the description of the file chosen is due
+  int descriptionReads_ = 0;
   int selectionGuard_ = 1;
   // The name or path each item stands for (its text is how it shows), and a directory item's level.
   struct ITEM {
@@ -108,8 +114,6 @@ class C_FILE_DIALOG : public C_WINDOW {
   };
   std::vector<ITEM> items_;
   const ITEM* Item(const UI_WINDOW_OBJECT* object) const;
-  // The file item last put into the name field, to give its name back while the field shows it.
-  std::pair<std::string, std::string> chosen_;  // shown text, name
 };
 
 class C_FILE_OPEN_WINDOW : public C_FILE_DIALOG {

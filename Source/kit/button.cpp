@@ -64,7 +64,7 @@ void UIW_BUTTON::Draw(const UI_CANVAS& canvas) {
     if (focused) attr |= ATTR::REVERSE;
     if (Selected() || Parent()->Current() == this) attr |= ATTR::BOLD;
     canvas.Fill(attr);
-    canvas.Text(1, 0, text, attr, canvas.Width() - 1);
+    DrawText(canvas, 1, 0, text, attr, canvas.Width() - 1);
     return;
   }
   canvas.Fill(ATTR::NORMAL);
@@ -73,7 +73,7 @@ void UIW_BUTTON::Draw(const UI_CANVAS& canvas) {
     const bool radio = !IsCheckBox();
     const std::string mark = std::string(radio ? "(" : "[") + (Selected() ? (radio ? "*" : "x") : " ") + (radio ? ")" : "]");
     canvas.Text(0, 0, mark, mark_attr);
-    canvas.Text(4, 0, text, attr, canvas.Width() - 4);
+    DrawText(canvas, 4, 0, text, attr, canvas.Width() - 4);
     return;
   }
   if (classFlags & BTF_DEFAULT_BUTTON) attr |= ATTR::BOLD;
@@ -83,6 +83,6 @@ void UIW_BUTTON::Draw(const UI_CANVAS& canvas) {
   canvas.Char(0, 0, '[', attr);
   canvas.Char(width - 1, 0, ']', attr);
   const int room = std::max(width - 4, 0);
-  const int shown = std::min(ui_text_width(text), room);
-  canvas.Text(2 + (room - shown) / 2, 0, text, attr, room);
+  const int shown = std::min(ShownWidth(text), room);
+  DrawText(canvas, 2 + (room - shown) / 2, 0, text, attr, room);
 }

@@ -1,11 +1,20 @@
 #include "kit/canvas.h"
 
 int UI_CANVAS::Text(int column, int line, std::string_view text, std::uint8_t attr, int cells) const {
+  return Write(column, line, text, attr, cells, false);
+}
+
+int UI_CANVAS::SystemText(int column, int line, std::string_view text, std::uint8_t attr, int cells) const {
+  return Write(column, line, text, attr, cells, true);
+}
+
+int UI_CANVAS::Write(int column, int line, std::string_view text, std::uint8_t attr, int cells, bool system) const {
   const int x = region_.left + column;
   const int y = region_.top + line;
   UI_REGION clip = clip_;
   if (cells >= 0) clip = clip.Intersect({x, y, x + cells - 1, y});
-  return grid_->Text(x, y, text, Tone(attr), clip) - region_.left;
+  const int end = system ? grid_->SystemText(x, y, text, Tone(attr), clip) : grid_->Text(x, y, text, Tone(attr), clip);
+  return end - region_.left;
 }
 
 void UI_CANVAS::Char(int column, int line, std::uint16_t code, std::uint8_t attr) const {

@@ -38,6 +38,8 @@ class UI_CANVAS {
   // Writes a text from a cell; with `cells` >= 0 at most that many cells (a double-width character
   // that does not fit shows a space). Answers the column behind the text.
   int Text(int column, int line, std::string_view text, std::uint8_t attr, int cells = -1) const;
+  // The same for a system text (UTF-8).
+  int SystemText(int column, int line, std::string_view text, std::uint8_t attr, int cells = -1) const;
   void Char(int column, int line, std::uint16_t code, std::uint8_t attr) const;
   // Fills a relative region, or the whole canvas, with spaces (or another narrow character).
   void Fill(const UI_REGION& relative, std::uint8_t attr, std::uint16_t code = ' ') const;
@@ -46,6 +48,7 @@ class UI_CANVAS {
   void Box(const UI_REGION& relative, std::uint8_t attr) const;
 
  private:
+  int Write(int column, int line, std::string_view text, std::uint8_t attr, int cells, bool system) const;
   std::uint8_t Tone(std::uint8_t attr) const {
     return (attr & ATTR::TONE) ? attr : static_cast<std::uint8_t>(attr | tone_);
   }

@@ -106,7 +106,9 @@ struct UI_EVENT {
   int type = 0;
   int raw = 0;                        // raw system message of an E_SYSTEM event
   long data = 0;                      // the second word
-  int key = 0;                        // the character of an E_KEY event (see international.h)
+  int key = 0;                        // the character of an E_KEY event (see international.h); 0 when
+                                      // it has no form in the window file's encoding
+  char32_t character = 0;             // an E_KEY's character as the terminal sent it (0: `key` says it)
   int modifiers = 0;                  // KM_ bits
   UI_WINDOW_OBJECT* target = nullptr; // the window the event is for; null: the front window
   UI_WINDOW_OBJECT* object = nullptr; // an object the event carries (not owned)

@@ -50,6 +50,13 @@ UI_EVENT_MANAGER::~UI_EVENT_MANAGER() = default;
 
 void UI_EVENT_MANAGER::Put(const UI_EVENT& event) { queue_.push_back(event); }
 
+bool UI_EVENT_MANAGER::TakeWaitingInput() {
+  if (!display_) return false;
+  const std::size_t before = queue_.size();
+  display_->Poll(*this, false, 0);
+  return queue_.size() > before;
+}
+
 std::deque<UI_EVENT> UI_EVENT_MANAGER::TakeAll() {
   std::deque<UI_EVENT> taken;
   taken.swap(queue_);

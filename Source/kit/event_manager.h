@@ -50,6 +50,10 @@ class UI_EVENT_MANAGER {
   int Get(UI_EVENT& event, bool wait);
   void Put(const UI_EVENT& event);
   std::size_t Pending() const { return queue_.size(); }
+  // Puts the next key or mouse report that is already waiting at the display (none is waited
+  // for) at the end of the queue; false when none was waiting. Work that only the last of many
+  // keys needs can wait behind them so.
+  bool TakeWaitingInput();
   // Takes every waiting event off the queue; puts events back in front of the queue, in order.
   std::deque<UI_EVENT> TakeAll();
   void PutFront(std::deque<UI_EVENT> events);

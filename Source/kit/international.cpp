@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cwchar>
 #include <vector>
 
 #include "kit/data_file.h"
@@ -84,6 +85,41 @@ namespace {
 bool lead_byte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool trail_byte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
 
+// The start of the character that holds a byte, and the width of a text, for texts of either
+// kind: `step` answers the character at a byte as its bytes and cells.
+struct STEP {
+  std::size_t bytes;
+  int width;
+};
+template <typename CHARACTER>
+std::size_t start_of(std::string_view text, std::size_t at, CHARACTER step) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t next = start + step(text, start).bytes;
+    if (next > at) return start;
+    start = next;
+  }
+  return text.size();
+}
+template <typename CHARACTER>
+int width_of(std::string_view text, CHARACTER step) {
+  int width = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const STEP c = step(text, i);
+    width += c.width;
+    i += c.bytes;
+  }
+  return width;
+}
+STEP window_step(std::string_view text, std::size_t at) {
+  const UI_CHAR c = ui_char_at(text, at);
+  return {static_cast<std::size_t>(c.bytes), c.width};
+}
+STEP system_step(std::string_view text, std::size_t at) {
+  const UI_SYSTEM_CHAR c = ui_system_char_at(text, at);
+  return {c.bytes, c.width};
+}
+
 }  // namespace
 
 UI_CHAR ui_char_at(std::string_view text, std::size_t at) {
@@ -95,25 +131,9 @@ UI_CHAR ui_char_at(std::string_view text, std::size_t at) {
   return {'?', 1, 1};
 }
 
-std::size_t ui_char_start(std::string_view text, std::size_t at) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t next = start + static_cast<std::size_t>(ui_char_at(text, start).bytes);
-    if (next > at) return start;
-    start = next;
-  }
-  return text.size();
-}
+std::size_t ui_char_start(std::string_view text, std::size_t at) { return start_of(text, at, window_step); }
 
-int ui_text_width(std::string_view text) {
-  int width = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const UI_CHAR c = ui_char_at(text, i);
-    width += c.width;
-    i += static_cast<std::size_t>(c.bytes);
-  }
-  return width;
-}
+int ui_text_width(std::string_view text) { return width_of(text, window_step); }
 
 void ui_append_code(std::string& text, std::uint16_t code) {
   if (ui_wide_code(code)) text.push_back(static_cast<char>(code >> 8));
@@ -178,3 +198,72 @@ bool ui_gb2312_character(std::string_view text) {
   if (text.size() != 2 || static_cast<unsigned char>(text[0]) < 0x80) return false;
   return convert("UTF-8", "GB2312", std::string(text), utf8) && !utf8.empty();
 }
+
+namespace {
+
+// The UTF-8 character at a byte: false for a byte that starts none (a stray trail byte, a
+// character cut short, an overlong form, a surrogate, beyond U+10FFFF).
+bool utf8_char(std::string_view text, std::size_t at, char32_t& c, std::size_t& bytes) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) {
+    c = lead;
+    bytes = 1;
+    return true;
+  }
+  char32_t least = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    c = lead & 0x1F, bytes = 2, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    c = lead & 0x0F, bytes = 3, least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    c = lead & 0x07, bytes = 4, least = 0x10000;
+  } else {
+    return false;
+  }
+  if (at + bytes > text.size()) return false;
+  for (std::size_t i = 1; i < bytes; ++i) {
+    const auto trail = static_cast<unsigned char>(text[at + i]);
+    if ((trail & 0xC0) != 0x80) return false;
+    c = c << 6 | (trail & 0x3F);
+  }
+  return c >= least && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+}
+
+// The cells the locale draws a character in: 0 a mark, -1 one it cannot draw.
+int char_cells(char32_t c) {
+  if (c < 0x20 || c == 0x7F) return -1;
+  if (c < 0x7F) return 1;
+  return ::wcwidth(static_cast<wchar_t>(c));
+}
+
+}  // namespace
+
+UI_SYSTEM_CHAR ui_system_char_at(std::string_view text, std::size_t at) {
+  UI_SYSTEM_CHAR shown;
+  char32_t c = 0;
+  std::size_t bytes = 1;
+  const bool decoded = utf8_char(text, at, c, bytes);
+  const int cells = decoded ? char_cells(c) : -1;
+  shown.bytes = decoded ? bytes : 1;
+  int count = 1;
+  if (cells < 0) {
+    shown.shown[0] = U'?';
+  } else if (cells == 0) {
+    shown.shown[0] = U' ';
+    shown.shown[count++] = c;
+  } else {
+    shown.shown[0] = c;
+    shown.width = cells > 1 ? 2 : 1;
+  }
+  // The marks that follow go with it.
+  for (std::size_t next = at + shown.bytes; next < text.size(); next += bytes) {
+    if (!utf8_char(text, next, c, bytes) || char_cells(c) != 0) break;
+    if (count < UI_SYSTEM_CHAR::MOST_SHOWN) shown.shown[count++] = c;
+    shown.bytes += bytes;
+  }
+  return shown;
+}
+
+std::size_t ui_system_char_start(std::string_view text, std::size_t at) { return start_of(text, at, system_step); }
+
+int ui_system_text_width(std::string_view text) { return width_of(text, system_step); }

@@ -58,6 +58,24 @@ std::string ui_to_utf8(std::string_view text);
 void ui_append_utf8(std::string& out, char32_t c);
 // UTF-8 to the window file's bytes (CP936); false when a character has no CP936 form.
 bool ui_utf8_to_cp936(const std::string& utf8, std::string& cp936);
+// Texts of the system (UTF-8: file names and paths), which objects may hold in place of the window
+// file's encoding (UI_WINDOW_OBJECT::systemText). One shown character is a character with the
+// marks that combine with it (characters the locale draws zero cells wide), as wide as the locale
+// draws it (wcwidth). A byte that starts no UTF-8 character, and a character the locale cannot
+// draw, is one cell shown as '?'; a mark with nothing before it stands on a space. Their bytes
+// are kept as they are: a name that is no UTF-8 is still that name.
+struct UI_SYSTEM_CHAR {
+  static constexpr int MOST_SHOWN = 4;
+  std::size_t bytes = 1;
+  int width = 1;
+  char32_t shown[MOST_SHOWN] = {};  // the character and up to three marks (further marks do not show)
+};
+// The shown character starting at byte `at` (which must lie inside the text).
+UI_SYSTEM_CHAR ui_system_char_at(std::string_view text, std::size_t at);
+// The byte where the shown character that holds byte `at` starts.
+std::size_t ui_system_char_start(std::string_view text, std::size_t at);
+int ui_system_text_width(std::string_view text);
+
 // True when the text (of the window file's encoding) is exactly one character of GB2312, the
 // Chinese characters a radio's own font holds.
 bool ui_gb2312_character(std::string_view text);

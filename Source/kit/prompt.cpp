@@ -8,7 +8,7 @@ void UIW_PROMPT::Draw(const UI_CANVAS& canvas) {
   std::size_t start = 0;
   for (int line = 0; line < canvas.Height() && start <= text.size(); ++line) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    canvas.Text(0, line, std::string_view(text).substr(start, end - start), attr, canvas.Width());
+    DrawText(canvas, 0, line, std::string_view(text).substr(start, end - start), attr, canvas.Width());
     start = end + 1;
   }
 }

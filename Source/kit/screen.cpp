@@ -26,31 +26,37 @@ void UI_CELL_GRID::Set(int column, int line, const UI_CELL& cell) {
 }
 
 void UI_CELL_GRID::Repair(int left, int right, int line) {
-  if (left > 0 && At(left, line).continuation) Set(left - 1, line, {' ', At(left - 1, line).attr, false});
-  if (right + 1 < columns_ && At(right + 1, line).continuation) Set(right + 1, line, {' ', At(right + 1, line).attr, false});
+  if (left > 0 && At(left, line).continuation) Set(left - 1, line, {' ', At(left - 1, line).attr, false, {}});
+  if (right + 1 < columns_ && At(right + 1, line).continuation) Set(right + 1, line, {' ', At(right + 1, line).attr, false, {}});
 }
 
-int UI_CELL_GRID::Put(int column, int line, std::uint16_t code, std::uint8_t attr, const UI_REGION& clip_region) {
+int UI_CELL_GRID::Put(int column, int line, std::uint16_t code, std::uint8_t attr, const UI_REGION& clip) {
+  return PutCell(column, line, {code, attr, false, {}}, clip);
+}
+
+int UI_CELL_GRID::PutCell(int column, int line, UI_CELL cell, const UI_REGION& clip_region) {
   const UI_REGION clip = clip_region.Intersect(Bounds());
-  const bool wide = ui_wide_code(code);
+  const bool wide = ui_wide_code(cell.code);
   const int next = column + (wide ? 2 : 1);
   if (clip.Empty() || line < clip.top || line > clip.bottom) return next;
-  if (!wide && code < 0x20) code = ' ';
-  auto narrow = [&](int at, std::uint16_t c) {
+  if (!wide && cell.code < 0x20) cell.code = ' ';
+  const std::uint8_t attr = cell.attr;
+  auto narrow = [&](int at, const UI_CELL& c) {
     if (at < clip.left || at > clip.right) return;
     Repair(at, at, line);
-    Set(at, line, {c, attr, false});
+    Set(at, line, c);
   };
+  const UI_CELL space{' ', attr, false, {}};
   if (!wide) {
-    narrow(column, code);
+    narrow(column, cell);
   } else if (column >= clip.left && column + 1 <= clip.right) {
     Repair(column, column + 1, line);
-    Set(column, line, {code, attr, false});
-    Set(column + 1, line, {' ', attr, true});
+    Set(column, line, cell);
+    Set(column + 1, line, {' ', attr, true, {}});
   } else {
     // Cut by the clip edge: the visible half shows a space.
-    narrow(column, ' ');
-    narrow(column + 1, ' ');
+    narrow(column, space);
+    narrow(column + 1, space);
   }
   return next;
 }
@@ -66,12 +72,31 @@ int UI_CELL_GRID::Text(int column, int line, std::string_view text, std::uint8_t
   return column;
 }
 
+int UI_CELL_GRID::SystemText(int column, int line, std::string_view text, std::uint8_t attr, const UI_REGION& clip) {
+  // The full-width question mark of the window file's encoding.
+  constexpr std::uint16_t WIDE_STAND_IN = 0xA3BF;
+  const UI_REGION visible = clip.Intersect(Bounds());
+  for (std::size_t i = 0; i < text.size();) {
+    if (column > visible.right) return column + ui_system_text_width(text.substr(i));
+    const UI_SYSTEM_CHAR c = ui_system_char_at(text, i);
+    UI_CELL cell{c.width == 2 ? WIDE_STAND_IN : std::uint16_t{'?'}, attr, false, {}};
+    if (c.width == 1 && c.shown[0] < 0x80 && c.shown[1] == 0) {
+      cell.code = static_cast<std::uint16_t>(c.shown[0]);  // ASCII is the same in both
+    } else {
+      std::copy(std::begin(c.shown), std::end(c.shown), cell.glyph.begin());
+    }
+    column = PutCell(column, line, cell, visible);
+    i += c.bytes;
+  }
+  return column;
+}
+
 void UI_CELL_GRID::Fill(const UI_REGION& region, std::uint8_t attr, std::uint16_t code) {
   const UI_REGION r = region.Intersect(Bounds());
   if (r.Empty()) return;
   for (int line = r.top; line <= r.bottom; ++line) {
     Repair(r.left, r.right, line);
-    for (int column = r.left; column <= r.right; ++column) Set(column, line, {code, attr, false});
+    for (int column = r.left; column <= r.right; ++column) Set(column, line, {code, attr, false, {}});
   }
 }
 
@@ -97,7 +122,7 @@ void UI_CELL_GRID::SendChanges(UI_CELL_GRID& shown, const SEND& send) {
         right = std::max(right, forced);
       }
       send(column, line, cell);
-      shown.Put(column, line, cell.code, cell.attr, bounds);
+      shown.PutCell(column, line, cell, bounds);
     }
   }
   ClearDamage();
@@ -118,7 +143,9 @@ std::string UI_CELL_GRID::Line(int line) const {
   if (line < 0 || line >= lines_) return out;
   for (int column = 0; column < columns_; ++column) {
     const UI_CELL& cell = At(column, line);
-    if (!cell.continuation) ui_append_utf8(out, ui_code_to_char(cell.code));
+    if (cell.continuation) continue;
+    if (cell.glyph[0] == 0) ui_append_utf8(out, ui_code_to_char(cell.code));
+    for (std::size_t i = 0; i < cell.glyph.size() && cell.glyph[i] != 0; ++i) ui_append_utf8(out, cell.glyph[i]);
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;

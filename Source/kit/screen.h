@@ -6,8 +6,10 @@
 // takes two cells, its code in the left one and the right one marked as its continuation. Writes
 // are width-safe: writing over either half of a double-width character turns its other half into
 // a space, and a double-width character cut by the clip edge shows a space in its visible half,
-// so that no stray half ever stands on the screen.
+// so that no stray half ever stands on the screen. A system text (UTF-8, see international.h) is
+// written in cells that hold its characters themselves.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "kit/event.h"
+#include "kit/international.h"
 
 // Cell attributes.
 namespace ATTR {
@@ -33,6 +36,10 @@ struct UI_CELL {
   std::uint16_t code = ' ';
   std::uint8_t attr = ATTR::NORMAL;
   bool continuation = false;  // the right half of a double-width character
+  // A cell of a system text beyond ASCII: the character it shows and the marks on it. Its code is
+  // then '?', or the full-width '?' of the window file's encoding for a double-width character,
+  // for whatever reads codes only.
+  std::array<char32_t, UI_SYSTEM_CHAR::MOST_SHOWN> glyph{};
   bool operator==(const UI_CELL&) const = default;
 };
 
@@ -52,6 +59,8 @@ class UI_CELL_GRID {
   int Put(int column, int line, std::uint16_t code, std::uint8_t attr, const UI_REGION& clip);
   // Writes a text of the window file's encoding from a cell; answers the column behind it.
   int Text(int column, int line, std::string_view text, std::uint8_t attr, const UI_REGION& clip);
+  // The same for a system text (UTF-8).
+  int SystemText(int column, int line, std::string_view text, std::uint8_t attr, const UI_REGION& clip);
   // Fills the region (clipped to the grid) with one narrow character.
   void Fill(const UI_REGION& region, std::uint8_t attr, std::uint16_t code = ' ');
 
@@ -86,6 +95,8 @@ class UI_CELL_GRID {
   };
   std::size_t Index(int column, int line) const { return static_cast<std::size_t>(line * columns_ + column); }
   void Set(int column, int line, const UI_CELL& cell);
+  // Put for a cell, a double-width one by its code.
+  int PutCell(int column, int line, UI_CELL cell, const UI_REGION& clip);
   // Before a write over the cells left..right: the other half of a double-width character that
   // the write cuts becomes a space.
   void Repair(int left, int right, int line);

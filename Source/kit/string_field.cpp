@@ -8,24 +8,37 @@
 
 namespace {
 
-// The character boundary at or before a byte position.
-std::size_t boundary(const std::string& text, std::size_t at) {
-  return at >= text.size() ? text.size() : ui_char_start(text, at);
-}
+// The characters of a field's text: of the window file's encoding, or the system's (UTF-8).
+struct CHARS {
+  bool system;
+  std::size_t Start(std::string_view text, std::size_t at) const {
+    return system ? ui_system_char_start(text, at) : ui_char_start(text, at);
+  }
+  std::size_t Bytes(std::string_view text, std::size_t at) const {
+    return system ? ui_system_char_at(text, at).bytes : static_cast<std::size_t>(ui_char_at(text, at).bytes);
+  }
+  int Width(std::string_view text, std::size_t at) const {
+    return system ? ui_system_char_at(text, at).width : ui_char_at(text, at).width;
+  }
+  int TextWidth(std::string_view text) const { return system ? ui_system_text_width(text) : ui_text_width(text); }
 
-std::size_t next_char(const std::string& text, std::size_t at) {
-  return at >= text.size() ? text.size() : at + static_cast<std::size_t>(ui_char_at(text, at).bytes);
-}
+  // The character boundary at or before a byte position.
+  std::size_t Boundary(const std::string& text, std::size_t at) const {
+    return at >= text.size() ? text.size() : Start(text, at);
+  }
+  std::size_t Next(const std::string& text, std::size_t at) const {
+    return at >= text.size() ? text.size() : at + Bytes(text, at);
+  }
+  std::size_t Previous(const std::string& text, std::size_t at) const { return at == 0 ? 0 : Start(text, at - 1); }
+  // The text cut to a number of bytes without splitting a character.
+  std::string Cut(const std::string& text, std::size_t length) const {
+    if (text.size() <= length) return text;
+    return text.substr(0, Boundary(text, length) == length ? length : Start(text, length));
+  }
+};
 
-std::size_t previous_char(const std::string& text, std::size_t at) {
-  return at == 0 ? 0 : ui_char_start(text, at - 1);
-}
-
-// The text cut to a number of bytes without splitting a character.
-std::string cut(const std::string& text, std::size_t length) {
-  if (text.size() <= length) return text;
-  return text.substr(0, boundary(text, length) == length ? length : ui_char_start(text, length));
-}
+// A typed character that is a control character of either set.
+bool control(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 }  // namespace
 
@@ -48,7 +61,7 @@ bool UIW_STRING::Load(const OBJECT_RECORD& record) {
 void UIW_STRING::SetMaxLength(std::size_t length) { max_length_ = std::clamp<std::size_t>(length, 1, UNLIMITED); }
 
 void UIW_STRING::SetText(const std::string& new_text) {
-  const std::string kept = cut(new_text, max_length_);
+  const std::string kept = CHARS{systemText}.Cut(new_text, max_length_);
   caret_ = kept.size();
   first_shown_ = 0;
   if (kept == text) return;
@@ -63,22 +76,30 @@ void UIW_STRING::SaveState(UI_OBJECT_STATE& state) const {
 
 void UIW_STRING::RestoreState(const UI_OBJECT_STATE& state) {
   UI_WINDOW_OBJECT::RestoreState(state);
-  caret_ = boundary(text, std::min(state.caret, text.size()));
+  caret_ = CHARS{systemText}.Boundary(text, std::min(state.caret, text.size()));
   first_shown_ = std::min(first_shown_, caret_);
 }
 
 bool UIW_STRING::Accepts(std::uint16_t code, std::size_t) const { return ui_wide_code(code) || code >= 0x20; }
 
 void UIW_STRING::MoveCaret(std::size_t to) {
-  to = boundary(text, std::min(to, text.size()));
+  to = CHARS{systemText}.Boundary(text, std::min(to, text.size()));
   if (to == caret_) return;
   caret_ = to;
   Redisplay();
 }
 
 bool UIW_STRING::Type(std::uint16_t code) {
+  std::string added;
+  ui_append_code(added, code);
+  return Insert(added, &code);
+}
+
+bool UIW_STRING::Insert(const std::string& added, const std::uint16_t* code) {
+  // A system text takes any character; the window file's encoding asks the field.
+  const auto accepts = [&](std::size_t at) { return !code || Accepts(*code, at); };
   if (Selected()) {
-    if (!Accepts(code, 0)) {
+    if (!accepts(0)) {
       ui_beep();
       return false;
     }
@@ -86,10 +107,8 @@ bool UIW_STRING::Type(std::uint16_t code) {
     caret_ = 0;
   }
   selected_ = false;
-  std::string added;
-  ui_append_code(added, code);
-  const std::size_t replaced = !insert_ && caret_ < text.size() ? next_char(text, caret_) - caret_ : 0;
-  if (!Accepts(code, caret_) || text.size() - replaced + added.size() > max_length_) {
+  const std::size_t replaced = !insert_ && caret_ < text.size() ? CHARS{systemText}.Next(text, caret_) - caret_ : 0;
+  if (!accepts(caret_) || text.size() - replaced + added.size() > max_length_) {
     ui_beep();
     return false;
   }
@@ -105,10 +124,11 @@ int UIW_STRING::Enter(const UI_EVENT& event) {
   return S_UNKNOWN;  // the window goes on with its default button
 }
 
-std::size_t UIW_STRING::ValidCaret() const { return boundary(text, std::min(caret_, text.size())); }
+std::size_t UIW_STRING::ValidCaret() const { return CHARS{systemText}.Boundary(text, std::min(caret_, text.size())); }
 
 int UIW_STRING::Event(const UI_EVENT& event) {
   caret_ = ValidCaret();  // the program may have set the text member itself
+  const CHARS chars{systemText};
   const bool editable = !IsViewOnly() && !IsNonSelectable();
   const bool focus_click = focus_click_;
   focus_click_ = false;
@@ -143,18 +163,27 @@ int UIW_STRING::Event(const UI_EVENT& event) {
       break;
   }
   switch (event.type) {
-    case E_KEY:
-      if (!editable || (event.modifiers & (KM_ALT | KM_CTRL)) || (!ui_wide_code(static_cast<std::uint16_t>(event.key)) && event.key < 0x20)) {
-        return S_UNKNOWN;
+    case E_KEY: {
+      const auto code = static_cast<std::uint16_t>(event.key);
+      const char32_t typed = event.character ? event.character : ui_wide_code(code) ? ui_code_to_char(code) : code;
+      if (!editable || (event.modifiers & (KM_ALT | KM_CTRL)) || control(typed)) return S_UNKNOWN;
+      if (PassesOn(code)) return S_UNKNOWN;
+      if (systemText) {
+        std::string added;
+        ui_append_utf8(added, typed);
+        Insert(added, nullptr);
+      } else if (code == 0) {
+        ui_beep();  // no form in the window file's encoding
+      } else {
+        Type(code);
       }
-      if (PassesOn(static_cast<std::uint16_t>(event.key))) return S_UNKNOWN;
-      Type(static_cast<std::uint16_t>(event.key));
       return 0;
+    }
     case L_LEFT:
-      MoveCaret(previous_char(text, caret_));
+      MoveCaret(chars.Previous(text, caret_));
       return 0;
     case L_RIGHT:
-      MoveCaret(next_char(text, caret_));
+      MoveCaret(chars.Next(text, caret_));
       return 0;
     case L_HOME:
       MoveCaret(0);
@@ -165,7 +194,7 @@ int UIW_STRING::Event(const UI_EVENT& event) {
     case L_BACKSPACE:
       if (!editable) return S_UNKNOWN;
       if (caret_ > 0) {
-        const std::size_t start = previous_char(text, caret_);
+        const std::size_t start = chars.Previous(text, caret_);
         text.erase(start, caret_ - start);
         caret_ = start;
         Redisplay();
@@ -174,7 +203,7 @@ int UIW_STRING::Event(const UI_EVENT& event) {
     case L_DELETE:
       if (!editable) return S_UNKNOWN;
       if (caret_ < text.size()) {
-        text.erase(caret_, next_char(text, caret_) - caret_);
+        text.erase(caret_, chars.Next(text, caret_) - caret_);
         Redisplay();
       }
       return 0;
@@ -188,10 +217,10 @@ int UIW_STRING::Event(const UI_EVENT& event) {
       const int column = event.position.column - ScreenRegion().left;
       std::size_t at = first_shown_;
       for (int cells = 0; at < text.size();) {
-        const UI_CHAR c = ui_char_at(text, at);
-        if (cells + c.width > column) break;
-        cells += c.width;
-        at += static_cast<std::size_t>(c.bytes);
+        const int width = chars.Width(text, at);
+        if (cells + width > column) break;
+        cells += width;
+        at = chars.Next(text, at);
       }
       MoveCaret(at);
       return 0;
@@ -202,11 +231,12 @@ int UIW_STRING::Event(const UI_EVENT& event) {
 }
 
 void UIW_STRING::KeepCaretShown(int cells) const {
+  const CHARS chars{systemText};
   const std::size_t caret = ValidCaret();
-  first_shown_ = boundary(text, std::min(first_shown_, caret));
+  first_shown_ = chars.Boundary(text, std::min(first_shown_, caret));
   // The caret needs a cell of its own, so the shown text before it takes at most cells - 1.
-  while (first_shown_ < caret && ui_text_width(std::string_view(text).substr(first_shown_, caret - first_shown_)) > cells - 1) {
-    first_shown_ = next_char(text, first_shown_);
+  while (first_shown_ < caret && chars.TextWidth(std::string_view(text).substr(first_shown_, caret - first_shown_)) > cells - 1) {
+    first_shown_ = chars.Next(text, first_shown_);
   }
   shown_width_ = cells;
 }
@@ -225,12 +255,12 @@ void UIW_STRING::Draw(const UI_CANVAS& canvas) {
   canvas.Fill({0, 0, canvas.Width() - 1, 0}, attr);
   // A selected text stands out of the reversed field in the field's plain colours.
   const std::uint8_t text_attr = focused && Selected() ? static_cast<std::uint8_t>(attr & ~ATTR::REVERSE) : attr;
-  canvas.Text(0, 0, std::string_view(text).substr(first), text_attr, canvas.Width());
+  DrawText(canvas, 0, 0, std::string_view(text).substr(first), text_attr, canvas.Width());
 }
 
 bool UIW_STRING::CaretPosition(UI_POSITION& position) const {
   if (!(woStatus & WOS_CURRENT) || IsViewOnly() || IsNonSelectable()) return false;
   KeepCaretShown(shown_width_ > 0 ? shown_width_ : relative.Width());
-  position = {ui_text_width(std::string_view(text).substr(first_shown_, ValidCaret() - first_shown_)), 0};
+  position = {ShownWidth(std::string_view(text).substr(first_shown_, ValidCaret() - first_shown_)), 0};
   return true;
 }

@@ -9,9 +9,13 @@
 // and edit the text kept. Enter reaches the user function as L_SELECT (the entry is made) and
 // goes on to the window, which presses its default button, unless the user function answers
 // S_CONTINUE (the entry was refused: the field keeps the focus).
+// A field of a system text (systemText set, e.g. a file name) holds UTF-8 instead: it takes any
+// character the terminal sends, and its caret, deletion and width go by the characters the text
+// shows (a character with its marks, see international.h); bytes that are no UTF-8 stay as they are.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "kit/window_object.h"
 
@@ -53,6 +57,9 @@ class UIW_STRING : public UI_WINDOW_OBJECT {
   std::size_t max_length_ = UNLIMITED;
 
  private:
+  // Puts typed bytes in at the caret, asking Accepts about a code of the window file's encoding
+  // (none for a system text).
+  bool Insert(const std::string& added, const std::uint16_t* code);
   std::size_t ValidCaret() const;
   // Keeps the caret inside the shown part of a field that many cells wide.
   void KeepCaretShown(int cells) const;

@@ -40,8 +40,10 @@ constexpr PAIR_COLOURS pair_colours[] = {
     {UI_TERMINAL_PAIR::DISABLED, COLOR_CYAN, COLOR_BLUE},  {UI_TERMINAL_PAIR::MESSAGE, COLOR_BLACK, COLOR_WHITE},
 };
 
-void put_cell(int line, int column, char32_t c, std::uint8_t attr, bool colours) {
-  wchar_t text[2] = {static_cast<wchar_t>(c), 0};
+// One cell: a character, with the marks that combine with it when `marks` is given.
+void put_cell(int line, int column, char32_t c, std::uint8_t attr, bool colours, const UI_CELL* marks = nullptr) {
+  wchar_t text[UI_SYSTEM_CHAR::MOST_SHOWN + 1] = {static_cast<wchar_t>(c)};
+  for (std::size_t i = 1; marks && i < marks->glyph.size() && i < CCHARW_MAX; ++i) text[i] = static_cast<wchar_t>(marks->glyph[i]);
   attr_t a = curses_attr(attr);
   short pair = 0;
   if (colours) {
@@ -190,6 +192,10 @@ void UI_TERMINAL_DISPLAY::Flush() {
       put_frame(line, column, ui_frame_char(grid, column, line), cell.attr, colours_);
       return;
     }
+    if (cell.glyph[0] != 0) {
+      put_cell(line, column, cell.glyph[0], cell.attr, colours_, &cell);
+      return;
+    }
     if (!ui_wide_code(cell.code)) {
       put_cell(line, column, c, cell.attr, colours_);
       return;
@@ -311,10 +317,13 @@ UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event) {
     }
   }
   if (function_key || code < 0x20) return UI_TERMINAL_KEY::UNUSED;
+  // Every character goes to the focused object: a field of system texts takes any, one of the
+  // window file's encoding refuses one that has no form there.
   std::uint16_t key = 0;
-  if (!ui_char_to_code(static_cast<char32_t>(code), key)) return UI_TERMINAL_KEY::REFUSED;
+  if (!ui_char_to_code(static_cast<char32_t>(code), key)) key = 0;
   event.type = E_KEY;
   event.key = key;
+  event.character = static_cast<char32_t>(code);
   return UI_TERMINAL_KEY::USED;
 }
 
@@ -362,11 +371,7 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
       }
     }
   }
-  switch (ui_terminal_key(code, function_key, event)) {
-    case UI_TERMINAL_KEY::USED: return true;
-    case UI_TERMINAL_KEY::REFUSED: Beep(); return false;
-    default: return false;
-  }
+  return ui_terminal_key(code, function_key, event) == UI_TERMINAL_KEY::USED;
 }
 
 bool UI_TERMINAL_DISPLAY::Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) {

@@ -7,15 +7,15 @@
 // Keys: Tab / Shift-Tab move the focus, Enter selects, Escape cancels, F1 asks for help, F10
 // opens the menu bar, Alt with a letter opens a menu, the arrows, Home, End, PgUp, PgDn,
 // Insert, Delete and Backspace edit and move, Ctrl-C and Ctrl-Q ask to leave the program. Typed
-// characters without a form in the window file's encoding are refused with a beep. The mouse
-// presses, releases, double-clicks and turns its wheel.
+// characters reach the focused object as the terminal sends them (a field of the window file's
+// encoding refuses those without a form there). The mouse presses, releases, double-clicks and
+// turns its wheel.
 
 #include "kit/display.h"
 
 // What becomes of one key that curses read (a character, or with `function_key` a curses key
-// code): a kit event; a key the kit does not use; a character that the window file's encoding
-// cannot hold, which is refused.
-enum class UI_TERMINAL_KEY { USED, UNUSED, REFUSED };
+// code): a kit event, or a key the kit does not use.
+enum class UI_TERMINAL_KEY { USED, UNUSED };
 UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event);
 // The kit event of a curses mouse report (its button state and cell): a press (data 1), a
 // release, a wheel turn (data -1 up, +1 down) or a move.

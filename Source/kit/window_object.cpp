@@ -2,6 +2,7 @@
 
 #include "kit/canvas.h"
 #include "kit/event_manager.h"
+#include "kit/international.h"
 #include "kit/kit.h"
 #include "kit/object_record.h"
 
@@ -292,6 +293,15 @@ bool UI_WINDOW_OBJECT::Load(const OBJECT_RECORD& record) {
 }
 
 void UI_WINDOW_OBJECT::Draw(const UI_CANVAS&) {}
+
+int UI_WINDOW_OBJECT::DrawText(const UI_CANVAS& canvas, int column, int line, std::string_view shown, std::uint8_t attr,
+                               int cells) const {
+  return systemText ? canvas.SystemText(column, line, shown, attr, cells) : canvas.Text(column, line, shown, attr, cells);
+}
+
+int UI_WINDOW_OBJECT::ShownWidth(std::string_view shown) const {
+  return systemText ? ui_system_text_width(shown) : ui_text_width(shown);
+}
 
 void UI_WINDOW_OBJECT::DrawChildren(const UI_CANVAS& canvas) {
   for (UI_WINDOW_OBJECT* child = first_; child; child = child->next_) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/event.h"
@@ -133,6 +134,10 @@ class UI_WINDOW_OBJECT {
   // children, each on its own canvas, after it.
   virtual void Draw(const UI_CANVAS& canvas);
   virtual void DrawChildren(const UI_CANVAS& canvas);
+  // Writes a text of the object's kind (see systemText) on a canvas, at most `cells` wide; and
+  // how many cells such a text takes.
+  int DrawText(const UI_CANVAS& canvas, int column, int line, std::string_view shown, std::uint8_t attr, int cells = -1) const;
+  int ShownWidth(std::string_view shown) const;
   void DrawTree(const UI_CANVAS& canvas);
   // Where a child lies and is clipped, relative to this object's region of that size (default:
   // all of it).
@@ -188,6 +193,9 @@ class UI_WINDOW_OBJECT {
   std::string userFunctionName;
   std::string compareFunctionName;
   std::string text;
+  // The text is the system's (UTF-8: a file name or path, kept byte for byte), not of the window
+  // file's encoding; the program sets it.
+  bool systemText = false;
   long value = 0;
   std::string extra;              // class-specific: a range text, an image or list name
 

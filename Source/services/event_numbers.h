@@ -7,6 +7,7 @@
   EVENT(DATA_MODIFIED, 30000)          /* an accepted edit changed the data */ \
   EVENT(FILE_DIALOG_REFRESH, 30001)    /* a file dialog fills its lists again */ \
   EVENT(FILE_DIALOG_DRIVE, 30002)      /* a file dialog makes its pending drive's item current */ \
+  EVENT(FILE_DIALOG_DESCRIPTION, 30357) /* a file dialog reads the description of the file chosen */ \
   EVENT(READ_DONE, 30003)              /* a radio read ended well; the second word is the read mode */ \
   EVENT(READ_FAILED, 30004) \
   EVENT(WRITE_DONE, 30005) \

@@ -20,6 +20,7 @@
 #include "app/application.h"
 #include "app/loaded_data.h"
 #include "kit/combo_box.h"
+#include "kit/terminal_display.h"
 #include "kit/vt_list.h"
 #include "main_window_fixture.h"
 #include "radio_image_fixture.h"
@@ -33,6 +34,7 @@
 #include "support/failing_file_system.h"
 #include "support/image_builder.h"
 #include "support/scripted_presenter.h"
+#include "support/utf8_locale.h"
 
 namespace {
 
@@ -94,11 +96,11 @@ class FileDialogs : public ::testing::Test {
   }
   C_FILE_DIALOG* Dialog() const { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); }
   UIW_VT_LIST* List(const char* name) const { return dynamic_cast<UIW_VT_LIST*>(Dialog()->FindChild(name)); }
-  // The texts of a list's items, in UTF-8.
+  // The texts of a list's items: the names as the file system has them.
   std::vector<std::string> Items(const char* name) const {
     std::vector<std::string> texts;
     UIW_VT_LIST* list = List(name);
-    for (int i = 0; list && i < list->ItemCount(); ++i) texts.push_back(ui_to_utf8(list->Item(i)->Text()));
+    for (int i = 0; list && i < list->ItemCount(); ++i) texts.push_back(list->Item(i)->Text());
     return texts;
   }
   // The item of that text; the blanks that indent a directory are passed over, a file's name is
@@ -106,18 +108,31 @@ class FileDialogs : public ::testing::Test {
   UI_WINDOW_OBJECT* ItemOf(const char* name, const std::string& utf8) const {
     UIW_VT_LIST* list = List(name);
     for (int i = 0; list && i < list->ItemCount(); ++i) {
-      std::string text = ui_to_utf8(list->Item(i)->Text());
+      std::string text = list->Item(i)->Text();
       if (std::string(name) != "WFI_FILE_LIST") text.erase(0, text.find_first_not_of(' '));
       if (text == utf8) return list->Item(i);
     }
     ADD_FAILURE() << "no item " << utf8 << " in " << name;
     return nullptr;
   }
-  // Types a text into the name field and presses Enter.
-  void Type(const std::string& utf8) {
+  // Puts a name into the name field and presses Enter.
+  void Type(const std::string& name) {
     UI_WINDOW_OBJECT* field = Dialog()->FindChild("WFI_FILENAME");
-    field->SetText(window_text(utf8));
+    field->SetText(name);
     Dialog()->MakeCurrent(field);
+    f.Run({UI_EVENT(L_SELECT)});
+  }
+  // Types a name into the name field key by key, as the terminal sends its characters, and
+  // presses Enter.
+  void TypeKeys(const std::string& utf8) {
+    Dialog()->MakeCurrent(Dialog()->FindChild("WFI_FILENAME"));
+    std::wstring wide(utf8.size() + 1, L'\0');
+    wide.resize(std::mbstowcs(wide.data(), utf8.c_str(), wide.size()));
+    for (wchar_t c : wide) {
+      UI_EVENT event;
+      ui_terminal_key(static_cast<int>(c), false, event);
+      ui_event_manager->Put(event);
+    }
     f.Run({UI_EVENT(L_SELECT)});
   }
   void Choose(const char* choice) {
@@ -358,6 +373,81 @@ TEST_F(FileDialogs, ANameThatStartsWithABlankIsUsedAsListed) {
   EXPECT_TRUE(Shown(Messages(), MSG_ASK_OVERWRITE));
   EXPECT_EQ(file_bytes(File("radios/lead.rad")), unblanked);
   EXPECT_EQ(last_file_name, " lead.rad");
+}
+
+// Names in any script, typed as the terminal sends them: saved under that name, listed and shown
+// with it, and opened from the list; a name that is no UTF-8 is listed and opened as it is.
+TEST_F(FileDialogs, ANameInAnyScriptIsSavedListedAndOpenedAsTyped) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  const std::string names[] = {"Ελλάδα.rad", "Łódź.rad", "กรุงเทพฯ.rad"};
+  LoadComplete();
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    f.Command(W_FILE_SAVE);
+    ASSERT_NE(Dialog(), nullptr);
+    Choose("WFI_FILE_FORMAT_R");
+    TypeKeys(name);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_TRUE(fs::is_regular_file(File("radios/" + name)));
+    Messages();
+  }
+  const std::string strange = "bad\xFF\xFE.rad";
+  fs::copy_file(File("radios/RADIO.RAD"), File("radios/" + strange));
+
+  f.Command(W_FILE_OPEN);
+  Choose("WFB_FILTER_R");
+  const std::vector<std::string> listed = Items("WFI_FILE_LIST");
+  for (const std::string& name : {names[0], names[1], names[2], strange}) {
+    EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+  }
+  const std::string screen = f.display->grid.Dump();
+  for (const std::string& shown : {names[0], names[1], names[2], std::string("bad??.rad")}) {
+    EXPECT_NE(screen.find(shown), std::string::npos) << shown;
+  }
+  for (const std::string& name : {names[2], strange}) {
+    SCOPED_TRACE(name);
+    edit_codeplug.Reset();
+    f.Command(W_FILE_OPEN);
+    Choose("WFB_FILTER_R");
+    Activate("WFI_FILE_LIST", name);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(last_file_name, name);
+    EXPECT_TRUE(edit_codeplug.context.CompleteLoaded());
+    Messages();
+  }
+}
+
+// An arrow held down in the file list reads no file it passes over, whether its keys wait in the
+// queue or still at the terminal: the description read is that of the file the list rests on.
+TEST_F(FileDialogs, KeysWaitingInTheFileListReadOnlyTheFileTheListRestsOn) {
+  f.Command(W_FILE_OPEN);
+  Choose("WFB_FILTER_A");
+  ASSERT_EQ(Items("WFI_FILE_LIST").at(3), "network.net");
+  UIW_VT_LIST* list = List("WFI_FILE_LIST");
+  UI_WINDOW_OBJECT* description = Dialog()->FindChild("WFI_DESCRIPTION");
+  for (const bool queued : {true, false}) {
+    SCOPED_TRACE(queued ? "in the queue" : "at the terminal");
+    Dialog()->MakeCurrent(list);
+    list->MakeItemCurrent(list->Item(0));
+    f.Run();
+    const int reads = Dialog()->DescriptionReads();
+    for (int i = 0; i < 3; ++i) {
+      if (queued) {
+        ui_event_manager->Put(UI_EVENT(L_DOWN));
+      } else {
+        f.display->input.push_back(UI_EVENT(L_DOWN));
+      }
+    }
+    f.Run();
+    EXPECT_EQ(Dialog()->DescriptionReads(), reads + 1);
+    EXPECT_EQ(Dialog()->FindChild("WFI_FILENAME")->Text(), "network.net");
+    EXPECT_EQ(ui_to_utf8(description->Text()), "a network");
+    // One key alone reads the file it reaches.
+    f.Run({UI_EVENT(L_UP)});
+    EXPECT_EQ(Dialog()->DescriptionReads(), reads + 2);
+    EXPECT_EQ(ui_to_utf8(description->Text()), "a personality");
+  }
 }
 
 TEST_F(FileDialogs, AnAbandonedDecodeOrAVanishedFileLeavesTheDocumentsAsTheyWere) {

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "kit/error_system.h"
 #include "kit/number_field.h"
 #include "kit/string_field.h"
+#include "kit/terminal_display.h"
 #include "kit_fixture.h"
+#include "support/utf8_locale.h"
 
 namespace {
 
@@ -17,9 +20,27 @@ std::string cells(const UI_CELL_GRID& grid, int line, int left, int width) {
   std::string out;
   for (int column = left; column < left + width; ++column) {
     const UI_CELL& cell = grid.At(column, line);
-    if (!cell.continuation) ui_append_utf8(out, ui_code_to_char(cell.code));
+    if (cell.continuation) continue;
+    if (cell.glyph[0] == 0) ui_append_utf8(out, ui_code_to_char(cell.code));
+    for (char32_t c : cell.glyph) {
+      if (c != 0) ui_append_utf8(out, c);
+    }
   }
   return out;
+}
+
+// A UTF-8 text as the terminal sends its characters, then keys.
+std::vector<UI_EVENT> typed_utf8(const std::string& utf8, std::initializer_list<int> keys = {}) {
+  std::vector<UI_EVENT> events;
+  std::wstring wide(utf8.size() + 1, L'\0');
+  wide.resize(std::mbstowcs(wide.data(), utf8.c_str(), wide.size()));
+  for (wchar_t c : wide) {
+    UI_EVENT event;
+    ui_terminal_key(static_cast<int>(c), false, event);
+    events.push_back(event);
+  }
+  for (int type : keys) events.push_back(key(type));
+  return events;
 }
 
 // Typed text, then keys, as input events.
@@ -109,6 +130,45 @@ TEST(KitStringField, KeysEditTheBufferAndTheFieldScrolls) {
   kit.Feed(input("电台", {L_HOME, L_INSERT}));
   kit.Feed(input("x"));
   EXPECT_EQ(ui_to_utf8(kit.field->Text()), "x台");
+}
+
+TEST(KitStringField, AFieldOfSystemTextTakesAnyCharacterAndEditsByShownCharacters) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  struct CASE {
+    const char* name;
+    bool system;
+    std::vector<UI_EVENT> keys;
+    const char* shown;  // the field's cells
+    const char* text;   // its bytes, as they are
+    int caret;
+  } cases[] = {
+      {"Greek", true, typed_utf8("Ελλάδα.net"), "Ελλάδα.net  ", "Ελλάδα.net", 10},
+      {"Polish", true, typed_utf8("Łódź.net"), "Łódź.net    ", "Łódź.net", 8},
+      {"Thai, a mark on its character", true, typed_utf8("น้ำ.net"), "น้ำ.net      ", "น้ำ.net", 6},
+      {"caret over a character with its mark", true, typed_utf8("น้ำ", {L_LEFT, L_LEFT}), "น้ำ          ", "น้ำ", 0},
+      {"backspace takes the mark with it", true, typed_utf8("aน้", {L_BACKSPACE}), "a           ", "a", 1},
+      {"delete over a double-width character", true, typed_utf8("中文", {L_HOME, L_DELETE}), "文          ", "文", 0},
+      {"scrolled by cells", true, typed_utf8("Łódź中文αβγδ"), "ódź中文αβγδ ", "Łódź中文αβγδ", 11},
+      {"window file's encoding refuses what it lacks", false, typed_utf8("aŁ中"), "a中         ", "a中", 3},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    FIELD_KIT kit(ID::STRING, 12, 40);
+    kit.field->systemText = c.system;
+    kit.Feed(c.keys);
+    EXPECT_EQ(kit.Shown(), c.shown);
+    EXPECT_EQ(c.system ? kit.field->Text() : ui_to_utf8(kit.field->Text()), c.text);
+    EXPECT_EQ(kit.CaretCell(), c.caret);
+  }
+  // Bytes that are no UTF-8 show as '?' and stay as they are; the caret steps over each.
+  FIELD_KIT kit(ID::STRING, 12, 40);
+  kit.field->systemText = true;
+  kit.field->SetText("a\xFF\xC3z");
+  kit.Feed({key(L_HOME), key(L_RIGHT), key(L_DELETE)});
+  EXPECT_EQ(kit.Shown(), "a?z         ");
+  EXPECT_EQ(kit.field->Text(), "a\xC3z");
+  EXPECT_EQ(kit.CaretCell(), 1);
 }
 
 TEST(KitStringField, AKeystrokeDamagesOnlyTheFieldsCells) {

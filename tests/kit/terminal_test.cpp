@@ -48,7 +48,7 @@ TEST(KitTerminal, KeysBecomeTheEventsTheObjectsUse) {
       {"ctrl-q", 17, false, UI_TERMINAL_KEY::USED, L_EXIT_FUNCTION, 0, 0},
       {"a letter", 'x', false, UI_TERMINAL_KEY::USED, E_KEY, 'x', 0},
       {"a Chinese character", 0x7535, false, UI_TERMINAL_KEY::USED, E_KEY, chinese, 0},
-      {"a character the encoding lacks", 0x1F600, false, UI_TERMINAL_KEY::REFUSED, 0, 0, 0},
+      {"a character the encoding lacks goes on without its code", 0x1F600, false, UI_TERMINAL_KEY::USED, E_KEY, 0, 0},
       {"another control key", 2, false, UI_TERMINAL_KEY::UNUSED, 0, 0, 0},
       {"another function key", KEY_F(5), true, UI_TERMINAL_KEY::UNUSED, 0, 0, 0},
   };
@@ -59,6 +59,7 @@ TEST(KitTerminal, KeysBecomeTheEventsTheObjectsUse) {
     EXPECT_EQ(event.type, c.type);
     EXPECT_EQ(event.key, c.key);
     EXPECT_EQ(event.modifiers, c.modifiers);
+    EXPECT_EQ(event.character, c.type == E_KEY ? static_cast<char32_t>(c.code) : 0);
   }
 }
 
