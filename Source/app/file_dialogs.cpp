@@ -99,13 +99,7 @@ std::string extension(const std::string& name) {
 
 }  // namespace
 
-std::string shown_name(const std::string& name) {
-  std::string text;
-  if (ui_utf8_to_cp936(name, text)) return text;
-  text.clear();
-  for (unsigned char c : name) text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-  return text;
-}
+std::string shown_name(const std::string& name) { return ui_system_to_window_text(name); }
 
 void set_file_place_sources(const FILE_PLACE_SOURCES& sources) { place_sources() = sources; }
 

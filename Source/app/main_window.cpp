@@ -141,6 +141,10 @@ C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& languag
   personalitySource = FindChild("WFD_PERSONALITY_SOURCE");
   personalityNumber = FindChild("WFD_PERSONALITY_NO");
   optionBoardSource = FindChild("WFD_OPTION_BOARD_SOURCE");
+  // The sources name files as the system does: they show system texts.
+  for (UI_WINDOW_OBJECT* source : {networkSource, personalitySource, optionBoardSource}) {
+    if (source) source->systemText = true;
+  }
   remove_menu_item(*this, "WFM_HORIZ_SCROLL");
   remove_menu_item(*this, "WFM_VERT_SCROLL");
   if (ui_window_manager) ui_window_manager->Center(this);
@@ -264,11 +268,12 @@ int C_MAIN_WINDOW::SpaceUsed() { return space_used(edit_codeplug); }
 
 // --- sources and displays -------------------------------------------------------------------------
 
+// A source as its display shows it: a system text (a file's path as the system names it).
 std::string C_MAIN_WINDOW::SourceText(const DATA_SOURCE& source) {
   switch (source.kind) {
-    case SOURCE_KIND::RADIO: return message_text(MSG_SOURCE_RADIO);
+    case SOURCE_KIND::RADIO: return ui_to_utf8(message_text(MSG_SOURCE_RADIO));
     case SOURCE_KIND::FILE: return source.text;
-    case SOURCE_KIND::NETWORK_LIST: return message_text(MSG_SOURCE_NETWORK_LIST);
+    case SOURCE_KIND::NETWORK_LIST: return ui_to_utf8(message_text(MSG_SOURCE_NETWORK_LIST));
     default: return {};
   }
 }

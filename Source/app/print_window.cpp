@@ -130,11 +130,7 @@ int conventional_rows() {
 }
 
 // A text of the system (UTF-8) in the window file's encoding.
-std::string window_text_of(const std::string& utf8) {
-  std::string text;
-  ui_utf8_to_cp936(utf8, text);
-  return text;
-}
+std::string window_text_of(const std::string& utf8) { return ui_system_to_window_text(utf8); }
 
 std::string error_text(int error) { return window_text_of(std::strerror(error)); }
 

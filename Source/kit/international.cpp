@@ -264,6 +264,26 @@ UI_SYSTEM_CHAR ui_system_char_at(std::string_view text, std::size_t at) {
   return shown;
 }
 
+std::string ui_system_to_window_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t c = 0;
+    std::size_t bytes = 1;
+    std::uint16_t code = 0;
+    if (!utf8_char(text, at, c, bytes)) {
+      bytes = 1;
+      out.push_back('?');
+    } else if (ui_char_to_code(c, code)) {
+      ui_append_code(out, code);
+    } else {
+      out.push_back('?');
+    }
+    at += bytes;
+  }
+  return out;
+}
+
 std::size_t ui_system_char_start(std::string_view text, std::size_t at) { return start_of(text, at, system_step); }
 
 int ui_system_text_width(std::string_view text) { return width_of(text, system_step); }

@@ -75,6 +75,9 @@ UI_SYSTEM_CHAR ui_system_char_at(std::string_view text, std::size_t at);
 // The byte where the shown character that holds byte `at` starts.
 std::size_t ui_system_char_start(std::string_view text, std::size_t at);
 int ui_system_text_width(std::string_view text);
+// A system text in the window file's encoding, for a message that names it: each character that
+// has no CP936 form, and each byte that starts no UTF-8 character, becomes '?'.
+std::string ui_system_to_window_text(std::string_view text);
 
 // True when the text (of the window file's encoding) is exactly one character of GB2312, the
 // Chinese characters a radio's own font holds.

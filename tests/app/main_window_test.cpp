@@ -28,6 +28,7 @@
 #include "services/message_numbers.h"
 #include "records/radio_family.h"
 #include "support/document_builder.h"
+#include "support/utf8_locale.h"
 
 namespace {
 
@@ -66,6 +67,28 @@ TEST(MainWindow, AMissingNetworkListLeavesTheDataAsTheyWere) {
   f.Command(W_FILE_NEW);
   EXPECT_EQ(f.Boxes(), (std::vector<std::string>{message_text(MSG_ASK_NEW), message_text(MSG_FILE_NOT_FOUND)}));
   EXPECT_EQ(edit_codeplug.context.NetworkLoaded(), 0);
+}
+
+// The sources name a file as the system does, in any script, and the radio and the network list
+// in the program's language, on the screen as in the display.
+TEST(MainWindow, TheSourcesShowFileNamesInAnyScriptAndTheLanguagesTexts) {
+  C_UTF8_LOCALE locale;
+  MAIN_WINDOW_FIXTURE f("ch");
+  f.Boxes();
+  load_complete_image(2);
+  const std::string greek = "/data/\u0395\u03bb\u03bb\u03ac\u03b4\u03b1 \u0141\u00f3d\u017a \u5e7f\u5dde.cpl";
+  main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, greek, 13);
+  main_window->SetPersonalitySource(SOURCE_KIND::RADIO, {}, 2);
+  main_window->SetNetworkSource(SOURCE_KIND::NETWORK_LIST, {}, 2);
+  EXPECT_EQ(main_window->networkSource->Text(), greek);
+  EXPECT_NE(f.Screen().find(greek), std::string::npos) << f.Screen();
+  f.Command(CMD_NEXT_PERSONALITY);
+  const std::string radio = ui_to_utf8(message_text(MSG_SOURCE_RADIO));
+  const std::string list = ui_to_utf8(message_text(MSG_SOURCE_NETWORK_LIST));
+  ASSERT_NE(radio, message_text(MSG_SOURCE_RADIO));  // the Chinese texts
+  const std::string screen = f.Screen();
+  EXPECT_NE(screen.find(radio), std::string::npos) << screen;
+  EXPECT_NE(screen.find(list), std::string::npos) << screen;
 }
 
 TEST(MainWindow, TheDisplaysShowWhatWasLoadedFromWhere) {
@@ -475,7 +498,7 @@ TEST(MainWindow, ALanguageSwitchKeepsTheDataAndTheOpenFormsInTheNewLanguage) {
   EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 1);
   EXPECT_EQ(main_window->personalityNumber->Text(), "2");
   EXPECT_EQ(main_window->personalitySource->Text(), "/data/radio.cpl");
-  EXPECT_EQ(main_window->optionBoardSource->Text(), window_text("电台"));  // the sources in the new language
+  EXPECT_EQ(main_window->optionBoardSource->Text(), "电台");  // the sources in the new language (system texts)
   ASSERT_NE(f.Child(W_CALL_TIMERS), nullptr);
   EXPECT_EQ(static_cast<UIW_WINDOW*>(f.Child(W_CALL_TIMERS))->Title(), window_text("呼叫定时器"));
   EXPECT_TRUE(f.Selectable("WFM_MPT_PERSONALITY"));

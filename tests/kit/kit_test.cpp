@@ -470,6 +470,21 @@ TEST(KitErrorSystem, BoxesGoToTheDisplayWithABeep) {
   EXPECT_NE(kit.display->grid.Dump().find("Only OK"), std::string::npos);
 }
 
+// A file name in a message: each character CP936 has keeps its form, only the others become '?'.
+TEST(KitInternational, ASystemTextInAMessageLosesOnlyWhatTheWindowEncodingLacks) {
+  const struct {
+    const char* what;
+    std::string utf8, window;
+  } cases[] = {
+      {"ASCII", "radio 1.cpl", "radio 1.cpl"},
+      {"Chinese", "\u5e7f\u5dde.cpl", "\xB9\xE3\xD6\xDD.cpl"},
+      {"Polish beside Chinese", "\u0141\u00f3d\u017a \u5e7f.net", "?\xA8\xAE" "d? \xB9\xE3.net"},
+      {"bytes that are no UTF-8", std::string("a\xFF\xC3(b", 5), "a?" "?(b"},
+      {"a cut-off character at the end", std::string("x\xE5\xB9", 3), "x??"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ui_system_to_window_text(c.utf8), c.window) << c.what;
+}
+
 TEST(KitInternational, MessageTableByNumber) {
   C_TEST_DIRECTORY dir;
   std::unique_ptr<C_DATA_FILE> file = window_file(dir, {version_window("v")}, {{9, "Leave?"}, {27, "\"%s\" bad"}});
