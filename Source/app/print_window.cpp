@@ -332,7 +332,7 @@ void C_SECTION_PRINT::PrintTitle(const std::string& title) {
 }
 
 void C_SECTION_PRINT::PrintWindow(const WINDOW_ENTRY& row) {
-  C_WINDOW copy(row.name);
+  C_PRINT_FORM_WINDOW copy(row.name);
   if (window_load_failed(copy) || !form_of_current_kind(&copy)) return;
   PrintTitle(copy.Title());
   C_CHILD_ITERATOR walk(&copy);
@@ -356,7 +356,7 @@ void C_SECTION_PRINT::PrintWindow(const WINDOW_ENTRY& row) {
 }
 
 void C_SECTION_PRINT::PrintDetailsRow(const WINDOW_ENTRY& row, int r) {
-  C_WINDOW copy(row.name);
+  C_PRINT_FORM_WINDOW copy(row.name);
   if (window_load_failed(copy)) return;
   PrintTitle(copy.Title());
   output_.PrintLine(format_message(message_text(MSG_PRINT_ROW), {MSG_ARG(r)}));
@@ -370,7 +370,7 @@ void C_SECTION_PRINT::PrintDetailsRow(const WINDOW_ENTRY& row, int r) {
 }
 
 void C_SECTION_PRINT::RefreshButtonPrompts(const WINDOW_ENTRY& row) {
-  C_WINDOW copy(row.name);
+  C_PRINT_FORM_WINDOW copy(row.name);
   if (window_load_failed(copy)) return;
   C_CHILD_ITERATOR walk(&copy);
   for (UI_WINDOW_OBJECT* child = walk.First(); child; child = walk.Next()) {

@@ -62,6 +62,13 @@ class C_PRINT_START_WINDOW : public C_WINDOW {
   int followedSection_ = -2;
 };
 
+// The copy of a form that printing loads by its window's name: its fields are read, and it is
+// never shown.
+class C_PRINT_FORM_WINDOW : public C_WINDOW {
+ public:
+  using C_WINDOW::C_WINDOW;
+};
+
 // The pieces of one section, printed one at a time: a form, a conventional channel's details or
 // a topic of the manual. The section's window rows are walked with an index of its own, so that
 // what runs between two pieces cannot move it.
