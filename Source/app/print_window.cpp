@@ -132,6 +132,12 @@ int conventional_rows() {
 // A text of the system (UTF-8) in the window file's encoding.
 std::string window_text_of(const std::string& utf8) { return ui_system_to_window_text(utf8); }
 
+// The spooler's reason within a message that ends its sentence: without its own full stop.
+std::string reason_text(std::string reason) {
+  while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
+  return window_text_of(reason);
+}
+
 std::string error_text(int error) { return window_text_of(std::strerror(error)); }
 
 }  // namespace
@@ -433,7 +439,7 @@ C_PRINT_PROGRESS_WINDOW::C_PRINT_PROGRESS_WINDOW(const PRINT_REQUEST& request)
       job_ = printer().StartJob(destination, title, reason);
     }
     if (!job_) {
-      message_box_format(MSG_PRINTER_NOT_READY, 0, window_text_of(reason));
+      message_box_format(MSG_PRINTER_NOT_READY, 0, reason_text(reason));
       failed = 1;
       return;
     }
@@ -512,7 +518,7 @@ void C_PRINT_PROGRESS_WINDOW::Print() {
   if (refused) {
     const std::string reason = job_->Reason();
     job_.reset();
-    message_box_format(MSG_PRINTER_NOT_READY, 0, window_text_of(reason));
+    message_box_format(MSG_PRINTER_NOT_READY, 0, reason_text(reason));
   } else if (cancelled_) {
     if (job_) job_->Cancel();
     job_.reset();
@@ -541,7 +547,7 @@ void C_PRINT_PROGRESS_WINDOW::Finish() {
     const std::string reason = job_->Reason();
     job_->Cancel();
     job_.reset();
-    message_box_format(MSG_PRINTER_NOT_READY, 0, window_text_of(reason));
+    message_box_format(MSG_PRINTER_NOT_READY, 0, reason_text(reason));
     return;
   }
   job_.reset();

@@ -45,14 +45,7 @@ TEST(PrintTerminal, ASectionGoesIntoATextFileAndACancelledOneLeavesNone) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_CODEPLUG_STATE_GUARD state;
   C_DOCUMENTS_GUARD documents;
-  radio_family = FAMILY;
-  edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
-  edit_codeplug.header.SetVersion(VERSION);
-  auto doc = mixed_document(1, 0, VERSION);
-  doc->header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
-  doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
-  BYTES image = encode_as_radio_holds(*doc, VERSION, VERSION);
-  image[HEADER - 1] = ckh(BYTES(image.begin(), image.begin() + HEADER - 1));
+  const BYTES image = family4_radio_image(1, 0);
   C_RADIO_SIMULATOR sim;
   ASSERT_TRUE(sim.Ok());
   load_radio(sim, image, "04.00");  // the version code of data of version 15

@@ -334,7 +334,8 @@ TEST_F(PrintTest, APrinterThatIsNotReadyOrAMissingManualPrintsNothingAndSaysWhy)
     std::string startRefusal, finishRefusal;
     std::string reason;
   } const cases[] = {
-      {"no default destination", {"", 0, "no default destination"}, "", "", "no default destination"},
+      // The message ends the reason's sentence itself.
+      {"no default destination", {"", 0, "No default destination."}, "", "", "No default destination"},
       {"the job refused", {"office", 0, ""}, "the destination is stopped", "", "the destination is stopped"},
       {"the end of the job refused", {"office", 0, ""}, "", "out of paper", "out of paper"},
   };

@@ -4,6 +4,11 @@
 //
 //   kpv_radio_sim [--link PATH] [--layout 0|1] [--body N] [--length-word N] [--block-size N]
 //                 [--model TEXT] [--paced] [--dump FILE] [--fault KIND[:OPCODE[:TIMES]]]...
+//                 [--codeplug]
+//
+// Its memory holds a header and a patterned body, which exercise the link but decode to nothing;
+// with --codeplug it holds instead the data of a family-4 radio at codeplug version 15, with a
+// trunked and a conventional personality, that the program reads, shows and prints.
 #include <unistd.h>
 
 #include <csignal>
@@ -12,8 +17,11 @@
 #include <cstring>
 #include <string>
 
+#include "records/radio_family.h"
 #include "sim/radio_simulator.h"
 #include "sim/sim_image.h"
+#include "support/codeplug_state.h"
+#include "support/document_builder.h"
 
 namespace {
 
@@ -57,6 +65,7 @@ int main(int argc, char** argv) {
   int layout = 1;
   long body = 0x4000;
   long length_word = -1;
+  bool codeplug = false;
   C_RADIO_SIMULATOR sim;
   if (!sim.Ok()) {
     std::fprintf(stderr, "kpv_radio_sim: no pseudo-terminal\n");
@@ -77,6 +86,8 @@ int main(int argc, char** argv) {
       sim.block_size = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 0));
     } else if (arg == "--model" && has_value) {
       sim.model = argv[++i];
+    } else if (arg == "--codeplug") {
+      codeplug = true;
     } else if (arg == "--paced") {
       sim.paced = true;
     } else if (arg == "--dump" && has_value) {
@@ -93,10 +104,21 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (body < 0 || body > 0x4000) body = 0x4000;
-  const std::vector<std::uint8_t> header = sim_image_header(layout, sim.model);
-  sim.LoadImage(layout, header, sim_image_body(static_cast<std::size_t>(body)),
-                static_cast<std::uint16_t>(length_word >= 0 ? length_word : body));
+  if (codeplug) {
+    constexpr std::size_t HEADER = 72;  // the family's layout 1
+    C_CODEPLUG_STATE_GUARD state;
+    const BYTES image = family4_radio_image(1, 1);
+    sim.model = model_of_family(4);
+    sim.codeplug_version = "04.00";  // data of version 15
+    sim.FillMemory(0xFF);
+    sim.LoadImage(1, BYTES(image.begin(), image.begin() + HEADER), BYTES(image.begin() + HEADER, image.end()),
+                  static_cast<std::uint16_t>(image.size() - HEADER));
+  } else {
+    if (body < 0 || body > 0x4000) body = 0x4000;
+    const std::vector<std::uint8_t> header = sim_image_header(layout, sim.model);
+    sim.LoadImage(layout, header, sim_image_body(static_cast<std::size_t>(body)),
+                  static_cast<std::uint16_t>(length_word >= 0 ? length_word : body));
+  }
   if (!link.empty()) {
     ::unlink(link.c_str());
     if (::symlink(sim.DevicePath().c_str(), link.c_str()) != 0) {

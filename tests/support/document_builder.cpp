@@ -115,3 +115,20 @@ bool fill_to_size(C_CODEPLUG& doc, int size, const std::function<int()>& measure
   }
   return measure() == size;
 }
+
+BYTES family4_radio_image(int trunked, int conventional) {
+  constexpr int FAMILY = 4, VERSION = 15;
+  constexpr std::size_t HEADER = 72;
+  radio_family = FAMILY;
+  edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
+  edit_codeplug.header.SetVersion(VERSION);
+  auto doc = mixed_document(trunked, conventional, VERSION);
+  doc->header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
+  if (trunked > 0) {
+    doc->SelectPersonality(1);
+    doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
+  }
+  BYTES image = encode_as_radio_holds(*doc, VERSION, VERSION);
+  image[HEADER - 1] = ckh(BYTES(image.begin(), image.begin() + HEADER - 1));
+  return image;
+}
