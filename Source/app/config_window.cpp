@@ -122,13 +122,12 @@ void C_CONFIG_WINDOW::Fill() {
     item = next;
   }
   make_current(language, ITEM_PREFIX + upper(code));
-  shownPath_ = {shown_name(path), path};
-  dataPath->SetText(shownPath_.first);
+  dataPath->systemText = true;  // a path as the system names it, in any script
+  dataPath->SetText(path);
 }
 
 void C_CONFIG_WINDOW::Accept() {
-  const std::string text = dataPath->Text();
-  std::string path = text == shownPath_.first ? shownPath_.second : ui_to_utf8(text);
+  std::string path = dataPath->Text();
   if (path.size() > 1 && path.back() == '/') path.pop_back();
   if (!directory_exists(path)) {
     message_box_format(MSG_NO_DATA_DIRECTORY, 0);

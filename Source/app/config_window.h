@@ -21,10 +21,6 @@ class C_CONFIG_WINDOW : public C_WINDOW {
  private:
   void Fill() override;
   void Accept();
-
-  // The data path as the field shows it (the window file's encoding) and as the file system
-  // names it, to give the name back unchanged while the field still shows it.
-  std::pair<std::string, std::string> shownPath_;
 };
 
 // True when the path names an existing directory. The path is only ever a directory name.

@@ -573,18 +573,19 @@ TEST(ConfigurationWindow, RefusesAMissingDataDirectoryAndStoresTheChoices) {
   EXPECT_EQ(main_window, before);
 }
 
-// The data directory set here is stored whole, with its name as the file system has it, so that
-// the next start finds it from wherever it runs; a language switch keeps it.
+// The data directory set here is stored whole, with its name as the file system has it (in any
+// script), so that the next start finds it from wherever it runs; a language switch keeps it.
 TEST(ConfigurationWindow, TheDataDirectoryIsStoredWholeAndHoldsThroughALanguageSwitch) {
   MAIN_WINDOW_FIXTURE f;
-  const std::string data = f.dir.File("数据");
+  const std::string name = "数据 Łódź Ελλάδα";
+  const std::string data = f.dir.File(name);
   std::filesystem::create_directory(data);
   C_CONFIG_WINDOW* window = open_configuration(f);
   ASSERT_NE(window, nullptr);
   // Typed relative to the directory the program was started from, and Chinese switched to.
   const std::filesystem::path started_in = std::filesystem::current_path();
   std::filesystem::current_path(f.dir.path);
-  window->dataPath->SetText(window_text("数据"));
+  window->dataPath->SetText(name);
   window->language->Add(window->language->FindChild("WFB_CH"));
   const C_MAIN_WINDOW* before = main_window;
   f.Command(CMD_OK);
@@ -595,7 +596,7 @@ TEST(ConfigurationWindow, TheDataDirectoryIsStoredWholeAndHoldsThroughALanguageS
   // The window shows the directory again and gives it back as it is.
   window = open_configuration(f);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->dataPath->Text(), window_text(data));
+  EXPECT_EQ(window->dataPath->Text(), data);
   f.Command(CMD_OK);
   EXPECT_EQ(configured_data_path(), data);
 }
