@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int WIDTH = 66, HEIGHT = 12;      // as built, frame included
+constexpr int WIDTH = HELP_WINDOW_WIDTH, HEIGHT = 12;  // as built, frame included
 constexpr int SEARCH_LENGTH = 100;          // the longest search text, in bytes
 constexpr std::uint16_t ADVANCED_FLAGS = 0x4010;
 

@@ -19,7 +19,7 @@
 namespace {
 
 // The window's size as built, in cells, and the least size at which it lays its children out.
-constexpr int HELP_WIDTH = 66, HELP_HEIGHT = 12;
+constexpr int HELP_WIDTH = HELP_WINDOW_WIDTH, HELP_HEIGHT = 12;
 constexpr int LAYOUT_MIN_WIDTH = 50, LAYOUT_MIN_HEIGHT = 8;
 
 // The record of a topic: the title, then the body when asked for.

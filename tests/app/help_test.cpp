@@ -184,13 +184,24 @@ TEST(HelpTopics, AContextHelpWindowShowsTheTopicOfTheLanguage) {
     const char* title;  // UTF-8
   };
   for (const CASE& c : {CASE{"en", "About the program"}, CASE{"ch", "关于本程序"}}) {
-    MAIN_WINDOW_FIXTURE f(c.language);
+    MAIN_WINDOW_FIXTURE f(c.language, 80, 24);
     ASSERT_TRUE(f.started);
     C_HELP_WINDOW* help = show_help_window("HLP_STARTUP");
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Shown().title, window_text(c.title));
     EXPECT_FALSE(help->Shown().body.empty());
     EXPECT_NE(help->Shown().body, message_text(MSG_NO_HELP));
+    // At 80 columns a topic's lines show as written, none broken again.
+    C_HELP_WINDOW* print = show_help_window("HLP_PRINT_START");
+    ASSERT_NE(print, nullptr);
+    const std::string& body = print->Shown().body;
+    const std::string first_line = body.substr(0, body.find('\n'));
+    EXPECT_GT(ui_text_width(first_line), 60);  // wider than the text of a 66-column window
+    EXPECT_NE(f.Screen().find(ui_to_utf8(first_line)), std::string::npos) << f.Screen();
+    UI_EVENT close(S_CLOSE);
+    close.target = print;
+    ui_window_manager->Event(close);
+    f.Run();
     // A topic the help file does not hold: its name, and that there is no help.
     help = show_help_window("HLP_NO_SUCH_WINDOW");
     ASSERT_NE(help, nullptr);
