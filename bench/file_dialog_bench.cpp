@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_program.h"
 #include "app/application.h"
 #include "app/file_dialogs.h"
 #include "app/form_host.h"
@@ -36,11 +37,6 @@ namespace {
 
 constexpr int FILES = 20000;
 
-void drain() {
-  UI_EVENT event;
-  while (ui_event_manager->Get(event, false) == 0) ui_window_manager->Event(event);
-}
-
 // Message boxes answer at once: a benchmark has nobody to close them.
 class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
  public:
@@ -54,15 +50,8 @@ class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
 struct MAIN {
   MAIN() {
     namespace fs = std::filesystem;
-    dir = fs::temp_directory_path() / ("kpv_file_dialog_bench_" + std::to_string(::getpid()));
-    const fs::path files = dir / "radios";
+    const fs::path files = program.Dir() / "radios";
     fs::create_directories(files);
-    for (const char* stem : {"w_dealer", "kpvumd", "kpvhlp_d"}) {
-      for (const char* code : {"en", "ch"}) {
-        const std::string name = std::string(stem) + "." + code;
-        fs::copy_file(fs::path(KPV_LANGUAGE_DIR) / name, dir / name, fs::copy_options::overwrite_existing);
-      }
-    }
     // One personality file, under 20,000 names (links to it: the directory is what is measured).
     edit_codeplug.Reset();
     edit_codeplug.AddMptPersonality(0);
@@ -77,32 +66,17 @@ struct MAIN {
       written = !ec;
     }
     edit_codeplug.Reset();
-    auto screen = std::make_unique<UI_HEADLESS_DISPLAY>(100, 30);
-    display = screen.get();
-    application = std::make_unique<UI_APPLICATION>(std::move(screen), (dir / "kpv").string());
-    program_directory = dir.string();
-    set_data_search_path({dir.string()});
-    previous = set_message_presenter(&presenter);
-    install_forms();
-    language_start("en");
-    drain();
+    program.Start(&presenter);
+    display = program.Display();
     FILE_PLACE_SOURCES sources;
-    sources.root = dir.string();
-    sources.home = dir.string();
+    sources.root = program.Dir().string();
+    sources.home = program.Dir().string();
     sources.mounted = [](const std::string&) { return false; };
     set_file_place_sources(sources);
     data_directory = files.string();
     last_file_name = "radio_00000.per";
   }
-  ~MAIN() {
-    application.reset();
-    set_message_presenter(previous);
-    remove_forms();
-    set_file_place_sources(system_place_sources());
-    ui_set_default_storage(nullptr);
-    edit_codeplug.Reset();
-    std::filesystem::remove_all(dir);
-  }
+  ~MAIN() { set_file_place_sources(system_place_sources()); }
   static C_FILE_DIALOG* Dialog() { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); }
   static UIW_VT_LIST* FileList() {
     C_FILE_DIALOG* dialog = Dialog();
@@ -114,12 +88,10 @@ struct MAIN {
     display->Refresh();
   }
 
-  std::filesystem::path dir;
+  C_SILENT_PRESENTER presenter;  // before the program, which ends by giving the messages back
+  BENCH_PROGRAM program{"kpv_file_dialog_bench", {"w_dealer", "kpvumd", "kpvhlp_d"}, {"en", "ch"}};
   bool written = false;
   UI_HEADLESS_DISPLAY* display = nullptr;
-  std::unique_ptr<UI_APPLICATION> application;
-  C_SILENT_PRESENTER presenter;
-  MESSAGE_PRESENTER* previous = nullptr;
 };
 
 // False, with the benchmark skipped, unless the open dialog lists every file.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_program.h"
 #include "app/form_host.h"
 #include "app/help_index_window.h"
 #include "app/kit_messages.h"
@@ -42,11 +43,6 @@
 namespace {
 
 constexpr int TOPICS = 600;
-
-void drain() {
-  UI_EVENT event;
-  while (ui_event_manager->Get(event, false) == 0) ui_window_manager->Event(event);
-}
 
 // A help file of generated topics: titles of a few words in no particular order, bodies of a few
 // hundred characters.
@@ -87,34 +83,10 @@ bool write_help_file(const std::string& path) {
 
 struct MAIN {
   MAIN() {
-    namespace fs = std::filesystem;
-    dir = fs::temp_directory_path() / ("kpv_help_bench_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    for (const char* stem : {"w_dealer", "kpvumd"}) {
-      for (const char* code : {"en", "ch"}) {
-        const std::string name = std::string(stem) + "." + code;
-        fs::copy_file(fs::path(KPV_LANGUAGE_DIR) / name, dir / name, fs::copy_options::overwrite_existing);
-      }
-    }
-    helpFile = (dir / "kpvhlp_d.en").string();
-    written = write_help_file(helpFile) && write_help_file((dir / "kpvhlp_d.ch").string());
-    auto screen = std::make_unique<UI_HEADLESS_DISPLAY>(100, 30);
-    display = screen.get();
-    application = std::make_unique<UI_APPLICATION>(std::move(screen), (dir / "kpv").string());
-    program_directory = dir.string();
-    set_data_search_path({dir.string()});
-    previous = set_message_presenter(&presenter);
-    install_forms();
-    language_start("en");
-    drain();
-  }
-  ~MAIN() {
-    application.reset();
-    set_message_presenter(previous);
-    remove_forms();
-    ui_set_default_storage(nullptr);
-    edit_codeplug.Reset();
-    std::filesystem::remove_all(dir);
+    helpFile = (program.Dir() / "kpvhlp_d.en").string();
+    written = write_help_file(helpFile) && write_help_file((program.Dir() / "kpvhlp_d.ch").string());
+    program.Start();
+    display = program.Display();
   }
   // A complete image of one trunked personality.
   static void Load() {
@@ -128,13 +100,10 @@ struct MAIN {
     drain();
   }
 
-  std::filesystem::path dir;
+  BENCH_PROGRAM program{"kpv_help_bench", {"w_dealer", "kpvumd"}, {"en", "ch"}};
   std::string helpFile;
   bool written = false;
   UI_HEADLESS_DISPLAY* display = nullptr;
-  std::unique_ptr<UI_APPLICATION> application;
-  KIT_MESSAGE_PRESENTER presenter;
-  MESSAGE_PRESENTER* previous = nullptr;
 };
 
 // The help index opened for the first time: its topics read, sorted and listed, the window shown

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_program.h"
 #include "services/config.h"
 #include "app/form_host.h"
 #include "app/kit_messages.h"
@@ -33,30 +34,9 @@
 
 namespace {
 
-void drain() {
-  UI_EVENT event;
-  while (ui_event_manager->Get(event, false) == 0) ui_window_manager->Event(event);
-}
-
 void BM_LanguageSwitch(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("kpv_bench_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
-    for (const char* code : {"en", "ch"}) {
-      const std::string name = std::string(stem) + "." + code;
-      fs::copy_file(fs::path(KPV_LANGUAGE_DIR) / name, dir / name, fs::copy_options::overwrite_existing);
-    }
-  }
-  auto application = std::make_unique<UI_APPLICATION>(std::make_unique<UI_HEADLESS_DISPLAY>(100, 30),
-                                                      (dir / "kpv").string());
-  program_directory = dir.string();
-  set_data_search_path({dir.string()});
-  KIT_MESSAGE_PRESENTER presenter;
-  MESSAGE_PRESENTER* previous = set_message_presenter(&presenter);
-  install_forms();
-  language_start("en");
-  drain();
+  BENCH_PROGRAM program("kpv_bench", {"w_dealer", "kpvhlp_d", "kpvumd"}, {"en", "ch"});
+  program.Start();
   // A complete image with a form open, as a user would have it.
   edit_codeplug.Reset();
   edit_codeplug.AddMptPersonality(0);
@@ -75,12 +55,6 @@ void BM_LanguageSwitch(benchmark::State& state) {
     chinese = !chinese;
   }
   if (!open_form(W_CALL_TIMERS)) state.SkipWithError("the form was not opened again");
-  application.reset();
-  set_message_presenter(previous);
-  remove_forms();
-  ui_set_default_storage(nullptr);
-  edit_codeplug.Reset();
-  fs::remove_all(dir);
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_program.h"
 #include "app/form_host.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
@@ -40,29 +41,10 @@ constexpr int VERSION = 15;
 constexpr int FULL = 1000;  // more rows than any list holds
 constexpr int ADDRESS_BOOK_ENTRIES = 100;
 
-void drain() {
-  UI_EVENT event;
-  while (ui_event_manager->Get(event, false) == 0) ui_window_manager->Event(event);
-}
-
 struct MAIN {
   MAIN() {
-    namespace fs = std::filesystem;
-    dir = fs::temp_directory_path() / ("kpv_print_bench_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
-      const std::string name = std::string(stem) + ".en";
-      fs::copy_file(fs::path(KPV_LANGUAGE_DIR) / name, dir / name, fs::copy_options::overwrite_existing);
-    }
-    auto screen = std::make_unique<UI_HEADLESS_DISPLAY>(100, 30);
-    display = screen.get();
-    application = std::make_unique<UI_APPLICATION>(std::move(screen), (dir / "kpv").string());
-    program_directory = dir.string();
-    set_data_search_path({dir.string()});
-    previous = set_message_presenter(&presenter);
-    install_forms();
-    language_start("en");
-    drain();
+    program.Start();
+    display = program.Display();
     // The largest image: every list full.
     radio_family = FAMILY;
     set_up_document(edit_codeplug, FAMILY, VERSION, "TC");
@@ -83,21 +65,11 @@ struct MAIN {
     drain();
     display->boxes.clear();
   }
-  ~MAIN() {
-    application.reset();
-    set_message_presenter(previous);
-    remove_forms();
-    ui_set_default_storage(nullptr);
-    set_data_search_path({});
-    edit_codeplug.Reset();
-    reference_codeplug = edit_codeplug;
-    std::filesystem::remove_all(dir);
-  }
 
   // Prints a section into the file through the progress window; the file's size, 0 when nothing
   // was written.
   std::uintmax_t Print(int section) const {
-    const std::string file = (dir / ("section" + std::to_string(section) + ".txt")).string();
+    const std::string file = (program.Dir() / ("section" + std::to_string(section) + ".txt")).string();
     auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(PRINT_REQUEST{section, true, file, "Workshop 3"});
     if (progress->failed) return 0;
     UI_EVENT add(EVENT_ADD_WINDOW);
@@ -109,11 +81,8 @@ struct MAIN {
     return ec ? 0 : size;
   }
 
-  std::filesystem::path dir;
+  BENCH_PROGRAM program{"kpv_print_bench", {"w_dealer", "kpvhlp_d", "kpvumd"}, {"en"}};
   UI_HEADLESS_DISPLAY* display = nullptr;
-  std::unique_ptr<UI_APPLICATION> application;
-  KIT_MESSAGE_PRESENTER presenter;
-  MESSAGE_PRESENTER* previous = nullptr;
 };
 
 // The five sections of the selected trunked personality, each into its file.
