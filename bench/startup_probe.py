@@ -3,12 +3,13 @@
 For each run: a fresh program directory with the program and its language files, the program
 started in a 100 x 30 pseudo-terminal, the time until the start-up window's version text has
 been written to the terminal (the first drawn screen), the resident memory once it waits for
-input, then Ctrl-Q and Enter to leave it.
+input, then Ctrl-Q and Enter to leave it. Beside each run, the reference: a bare curses program
+(bare_curses) driven the same way; the CPU time of each whole process (start, first screen, the
+exit question, exit) is compared, run by run.
 """
 
 import fcntl
 import os
-import pty
 import select
 import shutil
 import statistics
@@ -53,19 +54,28 @@ def cpu_ms(pid):
         return int(stat.read().split()[0]) / 1e6
 
 
-def one_run(build):
+def one_run(build, program="kpv"):
     with tempfile.TemporaryDirectory() as directory:
-        shutil.copy(os.path.join(build, "kpv"), directory)
+        shutil.copy(os.path.join(build, program), directory)
         for stem in ("w_dealer", "kpvhlp_d", "kpvumd"):
             for language in ("en", "ch"):
                 shutil.copy(os.path.join(build, f"{stem}.{language}"), directory)
         env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
-        start = time.monotonic()
-        pid, fd = pty.fork()
-        if pid == 0:
-            os.chdir(directory)
-            os.execve("./kpv", ["./kpv"], env)
+        # Spawned rather than forked from this interpreter, so that the child's CPU time is the
+        # program's own and not a copy of the interpreter's until the exec.
+        fd, terminal = os.openpty()
         fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 30, 100, 0, 0))
+        here = os.getcwd()
+        os.chdir(directory)
+        start = time.monotonic()
+        try:
+            pid = os.posix_spawn(
+                "./" + program, ["./" + program], env, setsid=True,
+                file_actions=[(os.POSIX_SPAWN_DUP2, terminal, 0), (os.POSIX_SPAWN_DUP2, terminal, 1),
+                              (os.POSIX_SPAWN_DUP2, terminal, 2), (os.POSIX_SPAWN_CLOSE, fd)])
+        finally:
+            os.chdir(here)
+        os.close(terminal)
         drawn = read_until(fd, VERSION, start + 10)
         first_screen = time.monotonic() - start
         cpu = cpu_ms(pid)
@@ -77,36 +87,52 @@ def one_run(build):
         os.write(fd, b"\r")    # OK
         deadline = time.monotonic() + 5
         status = None
+        total_cpu = 0.0
         while time.monotonic() < deadline:
             read_until(fd, b"\x00\x00never", time.monotonic() + 0.05)
-            done, status = os.waitpid(pid, os.WNOHANG)
+            done, status, usage = os.wait4(pid, os.WNOHANG)
             if done:
+                total_cpu = (usage.ru_utime + usage.ru_stime) * 1000
                 break
         else:
             os.kill(pid, 9)
             os.waitpid(pid, 0)
         os.close(fd)
         if not drawn:
-            raise SystemExit("the start-up window never appeared")
-        return first_screen, cpu, rss, hwm, status
+            raise SystemExit(f"{program}: the first screen never appeared")
+        return first_screen, cpu, rss, hwm, status, total_cpu
 
 
 def main():
     build = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    times, cpus, rss, hwm = [], [], [], []
+    times, cpus, rss, hwm, whole, bare, ratios = [], [], [], [], [], [], []
     for _ in range(runs):
-        t, c, r, h, status = one_run(build)
+        t, c, r, h, status, total = one_run(build)
         if status is None or not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
             raise SystemExit(f"the program did not end with status 0 ({status})")
         times.append(t * 1000)
         cpus.append(c)
         rss.append(r / 1024)
         hwm.append(h / 1024)
+        whole.append(total)
+        if os.path.exists(os.path.join(build, "bench", "bare_curses")):
+            shutil.copy(os.path.join(build, "bench", "bare_curses"), build)
+            *_, bare_status, bare_total = one_run(build, "bare_curses")
+            if bare_status is None or not os.WIFEXITED(bare_status) or os.WEXITSTATUS(bare_status) != 0:
+                raise SystemExit(f"the bare curses program did not end with status 0 ({bare_status})")
+            bare.append(bare_total)
+            ratios.append(total / bare_total if bare_total > 0 else float("inf"))
     print(f"runs: {runs}")
     print(f"start to first drawn screen: median {statistics.median(times):.1f} ms, "
           f"max {max(times):.1f} ms (target under 50 ms)")
     print(f"CPU time of the program to its first drawn screen: median {statistics.median(cpus):.1f} ms")
+    print(f"CPU time of the whole run (start, first screen, exit question, exit): "
+          f"median {statistics.median(whole):.1f} ms")
+    if bare:
+        print(f"the same for a bare curses program beside it: median {statistics.median(bare):.1f} ms; "
+              f"ratio run by run: median {statistics.median(ratios):.2f}, "
+              f"min {min(ratios):.2f}, max {max(ratios):.2f} (target under 2)")
     with open("/proc/loadavg") as load:
         print(f"machine load average: {load.read().split()[0]}")
     print(f"resident memory while waiting: median {statistics.median(rss):.1f} MB, "

@@ -1,6 +1,8 @@
 #include "forms/field_dictionary.h"
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "forms/field_rules.h"
 #include "records/codeplug.h"
@@ -40,6 +42,26 @@ C_PARAM* document_item(C_CODEPLUG& document, int field) {
   return document.conv_working_copy.FindItem(field);
 }
 
+// The same, found once per field: the items a field names are members of the document at the
+// same place in every document (the records' field look-ups follow their classes' layouts, never
+// their values), so the place found in one document serves for the other. An item found outside
+// the document object is looked up every time.
+C_PARAM* document_item_at_its_place(C_CODEPLUG& document, int field) {
+  static constexpr std::ptrdiff_t NOT_LOOKED_UP = -1, NONE = -2, ELSEWHERE = -3;
+  static std::vector<std::ptrdiff_t> places(static_cast<std::size_t>(NO_FIELD), NOT_LOOKED_UP);
+  std::ptrdiff_t& place = places[static_cast<std::size_t>(field)];
+  char* const base = reinterpret_cast<char*>(&document);
+  if (place == NOT_LOOKED_UP) {
+    C_PARAM* const item = document_item(document, field);
+    const char* const at = reinterpret_cast<const char*>(item);
+    place = !item ? NONE : at >= base && at < base + sizeof(C_CODEPLUG) ? at - base : ELSEWHERE;
+    return item;
+  }
+  if (place == NONE) return nullptr;
+  if (place == ELSEWHERE) return document_item(document, field);
+  return reinterpret_cast<C_PARAM*>(base + place);
+}
+
 }  // namespace
 
 int& pseudo_field_count() { return pseudo_fields_in_use; }
@@ -55,8 +77,8 @@ void prepare_field_dictionary() {
       entry.edit_item = &edit_codeplug.conv_working_copy.conventional_personalities;
       entry.reference_item = &reference_codeplug.conv_working_copy.conventional_personalities;
     } else {
-      entry.edit_item = document_item(edit_codeplug, field);
-      entry.reference_item = document_item(reference_codeplug, field);
+      entry.edit_item = document_item_at_its_place(edit_codeplug, field);
+      entry.reference_item = document_item_at_its_place(reference_codeplug, field);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "kit/data_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -87,19 +88,6 @@ bool parse_entry(const std::vector<std::uint8_t>& bytes, std::size_t& at, DATA_D
   return true;
 }
 
-// Reads the whole of an open file, up to `limit` bytes; false on a read error.
-bool read_whole(std::FILE* file, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
-  bytes.clear();
-  std::uint8_t chunk[65536];
-  while (bytes.size() < limit) {
-    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, limit - bytes.size()));
-    const std::size_t got = std::fread(chunk, 1, want, file);
-    bytes.insert(bytes.end(), chunk, chunk + got);
-    if (got < want) return !std::ferror(file);
-  }
-  return true;
-}
-
 }  // namespace
 
 void set_data_search_path(const std::vector<std::string>& directories) { search_path = directories; }
@@ -139,16 +127,17 @@ C_DATA_FILE::C_DATA_FILE(const std::string& name) {
     error_ = rc == EINVAL ? DATA_ERROR::NOT_FOUND : rc;
     return;
   }
-  // No block past number 65,535 can be named, so no more than that is ever read.
-  constexpr std::uint64_t LIMIT = 65536ull * BLOCK_SIZE;
-  const bool read = read_whole(file, LIMIT, bytes_);
-  std::fclose(file);
-  if (!read) {
+  file_.reset(file);
+  struct stat status {};
+  if (fstat(fileno(file), &status) != 0 || status.st_size < 0) {
     error_ = DATA_ERROR::INVALID;
     return;
   }
+  // No block past number 65,535 can be named, so no more than that is ever read.
+  constexpr std::uint64_t LIMIT = 65536ull * BLOCK_SIZE;
+  file_size_ = std::min<std::uint64_t>(static_cast<std::uint64_t>(status.st_size), LIMIT);
+  chunks_.resize(static_cast<std::size_t>((file_size_ + CHUNK_SIZE - 1) / CHUNK_SIZE));
   open_ = true;
-  file_size_ = bytes_.size();
   if (file_size_ < BLOCK_SIZE || !ReadBytes(0, super_.data(), BLOCK_SIZE)) {
     error_ = DATA_ERROR::INVALID;
     return;
@@ -175,15 +164,44 @@ C_DATA_FILE::C_DATA_FILE(const std::string& name) {
 
 C_DATA_FILE::~C_DATA_FILE() = default;
 
+const std::uint8_t* C_DATA_FILE::Chunk(std::size_t index) const {
+  if (index >= chunks_.size()) return nullptr;
+  std::unique_ptr<std::uint8_t[]>& chunk = chunks_[index];
+  if (chunk) return chunk.get();
+  const std::uint64_t start = static_cast<std::uint64_t>(index) * CHUNK_SIZE;
+  const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(CHUNK_SIZE, file_size_ - start));
+  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = pread(fileno(file_.get()), bytes.get() + done, size - done, static_cast<off_t>(start + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return nullptr;  // the file has been cut short since it was opened
+    done += static_cast<std::size_t>(got);
+  }
+  chunk = std::move(bytes);
+  return chunk.get();
+}
+
 bool C_DATA_FILE::ReadBytes(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) {
   if (!open_ || offset > file_size_ || count > file_size_ - offset) return false;
-  std::memcpy(buffer, bytes_.data() + offset, count);
+  while (count > 0) {
+    const std::uint8_t* chunk = Chunk(static_cast<std::size_t>(offset / CHUNK_SIZE));
+    if (!chunk) return false;
+    const std::size_t at = static_cast<std::size_t>(offset % CHUNK_SIZE);
+    const std::size_t piece = std::min(count, CHUNK_SIZE - at);
+    std::memcpy(buffer, chunk + at, piece);
+    buffer += piece;
+    offset += piece;
+    count -= piece;
+  }
   return true;
 }
 
 const std::uint8_t* C_DATA_FILE::Block(std::uint16_t block) const {
-  if (block == 0 || static_cast<std::uint64_t>(block + 1) * BLOCK_SIZE > file_size_) return nullptr;
-  return bytes_.data() + static_cast<std::size_t>(block) * BLOCK_SIZE;
+  if (!open_ || block == 0 || static_cast<std::uint64_t>(block + 1) * BLOCK_SIZE > file_size_) return nullptr;
+  // A chunk holds whole blocks, so a block never spans two of them.
+  const std::uint8_t* chunk = Chunk(block / CHUNK_BLOCKS);
+  return chunk ? chunk + (block % CHUNK_BLOCKS) * BLOCK_SIZE : nullptr;
 }
 
 bool C_DATA_FILE::ReadBlock(std::uint16_t block, std::uint8_t* buffer) {
@@ -384,7 +402,7 @@ C_DATA_OBJECT::C_DATA_OBJECT(C_DATA_FILE& file, const DATA_DIRECTORY_ENTRY& entr
   }
 }
 
-int C_DATA_OBJECT::Read(void* buffer, std::size_t count) {
+int C_DATA_OBJECT::ReadAcross(void* buffer, std::size_t count) {
   if (error_) return -1;
   if (count == 0) return 0;
   if (position_ >= inode_.size) return 0;

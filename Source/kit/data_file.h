@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -93,9 +94,17 @@ class C_DATA_FILE {
   std::uint16_t InodeBlockStart(std::uint32_t k);
   bool FindMatching(std::string& name);
 
-  // The whole container, read once when it opens (block numbers reach 65,535 blocks at most, so
-  // no more than that is read); every read is then taken from memory.
-  std::vector<std::uint8_t> bytes_;
+  // The container is read in pieces of CHUNK_BLOCKS blocks, each when a read first reaches it, and
+  // kept in memory while the file is open (block numbers reach 65,535 blocks at most, so no more
+  // than that is read). A container opened only to check its version or to list a few entries
+  // reads a few pieces, not the whole file. The file stays open until the container closes, so a
+  // piece is read from the file that was opened even if another has taken its name since.
+  static constexpr std::size_t CHUNK_BLOCKS = 64;
+  static constexpr std::size_t CHUNK_SIZE = CHUNK_BLOCKS * BLOCK_SIZE;
+  // The piece holding a byte of the file, read if need be; null when it cannot be read whole.
+  const std::uint8_t* Chunk(std::size_t index) const;
+  mutable std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
   bool open_ = false;
   std::uint64_t file_size_ = 0;
   // Directories read once, by inode (the container never changes while it is open).
@@ -126,8 +135,18 @@ class C_DATA_OBJECT {
   std::uint32_t Size() const { return inode_.size; }
   std::uint32_t Position() const { return position_; }
 
-  // Reads up to count bytes at the position: the bytes read (0 at the end), or -1 on error.
-  int Read(void* buffer, std::size_t count);
+  // Reads up to count bytes at the position: the bytes read (0 at the end), or -1 on error. The
+  // many small reads of a record that stay in the block last read from are taken from it here.
+  int Read(void* buffer, std::size_t count) {
+    const std::uint32_t in_block = position_ % C_DATA_FILE::BLOCK_SIZE;
+    if (block_ && error_ == 0 && position_ / C_DATA_FILE::BLOCK_SIZE == block_logical_ &&
+        count <= C_DATA_FILE::BLOCK_SIZE - in_block && position_ <= inode_.size && count <= inode_.size - position_) {
+      std::memcpy(buffer, block_ + in_block, count);
+      position_ += static_cast<std::uint32_t>(count);
+      return static_cast<int>(count);
+    }
+    return ReadAcross(buffer, count);
+  }
   int Read(std::uint8_t& value) { return Read(&value, 1); }
   int Read(std::int8_t& value) { return Read(&value, 1); }
   int Read(std::uint16_t& value);
@@ -142,6 +161,9 @@ class C_DATA_OBJECT {
   int ReadText(std::string& text) { return ReadText(text, 0x7FFF); }
 
  private:
+  // Read when the bytes wanted leave the block last read from, or at the object's end.
+  int ReadAcross(void* buffer, std::size_t count);
+
   C_DATA_FILE& file_;
   DATA_INODE inode_;
   std::uint32_t position_ = 0;

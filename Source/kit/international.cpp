@@ -2,9 +2,11 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cwchar>
+#include <memory>
 #include <vector>
 
 #include "kit/data_file.h"
@@ -142,9 +144,12 @@ void ui_append_code(std::string& text, std::uint16_t code) {
 
 char32_t ui_code_to_char(std::uint16_t code) {
   if (!ui_wide_code(code)) return code >= 0x20 && code < 0x7F ? code : U'?';
-  // Each double-byte character is converted once and kept.
-  static std::vector<char32_t> converted(0x10000, 0);
-  char32_t& c = converted[code];
+  // Each double-byte character is converted once and kept, in a row per lead byte made when a
+  // character of that row is first shown.
+  static std::array<std::unique_ptr<std::array<char32_t, 256>>, 256> converted;
+  std::unique_ptr<std::array<char32_t, 256>>& row = converted[code >> 8];
+  if (!row) row = std::make_unique<std::array<char32_t, 256>>();
+  char32_t& c = (*row)[code & 0xFF];
   if (c == 0 && !cp936_pair(static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), c)) c = U'\uFF1F';
   return c;
 }

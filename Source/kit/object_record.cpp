@@ -1,5 +1,7 @@
 #include "kit/object_record.h"
 
+#include <algorithm>
+
 #include "kit/data_file.h"
 #include "kit/data_file_writer.h"
 #include "kit/window_object.h"
@@ -56,12 +58,13 @@ bool read_children(C_DATA_OBJECT& in, OBJECT_RECORD& r, int depth, int& objects)
   std::int16_t count = 0;
   if (!get(in, count) || count < 0) return false;
   if (count > 0 && depth >= MAX_RECORD_DEPTH) return false;
+  // Room for the usual number of children at once; a damaged count sets little aside.
+  r.children.reserve(static_cast<std::size_t>(std::min<int>(count, 64)));
   for (int i = 0; i < count; ++i) {
     std::int16_t class_number = 0;
     if (!get(in, class_number)) return false;
-    OBJECT_RECORD child;
+    OBJECT_RECORD& child = r.children.emplace_back();
     if (!read_object_record(in, class_number, child, depth + 1, objects)) return false;
-    r.children.push_back(std::move(child));
   }
   return get(in, r.list_flags) && get_text(in, r.list_compare_function, MAX_RECORD_NAME);
 }

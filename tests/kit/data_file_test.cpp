@@ -447,3 +447,45 @@ TEST(DataFileDamage, DirectoryThatContainsItselfEndsTheWalk) {
   EXPECT_LT(visits, 20);
   EXPECT_EQ(file.ChDir("~A~B~B~B~B"), 0);  // every step of a path is one lookup
 }
+
+// A container is read in pieces as reads reach them, from the file it opened: a file cut short
+// since then fails the reads that reach past its new end, and a file put in its place by another
+// name is not read at all.
+TEST(DataFileDamage, AFileChangedWhileOpenIsReadAsOpenedOrFailsCleanly) {
+  TEMP_DIR dir;
+  C_DATA_FILE_WRITER w;
+  std::vector<std::uint8_t> large(200 * 256, 0x5A);
+  w.AddObject("~A", 1, bytes_of("first"));
+  w.AddObject("~B", 2, large);
+  const std::string path = write_container(dir, w);
+  const std::string original_bytes = [&] {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::string all;
+    for (int c; (c = std::fgetc(f)) != EOF;) all.push_back(static_cast<char>(c));
+    std::fclose(f);
+    return all;
+  }();
+
+  {
+    C_DATA_FILE file(path);
+    ASSERT_EQ(file.Error(), 0);
+    int error = 0;
+    EXPECT_EQ(read_all(file, "~A", error), "first");
+    ASSERT_EQ(truncate(path.c_str(), 4096), 0);
+    C_DATA_OBJECT cut(file, "~B");
+    std::vector<std::uint8_t> got(large.size());
+    const int n = cut.Error() ? -1 : cut.Read(got.data(), got.size());
+    EXPECT_NE(n, static_cast<int>(large.size()));
+    EXPECT_EQ(read_all(file, "~A", error), "first");  // what was read stays readable
+    EXPECT_EQ(error, 0);
+  }
+
+  write_bytes(path, {original_bytes.begin(), original_bytes.end()});
+  C_DATA_FILE file(path);
+  ASSERT_EQ(file.Error(), 0);
+  write_bytes(dir.File("other.dat"), {'x'});
+  ASSERT_EQ(std::rename(dir.File("other.dat").c_str(), path.c_str()), 0);
+  int error = 0;
+  EXPECT_EQ(read_all(file, "~B", error), std::string(large.begin(), large.end()));
+  EXPECT_EQ(error, 0);
+}
