@@ -57,6 +57,14 @@ C_MAIN_WINDOW* main_window = nullptr;
 
 namespace {
 
+// The collected titles go to the window table, where the model's messages find them.
+void take_window_titles() {
+  for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
+    WINDOW_ENTRY& row = window_table_row(i);
+    row.title = collected_window_title(row.number);
+  }
+}
+
 // The lines at the foot of the client area that a centred child window leaves out of its reckoning.
 constexpr int CENTRE_ROWS_KEPT = 3;
 
@@ -936,12 +944,8 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
       const int answer = UIW_WINDOW::Event(event);
       DataLoaded(LOADED::NOTHING, SOURCE_KIND::NONE, {}, 12);
       // The prompts and window titles of this window's language, for the messages and lists
-      // that name fields.
-      load_field_prompts();
-      for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
-        WINDOW_ENTRY& row = window_table_row(i);
-        row.title = collected_window_title(row.number);
-      }
+      // that name fields, read when first needed.
+      load_field_prompts_when_needed(take_window_titles);
       return answer;
     }
     case S_MDICHILD_CLOSE:

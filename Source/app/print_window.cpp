@@ -305,6 +305,7 @@ bool C_SECTION_PRINT::NextTopic() {
 }
 
 bool C_SECTION_PRINT::NextForm() {
+  need_field_prompts();
   const WINDOW_VARIANT_FACTS facts = window_variant_facts();
   for (;;) {
     if (detailsRow_ >= 0) {

@@ -1,6 +1,5 @@
 #include "forms/field_dictionary.h"
 
-#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -24,9 +23,25 @@ constexpr std::pair<int, int> item_views[] = {
     {FIELD::TSC_ABB_DIAL_ENABLE, FIELD::TSC_ABB_DIAL_LIMIT},
 };
 
+// The records' items by field, as their look-ups answer them: the radio-wide records first, then
+// the working copies of both kinds; each field's first item. One walk of the document finds them
+// all, where a look-up per field walks it again for each.
+std::vector<C_PARAM*> record_items(C_CODEPLUG& document) {
+  std::vector<C_PARAM*> items(static_cast<std::size_t>(NO_FIELD), nullptr);
+  const C_BLOCK::FIELD_VISITOR take = [&items](int field, C_PARAM* item) {
+    if (field < 0 || field >= NO_FIELD) return;
+    C_PARAM*& held = items[static_cast<std::size_t>(field)];
+    if (!held) held = item;
+  };
+  document.directory.radio_wide.VisitFields(take);
+  document.mpt_working_copy.VisitFields(take);
+  document.conv_working_copy.VisitFields(take);
+  return items;
+}
+
 // The item of a field in one document: the radio header's strings, the personality kind of the
-// next new personality, the radio-wide records, then the working copies of both kinds.
-C_PARAM* document_item(C_CODEPLUG& document, int field) {
+// next new personality, and otherwise the records' item of the field (or of the field it views).
+C_PARAM* document_item(C_CODEPLUG& document, const std::vector<C_PARAM*>& items, int field) {
   switch (field) {
     case FIELD::MODEL_NUMBER_IDENTIFIER: return &document.header.model_number;
     case FIELD::SERIAL_NUMBER: return &document.header.serial_number;
@@ -37,29 +52,7 @@ C_PARAM* document_item(C_CODEPLUG& document, int field) {
   for (const auto& [view, own] : item_views) {
     if (field == view) field = own;
   }
-  if (C_PARAM* item = document.directory.radio_wide.FindItem(field)) return item;
-  if (C_PARAM* item = document.mpt_working_copy.FindItem(field)) return item;
-  return document.conv_working_copy.FindItem(field);
-}
-
-// The same, found once per field: the items a field names are members of the document at the
-// same place in every document (the records' field look-ups follow their classes' layouts, never
-// their values), so the place found in one document serves for the other. An item found outside
-// the document object is looked up every time.
-C_PARAM* document_item_at_its_place(C_CODEPLUG& document, int field) {
-  static constexpr std::ptrdiff_t NOT_LOOKED_UP = -1, NONE = -2, ELSEWHERE = -3;
-  static std::vector<std::ptrdiff_t> places(static_cast<std::size_t>(NO_FIELD), NOT_LOOKED_UP);
-  std::ptrdiff_t& place = places[static_cast<std::size_t>(field)];
-  char* const base = reinterpret_cast<char*>(&document);
-  if (place == NOT_LOOKED_UP) {
-    C_PARAM* const item = document_item(document, field);
-    const char* const at = reinterpret_cast<const char*>(item);
-    place = !item ? NONE : at >= base && at < base + sizeof(C_CODEPLUG) ? at - base : ELSEWHERE;
-    return item;
-  }
-  if (place == NONE) return nullptr;
-  if (place == ELSEWHERE) return document_item(document, field);
-  return reinterpret_cast<C_PARAM*>(base + place);
+  return field >= 0 && field < NO_FIELD ? items[static_cast<std::size_t>(field)] : nullptr;
 }
 
 }  // namespace
@@ -67,6 +60,8 @@ C_PARAM* document_item_at_its_place(C_CODEPLUG& document, int field) {
 int& pseudo_field_count() { return pseudo_fields_in_use; }
 
 void prepare_field_dictionary() {
+  const std::vector<C_PARAM*> edited = record_items(edit_codeplug);
+  const std::vector<C_PARAM*> referenced = record_items(reference_codeplug);
   for (int field = 0; field < NO_FIELD; ++field) {
     C_FIELD_INFO& entry = find_field_by_number(field);
     entry.flags = field_flags_of(field);
@@ -77,8 +72,8 @@ void prepare_field_dictionary() {
       entry.edit_item = &edit_codeplug.conv_working_copy.conventional_personalities;
       entry.reference_item = &reference_codeplug.conv_working_copy.conventional_personalities;
     } else {
-      entry.edit_item = document_item_at_its_place(edit_codeplug, field);
-      entry.reference_item = document_item_at_its_place(reference_codeplug, field);
+      entry.edit_item = document_item(edit_codeplug, edited, field);
+      entry.reference_item = document_item(reference_codeplug, referenced, field);
     }
   }
 }

@@ -177,6 +177,7 @@ std::string bare_prompt(const std::string& text) {
 }
 
 void load_field_prompts() {
+  collect_field_prompts_when_needed(nullptr);  // collected now: a collection asked for earlier is done
   prepare_field_dictionary();
   for (int field = 0; field < FIELD_COUNT; ++field) find_field_by_number(field).prompt.clear();
   pseudo_field_count() = 0;
@@ -215,7 +216,22 @@ void load_field_prompts() {
   }
 }
 
+namespace {
+void (*after_prompts)() = nullptr;
+void load_field_prompts_and_follow() {
+  load_field_prompts();
+  if (after_prompts) after_prompts();
+}
+}  // namespace
+
+void load_field_prompts_when_needed(void (*then)()) {
+  prepare_field_dictionary();
+  after_prompts = then;
+  collect_field_prompts_when_needed(&load_field_prompts_and_follow);
+}
+
 const std::string& collected_window_title(int window_number) {
+  need_field_prompts();
   static const std::string none;
   for (std::size_t row = 0; row < ROW_COUNT; ++row) {
     if (window_rows[row].number == window_number && window_number != 0) return titles[row];

@@ -10,6 +10,10 @@
 // records without building the windows. A window that does not read is skipped: its title stays
 // empty and its fields keep an empty prompt.
 void load_field_prompts();
+// The same, with `then` after it, done when the prompts are first needed (need_field_prompts):
+// a language that starts binds the dictionary's items at once and leaves the reading until a
+// message, a list or a print names a field or a window.
+void load_field_prompts_when_needed(void (*then)() = nullptr);
 
 // The title collected for a window number (empty when the window has none or did not load).
 const std::string& collected_window_title(int window_number);

@@ -157,6 +157,7 @@ bool find_field_window_skipped(int window, int version, int dialling_plan) {
 }
 
 std::vector<FIND_FIELD_ENTRY> find_field_entries(bool chinese, int version, int dialling_plan) {
+  need_field_prompts();
   std::vector<FIND_FIELD_ENTRY> entries;
   auto add = [&](const C_FIELD_INFO& info, int field) {
     FIND_FIELD_ENTRY entry{without_marks(info.prompt), info.window_number, field};

@@ -569,6 +569,7 @@ std::vector<TABLE_PRINT_LINE> format_table_field(const C_FIELD_INFO& entry, UI_W
   };
   const auto text_line = [&lines](const std::string& text) { lines.push_back({TABLE_PRINT_LINE::TEXT, {}, text}); };
   const auto new_line = [&lines] { lines.push_back({TABLE_PRINT_LINE::NEW_LINE, {}, {}}); };
+  need_field_prompts();
   field_line(message_text(MSG_PRINT_TABLE), entry.prompt);
   C_TABLE_PARAM* rows = rows_of(entry);
   if (!rows || rows->GetRowCount() == 0) {

@@ -39,6 +39,7 @@ const C_ERROR_ENTRY* C_ERROR_LIST::Next() {
 }
 
 std::string C_ERROR_LIST::Describe() const {
+  need_field_prompts();
   std::string lines;
   for (const C_ERROR_ENTRY& entry : entries_) {
     const C_FIELD_INFO& info = find_field_by_number(entry.Field());
@@ -60,6 +61,7 @@ std::string C_ERROR_LIST::Describe() const {
 }
 
 std::string C_ERROR_LIST::DescribeEntry(int field) {
+  need_field_prompts();
   const C_FIELD_INFO& info = find_field_by_number(field);
   std::string line;
   const std::string title = model_observer().WindowTitle(info.window_number);

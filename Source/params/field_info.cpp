@@ -45,3 +45,17 @@ C_FIELD_INFO& find_field_by_name(const std::string& object_name) {
   no_field_info = C_FIELD_INFO{};
   return no_field_info;
 }
+
+namespace {
+void (*pending_prompt_collection)() = nullptr;
+}  // namespace
+
+void collect_field_prompts_when_needed(void (*collect)()) { pending_prompt_collection = collect; }
+
+void need_field_prompts() {
+  // Taken before it runs: what the collection itself reads asks for nothing more.
+  if (void (*collect)() = pending_prompt_collection) {
+    pending_prompt_collection = nullptr;
+    collect();
+  }
+}

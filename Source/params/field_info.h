@@ -38,3 +38,10 @@ C_FIELD_INFO& find_field_by_number(int number);
 // The dictionary entry whose name is the object name without its "WFI_" prefix; the empty entry
 // when the prefix is missing or the name is unknown.
 C_FIELD_INFO& find_field_by_name(const std::string& object_name);
+
+// The entries' prompts and window numbers (and the windows' titles) are collected from the window
+// file by the windows layer when they are first needed, not when a language starts: whatever
+// reads a prompt or a window number asks for them first. A collector set here runs once, at the
+// next need; none is set until the windows layer asks for one.
+void collect_field_prompts_when_needed(void (*collect)());
+void need_field_prompts();

@@ -70,6 +70,7 @@ std::string C_REPORTED_RANGE::LineFor(int field) {
 int report_field_status(int status, int field) {
   const bool more = more_entries_follow != 0;
   more_entries_follow = 0;
+  need_field_prompts();
   const C_FIELD_INFO& info = find_field_by_number(field);
   const bool table = info.kind == FIELD_KIND::TABLE;
   std::string more_text;

@@ -147,6 +147,10 @@ class C_ALIASED_LIST_RECORD : public C_BLOCK {
     if (std::ranges::find(alias_size_fields_, field) != alias_size_fields_.end()) return &table.alias_size;
     return nullptr;
   }
+  void VisitFields(const FIELD_VISITOR& visit) override {
+    for (const int field : list_fields_) visit(field, &table);
+    for (const int field : alias_size_fields_) visit(field, &table.alias_size);
+  }
 
   // The list holds more rows than the current radio family allows (the family changed since).
   bool LongerThanTheFamilyAllows() const {

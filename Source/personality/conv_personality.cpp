@@ -168,8 +168,8 @@ void C_CONV_PERSONALITY::CopyRecord(const C_BLOCK& other) {
   offset_c5.CopyFrom(static_cast<const C_CONV_PERSONALITY&>(other).offset_c5);
 }
 
-C_PARAM* C_CONV_PERSONALITY::FindItem(int field) {
-  static constexpr int LIST_FIELDS[] = {
+namespace {
+constexpr int LIST_FIELDS[] = {
       FIELD::CONVENTIONAL_PERSONALITIES, FIELD::DCONV_CHAN_ALIAS,     FIELD::DCONV_PERS_CHANNEL_NUMBER,
       FIELD::DCONV_PERS_CHAN_SPACE,      FIELD::DCONV_PERS_DATA_CHANNEL, FIELD::DCONV_PERS_MONITOR,
       FIELD::DCONV_PERS_PL_ENABLE,       FIELD::DCONV_PERS_PL_LOCK,   FIELD::DCONV_PERS_RX,
@@ -177,10 +177,19 @@ C_PARAM* C_CONV_PERSONALITY::FindItem(int field) {
       FIELD::DCONV_PERS_TX_PL,           FIELD::DCONV_PERS_TX_POWER,  FIELD::CONV_PERS_CHANNEL_NUMBER,
       FIELD::CONV_PERS_RX,               FIELD::CONV_PERS_TX,         FIELD::CONV_PERS_RX_PL,
       FIELD::CONV_PERS_TX_PL,
-  };
+};
+}  // namespace
+
+C_PARAM* C_CONV_PERSONALITY::FindItem(int field) {
   for (int name : LIST_FIELDS) {
     if (name == field) return &conventional_personalities;
   }
   if (field == FIELD::CONV_ALIAS_LENGTH) return &conventional_personalities.conv_alias_length;
   return C_BLOCK::FindItem(field);
+}
+
+void C_CONV_PERSONALITY::VisitFields(const FIELD_VISITOR& visit) {
+  for (int name : LIST_FIELDS) visit(name, &conventional_personalities);
+  visit(FIELD::CONV_ALIAS_LENGTH, &conventional_personalities.conv_alias_length);
+  C_BLOCK::VisitFields(visit);
 }

@@ -103,6 +103,7 @@ class C_CONV_PERSONALITY : public C_PERSONALITY {
   void CopyRecord(const C_BLOCK& other) override;
   // The channel list answers also for its columns' fields and its alias length.
   C_PARAM* FindItem(int field) override;
+  void VisitFields(const FIELD_VISITOR& visit) override;
 
   // Fill the personality from the personality record of a file of the older format 512 or 768
   // (old_format_import.cpp): values stored unchecked, the document validates afterwards.

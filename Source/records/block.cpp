@@ -241,6 +241,12 @@ std::ptrdiff_t C_BLOCK::LAYOUT::FieldAt(int field) const {
   return found != fields.end() && found->first == field ? static_cast<std::ptrdiff_t>(found->second) : 0;
 }
 
+const std::vector<std::pair<int, std::uint32_t>>& C_BLOCK::LAYOUT::FieldsAt() const {
+  static const std::vector<std::pair<int, std::uint32_t>> none;
+  IndexFields();
+  return table_ ? table_->fields : none;
+}
+
 const std::vector<std::uint32_t>& C_BLOCK::LAYOUT::SubRecordsAt() const {
   static const std::vector<std::uint32_t> none;
   IndexFields();
@@ -537,6 +543,11 @@ C_PARAM* C_BLOCK::FindItem(int field) {
     if (C_PARAM* item = reinterpret_cast<C_BLOCK*>(Place(at))->FindItem(field)) return item;
   }
   return nullptr;
+}
+
+void C_BLOCK::VisitFields(const FIELD_VISITOR& visit) {
+  for (const auto& [field, at] : layout_.FieldsAt()) visit(field, reinterpret_cast<C_PARAM*>(Place(at)));
+  for (const std::uint32_t at : layout_.SubRecordsAt()) reinterpret_cast<C_BLOCK*>(Place(at))->VisitFields(visit);
 }
 
 void C_BLOCK::CopyRecord(const C_BLOCK& other) {

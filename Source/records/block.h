@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -61,6 +62,11 @@ class C_BLOCK {
   virtual void AddOptional();
   // The item that carries a dictionary field, in the record or its sub-records; null when none.
   virtual C_PARAM* FindItem(int field);
+  // Every field that FindItem answers, with its item, in the order FindItem searches: a field may
+  // come more than once, and FindItem answers the first. A class that answers fields of its own
+  // in FindItem visits them here as well.
+  using FIELD_VISITOR = std::function<void(int field, C_PARAM* item)>;
+  virtual void VisitFields(const FIELD_VISITOR& visit);
   // Takes the items and sub-records of another record of the same class.
   virtual void CopyRecord(const C_BLOCK& other);
   CODEPLUG_CONTEXT* Owner() const { return owner_; }
@@ -318,6 +324,8 @@ class C_BLOCK {
     // Where the record's own item named by `field` stands (0: none of its own items), and where
     // its sub-records stand, in the order a lookup searches them.
     std::ptrdiff_t FieldAt(int field) const;
+    // Every field with the place of its item, sorted by field (the first of a field is FieldAt's).
+    const std::vector<std::pair<int, std::uint32_t>>& FieldsAt() const;
     const std::vector<std::uint32_t>& SubRecordsAt() const;
     // What a copy takes, in layout order: each item declared once and copied, with the sub-record
     // its offset leads to (0: none).

@@ -171,3 +171,26 @@ TEST(ModelClass, MembershipNeedsTheClassAndFieldsOfNoClassAlwaysShow) {
   EXPECT_FALSE(field_class_allowed(member));
   model_class_flags = saved;
 }
+
+// The binding walks each document once; what it binds is what a look-up of the field answers in
+// the radio-wide records and then the working copies of both kinds, in both documents.
+TEST_F(DictionaryTest, EveryFieldIsBoundToTheItemItsLookUpFinds) {
+  const int special[] = {FIELD::MODEL_NUMBER_IDENTIFIER, FIELD::SERIAL_NUMBER, FIELD::PERSONALITY_TYPE,
+                         FIELD::MPTCONVENTIONAL_PERSONALITY};
+  const auto looked_up = [](C_CODEPLUG& document, int field) -> C_PARAM* {
+    if (C_PARAM* item = document.directory.radio_wide.FindItem(field)) return item;
+    if (C_PARAM* item = document.mpt_working_copy.FindItem(field)) return item;
+    return document.conv_working_copy.FindItem(field);
+  };
+  int bound = 0;
+  for (int field = 0; field < NO_FIELD; ++field) {
+    const C_FIELD_INFO& entry = find_field_by_number(field);
+    if (entry.flags & (FIELD_FLAG::TABLE_COLUMN | FIELD_FLAG::DETAILS_CELL)) continue;
+    if (std::find(std::begin(special), std::end(special), field) != std::end(special)) continue;
+    if (entry.edit_item && entry.edit_item->GetField() != field) continue;  // a view of another field's item
+    EXPECT_EQ(entry.edit_item, looked_up(edit_codeplug, field)) << "field " << field;
+    EXPECT_EQ(entry.reference_item, looked_up(reference_codeplug, field)) << "field " << field;
+    bound += entry.edit_item != nullptr;
+  }
+  EXPECT_GT(bound, 250);
+}
