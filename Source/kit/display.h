@@ -19,6 +19,9 @@ class UI_WINDOW_OBJECT;
 
 class UI_DISPLAY {
  public:
+  UI_DISPLAY() = default;
+  // A display that learns its size later starts with a grid of that size (see Resize).
+  UI_DISPLAY(int columns, int lines) : grid(columns, lines) {}
   virtual ~UI_DISPLAY() = default;
   int Columns() const { return grid.Columns(); }
   int Lines() const { return grid.Lines(); }

@@ -101,7 +101,8 @@ constexpr int DOUBLE_CLICK_MS = 400;
 
 }  // namespace
 
-UI_TERMINAL_DISPLAY::UI_TERMINAL_DISPLAY() {
+// The grids are made at the terminal's size once it is known, not first at a default size.
+UI_TERMINAL_DISPLAY::UI_TERMINAL_DISPLAY() : UI_DISPLAY(1, 1), shown_(1, 1) {
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (!screen) return;
   screen_ = screen;

@@ -6,11 +6,6 @@
 #include "params/status.h"
 #include "params/working_copy.h"
 
-bool on_step(int value, int low, int step) {
-  if (step == 0) return value == low;
-  return (static_cast<long long>(value) - low) % step == 0;
-}
-
 // --- C_NUMERIC_PARAM ------------------------------------------------------------------------
 
 int C_NUMERIC_PARAM::Reported(int status, bool report) {

@@ -18,6 +18,7 @@ constexpr int START_AT_MIN = 0x8001;
 
 class C_NUMERIC_PARAM : public C_PARAM {
  public:
+  C_NUMERIC_PARAM* AsNumeric() override { return this; }
   // Built inline: a personality holds several hundred of these, and decoding builds them anew.
   C_NUMERIC_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, unsigned mask, int initial)
       : C_PARAM(owner, field),
@@ -65,8 +66,13 @@ class C_NUMERIC_PARAM : public C_PARAM {
 };
 
 // Whether (value - low) is a whole number of steps; step -1 lets every value pass and step 0
-// only the low end.
-bool on_step(int value, int low, int step);
+// only the low end. Most items step by one, and a validation tests thousands of them: those pass
+// without a division.
+inline bool on_step(int value, int low, int step) {
+  if (step == 1 || step == -1) return true;
+  if (step == 0) return value == low;
+  return (static_cast<long long>(value) - low) % step == 0;
+}
 
 class C_BYTE_PARAM : public C_NUMERIC_PARAM {
  public:

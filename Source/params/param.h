@@ -59,6 +59,8 @@ class C_PARAM {
   virtual bool IsText() const { return false; }
   // The item as a table, or null (cheaper than a dynamic cast on paths that rules take often).
   virtual class C_TABLE_PARAM* AsTable() { return nullptr; }
+  // The same for a numeric item.
+  virtual class C_NUMERIC_PARAM* AsNumeric() { return nullptr; }
 
   CODEPLUG_CONTEXT* Owner() const { return owner_; }
   void SetOwner(CODEPLUG_CONTEXT* owner) { owner_ = owner; }

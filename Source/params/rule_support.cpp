@@ -30,7 +30,7 @@ void create_counted_rows(C_TABLE_PARAM& table) {
 }
 
 C_TRIAL_VALUE::C_TRIAL_VALUE(C_PARAM& item, int value)
-    : item_(item), numeric_(dynamic_cast<C_NUMERIC_PARAM*>(&item)), saved_(0) {
+    : item_(item), numeric_(item.AsNumeric()), saved_(0) {
   saved_ = numeric_ ? numeric_->Held() : item.GetValue();
   item.SetValue(value);
 }

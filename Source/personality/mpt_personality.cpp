@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "params/consistency.h"
+#include "params/working_copy.h"
 #include "records/codeplug_context.h"
 
 C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner)
@@ -63,13 +64,15 @@ void C_MPT_PERSONALITY::CopyRecord(const C_BLOCK& other) {
 }
 
 C_PARAM* C_MPT_PERSONALITY::FindItem(int field) {
-  if (field < 0 || field >= FIELD_COUNT) return C_BLOCK::FindItem(field);
+  // The working copy's own keys (below 0) are kept after the dictionary's fields.
+  static constexpr int KEYS = -WORKING_COPY::CCG_COUNT;
+  if (field < -KEYS || field >= FIELD_COUNT) return C_BLOCK::FindItem(field);
   // Where each field's item stands in a personality: NOT_LOOKED_UP until asked, NONE for a field
   // that no item carries, else the item's distance from the personality's start.
   static constexpr std::uint32_t NOT_LOOKED_UP = 0;
   static constexpr std::uint32_t NONE = 1;
-  static std::array<std::uint32_t, FIELD_COUNT> places{};
-  std::uint32_t& place = places[static_cast<std::size_t>(field)];
+  static std::array<std::uint32_t, FIELD_COUNT + KEYS> places{};
+  std::uint32_t& place = places[static_cast<std::size_t>(field < 0 ? FIELD_COUNT - 1 - field : field)];
   char* const self = reinterpret_cast<char*>(this);
   if (place == NOT_LOOKED_UP) {
     C_PARAM* const item = C_BLOCK::FindItem(field);

@@ -187,7 +187,7 @@ C_BLOCK::PLAN C_BLOCK::LAYOUT::BuildPlan(const std::vector<ENTRY>& entries, int 
     if (written) {
       step.action = e.role == ENTRY::LENGTH     ? STEP::LENGTH
                     : e.role == ENTRY::CHECKSUM ? STEP::CHECKSUM
-                    : e.encode_rows             ? STEP::WRITE_ROWS
+                    : e.rows_codec              ? STEP::WRITE_ROWS
                                                 : STEP::WRITE;
       parts[PLAN::WRITTEN].push_back(step);
       if (leads_to_sub) (e.written_first ? parts[PLAN::PLACED] : placed_later).push_back(step);
@@ -203,8 +203,7 @@ C_BLOCK::PLAN C_BLOCK::LAYOUT::BuildPlan(const std::vector<ENTRY>& entries, int 
   return plan;
 }
 
-void C_BLOCK::LAYOUT::IndexFields() const {
-  if (!table_ || table_->indexed == table_->entries.size()) return;
+void C_BLOCK::LAYOUT::GatherIndex() const {
   table_->indexed = table_->entries.size();
   table_->fields.clear();
   table_->subs.clear();
@@ -297,7 +296,7 @@ bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
         if (decode_aborted()) return false;
         break;
       case STEP::CHECKSUM:
-        entries[s.entry].decode_checksum(item, start, cursor);
+        entries[s.entry].checksum_codec->decode(item, start, cursor);
         break;
       default:  // PASS_OVER
         pass_over(cursor, item.GetImageSize(false));
@@ -364,7 +363,7 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
       case STEP::CHECKSUM:
         write_length();
         checksum = &entries[s.entry];
-        checksum->encode_checksum(item, start, cursor, checksum->bumped);
+        checksum->checksum_codec->encode(item, start, cursor, checksum->bumped);
         checksum_place = place;
         continue;
       case STEP::LENGTH:
@@ -373,7 +372,7 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
         item.Encode(cursor);
         continue;
       case STEP::WRITE_ROWS:
-        entries[s.entry].encode_rows(item, cursor, version);
+        entries[s.entry].rows_codec->encode(item, cursor, version);
         break;
       default:
         item.Encode(cursor);
@@ -402,7 +401,7 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
       Sub(e)->EncodeForVersion(cursor, version);
     }
   }
-  if (checksum) checksum->rewrite_checksum(*Item(*checksum), start, checksum_place, cursor, checksum->bumped);
+  if (checksum) checksum->checksum_codec->rewrite(*Item(*checksum), start, checksum_place, cursor, checksum->bumped);
 }
 
 int C_BLOCK::SizeLayout(int version, bool with_headers) {
@@ -411,7 +410,7 @@ int C_BLOCK::SizeLayout(int version, bool with_headers) {
   for (const ENTRY& e : layout_.Entries()) {
     if (!e.WrittenAt(items) || e.role == ENTRY::HELD) continue;
     const bool header = e.role == ENTRY::LENGTH || e.role == ENTRY::CHECKSUM;
-    if (!header || with_headers) size += e.rows_size ? e.rows_size(*Item(e), version) : Item(e)->GetImageSize(false);
+    if (!header || with_headers) size += e.rows_codec ? e.rows_codec->size(*Item(e), version) : Item(e)->GetImageSize(false);
     if (with_headers && e.role == ENTRY::OFFSET && Sub(e) && sub_record_present(*this, e)) {
       size += e.own_version ? Sub(e)->Size(true) : Sub(e)->SizeForVersion(version, true);
     }

@@ -82,8 +82,8 @@ class C_BLOCK {
     // failing cells under their columns' fields, and the check tallies the cells.
     enum LIST_CHECK : unsigned char { BY_CELLS, AS_ITEM, QUIETLY, WHOLE_AND_CELLS };
     // The fields a decode and an encode read for every entry come first, on one cache line.
-    std::ptrdiff_t item_at = 0;  // where the item stands in the record object (see Item)
-    std::ptrdiff_t sub_at = 0;   // OFFSET: the sub-record it leads to (0: none)
+    std::int32_t item_at = 0;  // where the item stands in the record object (see Item)
+    std::int32_t sub_at = 0;   // OFFSET: the sub-record it leads to (0: none)
     int offset = 0;          // the item's first byte in the image, counted from the length byte
     int from = 0;            // the first version whose image holds the item
     int until = INT_MAX;     // the first version whose image no longer holds it
@@ -103,7 +103,7 @@ class C_BLOCK {
     bool always_written = false;  // the encode writes the sub-record whatever the offset holds
     int sub_from = 0;
     int added_from = 0;         // AddOptional marks the sub-record present from this version
-    std::ptrdiff_t rows_at = 0;  // 0: none
+    std::int32_t rows_at = 0;  // 0: none
     bool own_version = false;   // the sub-record is written and sized in its document's version
     bool checked = true;        // false: validated, but left out of the record's check
     // CHECKSUM: compared on validation and check, written one above the formula.
@@ -128,13 +128,19 @@ class C_BLOCK {
     int field = NO_FIELD;
     int alias1 = NO_FIELD;
     int alias2 = NO_FIELD;
-    // The codec of a checksum item.
-    void (*decode_checksum)(C_PARAM&, std::size_t, C_CURSOR&) = nullptr;
-    void (*encode_checksum)(C_PARAM&, std::size_t, C_CURSOR&, bool) = nullptr;
-    void (*rewrite_checksum)(C_PARAM&, std::size_t, std::size_t, const C_CURSOR&, bool) = nullptr;
-    // A list whose rows are written and sized for a target version.
-    void (*encode_rows)(C_PARAM&, C_CURSOR&, int) = nullptr;
-    int (*rows_size)(const C_PARAM&, int) = nullptr;
+    // The codec of a checksum item, and of a list whose rows are written and sized for a target
+    // version (one shared table per item class, so that every entry stays small).
+    struct CHECKSUM_CODEC {
+      void (*decode)(C_PARAM&, std::size_t, C_CURSOR&);
+      void (*encode)(C_PARAM&, std::size_t, C_CURSOR&, bool);
+      void (*rewrite)(C_PARAM&, std::size_t, std::size_t, const C_CURSOR&, bool);
+    };
+    struct ROWS_CODEC {
+      void (*encode)(C_PARAM&, C_CURSOR&, int);
+      int (*size)(const C_PARAM&, int);
+    };
+    const CHECKSUM_CODEC* checksum_codec = nullptr;
+    const ROWS_CODEC* rows_codec = nullptr;
 
     bool PresentAt(int version) const {
       return version >= from && version < until && (!gate || gate() == gate_open);
@@ -225,12 +231,11 @@ class C_BLOCK {
     LAYOUT& ListForVersion(int offset, TABLE& table, int columns = -1) {
       List(offset, table, columns);
       if (!building_) return *this;
-      Last().encode_rows = [](C_PARAM& t, C_CURSOR& cursor, int version) {
-        static_cast<TABLE&>(t).EncodeRows(cursor, version);
+      static constexpr ENTRY::ROWS_CODEC codec = {
+          [](C_PARAM& t, C_CURSOR& cursor, int version) { static_cast<TABLE&>(t).EncodeRows(cursor, version); },
+          [](const C_PARAM& t, int version) { return static_cast<const TABLE&>(t).RowsSize(version); },
       };
-      Last().rows_size = [](const C_PARAM& t, int version) {
-        return static_cast<const TABLE&>(t).RowsSize(version);
-      };
+      Last().rows_codec = &codec;
       return *this;
     }
     template <class CHECKSUM>
@@ -241,16 +246,16 @@ class C_BLOCK {
         counted_length_ = nullptr;
       }
       if (!building_) return *this;
-      ENTRY& e = Last();
-      e.decode_checksum = [](C_PARAM& c, std::size_t start, C_CURSOR& cursor) {
-        static_cast<CHECKSUM&>(c).DecodeChecksum(start, cursor);
+      static constexpr ENTRY::CHECKSUM_CODEC codec = {
+          [](C_PARAM& c, std::size_t start, C_CURSOR& cursor) { static_cast<CHECKSUM&>(c).DecodeChecksum(start, cursor); },
+          [](C_PARAM& c, std::size_t start, C_CURSOR& cursor, bool bump) {
+            static_cast<CHECKSUM&>(c).EncodeChecksum(start, cursor, bump);
+          },
+          [](C_PARAM& c, std::size_t start, std::size_t place, const C_CURSOR& cursor, bool bump) {
+            static_cast<CHECKSUM&>(c).RewriteChecksum(start, place, cursor, bump);
+          },
       };
-      e.encode_checksum = [](C_PARAM& c, std::size_t start, C_CURSOR& cursor, bool bump) {
-        static_cast<CHECKSUM&>(c).EncodeChecksum(start, cursor, bump);
-      };
-      e.rewrite_checksum = [](C_PARAM& c, std::size_t start, std::size_t place, const C_CURSOR& cursor, bool bump) {
-        static_cast<CHECKSUM&>(c).RewriteChecksum(start, place, cursor, bump);
-      };
+      Last().checksum_codec = &codec;
       return *this;
     }
 
@@ -372,7 +377,12 @@ class C_BLOCK {
     static constexpr int PLANNED_VERSIONS = 64;
     static PLAN BuildPlan(const std::vector<ENTRY>& entries, int version);
     const PLAN& NewPlan(int key) const;
-    void IndexFields() const;
+    // Gathers the lists below from the entries, once they are all declared (a look-up, a copy and a
+    // validation ask for them at every record, so the test stays inline).
+    void IndexFields() const {
+      if (table_ && table_->indexed != table_->entries.size()) GatherIndex();
+    }
+    void GatherIndex() const;
     C_BLOCK* self_;
     // The layout of a record class: its entries, and the steps they give at each version.
     struct TABLE {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "params/working_copy.h"
 #include "personality/mpt_personality.h"
 #include "support/codeplug_state.h"
 #include "support/image_builder.h"
@@ -304,6 +305,8 @@ TEST_F(MptPersonalityTest, LookUpsAnswerTheItemsOfThePersonalityAsked) {
       {FIELD::RADIO_PROMPT_LANGUAGE,
        [](C_MPT_PERSONALITY& p) -> C_PARAM* { return &p.personality_data.radio_prompt_language; }},
       {FIELD::CONV_ALIAS_LENGTH, [](C_MPT_PERSONALITY&) -> C_PARAM* { return nullptr; }},
+      {WORKING_COPY::CCG_COUNT,
+       [](C_MPT_PERSONALITY& p) -> C_PARAM* { return &p.hunt_options.control_channel_data.groups.group_count; }},
   };
   for (const CASE& c : cases) {
     for (int round = 0; round < 2; ++round) {

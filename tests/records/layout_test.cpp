@@ -41,7 +41,7 @@ namespace {
 constexpr int FIRST_VERSION = 2, LAST_VERSION = 16;
 
 int item_size(const C_BLOCK& record, const C_BLOCK::ENTRY& e, int version) {
-  if (e.rows_size) return e.rows_size(*record.Item(e), version);
+  if (e.rows_codec) return e.rows_codec->size(*record.Item(e), version);
   return record.Item(e)->GetImageSize(false);
 }
 
