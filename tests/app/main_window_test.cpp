@@ -21,6 +21,10 @@
 #include "app/print_window.h"
 #include "app/radio_transfer_window.h"
 #include "forms/find_field_window.h"
+#include "params/field_info.h"
+#include "app/window_table.h"
+#include "params/error_list.h"
+#include "forms/field_prompts.h"
 #include "kit/menu.h"
 #include "main_window_fixture.h"
 #include "services/command_numbers.h"
@@ -474,6 +478,32 @@ TEST(MainWindow, TheModelNumberWindowShowsTheLoadedModel) {
   EXPECT_EQ(window->FindChild("WFI_CURRENT_MODEL_NUMBER")->Text(), edit_codeplug.header.ModelNumber());
   f.Run({UI_EVENT(CMD_CANCEL)});
   EXPECT_EQ(f.Child(W_MODEL_NUMBERS), nullptr);
+}
+
+// The prompts and window titles are read from the window file when something first names a
+// field, in the language running then, and read again after a language switch.
+TEST(MainWindow, PromptsAreReadWhenFirstNamedInTheLanguageRunningThen) {
+  MAIN_WINDOW_FIXTURE f("en");
+  C_FIELD_INFO& entry = find_field_by_number(FIELD::HOME_ZONE);
+  EXPECT_EQ(entry.prompt, "");  // nothing read at start
+  const std::string english = C_ERROR_LIST::DescribeEntry(FIELD::HOME_ZONE);
+  EXPECT_NE(entry.prompt, "");
+  EXPECT_NE(entry.window_number, 0);
+  EXPECT_NE(english.find(entry.prompt), std::string::npos);
+  EXPECT_NE(window_table_find_by_number(entry.window_number).title, "");
+
+  UI_EVENT change(EVENT_LANGUAGE_CHANGED);
+  change.text = "ch";
+  change.target = main_window;
+  f.Run({change});
+  ASSERT_EQ(current_language, "ch");
+  const std::string chinese = C_ERROR_LIST::DescribeEntry(FIELD::HOME_ZONE);
+  EXPECT_NE(chinese, english);
+  const std::string lazy_prompt = entry.prompt;
+  const std::string lazy_title = window_table_find_by_number(entry.window_number).title;
+  load_field_prompts();  // read at once from the same file: the same texts
+  EXPECT_EQ(entry.prompt, lazy_prompt);
+  EXPECT_EQ(collected_window_title(entry.window_number), lazy_title);
 }
 
 TEST(MainWindow, ALanguageSwitchKeepsTheDataAndTheOpenFormsInTheNewLanguage) {
