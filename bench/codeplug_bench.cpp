@@ -20,6 +20,7 @@
 #include "params/error_list.h"
 #include "params/field_info.h"
 #include "params/table_param.h"
+#include "radio/codeplug_file.h"
 #include "records/codeplug.h"
 #include "records/model_table.h"
 #include "records/radio_family.h"
@@ -395,6 +396,23 @@ BENCHMARK(BM_CopyWholeDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepPersonality)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DocumentMemory)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(3);
 
+// With --write-largest FILE: writes the largest image a radio holds as a complete codeplug file
+// (for measuring the program with it loaded) instead of running the benchmarks.
+int write_largest(const char* path) {
+  set_message_presenter(&silent);
+  const MAXIMAL_IMAGE& image = radio_sized_image();
+  auto doc = decoded_document(image);
+  if (decode_aborted()) return 1;
+  return save_codeplug_file(path, FILE_TYPE::COMPLETE, doc.get(), "largest image") == 0 ? 0 : 1;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--write-largest") == 0) return write_largest(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

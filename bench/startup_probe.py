@@ -54,53 +54,94 @@ def cpu_ms(pid):
         return int(stat.read().split()[0]) / 1e6
 
 
+def program_directory(build, program, directory):
+    shutil.copy(os.path.join(build, program), directory)
+    for stem in ("w_dealer", "kpvhlp_d", "kpvumd"):
+        for language in ("en", "ch"):
+            shutil.copy(os.path.join(build, f"{stem}.{language}"), directory)
+
+
+def spawn(directory, program):
+    """Starts the program in its directory on a new 100 x 30 pseudo-terminal.
+
+    Spawned rather than forked from this interpreter, so that the child's CPU time is the
+    program's own and not a copy of the interpreter's until the exec.
+    """
+    env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
+    fd, terminal = os.openpty()
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 30, 100, 0, 0))
+    here = os.getcwd()
+    os.chdir(directory)
+    start = time.monotonic()
+    try:
+        pid = os.posix_spawn(
+            "./" + program, ["./" + program], env, setsid=True,
+            file_actions=[(os.POSIX_SPAWN_DUP2, terminal, 0), (os.POSIX_SPAWN_DUP2, terminal, 1),
+                          (os.POSIX_SPAWN_DUP2, terminal, 2), (os.POSIX_SPAWN_CLOSE, fd)])
+    finally:
+        os.chdir(here)
+    os.close(terminal)
+    return pid, fd, start
+
+
+def leave(pid, fd):
+    """Ctrl-Q and OK; answers the exit status and the CPU time of the whole run (0 if killed)."""
+    os.write(fd, b"\x11")  # Ctrl-Q asks to leave
+    time.sleep(0.2)
+    os.write(fd, b"\r")    # OK
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        read_until(fd, b"\x00\x00never", time.monotonic() + 0.05)
+        done, status, usage = os.wait4(pid, os.WNOHANG)
+        if done:
+            os.close(fd)
+            return status, (usage.ru_utime + usage.ru_stime) * 1000
+    os.kill(pid, 9)
+    os.waitpid(pid, 0)
+    os.close(fd)
+    return None, 0.0
+
+
 def one_run(build, program="kpv"):
     with tempfile.TemporaryDirectory() as directory:
-        shutil.copy(os.path.join(build, program), directory)
-        for stem in ("w_dealer", "kpvhlp_d", "kpvumd"):
-            for language in ("en", "ch"):
-                shutil.copy(os.path.join(build, f"{stem}.{language}"), directory)
-        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
-        # Spawned rather than forked from this interpreter, so that the child's CPU time is the
-        # program's own and not a copy of the interpreter's until the exec.
-        fd, terminal = os.openpty()
-        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 30, 100, 0, 0))
-        here = os.getcwd()
-        os.chdir(directory)
-        start = time.monotonic()
-        try:
-            pid = os.posix_spawn(
-                "./" + program, ["./" + program], env, setsid=True,
-                file_actions=[(os.POSIX_SPAWN_DUP2, terminal, 0), (os.POSIX_SPAWN_DUP2, terminal, 1),
-                              (os.POSIX_SPAWN_DUP2, terminal, 2), (os.POSIX_SPAWN_CLOSE, fd)])
-        finally:
-            os.chdir(here)
-        os.close(terminal)
+        program_directory(build, program, directory)
+        pid, fd, start = spawn(directory, program)
         drawn = read_until(fd, VERSION, start + 10)
         first_screen = time.monotonic() - start
         cpu = cpu_ms(pid)
         time.sleep(0.3)
         rss = resident_kib(pid, "VmRSS")
         hwm = resident_kib(pid, "VmHWM")
-        os.write(fd, b"\x11")  # Ctrl-Q asks to leave
-        time.sleep(0.2)
-        os.write(fd, b"\r")    # OK
-        deadline = time.monotonic() + 5
-        status = None
-        total_cpu = 0.0
-        while time.monotonic() < deadline:
-            read_until(fd, b"\x00\x00never", time.monotonic() + 0.05)
-            done, status, usage = os.wait4(pid, os.WNOHANG)
-            if done:
-                total_cpu = (usage.ru_utime + usage.ru_stime) * 1000
-                break
-        else:
-            os.kill(pid, 9)
-            os.waitpid(pid, 0)
-        os.close(fd)
+        status, total_cpu = leave(pid, fd)
         if not drawn:
             raise SystemExit(f"{program}: the first screen never appeared")
         return first_screen, cpu, rss, hwm, status, total_cpu
+
+
+def loaded_run(build, image_file):
+    """The resident memory of the program once it has opened a codeplug file by File > Open."""
+    with tempfile.TemporaryDirectory() as directory:
+        program_directory(build, "kpv", directory)
+        pid, fd, start = spawn(directory, "kpv")
+        if not read_until(fd, VERSION, start + 10):
+            raise SystemExit("kpv: the first screen never appeared")
+        read_until(fd, b"\x00\x00never", time.monotonic() + 0.3)
+        idle = resident_kib(pid, "VmRSS")
+        for keys in (b"\r", b"\x1b[21~", b"\x1bOB", b"\r"):  # the start window's OK; F10; File > Open
+            os.write(fd, keys)
+            read_until(fd, b"\x00\x00never", time.monotonic() + 0.3)
+        os.write(fd, image_file.encode() + b"\r")
+        name = os.path.basename(image_file).encode()
+        loaded = read_until(fd, name, time.monotonic() + 5)
+        read_until(fd, b"\x00\x00never", time.monotonic() + 1)
+        os.write(fd, b"\x1b")  # declines the list of invalid fields, should the file hold any
+        read_until(fd, b"\x00\x00never", time.monotonic() + 1)
+        rss = resident_kib(pid, "VmRSS")
+        leave(pid, fd)
+        # The name shows where it is typed too: a document of 60 personalities is what tells.
+        if not loaded or rss - idle < 1024:
+            raise SystemExit("kpv: the file was not opened")
+        return rss
 
 
 def main():
@@ -137,6 +178,10 @@ def main():
         print(f"machine load average: {load.read().split()[0]}")
     print(f"resident memory while waiting: median {statistics.median(rss):.1f} MB, "
           f"peak {max(hwm):.1f} MB (target under 16 MB)")
+    if len(sys.argv) > 3:
+        loaded = [loaded_run(build, sys.argv[3]) / 1024 for _ in range(3)]
+        print(f"resident memory with {os.path.basename(sys.argv[3])} opened: "
+              f"median {statistics.median(loaded):.1f} MB (target under 8 MB)")
 
 
 if __name__ == "__main__":
