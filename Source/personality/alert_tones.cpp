@@ -41,6 +41,7 @@ C_ALERT_TONES::C_ALERT_TONES(CODEPLUG_CONTEXT* owner)
   // +0 length, +1 type, +2..+8 the tones' bit pairs, each byte written from its high bits down
   // (the item holding bit 0 moves on to the next byte), +9 checksum. A tone's level stands beside
   // its bits and answers to the tone's field.
+  if (layout_.Known()) return;
   layout_.Length(length).Type(1, type);
   for (int byte = 2; byte <= 8; ++byte) {
     if (byte == 7) layout_.Item(7, second_flag).Item(7, first_flag);  // bits 7 and 6

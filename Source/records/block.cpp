@@ -106,12 +106,13 @@ C_BLOCK::LAYOUT::TABLE& C_BLOCK::LAYOUT::ClassTable(const std::type_info& type) 
   return *slot.table;
 }
 
+void C_BLOCK::LAYOUT::FindTable() {
+  table_ = &ClassTable(typeid(*self_));
+  building_ = table_->entries.empty();
+}
+
 C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::AddEntry(C_PARAM& item, int offset, ENTRY::ROLE role) {
-  if (!table_) {
-    // The class whose constructor declares the layout (the record is not complete yet).
-    table_ = &ClassTable(typeid(*self_));
-    building_ = table_->entries.empty();
-  }
+  if (!table_) FindTable();
   if (!building_) return *this;
   std::vector<ENTRY>& entries = table_->entries;
   KPV_CHECK(entries.size() < MAX_ENTRIES, "a record layout with more entries than an encode can place");

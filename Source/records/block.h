@@ -309,6 +309,14 @@ class C_BLOCK {
 
     const std::vector<ENTRY>& Entries() const { return table_ ? table_->entries : none_; }
 
+    // Whether an earlier record of the class built its table: a constructor whose declaration is
+    // long (a loop over the items) may then leave it out. The settings of each record
+    // (LengthOfItems's count, AtItsOwnVersion) are made all the same.
+    bool Known() {
+      if (!table_) FindTable();
+      return !building_;
+    }
+
     // The record's items follow its own document's version also when it is written for another
     // target version (its sub-records are written for the target), and a copy takes the items of
     // that version only.
@@ -356,6 +364,9 @@ class C_BLOCK {
       return table_ && !building_ ? *this : AddEntry(item, offset, role);
     }
     LAYOUT& AddEntry(C_PARAM& item, int offset, ENTRY::ROLE role);
+    // The class's table (the record's class is the one whose constructor declares the layout: the
+    // record is not complete yet); an empty one is built by this record.
+    void FindTable();
     std::ptrdiff_t At(const void* member) const {
       return reinterpret_cast<const char*>(member) - reinterpret_cast<const char*>(self_);
     }
