@@ -13,6 +13,7 @@
 class C_CELL_ARENA {
  public:
   C_CELL_ARENA() = default;
+  ~C_CELL_ARENA();
   C_CELL_ARENA(const C_CELL_ARENA&) = delete;
   C_CELL_ARENA& operator=(const C_CELL_ARENA&) = delete;
 
@@ -38,14 +39,18 @@ class C_CELL_ARENA {
   // Most tables hold a row or two (a document holds hundreds of tables); the blocks double from
   // there.
   static constexpr std::size_t FIRST_BLOCK = 512;
-  void UseBlock(std::size_t index);
 
-  struct BLOCK {
-    std::unique_ptr<std::byte[]> bytes;
-    std::size_t size;
+  // A block is one allocation: this header, then its bytes. The blocks form a chain in the order
+  // they were added, each twice the size of the one before.
+  struct alignas(std::max_align_t) BLOCK {
+    BLOCK* next;
+    std::size_t size;  // the bytes behind the header
+    std::uintptr_t Bytes() const { return reinterpret_cast<std::uintptr_t>(this + 1); }
   };
-  std::vector<BLOCK> blocks_;
-  std::size_t block_ = 0;     // the block being filled
+  void UseBlock(BLOCK* block);
+
+  BLOCK* first_ = nullptr;
+  BLOCK* block_ = nullptr;    // the block being filled
   std::uintptr_t next_ = 0;   // its first free byte
   std::uintptr_t end_ = 0;    // its end
 };
