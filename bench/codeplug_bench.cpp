@@ -20,6 +20,8 @@
 #include "params/error_list.h"
 #include "params/field_info.h"
 #include "params/table_param.h"
+#include "personality/conv_personality.h"
+#include "personality/mpt_personality.h"
 #include "radio/codeplug_file.h"
 #include "records/codeplug.h"
 #include "records/model_table.h"
@@ -370,6 +372,10 @@ void BM_DocumentMemory(benchmark::State& state) {
   const MAXIMAL_IMAGE& image = maximal_image(state);
   std::size_t held = 0;
   for (auto _ : state) {
+    // The personalities' storage kept from earlier documents goes back to the heap first, so
+    // that the document's own is counted.
+    C_RECYCLED_STORAGE<C_MPT_PERSONALITY>::Release();
+    C_RECYCLED_STORAGE<C_CONV_PERSONALITY>::Release();
     const std::size_t before = heap.live_bytes;
     auto doc = decoded_document(image);
     held = heap.live_bytes - before + sizeof(C_CODEPLUG);

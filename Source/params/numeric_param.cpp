@@ -84,10 +84,10 @@ void C_WORD_PARAM::Encode(C_CURSOR& cursor) {
 // --- byte array -------------------------------------------------------------------------------
 
 C_BYTE_ARRAY_PARAM::C_BYTE_ARRAY_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, int count)
-    : C_NUMERIC_PARAM(owner, field, 0, 255, 1, 0xFF, START_AT_MIN), count_(count) {
-  KPV_CHECK(count >= 0, "byte array with a negative count");
-  elements_.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) elements_.emplace_back(owner, field, min, max, step, 0xFF, START_AT_MIN);
+    : C_NUMERIC_PARAM(owner, field, 0, 255, 1, 0xFF, START_AT_MIN),
+      count_(count),
+      elements_(MakeElements(owner, field, min, max, step, std::make_index_sequence<MAX_COUNT>())) {
+  KPV_CHECK(count >= 0 && count <= MAX_COUNT, "byte array of an unsupported count");
 }
 
 C_BYTE_ARRAY_PARAM::C_BYTE_ARRAY_PARAM(const C_BYTE_ARRAY_PARAM& other) = default;
@@ -105,11 +105,11 @@ const C_BYTE_PARAM& C_BYTE_ARRAY_PARAM::Element(int index) const {
 
 void C_BYTE_ARRAY_PARAM::Decode(C_CURSOR& cursor) {
   if (decode_aborted()) return;
-  for (C_BYTE_PARAM& element : elements_) element.Decode(cursor);
+  for (int i = 0; i < count_; ++i) elements_[i].Decode(cursor);
 }
 
 void C_BYTE_ARRAY_PARAM::Encode(C_CURSOR& cursor) {
-  for (C_BYTE_PARAM& element : elements_) element.Encode(cursor);
+  for (int i = 0; i < count_; ++i) elements_[i].Encode(cursor);
 }
 
 void C_BYTE_ARRAY_PARAM::CopyFrom(const C_PARAM& other) {

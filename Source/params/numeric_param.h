@@ -5,9 +5,11 @@
 // the cursor one byte for mask bit 8 and one for mask bit 0, so that items sharing bytes are
 // coded high bits first and the item holding bit 0 moves on.
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "params/consistency.h"
@@ -97,10 +99,13 @@ inline C_WORD_PARAM carried_word(CODEPLUG_CONTEXT* owner) {
   return C_WORD_PARAM(owner, NO_FIELD, 0, 0xFFFF, 1, 0xFFFF, 0);
 }
 
-// A fixed number of bytes, each its own byte item. The array's own value (0..255) is what
-// Check, SetDefault, Clear and TestValue act on; the elements are coded and copied.
+// A fixed number of bytes (up to MAX_COUNT), each its own byte item held in the array. The
+// array's own value (0..255) is what Check, SetDefault, Clear and TestValue act on; the elements
+// are coded and copied.
 class C_BYTE_ARRAY_PARAM : public C_NUMERIC_PARAM {
  public:
+  static constexpr int MAX_COUNT = 12;
+
   C_BYTE_ARRAY_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, int count);
   C_BYTE_ARRAY_PARAM(const C_BYTE_ARRAY_PARAM& other);
   C_BYTE_ARRAY_PARAM& operator=(const C_BYTE_ARRAY_PARAM& other);
@@ -116,8 +121,14 @@ class C_BYTE_ARRAY_PARAM : public C_NUMERIC_PARAM {
   const C_BYTE_PARAM& Element(int index) const;
 
  private:
+  template <std::size_t... I>
+  static std::array<C_BYTE_PARAM, MAX_COUNT> MakeElements(CODEPLUG_CONTEXT* owner, int field, int min, int max,
+                                                         int step, std::index_sequence<I...>) {
+    return {((void)I, C_BYTE_PARAM(owner, field, min, max, step, 0xFF, START_AT_MIN))...};
+  }
+
   int count_;
-  std::vector<C_BYTE_PARAM> elements_;
+  std::array<C_BYTE_PARAM, MAX_COUNT> elements_;  // the first count_ are the array's
 };
 
 // A received-signal level held as its magnitude: the user value is the negated byte.

@@ -28,9 +28,11 @@ C_TABLE_PARAM::C_TABLE_PARAM(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int fi
   KPV_CHECK(columns > 0 && columns < 20, "table with an unsupported column count");
 }
 
-C_TABLE_PARAM::~C_TABLE_PARAM() {
-  for (C_PARAM* cell : grid_) {
-    if (cell) cell->~C_PARAM();
+C_TABLE_PARAM::~C_TABLE_PARAM() { DestroyCells(); }
+
+void C_TABLE_PARAM::DestroyCells() {
+  for (std::size_t i = 0; i < grid_size_; ++i) {
+    if (grid_[i]) grid_[i]->~C_PARAM();
   }
 }
 
@@ -39,9 +41,20 @@ C_PARAM*& C_TABLE_PARAM::Slot(int row, int column) {
   // Slots are opened up to the row used (most lists hold a few rows of a large capacity), room
   // for four rows at first. Opening slots may move the grid: a caller that holds one slot while
   // it opens another opens the higher row first.
-  if (index >= grid_.size()) {
-    if (grid_.capacity() == 0) grid_.reserve(static_cast<std::size_t>(std::min(max_rows_, std::max(row + 1, 4))) * columns_);
-    grid_.resize((static_cast<std::size_t>(row) + 1) * columns_, nullptr);
+  if (index >= grid_size_) {
+    const std::size_t needed = (static_cast<std::size_t>(row) + 1) * columns_;
+    if (needed > grid_room_) {
+      std::size_t room = grid_room_ == 0
+                             ? static_cast<std::size_t>(std::min(max_rows_, std::max(row + 1, 4))) * columns_
+                             : grid_room_ * 2;
+      room = std::max(std::min(room, static_cast<std::size_t>(max_rows_) * columns_), needed);
+      C_PARAM** const grown = arena_.NewArray<C_PARAM*>(room);
+      std::copy(grid_, grid_ + grid_size_, grown);
+      grid_ = grown;
+      grid_room_ = room;
+    }
+    std::fill(grid_ + grid_size_, grid_ + needed, nullptr);
+    grid_size_ = needed;
   }
   return grid_[index];
 }
@@ -49,7 +62,7 @@ C_PARAM*& C_TABLE_PARAM::Slot(int row, int column) {
 C_PARAM* C_TABLE_PARAM::Cell(int row, int column) const {
   if (row < 0 || column < 0 || column >= columns_ || row >= max_rows_) return nullptr;
   const std::size_t index = static_cast<std::size_t>(row) * columns_ + column;
-  return index < grid_.size() ? grid_[index] : nullptr;
+  return index < grid_size_ ? grid_[index] : nullptr;
 }
 
 C_PARAM& C_TABLE_PARAM::UsedCell(int row, int column) const {
@@ -120,10 +133,10 @@ void C_TABLE_PARAM::DestroyRow(int row) {
 }
 
 void C_TABLE_PARAM::DeleteAllRows() {
-  for (C_PARAM* cell : grid_) {
-    if (cell) cell->~C_PARAM();
-  }
-  grid_.clear();
+  DestroyCells();
+  grid_ = nullptr;
+  grid_size_ = 0;
+  grid_room_ = 0;
   arena_.Reset();
   SetRowCount(0);
 }

@@ -150,10 +150,16 @@ class C_TABLE_PARAM : public C_PARAM {
 
   int max_rows_;
   int columns_;
-  std::vector<C_PARAM*> grid_;  // row-major; grows to the highest row used
   C_PARAM* row_count_;
 
  private:
+  // The cells' items, row-major, held in the arena: the slots up to the highest row used are
+  // open (`grid_size_`), within room for `grid_room_`.
+  C_PARAM** grid_ = nullptr;
+  std::size_t grid_size_ = 0;
+  std::size_t grid_room_ = 0;
+  void DestroyCells();
+
   void DestroyCell(int row, int column);
   // The quiet trial of a new row, which the count already includes: a table that then fails its
   // check loses the row's items again. Answers whether the row stays.

@@ -74,6 +74,8 @@ class C_CONV_ALIASES : public C_FRAMED_BLOCK<0xC5> {
 
 class C_CONV_PERSONALITY : public C_PERSONALITY {
  public:
+  KPV_RECYCLED_STORAGE(C_CONV_PERSONALITY)
+
   static constexpr int TYPE = 0x8E;
   static constexpr int ALIAS_TYPE = C_CONV_ALIASES::TYPE;
   // The first version whose root carries the alias record offset.

@@ -22,6 +22,7 @@ C_MPT_PERSONALITY::C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner)
       offset_84(owner),
       offset_c0(owner),
       checksum(owner) {
+  cell_pool_.Close();
   layout_.Length(length)
       .Type(1, type)
       .Offset(2, offset_82, unnamed_data)

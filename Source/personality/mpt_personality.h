@@ -4,6 +4,7 @@
 // offsets; the constructor states the byte table. The network part is records 0x83 and 0x88 (with
 // the block sizes of 0xC0); the personality part records 0x82, 0x84 and the rest of 0xC0.
 
+#include "params/cell_arena.h"
 #include "params/numeric_param.h"
 #include "params/old_record.h"
 #include "params/record_items.h"
@@ -16,6 +17,8 @@
 
 class C_MPT_PERSONALITY : public C_PERSONALITY {
  public:
+  KPV_RECYCLED_STORAGE(C_MPT_PERSONALITY)
+
   static constexpr int TYPE = 0x80;
 
   explicit C_MPT_PERSONALITY(CODEPLUG_CONTEXT* owner);
@@ -69,6 +72,13 @@ class C_MPT_PERSONALITY : public C_PERSONALITY {
   int ValidateNetworkPart(bool flag, C_ERROR_LIST* list);
   int ValidatePersonalityPart(bool flag, C_ERROR_LIST* list, bool with_hunt_options);
 
+ private:
+  // The blocks of the tables that hold rows from the start and of the dealer programmer rows come
+  // from the personality's own bytes: declared ahead of the records whose tables take them.
+  static constexpr std::size_t CELL_POOL_BYTES = 4096;
+  C_CELL_POOL_OF<CELL_POOL_BYTES> cell_pool_;
+
+ public:
   C_MPT_UNNAMED_DATA unnamed_data;          // record 0x82
   C_NETWORK_PARAMS network_params;          // record 0x83
   C_HUNT_OPTIONS hunt_options;              // record 0x88

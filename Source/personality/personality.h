@@ -5,7 +5,65 @@
 // SizeForVersion with the target version, since the layout of their records depends on it: the
 // version-less Encode and Size are programming errors that stop the program.
 
+#include <array>
+#include <cstddef>
+#include <new>
+
 #include "records/block.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#define KPV_POISON(at, size) ASAN_POISON_MEMORY_REGION(at, size)
+#define KPV_UNPOISON(at, size) ASAN_UNPOISON_MEMORY_REGION(at, size)
+#else
+#define KPV_POISON(at, size) ((void)(at), (void)(size))
+#define KPV_UNPOISON(at, size) ((void)(at), (void)(size))
+#endif
+
+// The heap storage of one personality class, kept when an object is deleted and handed to the
+// next one built. A decode or a copy of a document replaces all of its personalities, tens of
+// kilobytes each: handed back to the heap, their pages would be returned to the system and
+// faulted in again at every copy. Up to KEPT freed objects are kept per thread. Under the address
+// sanitizer a kept object's bytes are poisoned, so that a use after its deletion is still caught.
+template <class T>
+class C_RECYCLED_STORAGE {
+ public:
+  static void* Take(std::size_t size) {
+    if (size != sizeof(T) || kept_ == 0) return ::operator new(size);
+    void* const storage = free_[--kept_];
+    KPV_UNPOISON(storage, size);
+    return storage;
+  }
+  static void Give(void* storage, std::size_t size) noexcept {
+    if (size != sizeof(T) || kept_ == KEPT) {
+      ::operator delete(storage);
+      return;
+    }
+    KPV_POISON(storage, size);
+    free_[kept_++] = storage;
+  }
+  // Returns the kept storage to the heap.
+  static void Release() noexcept {
+    while (kept_ > 0) {
+      void* const storage = free_[--kept_];
+      KPV_UNPOISON(storage, sizeof(T));
+      ::operator delete(storage);
+    }
+  }
+
+ private:
+  // Two documents of the largest family's count, with room to spare.
+  static constexpr std::size_t KEPT = 128;
+  static inline thread_local std::array<void*, KEPT> free_{};
+  static inline thread_local std::size_t kept_ = 0;
+};
+
+// Declares the class-wide allocation of a personality class through its recycled storage.
+#define KPV_RECYCLED_STORAGE(CLASS)                                                            \
+  static void* operator new(std::size_t size) { return C_RECYCLED_STORAGE<CLASS>::Take(size); } \
+  static void operator delete(void* storage, std::size_t size) noexcept {                      \
+    C_RECYCLED_STORAGE<CLASS>::Give(storage, size);                                            \
+  }
 
 class C_PERSONALITY : public C_BLOCK {
  public:

@@ -2,8 +2,11 @@
 // programmer rows that the image carries in the dealer programmer record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "params/field_info.h"
+#include "params/table_param.h"
 #include "params/working_copy.h"
 #include "personality/mpt_personality.h"
 #include "support/codeplug_state.h"
@@ -376,3 +379,35 @@ TEST_F(MptPersonalityDeathTest, VersionlessEncodeAndSizeStopTheProgram) {
 }
 
 }  // namespace
+
+// A personality built in the storage that a deleted one held is what a new one is: a document
+// replaces all of its personalities at every decode and copy, and the storage is handed on.
+TEST_F(MptPersonalityTest, APersonalityBuiltWhereADeletedOneStoodHoldsWhatANewOneHolds) {
+  C_TEST_DOCUMENT doc(15);
+  auto encoded = [](C_MPT_PERSONALITY& p) {
+    BYTES bytes(static_cast<std::size_t>(p.SizeForVersion(15, true)), 0);
+    C_CURSOR cursor(bytes.data(), bytes.size());
+    p.EncodeForVersion(cursor, 15);
+    return bytes;
+  };
+  auto reference = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+  const BYTES expected = encoded(*reference);
+
+  auto used = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+  used->unnamed_data.u82_byte_a.SetValue(7);
+  used->hunt_options.home_zone.SetValue(12);
+  used->personality_data.radio_prompt_language.SetValue(2);
+  for (int field = 0; field < FIELD_COUNT; ++field) {
+    if (find_field_by_number(field).kind != FIELD_KIND::TABLE) continue;
+    auto* table = dynamic_cast<C_TABLE_PARAM*>(used->FindItem(field));
+    while (table && table->GetRowCount() < std::min(table->MaxRows(), 3) && table->InsertRow(-1) == 1) {
+    }
+  }
+  ASSERT_NE(encoded(*used), expected);
+  const void* const storage = used.get();
+  used.reset();
+
+  auto next = std::make_unique<C_MPT_PERSONALITY>(&doc.context);
+  EXPECT_EQ(static_cast<const void*>(next.get()), storage);
+  EXPECT_EQ(encoded(*next), expected);
+}
