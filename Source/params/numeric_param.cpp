@@ -43,44 +43,6 @@ void C_NUMERIC_PARAM::CopyFrom(const C_PARAM& other) {
 
 int C_NUMERIC_PARAM::GetImageSize(bool) const { KPV_UNREACHABLE("image size of a numeric item without a codec"); }
 
-// --- byte and word codecs ---------------------------------------------------------------------
-
-void C_BYTE_PARAM::Decode(C_CURSOR& cursor) {
-  if (decode_aborted() || !cursor.Need(1)) return;
-  value_ = static_cast<int>((cursor.Peek() & mask_) >> shift_);
-  if (mask_ & 1u) cursor.Advance(1);
-}
-
-void C_BYTE_PARAM::Encode(C_CURSOR& cursor) {
-  if (!cursor.Room(1)) return;
-  const unsigned byte = cursor.Peek();
-  const unsigned bits = (static_cast<unsigned>(value_) << shift_) & mask_;
-  cursor.Poke(0, static_cast<std::uint8_t>((byte & ~mask_) | bits));
-  if (mask_ & 1u) cursor.Advance(1);
-}
-
-namespace {
-
-std::size_t word_advance(unsigned mask) { return ((mask >> 8) & 1u) + (mask & 1u); }
-
-}  // namespace
-
-void C_WORD_PARAM::Decode(C_CURSOR& cursor) {
-  if (decode_aborted() || !cursor.Need(2)) return;
-  const unsigned w = (static_cast<unsigned>(cursor.Peek(0)) << 8) | cursor.Peek(1);
-  value_ = static_cast<int>((w & mask_) >> shift_);
-  cursor.Advance(word_advance(mask_));
-}
-
-void C_WORD_PARAM::Encode(C_CURSOR& cursor) {
-  if (!cursor.Room(2)) return;
-  unsigned w = (static_cast<unsigned>(cursor.Peek(0)) << 8) | cursor.Peek(1);
-  w = (w & ~mask_) | ((static_cast<unsigned>(value_) << shift_) & mask_);
-  cursor.Poke(0, static_cast<std::uint8_t>(w >> 8));
-  cursor.Poke(1, static_cast<std::uint8_t>(w));
-  cursor.Advance(word_advance(mask_));
-}
-
 // --- byte array -------------------------------------------------------------------------------
 
 C_BYTE_ARRAY_PARAM::C_BYTE_ARRAY_PARAM(CODEPLUG_CONTEXT* owner, int field, int min, int max, int step, int count)

@@ -14,6 +14,7 @@
 
 #include "params/consistency.h"
 #include "params/param.h"
+#include "services/cursor.h"
 
 // An initial value that means "start at the minimum".
 constexpr int START_AT_MIN = 0x8001;
@@ -50,6 +51,9 @@ class C_NUMERIC_PARAM : public C_PARAM {
   void SetHeld(int value) { value_ = value; }
   int Min() const { return min_; }
   int Step() const { return step_; }
+  // Whether the value passes this class's own test (the Check of a class that keeps it): within
+  // the range and on a step.
+  bool HoldsValidValue() const;
   unsigned Mask() const { return mask_; }
   int Shift() const { return shift_; }
 
@@ -76,11 +80,30 @@ inline bool on_step(int value, int low, int step) {
   return (static_cast<long long>(value) - low) % step == 0;
 }
 
+inline bool C_NUMERIC_PARAM::HoldsValidValue() const {
+  return value_ >= min_ && value_ <= max_ && on_step(value_, min_, step_);
+}
+
 class C_BYTE_PARAM : public C_NUMERIC_PARAM {
  public:
   using C_NUMERIC_PARAM::C_NUMERIC_PARAM;
-  void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
+  void Decode(C_CURSOR& cursor) override { DecodeHeld(cursor); }
+  void Encode(C_CURSOR& cursor) override { EncodeHeld(cursor); }
+  // The codec of the class, which the records call directly for their items of exactly this
+  // class (most of an image's bytes): the bits of the mask, the cursor moving on behind the byte
+  // that holds bit 0.
+  void DecodeHeld(C_CURSOR& cursor) {
+    if (decode_aborted() || !cursor.Need(1)) return;
+    value_ = static_cast<int>((cursor.Peek() & mask_) >> shift_);
+    if (mask_ & 1u) cursor.Advance(1);
+  }
+  void EncodeHeld(C_CURSOR& cursor) {
+    if (!cursor.Room(1)) return;
+    const unsigned byte = cursor.Peek();
+    const unsigned bits = (static_cast<unsigned>(value_) << shift_) & mask_;
+    cursor.Poke(0, static_cast<std::uint8_t>((byte & ~static_cast<unsigned>(mask_)) | bits));
+    if (mask_ & 1u) cursor.Advance(1);
+  }
   int GetImageSize(bool) const override { return (mask_ & 1u) ? 1 : 0; }
   int AsInt() const { return GetValue(); }
 };
@@ -88,8 +111,29 @@ class C_BYTE_PARAM : public C_NUMERIC_PARAM {
 class C_WORD_PARAM : public C_NUMERIC_PARAM {
  public:
   using C_NUMERIC_PARAM::C_NUMERIC_PARAM;
-  void Decode(C_CURSOR& cursor) override;
-  void Encode(C_CURSOR& cursor) override;
+  void Decode(C_CURSOR& cursor) override { DecodeHeld(cursor); }
+  void Encode(C_CURSOR& cursor) override { EncodeHeld(cursor); }
+  // As C_BYTE_PARAM's, over a big-endian word: the cursor moves on behind each byte that holds bit
+  // 0 of the mask's high and low halves.
+  void DecodeHeld(C_CURSOR& cursor) {
+    if (decode_aborted() || !cursor.Need(2)) return;
+    const unsigned w = (static_cast<unsigned>(cursor.Peek(0)) << 8) | cursor.Peek(1);
+    value_ = static_cast<int>((w & mask_) >> shift_);
+    cursor.Advance(Advance());
+  }
+  void EncodeHeld(C_CURSOR& cursor) {
+    if (!cursor.Room(2)) return;
+    unsigned w = (static_cast<unsigned>(cursor.Peek(0)) << 8) | cursor.Peek(1);
+    w = (w & ~static_cast<unsigned>(mask_)) | ((static_cast<unsigned>(value_) << shift_) & mask_);
+    cursor.Poke(0, static_cast<std::uint8_t>(w >> 8));
+    cursor.Poke(1, static_cast<std::uint8_t>(w));
+    cursor.Advance(Advance());
+  }
+
+ private:
+  std::size_t Advance() const { return ((mask_ >> 8) & 1u) + (mask_ & 1u); }
+
+ public:
   int GetImageSize(bool) const override { return ((mask_ >> 8) & 1u) + (mask_ & 1u); }
 };
 

@@ -122,6 +122,9 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::AddEntry(C_PARAM& item, int offset, ENTRY::ROL
   e.field = item.GetField();
   e.offset = offset;
   e.role = role;
+  e.plain = typeid(item) == typeid(C_BYTE_PARAM)   ? ENTRY::PLAIN_BYTE
+            : typeid(item) == typeid(C_WORD_PARAM) ? ENTRY::PLAIN_WORD
+                                                   : ENTRY::NOT_PLAIN;
   for (const ENTRY& earlier : entries) {
     if (earlier.item_at == e.item_at) e.repeated = true;
   }
@@ -181,7 +184,9 @@ C_BLOCK::PLAN C_BLOCK::LAYOUT::BuildPlan(const std::vector<ENTRY>& entries, int 
       step.action = e.role == ENTRY::TYPE       ? STEP::TYPE
                     : e.role == ENTRY::CHECKSUM ? STEP::CHECKSUM
                     : version < e.read_from     ? STEP::PASS_OVER
-                                                : STEP::READ;
+                    : e.plain == ENTRY::PLAIN_BYTE ? STEP::READ_BYTE
+                    : e.plain == ENTRY::PLAIN_WORD ? STEP::READ_WORD
+                                                   : STEP::READ;
       parts[PLAN::READ].push_back(step);
       if (leads_to_sub) parts[PLAN::FOLLOWED].push_back(step);
     }
@@ -189,7 +194,9 @@ C_BLOCK::PLAN C_BLOCK::LAYOUT::BuildPlan(const std::vector<ENTRY>& entries, int 
       step.action = e.role == ENTRY::LENGTH     ? STEP::LENGTH
                     : e.role == ENTRY::CHECKSUM ? STEP::CHECKSUM
                     : e.rows_codec              ? STEP::WRITE_ROWS
-                                                : STEP::WRITE;
+                    : e.plain == ENTRY::PLAIN_BYTE ? STEP::WRITE_BYTE
+                    : e.plain == ENTRY::PLAIN_WORD ? STEP::WRITE_WORD
+                                                   : STEP::WRITE;
       parts[PLAN::WRITTEN].push_back(step);
       if (leads_to_sub) (e.written_first ? parts[PLAN::PLACED] : placed_later).push_back(step);
     }
@@ -213,7 +220,8 @@ void C_BLOCK::LAYOUT::GatherIndex() const {
   for (std::size_t i = 0; i < table_->entries.size(); ++i) {
     const ENTRY& e = table_->entries[i];
     if (e.copied && !e.repeated) {
-      table_->copied.push_back({static_cast<std::uint32_t>(e.item_at), static_cast<std::uint32_t>(e.sub_at)});
+      table_->copied.push_back({static_cast<std::uint32_t>(e.item_at), static_cast<std::uint32_t>(e.sub_at),
+                                e.plain != ENTRY::NOT_PLAIN && e.sub_at == 0});
     }
     if (e.role == ENTRY::OFFSET && e.sub_at && e.added && !e.repeated) table_->added.push_back(static_cast<std::uint16_t>(i));
   }
@@ -287,11 +295,18 @@ bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
   for (const STEP& s : plan.Part(PLAN::READ)) {
     if (s.gated && !entries[s.entry].PresentAt(version)) continue;
     C_PARAM& item = *reinterpret_cast<C_PARAM*>(Place(s.item_at));
-    if (s.action == STEP::READ) [[likely]] {
+    if (s.action == STEP::READ_BYTE) [[likely]] {
+      static_cast<C_BYTE_PARAM&>(item).DecodeHeld(cursor);
+      continue;
+    }
+    if (s.action == STEP::READ) {
       item.Decode(cursor);
       continue;
     }
     switch (s.action) {
+      case STEP::READ_WORD:
+        static_cast<C_WORD_PARAM&>(item).DecodeHeld(cursor);
+        break;
       case STEP::TYPE:
         static_cast<C_CONSTANT_BYTE_PARAM&>(item).DecodeType(cursor);
         if (decode_aborted()) return false;
@@ -372,6 +387,12 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
         length = &s;
         item.Encode(cursor);
         continue;
+      case STEP::WRITE_BYTE:
+        static_cast<C_BYTE_PARAM&>(item).EncodeHeld(cursor);
+        break;
+      case STEP::WRITE_WORD:
+        static_cast<C_WORD_PARAM&>(item).EncodeHeld(cursor);
+        break;
       case STEP::WRITE_ROWS:
         entries[s.entry].rows_codec->encode(item, cursor, version);
         break;
@@ -456,6 +477,8 @@ int C_BLOCK::ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST*
       } else if (e.role == ENTRY::LIST && e.list_check == ENTRY::BY_CELLS) {
         C_TABLE_PARAM& table = *Item(e)->AsTable();
         valid &= ValidateList(table, e.columns < 0 ? table.Columns() : e.columns, list);
+      } else if (e.plain != ENTRY::NOT_PLAIN && static_cast<const C_NUMERIC_PARAM*>(Item(e))->HoldsValidValue()) {
+        // valid: a failing plain item is listed as any other below
       } else if (!Item(e)->ValidateItem(list)) {
         valid = 0;
       }
@@ -557,6 +580,11 @@ void C_BLOCK::CopyRecord(const C_BLOCK& other) {
   if (!layout_.OwnVersion() && &mine == &theirs) {
     // Items declared again for other versions are copied once.
     for (const LAYOUT::COPIED& c : layout_.CopiedAt()) {
+      if (c.plain) {
+        auto* held = reinterpret_cast<C_NUMERIC_PARAM*>(Place(c.item_at));
+        held->SetHeld(reinterpret_cast<const C_NUMERIC_PARAM*>(other.Place(c.item_at))->Held());
+        continue;
+      }
       reinterpret_cast<C_PARAM*>(Place(c.item_at))->CopyFrom(*reinterpret_cast<const C_PARAM*>(other.Place(c.item_at)));
       if (c.sub_at) reinterpret_cast<C_BLOCK*>(Place(c.sub_at))->CopyRecord(*reinterpret_cast<const C_BLOCK*>(other.Place(c.sub_at)));
     }

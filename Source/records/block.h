@@ -92,6 +92,10 @@ class C_BLOCK {
     ROLE role = VALUE;
     bool repeated = false;   // the same item declared again for other versions (another offset)
     bool copied = true;      // false: a copy of the record leaves the item as it is
+    // An item exactly of the byte or the word class (C_BYTE_PARAM, C_WORD_PARAM): its decode,
+    // encode, test and copy are the class's own, which the record runs without a virtual call.
+    enum PLAIN : unsigned char { NOT_PLAIN, PLAIN_BYTE, PLAIN_WORD };
+    PLAIN plain = NOT_PLAIN;
     // OFFSET: the version from which a decode follows it, and the list whose rows make the
     // sub-record present (then it is written exactly when it has rows).
     bool written_first = false;
@@ -152,7 +156,10 @@ class C_BLOCK {
   // The entries a decode or an encode at one version goes through, in image order, worked out
   // once per class and version from the layout (an entry with a gate is tested when reached).
   struct STEP {
-    enum ACTION : unsigned char { READ, PASS_OVER, TYPE, CHECKSUM, LENGTH, WRITE, WRITE_ROWS };
+    // READ_BYTE, WRITE_BYTE and the word's: READ and WRITE of a plain item.
+    enum ACTION : unsigned char {
+      READ, READ_BYTE, READ_WORD, PASS_OVER, TYPE, CHECKSUM, LENGTH, WRITE, WRITE_BYTE, WRITE_WORD, WRITE_ROWS
+    };
     std::uint32_t item_at;  // as ENTRY::item_at and ENTRY::sub_at
     std::uint32_t sub_at;
     unsigned char entry;    // its index among the layout's entries
@@ -345,6 +352,7 @@ class C_BLOCK {
     struct COPIED {
       std::uint32_t item_at;
       std::uint32_t sub_at;
+      bool plain;  // a plain item: its value is what a copy takes
     };
     const std::vector<COPIED>& CopiedAt() const;
     // The entries of the sub-records that AddOptional marks present (each offset declared once).
