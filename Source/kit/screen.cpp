@@ -94,9 +94,21 @@ int UI_CELL_GRID::SystemText(int column, int line, std::string_view text, std::u
 void UI_CELL_GRID::Fill(const UI_REGION& region, std::uint8_t attr, std::uint16_t code) {
   const UI_REGION r = region.Intersect(Bounds());
   if (r.Empty()) return;
+  const UI_CELL fill{code, attr, false, {}};
   for (int line = r.top; line <= r.bottom; ++line) {
     Repair(r.left, r.right, line);
-    for (int column = r.left; column <= r.right; ++column) Set(column, line, {code, attr, false, {}});
+    // As Set for each cell, with the line's damage widened once.
+    UI_CELL* const row = &cells_[Index(0, line)];
+    int first = columns_, last = -1;
+    for (int column = r.left; column <= r.right; ++column) {
+      if (row[column] == fill) continue;
+      row[column] = fill;
+      first = std::min(first, column);
+      last = column;
+    }
+    RANGE& damage = damage_[static_cast<std::size_t>(line)];
+    damage.left = std::min(damage.left, first);
+    damage.right = std::max(damage.right, last);
   }
 }
 
@@ -110,14 +122,17 @@ void UI_CELL_GRID::SendChanges(UI_CELL_GRID& shown, const SEND& send) {
     // that half is written as well.
     int right = std::min(DamageRight(line) + 1, columns - 1);
     int forced = -1;
+    // The lines' cells stay where they are while they are sent: neither grid changes its size.
+    const UI_CELL* const row = &cells_[Index(0, line)];
+    const UI_CELL* const shown_row = &shown.cells_[shown.Index(0, line)];
     for (int column = std::max(DamageLeft(line) - 1, 0); column <= right; ++column) {
-      const UI_CELL& cell = At(column, line);
+      const UI_CELL& cell = row[column];
       if (cell.continuation) continue;
       const int width = ui_wide_code(cell.code) ? 2 : 1;
-      const bool same = cell == shown.At(column, line) &&
-                        (width == 1 || column + 1 >= columns || At(column + 1, line) == shown.At(column + 1, line));
+      const bool same = cell == shown_row[column] &&
+                        (width == 1 || column + 1 >= columns || row[column + 1] == shown_row[column + 1]);
       if (same && column != forced) continue;
-      if (column + width < columns && shown.At(column + width, line).continuation) {
+      if (column + width < columns && shown_row[column + width].continuation) {
         forced = column + width;
         right = std::max(right, forced);
       }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,8 +41,11 @@ struct UI_CELL {
   // then '?', or the full-width '?' of the window file's encoding for a double-width character,
   // for whatever reads codes only.
   std::array<char32_t, UI_SYSTEM_CHAR::MOST_SHOWN> glyph{};
-  bool operator==(const UI_CELL&) const = default;
+  // Compared byte for byte: a drawing compares every cell it writes, and a cell has no padding.
+  bool operator==(const UI_CELL& other) const { return std::memcmp(this, &other, sizeof(UI_CELL)) == 0; }
 };
+static_assert(sizeof(UI_CELL) == 2 + 1 + 1 + sizeof(char32_t) * UI_SYSTEM_CHAR::MOST_SHOWN,
+              "a cell is compared byte for byte, so it holds no padding");
 
 class UI_CELL_GRID {
  public:
