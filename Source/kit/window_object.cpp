@@ -48,9 +48,11 @@ int UI_WINDOW_OBJECT::Count() const {
 
 UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::FindChild(const std::string& string_id) const {
   // The children of an object are tried before the objects inside them; an explicit stack keeps
-  // any nesting depth off the call stack.
-  std::vector<const UI_WINDOW_OBJECT*> stack{this};
-  std::vector<const UI_WINDOW_OBJECT*> children;
+  // any nesting depth off the call stack. The search calls nothing outside it, so one stack per
+  // thread serves every search, without allocating at each.
+  thread_local std::vector<const UI_WINDOW_OBJECT*> stack;
+  thread_local std::vector<const UI_WINDOW_OBJECT*> children;
+  stack.assign(1, this);
   while (!stack.empty()) {
     const UI_WINDOW_OBJECT* at = stack.back();
     stack.pop_back();
