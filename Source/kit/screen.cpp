@@ -124,7 +124,7 @@ void UI_CELL_GRID::SendChanges(UI_CELL_GRID& shown, const SEND& send) {
     int forced = -1;
     // The lines' cells stay where they are while they are sent: neither grid changes its size.
     const UI_CELL* const row = &cells_[Index(0, line)];
-    const UI_CELL* const shown_row = &shown.cells_[shown.Index(0, line)];
+    UI_CELL* const shown_row = &shown.cells_[shown.Index(0, line)];
     for (int column = std::max(DamageLeft(line) - 1, 0); column <= right; ++column) {
       const UI_CELL& cell = row[column];
       if (cell.continuation) continue;
@@ -137,7 +137,15 @@ void UI_CELL_GRID::SendChanges(UI_CELL_GRID& shown, const SEND& send) {
         right = std::max(right, forced);
       }
       send(column, line, cell);
-      shown.PutCell(column, line, cell, bounds);
+      // A narrow character between cells that are no halves of a wide one is simply taken over
+      // (the damage of `shown` is cleared below); anything else goes through PutCell's repairs.
+      const bool plain = width == 1 && cell.code >= 0x20 && !shown_row[column].continuation &&
+                         (column + 1 >= shown.columns_ || !shown_row[column + 1].continuation);
+      if (plain) {
+        shown_row[column] = cell;
+      } else {
+        shown.PutCell(column, line, cell, bounds);
+      }
     }
   }
   ClearDamage();

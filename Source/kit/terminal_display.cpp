@@ -44,13 +44,26 @@ constexpr PAIR_COLOURS pair_colours[] = {
 void put_cell(int line, int column, char32_t c, std::uint8_t attr, bool colours, const UI_CELL* marks = nullptr) {
   wchar_t text[UI_SYSTEM_CHAR::MOST_SHOWN + 1] = {static_cast<wchar_t>(c)};
   for (std::size_t i = 1; marks && i < marks->glyph.size() && i < CCHARW_MAX; ++i) text[i] = static_cast<wchar_t>(marks->glyph[i]);
-  attr_t a = curses_attr(attr);
-  short pair = 0;
-  if (colours) {
-    const UI_TERMINAL_LOOK look = ui_terminal_look(attr);
-    a = curses_attr(look.attr);
-    pair = static_cast<short>(look.pair);
+  // Runs of cells share their attribute: the curses form of the last one is kept.
+  static struct {
+    int attr = -1;
+    bool colours = false;
+    attr_t a = 0;
+    short pair = 0;
+  } last;
+  if (last.attr != attr || last.colours != colours) {
+    last.attr = attr;
+    last.colours = colours;
+    last.a = curses_attr(attr);
+    last.pair = 0;
+    if (colours) {
+      const UI_TERMINAL_LOOK look = ui_terminal_look(attr);
+      last.a = curses_attr(look.attr);
+      last.pair = static_cast<short>(look.pair);
+    }
   }
+  const attr_t a = last.a;
+  const short pair = last.pair;
   cchar_t cell;
   setcchar(&cell, text, a, pair, nullptr);
   mvadd_wch(line, column, &cell);
