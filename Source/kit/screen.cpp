@@ -1,8 +1,42 @@
 #include "kit/screen.h"
 
 #include <algorithm>
+#include <map>
 
 #include "kit/international.h"
+
+namespace {
+
+// A character without marks: its own number, marked by the top bit.
+constexpr std::uint32_t LONE = 0x80000000u;
+
+// The glyphs with marks shown so far, numbered from 1 in the order they were first shown.
+struct GLYPH_TABLE {
+  std::vector<UI_GLYPH> glyphs;
+  std::map<UI_GLYPH, std::uint32_t> numbers;
+};
+GLYPH_TABLE& glyph_table() {
+  static GLYPH_TABLE table;
+  return table;
+}
+
+}  // namespace
+
+std::uint32_t ui_glyph_number(const UI_GLYPH& glyph) {
+  if (glyph[0] == 0) return 0;
+  if (glyph[1] == 0 && glyph[0] < LONE) return LONE | glyph[0];
+  GLYPH_TABLE& table = glyph_table();
+  const auto [at, added] = table.numbers.try_emplace(glyph, static_cast<std::uint32_t>(table.glyphs.size() + 1));
+  if (added) table.glyphs.push_back(glyph);
+  return at->second;
+}
+
+UI_GLYPH ui_glyph(std::uint32_t number) {
+  if (number & LONE) return {number & ~LONE, 0, 0, 0};
+  const GLYPH_TABLE& table = glyph_table();
+  if (number == 0 || number > table.glyphs.size()) return {};
+  return table.glyphs[number - 1];
+}
 
 void UI_CELL_GRID::Resize(int columns, int lines) {
   columns_ = std::clamp(columns, 1, 1000);
@@ -83,7 +117,9 @@ int UI_CELL_GRID::SystemText(int column, int line, std::string_view text, std::u
     if (c.width == 1 && c.shown[0] < 0x80 && c.shown[1] == 0) {
       cell.code = static_cast<std::uint16_t>(c.shown[0]);  // ASCII is the same in both
     } else {
-      std::copy(std::begin(c.shown), std::end(c.shown), cell.glyph.begin());
+      UI_GLYPH glyph{};
+      std::copy(std::begin(c.shown), std::end(c.shown), glyph.begin());
+      cell.glyph = ui_glyph_number(glyph);
     }
     column = PutCell(column, line, cell, visible);
     i += c.bytes;
@@ -167,8 +203,9 @@ std::string UI_CELL_GRID::Line(int line) const {
   for (int column = 0; column < columns_; ++column) {
     const UI_CELL& cell = At(column, line);
     if (cell.continuation) continue;
-    if (cell.glyph[0] == 0) ui_append_utf8(out, ui_code_to_char(cell.code));
-    for (std::size_t i = 0; i < cell.glyph.size() && cell.glyph[i] != 0; ++i) ui_append_utf8(out, cell.glyph[i]);
+    const UI_GLYPH glyph = ui_glyph(cell.glyph);
+    if (glyph[0] == 0) ui_append_utf8(out, ui_code_to_char(cell.code));
+    for (std::size_t i = 0; i < glyph.size() && glyph[i] != 0; ++i) ui_append_utf8(out, glyph[i]);
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;

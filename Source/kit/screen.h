@@ -33,19 +33,26 @@ constexpr std::uint8_t FRAME = 16;
 constexpr std::uint8_t TONE = 0xE0, WINDOW = 1 << 5, TITLE = 2 << 5, CURRENT = 3 << 5, MESSAGE = 4 << 5;
 }
 
+// The characters a cell of a system text shows: a character and up to three marks.
+using UI_GLYPH = std::array<char32_t, UI_SYSTEM_CHAR::MOST_SHOWN>;
+// A cell holds its glyph by number, so that a screen of cells stays small: 0 is none, a character
+// without marks is a number of its own, and a character with marks is entered in a table of the
+// glyphs shown so far, once.
+std::uint32_t ui_glyph_number(const UI_GLYPH& glyph);
+UI_GLYPH ui_glyph(std::uint32_t number);
+
 struct UI_CELL {
   std::uint16_t code = ' ';
   std::uint8_t attr = ATTR::NORMAL;
   bool continuation = false;  // the right half of a double-width character
-  // A cell of a system text beyond ASCII: the character it shows and the marks on it. Its code is
+  // A cell of a system text beyond ASCII: the number of the glyph it shows (ui_glyph). Its code is
   // then '?', or the full-width '?' of the window file's encoding for a double-width character,
   // for whatever reads codes only.
-  std::array<char32_t, UI_SYSTEM_CHAR::MOST_SHOWN> glyph{};
-  // Compared byte for byte: a drawing compares every cell it writes, and a cell has no padding.
+  std::uint32_t glyph = 0;
+  // Compared as its bytes: a drawing compares every cell it writes, and a cell has no padding.
   bool operator==(const UI_CELL& other) const { return std::memcmp(this, &other, sizeof(UI_CELL)) == 0; }
 };
-static_assert(sizeof(UI_CELL) == 2 + 1 + 1 + sizeof(char32_t) * UI_SYSTEM_CHAR::MOST_SHOWN,
-              "a cell is compared byte for byte, so it holds no padding");
+static_assert(sizeof(UI_CELL) == 8, "a cell is compared as its bytes, so it holds no padding");
 
 class UI_CELL_GRID {
  public:

@@ -41,9 +41,9 @@ constexpr PAIR_COLOURS pair_colours[] = {
 };
 
 // One cell: a character, with the marks that combine with it when `marks` is given.
-void put_cell(int line, int column, char32_t c, std::uint8_t attr, bool colours, const UI_CELL* marks = nullptr) {
+void put_cell(int line, int column, char32_t c, std::uint8_t attr, bool colours, const UI_GLYPH* marks = nullptr) {
   wchar_t text[UI_SYSTEM_CHAR::MOST_SHOWN + 1] = {static_cast<wchar_t>(c)};
-  for (std::size_t i = 1; marks && i < marks->glyph.size() && i < CCHARW_MAX; ++i) text[i] = static_cast<wchar_t>(marks->glyph[i]);
+  for (std::size_t i = 1; marks && i < marks->size() && i < CCHARW_MAX; ++i) text[i] = static_cast<wchar_t>((*marks)[i]);
   // Runs of cells share their attribute: the curses form of the last one is kept.
   static struct {
     int attr = -1;
@@ -206,8 +206,9 @@ void UI_TERMINAL_DISPLAY::Flush() {
       put_frame(line, column, ui_frame_char(grid, column, line), cell.attr, colours_);
       return;
     }
-    if (cell.glyph[0] != 0) {
-      put_cell(line, column, cell.glyph[0], cell.attr, colours_, &cell);
+    if (cell.glyph != 0) {
+      const UI_GLYPH glyph = ui_glyph(cell.glyph);
+      put_cell(line, column, glyph[0], cell.attr, colours_, &glyph);
       return;
     }
     if (!ui_wide_code(cell.code)) {

@@ -21,8 +21,9 @@ std::string cells(const UI_CELL_GRID& grid, int line, int left, int width) {
   for (int column = left; column < left + width; ++column) {
     const UI_CELL& cell = grid.At(column, line);
     if (cell.continuation) continue;
-    if (cell.glyph[0] == 0) ui_append_utf8(out, ui_code_to_char(cell.code));
-    for (char32_t c : cell.glyph) {
+    const UI_GLYPH glyph = ui_glyph(cell.glyph);
+    if (glyph[0] == 0) ui_append_utf8(out, ui_code_to_char(cell.code));
+    for (char32_t c : glyph) {
       if (c != 0) ui_append_utf8(out, c);
     }
   }
