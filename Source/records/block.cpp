@@ -119,7 +119,7 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::AddEntry(C_PARAM& item, int offset, ENTRY::ROL
   KPV_CHECK(!table_->planned, "a record layout changed after a decode or an encode planned it");
   ENTRY e;
   e.item_at = At(&item);
-  e.field = item.GetField();
+  e.field = static_cast<std::int16_t>(item.GetField());
   e.offset = offset;
   e.role = role;
   e.plain = typeid(item) == typeid(C_BYTE_PARAM)   ? ENTRY::PLAIN_BYTE
@@ -146,7 +146,7 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::Of(const C_PARAM& item) {
 
 C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::WrittenAsOf(int version) {
   if (building_) {
-    for (ENTRY& e : table_->entries) e.written_from = version;
+    for (ENTRY& e : table_->entries) e.written_from = ENTRY::Threshold(version);
   }
   return *this;
 }
@@ -161,7 +161,7 @@ const C_BLOCK::PLAN& C_BLOCK::LAYOUT::NewPlan(int key) const {
 }
 
 C_BLOCK::PLAN C_BLOCK::LAYOUT::BuildPlan(const std::vector<ENTRY>& entries, int version) {
-  auto in_range = [](int threshold) { return threshold == INT_MAX || (threshold >= 0 && threshold < PLANNED_VERSIONS); };
+  auto in_range = [](int threshold) { return threshold == ENTRY::NEVER || (threshold >= 0 && threshold < PLANNED_VERSIONS); };
   std::array<std::vector<STEP>, PLAN::PARTS> parts;
   std::vector<STEP> placed_later;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -231,7 +231,7 @@ void C_BLOCK::LAYOUT::GatherIndex() const {
       continue;
     }
     if (e.role == ENTRY::LENGTH || e.role == ENTRY::TYPE || e.role == ENTRY::CHECKSUM) continue;  // the frame carries no field
-    for (const int field : {e.found_by_own_field ? e.field : NO_FIELD, e.alias1, e.alias2}) {
+    for (const int field : {e.found_by_own_field ? int{e.field} : NO_FIELD, int{e.alias1}, int{e.alias2}}) {
       if (field != NO_FIELD) table_->fields.emplace_back(field, static_cast<std::uint32_t>(e.item_at));
     }
   }

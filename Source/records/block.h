@@ -81,57 +81,63 @@ class C_BLOCK {
     // whole table, nothing listed; WHOLE_AND_CELLS: a failing list under its own field, then its
     // failing cells under their columns' fields, and the check tallies the cells.
     enum LIST_CHECK : unsigned char { BY_CELLS, AS_ITEM, QUIETLY, WHOLE_AND_CELLS };
-    // The fields a decode and an encode read for every entry come first, on one cache line.
-    std::int32_t item_at = 0;  // where the item stands in the record object (see Item)
-    std::int32_t sub_at = 0;   // OFFSET: the sub-record it leads to (0: none)
-    int offset = 0;          // the item's first byte in the image, counted from the length byte
-    int from = 0;            // the first version whose image holds the item
-    int until = INT_MAX;     // the first version whose image no longer holds it
-    int read_from = 0;       // below it a decode passes over the item's bytes and keeps its value
-    int written_from = 0;    // an encode for an older target writes the item as this version has it
-    ROLE role = VALUE;
-    bool repeated = false;   // the same item declared again for other versions (another offset)
-    bool copied = true;      // false: a copy of the record leaves the item as it is
     // An item exactly of the byte or the word class (C_BYTE_PARAM, C_WORD_PARAM): its decode,
     // encode, test and copy are the class's own, which the record runs without a virtual call.
     enum PLAIN : unsigned char { NOT_PLAIN, PLAIN_BYTE, PLAIN_WORD };
-    PLAIN plain = NOT_PLAIN;
-    // OFFSET: the version from which a decode follows it, and the list whose rows make the
-    // sub-record present (then it is written exactly when it has rows).
-    bool written_first = false;
-    bool sub_validated = true;  // false: the record's validation leaves the sub-record to its check
-    bool sub_checked = true;    // false: the record's check leaves the sub-record out too
-    bool added = true;          // false: AddOptional leaves the sub-record and its offset as they are
-    bool removed = true;        // false: RemoveOptional leaves them as they are
-    bool required = false;        // an absent sub-record fails the record's validation and check
-    bool always_written = false;  // the encode writes the sub-record whatever the offset holds
-    int sub_from = 0;
-    int added_from = 0;         // AddOptional marks the sub-record present from this version
-    std::int32_t rows_at = 0;  // 0: none
-    bool own_version = false;   // the sub-record is written and sized in its document's version
-    bool checked = true;        // false: validated, but left out of the record's check
-    // CHECKSUM: compared on validation and check, written one above the formula.
-    bool compared = true;
-    bool bumped = false;
-    bool validated = true;  // false: checked, but left out of the record's validation
-    // A condition of the program beside the version (0: none), and whether the item is present
-    // while it holds or while it does not.
-    bool (*gate)() = nullptr;
-    bool gate_open = true;
-    int validated_from = 0;  // below it validation leaves the item out
-    int checked_from = 0;    // below it the check leaves the item out
-    // A table: how validation and check test it, and the columns that validation lists (LIST).
-    LIST_CHECK list_check = BY_CELLS;
-    bool found_by_own_field = true;
-    int columns = -1;
-    bool reported = true;          // false: the check tests the item without its message
-    bool validated_ahead = false;  // validation tests the item ahead of the entry declared before it
+    // A version threshold: a codeplug version, or NEVER (what a layout declares as INT_MAX).
+    using VERSION = std::int16_t;
+    static constexpr VERSION NEVER = INT16_MAX;
+    static VERSION Threshold(int version) {
+      return version >= NEVER ? NEVER : version < 0 ? VERSION{-1} : static_cast<VERSION>(version);
+    }
+
+    // The fields a decode and an encode read for every entry come first. A class's table holds
+    // every entry of its records for the whole run, so the entries are kept small.
+    std::int32_t item_at = 0;  // where the item stands in the record object (see Item)
+    std::int32_t sub_at = 0;   // OFFSET: the sub-record it leads to (0: none)
+    std::int32_t offset = 0;   // the item's first byte in the image, counted from the length byte
+    std::int32_t rows_at = 0;  // OFFSET: the list whose rows make the sub-record present (0: none)
+    VERSION from = 0;          // the first version whose image holds the item
+    VERSION until = NEVER;     // the first version whose image no longer holds it
+    VERSION read_from = 0;     // below it a decode passes over the item's bytes and keeps its value
+    VERSION written_from = 0;  // an encode for an older target writes the item as this version has it
+    VERSION sub_from = 0;      // OFFSET: the version from which a decode follows it
+    VERSION added_from = 0;    // AddOptional marks the sub-record present from this version
+    VERSION validated_from = 0;  // below it validation leaves the item out
+    VERSION checked_from = 0;    // below it the check leaves the item out
     // Further dictionary fields that name the item; its own field names it unless told otherwise.
     // The item's own field as the first record of the class had it (a table whose field follows
     // the version is named by AlsoNamed).
-    int field = NO_FIELD;
-    int alias1 = NO_FIELD;
-    int alias2 = NO_FIELD;
+    std::int16_t field = NO_FIELD;
+    std::int16_t alias1 = NO_FIELD;
+    std::int16_t alias2 = NO_FIELD;
+    std::int16_t columns = -1;  // LIST: the columns that validation lists (-1: all)
+    ROLE role = VALUE;
+    // A table: how validation and check test it.
+    LIST_CHECK list_check = BY_CELLS;
+    PLAIN plain = NOT_PLAIN;
+    bool repeated : 1 = false;   // the same item declared again for other versions (another offset)
+    bool copied : 1 = true;      // false: a copy of the record leaves the item as it is
+    bool written_first : 1 = false;  // OFFSET: the sub-record is written ahead of the others
+    bool sub_validated : 1 = true;   // false: the record's validation leaves the sub-record to its check
+    bool sub_checked : 1 = true;     // false: the record's check leaves the sub-record out too
+    bool added : 1 = true;           // false: AddOptional leaves the sub-record and its offset as they are
+    bool removed : 1 = true;         // false: RemoveOptional leaves them as they are
+    bool required : 1 = false;       // an absent sub-record fails the record's validation and check
+    bool always_written : 1 = false;  // the encode writes the sub-record whatever the offset holds
+    bool own_version : 1 = false;   // the sub-record is written and sized in its document's version
+    bool checked : 1 = true;        // false: validated, but left out of the record's check
+    // CHECKSUM: compared on validation and check, written one above the formula.
+    bool compared : 1 = true;
+    bool bumped : 1 = false;
+    bool validated : 1 = true;  // false: checked, but left out of the record's validation
+    // Whether the item is present while the gate below holds or while it does not.
+    bool gate_open : 1 = true;
+    bool found_by_own_field : 1 = true;
+    bool reported : 1 = true;          // false: the check tests the item without its message
+    bool validated_ahead : 1 = false;  // validation tests the item ahead of the entry declared before it
+    // A condition of the program beside the version (none: null).
+    bool (*gate)() = nullptr;
     // The codec of a checksum item, and of a list whose rows are written and sized for a target
     // version (one shared table per item class, so that every entry stays small).
     struct CHECKSUM_CODEC {
@@ -230,7 +236,7 @@ class C_BLOCK {
     }
     LAYOUT& List(int offset, C_TABLE_PARAM& table, int columns = -1) {
       Add(table, offset, ENTRY::LIST);
-      if (building_) Last().columns = columns;
+      if (building_) Last().columns = static_cast<std::int16_t>(columns);
       return *this;
     }
     // A list written and sized for the target version (TABLE::EncodeRows and TABLE::RowsSize).
@@ -266,11 +272,11 @@ class C_BLOCK {
       return *this;
     }
 
-    LAYOUT& Since(int version) { return Mod().from = version, *this; }
-    LAYOUT& Until(int version) { return Mod().until = version, *this; }
-    LAYOUT& ReadSince(int version) { return Mod().read_from = version, *this; }
-    LAYOUT& FollowedSince(int version) { return Mod().sub_from = version, *this; }
-    LAYOUT& AddedSince(int version) { return Mod().added_from = version, *this; }
+    LAYOUT& Since(int version) { return Mod().from = ENTRY::Threshold(version), *this; }
+    LAYOUT& Until(int version) { return Mod().until = ENTRY::Threshold(version), *this; }
+    LAYOUT& ReadSince(int version) { return Mod().read_from = ENTRY::Threshold(version), *this; }
+    LAYOUT& FollowedSince(int version) { return Mod().sub_from = ENTRY::Threshold(version), *this; }
+    LAYOUT& AddedSince(int version) { return Mod().added_from = ENTRY::Threshold(version), *this; }
     LAYOUT& WrittenFirst() { return Mod().written_first = true, *this; }
     // The sub-record is written and sized in the layout of its document's own version, whatever
     // the target version of the encode.
@@ -283,8 +289,8 @@ class C_BLOCK {
     }
     LAYOUT& KeptByAddOptional() { return Mod().added = false, *this; }
     LAYOUT& KeptByRemoveOptional() { return Mod().removed = false, *this; }
-    LAYOUT& ValidatedSince(int version) { return Mod().validated_from = version, *this; }
-    LAYOUT& CheckedSince(int version) { return Mod().checked_from = version, *this; }
+    LAYOUT& ValidatedSince(int version) { return Mod().validated_from = ENTRY::Threshold(version), *this; }
+    LAYOUT& CheckedSince(int version) { return Mod().checked_from = ENTRY::Threshold(version), *this; }
     LAYOUT& Required() { return Mod().required = true, *this; }
     LAYOUT& AlwaysWritten() { return Mod().always_written = true, *this; }
     // Validation and the check test the item from this version on (its bytes may come earlier).
@@ -303,8 +309,8 @@ class C_BLOCK {
     LAYOUT& CheckedQuietly() { return Mod().list_check = ENTRY::QUIETLY, *this; }
     LAYOUT& CheckedWholeAndByCells() { return Mod().list_check = ENTRY::WHOLE_AND_CELLS, *this; }
     LAYOUT& AlsoNamed(int field, int other = NO_FIELD) {
-      Mod().alias1 = field;
-      Mod().alias2 = other;
+      Mod().alias1 = static_cast<std::int16_t>(field);
+      Mod().alias2 = static_cast<std::int16_t>(other);
       return *this;
     }
 
