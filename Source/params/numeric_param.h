@@ -8,9 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <memory>
 #include <utility>
-#include <vector>
 
 #include "params/consistency.h"
 #include "params/param.h"
@@ -129,12 +127,11 @@ class C_WORD_PARAM : public C_NUMERIC_PARAM {
     cursor.Poke(1, static_cast<std::uint8_t>(w));
     cursor.Advance(Advance());
   }
+  int GetImageSize(bool) const override { return static_cast<int>(Advance()); }
 
  private:
+  // The bytes the cursor moves on: one for each half of the word whose bit 0 the mask holds.
   std::size_t Advance() const { return ((mask_ >> 8) & 1u) + (mask_ & 1u); }
-
- public:
-  int GetImageSize(bool) const override { return ((mask_ >> 8) & 1u) + (mask_ & 1u); }
 };
 
 // A byte or a word that a record carries without naming it: its whole range, from 0.
