@@ -36,8 +36,13 @@ void UI_CANVAS::Box(const UI_REGION& r, std::uint8_t attr) const {
     Char(r.left, line, '|', attr);
     Char(r.right, line, '|', attr);
   }
-  for (const UI_POSITION corner : {UI_POSITION{r.left, r.top}, UI_POSITION{r.right, r.top}, UI_POSITION{r.left, r.bottom},
-                                   UI_POSITION{r.right, r.bottom}}) {
-    Char(corner.column, corner.line, '+', attr);
+  // Each corner as the corner it is, whatever frames of other windows lie beside it.
+  const struct {
+    int column, line;
+    char32_t shown;
+  } corners[] = {{r.left, r.top, U'\u250C'}, {r.right, r.top, U'\u2510'}, {r.left, r.bottom, U'\u2514'},
+                 {r.right, r.bottom, U'\u2518'}};
+  for (const auto& corner : corners) {
+    grid_->PutCorner(region_.left + corner.column, region_.top + corner.line, corner.shown, Tone(attr), clip_);
   }
 }

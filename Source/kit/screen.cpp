@@ -68,6 +68,10 @@ int UI_CELL_GRID::Put(int column, int line, std::uint16_t code, std::uint8_t att
   return PutCell(column, line, {code, attr, false, {}}, clip);
 }
 
+void UI_CELL_GRID::PutCorner(int column, int line, char32_t corner, std::uint8_t attr, const UI_REGION& clip) {
+  PutCell(column, line, {'+', static_cast<std::uint8_t>(attr | ATTR::FRAME), false, ui_glyph_number({corner})}, clip);
+}
+
 int UI_CELL_GRID::PutCell(int column, int line, UI_CELL cell, const UI_REGION& clip_region) {
   const UI_REGION clip = clip_region.Intersect(Bounds());
   const bool wide = ui_wide_code(cell.code);
@@ -203,7 +207,8 @@ std::string UI_CELL_GRID::Line(int line) const {
   for (int column = 0; column < columns_; ++column) {
     const UI_CELL& cell = At(column, line);
     if (cell.continuation) continue;
-    const UI_GLYPH glyph = ui_glyph(cell.glyph);
+    // A frame shows as its ASCII lines, corners included.
+    const UI_GLYPH glyph = (cell.attr & ATTR::FRAME) ? UI_GLYPH{} : ui_glyph(cell.glyph);
     if (glyph[0] == 0) ui_append_utf8(out, ui_code_to_char(cell.code));
     for (std::size_t i = 0; i < glyph.size() && glyph[i] != 0; ++i) ui_append_utf8(out, glyph[i]);
   }

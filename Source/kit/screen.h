@@ -24,7 +24,8 @@
 namespace ATTR {
 constexpr std::uint8_t NORMAL = 0, REVERSE = 1, BOLD = 2, UNDERLINE = 4, DIM = 8;
 // A cell of a frame line ('+', '-' or '|', drawn by UI_CANVAS::Box): a terminal shows it with its
-// line-drawing character.
+// line-drawing character. A corner '+' holds the line-drawing corner it shows as its glyph, so that
+// a frame drawn beside or over another window's keeps its own corners.
 constexpr std::uint8_t FRAME = 16;
 // Bits 5 to 7, the tone: the part of the screen a cell belongs to. A terminal with colours shows
 // each part in colours of its own (within a window or a message box, the focused field by REVERSE
@@ -68,6 +69,8 @@ class UI_CELL_GRID {
   // Writes one character at a cell, as far as the clip rectangle lets it (see above). Answers the
   // column behind the character.
   int Put(int column, int line, std::uint16_t code, std::uint8_t attr, const UI_REGION& clip);
+  // Writes a frame's corner: a '+' of ATTR::FRAME showing `corner` (a line-drawing character).
+  void PutCorner(int column, int line, char32_t corner, std::uint8_t attr, const UI_REGION& clip);
   // Writes a text of the window file's encoding from a cell; answers the column behind it.
   int Text(int column, int line, std::string_view text, std::uint8_t attr, const UI_REGION& clip);
   // The same for a system text (UTF-8).

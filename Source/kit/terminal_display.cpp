@@ -176,20 +176,8 @@ char32_t ui_frame_char(const UI_CELL_GRID& grid, int column, int line) {
   if (!(cell.attr & ATTR::FRAME)) return ui_code_to_char(cell.code);
   if (cell.code == '-') return U'\u2500';
   if (cell.code == '|') return U'\u2502';
-  if (cell.code != '+') return ui_code_to_char(cell.code);
-  const auto line_at = [&](int c, int l, std::uint16_t code) {
-    if (c < 0 || l < 0 || c >= grid.Columns() || l >= grid.Lines()) return false;
-    const UI_CELL& beside = grid.At(c, l);
-    return (beside.attr & ATTR::FRAME) && beside.code == code;
-  };
-  const int arms = (line_at(column - 1, line, '-') ? 1 : 0) | (line_at(column + 1, line, '-') ? 2 : 0) |
-                   (line_at(column, line - 1, '|') ? 4 : 0) | (line_at(column, line + 1, '|') ? 8 : 0);
-  // By arms: left 1, right 2, up 4, down 8.
-  static constexpr char32_t by_arms[16] = {
-      U'+',      U'\u2500', U'\u2500', U'\u2500', U'\u2502', U'\u2518', U'\u2514', U'\u2534',
-      U'\u2502', U'\u2510', U'\u250C', U'\u252C', U'\u2502', U'\u2524', U'\u251C', U'\u253C',
-  };
-  return by_arms[arms];
+  const char32_t corner = cell.code == '+' ? ui_glyph(cell.glyph)[0] : 0;
+  return corner != 0 ? corner : ui_code_to_char(cell.code);
 }
 
 UI_TERMINAL_CELLS ui_terminal_wide_cells(char32_t c, int width) {

@@ -133,24 +133,28 @@ TEST(KitTerminal, QuotationMarksStandAgainstTheTextTheyQuote) {
   ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
 }
 
-// Frames show as line-drawing characters, each corner and junction as its arms make it; a '+'
-// that is not part of a frame stays as it is.
-TEST(KitTerminal, FramesShowTheirLinesCornersAndJunctions) {
-  UI_CELL_GRID grid(12, 5);
+// Frames show as line-drawing characters. Each corner shows as the corner it is, also where a
+// frame is drawn beside or over another window's frame; a '+' that is not part of a frame stays
+// as it is, and the grid's dump keeps frames in ASCII.
+TEST(KitTerminal, FramesShowTheirLinesAndTheirOwnCorners) {
+  UI_CELL_GRID grid(12, 6);
   const UI_CANVAS canvas(grid, grid.Bounds(), grid.Bounds());
   canvas.Box({0, 0, 8, 3}, ATTR::NORMAL);
-  canvas.Box({0, 0, 4, 3}, ATTR::NORMAL);  // a second frame sharing the first one's left part
+  canvas.Box({0, 2, 6, 4}, ATTR::NORMAL);  // a second window's frame on the first one's left line
   canvas.Text(10, 1, "+", ATTR::NORMAL);
   const struct {
     int column, line;
     char32_t shown;
   } cells[] = {
-      {0, 0, U'\u250C'}, {8, 0, U'\u2510'}, {0, 3, U'\u2514'}, {8, 3, U'\u2518'}, {4, 0, U'\u252C'},
-      {4, 3, U'\u2534'}, {2, 0, U'\u2500'}, {0, 1, U'\u2502'}, {4, 2, U'\u2502'}, {10, 1, U'+'},
+      {0, 0, U'\u250C'}, {8, 0, U'\u2510'}, {8, 3, U'\u2518'}, {0, 2, U'\u250C'}, {6, 2, U'\u2510'},
+      {0, 4, U'\u2514'}, {6, 4, U'\u2518'}, {2, 0, U'\u2500'}, {7, 3, U'\u2500'}, {0, 1, U'\u2502'},
+      {6, 3, U'\u2502'}, {10, 1, U'+'},
   };
   for (const auto& cell : cells) {
     EXPECT_EQ(ui_frame_char(grid, cell.column, cell.line), cell.shown) << cell.column << "," << cell.line;
   }
+  EXPECT_EQ(grid.Line(2), "+-----+ |");
+  EXPECT_EQ(grid.Line(4), "+-----+");
 }
 
 // Where the terminal has colours, each part of the screen shows in its colour pair, the focused
