@@ -219,7 +219,7 @@ void C_MPT_PERSONALITY_DATA::Decode(C_CURSOR& cursor) {
   // document first and may still be abandoned; when it is taken, the copy carries the limit.
   const int limit = radio_family == 1 ? FAMILY_1_ENTRIES : ENTRIES;
   address_book.max_number_of_entries.SetMax(limit);
-  C_FIELD_INFO& entry = find_field_by_name("WFI_MAX_NUMBER_OF_ENTRIES");
+  C_FIELD_INFO& entry = find_field_by_number(FIELD::MAX_NUMBER_OF_ENTRIES);
   if (entry.field_number != 0 && entry.edit_item && entry.edit_item->Owner() == owner_) {
     entry.edit_item->SetMax(limit);
   }
