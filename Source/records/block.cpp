@@ -95,15 +95,27 @@ C_BLOCK::ENTRY C_BLOCK::LAYOUT::scratch_;
 // Every record constructed looks its class's table up, so a small cache keyed by the class's
 // type stands in front of the map (records are built on one thread).
 C_BLOCK::LAYOUT::TABLE& C_BLOCK::LAYOUT::ClassTable(const std::type_info& type) {
+  // Every record built looks its class up: an index by the class's type address, open-addressed,
+  // where each class is entered once and stays (a cache that evicted let two classes sharing a
+  // slot push each other out, and the map answered for both).
   struct SLOT {
     const std::type_info* type = nullptr;
     TABLE* table = nullptr;
   };
-  static std::array<SLOT, 256> cache;
-  static std::unordered_map<const std::type_info*, TABLE> tables;
-  SLOT& slot = cache[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & (cache.size() - 1)];
-  if (slot.type != &type) slot = {&type, &tables[&type]};  // the map's elements never move
-  return *slot.table;
+  static constexpr unsigned INDEX_BITS = 10;  // far more places than record classes
+  static std::array<SLOT, std::size_t{1} << INDEX_BITS> index;
+  static std::unordered_map<const std::type_info*, TABLE> tables;  // its elements never move
+  const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&type));
+  std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - INDEX_BITS));
+  for (std::size_t probes = 0; probes < index.size(); ++probes, at = (at + 1) % index.size()) {
+    SLOT& slot = index[at];
+    if (slot.type == &type) return *slot.table;
+    if (!slot.type) {
+      slot = {&type, &tables[&type]};
+      return *slot.table;
+    }
+  }
+  return tables[&type];
 }
 
 void C_BLOCK::LAYOUT::FindTable() {
