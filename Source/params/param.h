@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "services/cursor.h"
@@ -18,7 +19,6 @@ class C_PARAM {
   C_PARAM(CODEPLUG_CONTEXT* owner, int field) : owner_(owner), field_(static_cast<std::int16_t>(field)) {}
   C_PARAM(const C_PARAM&) = default;
   C_PARAM& operator=(const C_PARAM&) = default;
-  virtual ~C_PARAM() = default;
 
   // Cell forms are implemented by tables; the plain forms by the items.
   virtual std::string GetCellText(int row, int column) const;
@@ -65,13 +65,32 @@ class C_PARAM {
   CODEPLUG_CONTEXT* Owner() const { return owner_; }
   void SetOwner(CODEPLUG_CONTEXT* owner) { owner_ = owner; }
 
+  // Destroys a cell item that a table built in its own storage. Items are members of their
+  // records and never deleted through this class, so it has no virtual destructor: an item that
+  // holds no storage of its own then costs nothing to destroy, and a decode or a copy of a
+  // document destroys thousands. A class that holds storage (its destructor is not trivial)
+  // declares KPV_DESTROYED_AS_CELL, and a table builds no cell of another such class.
+  virtual void DestroyCell() {}
+
  protected:
+  ~C_PARAM() = default;
+
   // A document holds several thousand items: the field number (below FIELD_COUNT) takes two
   // bytes after the owner, and the value of a numeric item follows in the rest of the word.
   CODEPLUG_CONTEXT* owner_;
   std::int16_t field_;
 };
 static_assert(FIELD_COUNT <= INT16_MAX, "field numbers held in two bytes");
+
+// The DestroyCell of an item class whose destructor is not trivial.
+#define KPV_DESTROYED_AS_CELL(CLASS) \
+  using DESTROYED_AS_CELL = CLASS;   \
+  void DestroyCell() override { this->~CLASS(); }
+
+// A class whose cells are destroyed by its own destructor: trivially, or as it declares.
+template <class T>
+concept DESTROYED_AS_ITSELF = std::is_trivially_destructible_v<T> ||
+                              (requires { typename T::DESTROYED_AS_CELL; } && std::is_same_v<typename T::DESTROYED_AS_CELL, T>);
 
 [[noreturn]] void param_class_mismatch();
 

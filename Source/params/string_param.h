@@ -47,6 +47,7 @@ class C_STRING_PARAM : public C_PARAM {
 
 class C_FIXED_STRING_PARAM : public C_STRING_PARAM {
  public:
+  KPV_DESTROYED_AS_CELL(C_FIXED_STRING_PARAM)
   using C_STRING_PARAM::C_STRING_PARAM;
   // Copies at most max length characters; a shorter text is followed by zero bytes.
   void SetText(const std::string& text) override;

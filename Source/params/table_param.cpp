@@ -31,8 +31,9 @@ C_TABLE_PARAM::C_TABLE_PARAM(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int fi
 C_TABLE_PARAM::~C_TABLE_PARAM() { DestroyCells(); }
 
 void C_TABLE_PARAM::DestroyCells() {
+  if (!cells_destroyed_) return;
   for (std::size_t i = 0; i < grid_size_; ++i) {
-    if (grid_[i]) grid_[i]->~C_PARAM();
+    if (grid_[i]) grid_[i]->DestroyCell();
   }
 }
 
@@ -73,7 +74,7 @@ C_PARAM& C_TABLE_PARAM::UsedCell(int row, int column) const {
 
 void C_TABLE_PARAM::DestroyCell(int row, int column) {
   C_PARAM*& slot = Slot(row, column);
-  if (slot) slot->~C_PARAM();
+  if (slot && cells_destroyed_) slot->DestroyCell();
   slot = nullptr;
 }
 
@@ -88,7 +89,7 @@ void C_TABLE_PARAM::SetRow(int row, std::initializer_list<C_PARAM*> cells) {
   KPV_CHECK(row >= 0 && row < max_rows_, "table row outside the grid");
   C_PARAM** slot = &Slot(row, 0);
   for (C_PARAM* cell : cells) {
-    if (*slot) (*slot)->~C_PARAM();
+    if (*slot && cells_destroyed_) (*slot)->DestroyCell();
     *slot++ = cell;
   }
 }

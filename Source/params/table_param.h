@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,7 @@ class C_TABLE_PARAM : public C_PARAM {
   C_TABLE_PARAM(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field, int max_rows, int columns);
   C_TABLE_PARAM(const C_TABLE_PARAM&) = delete;
   C_TABLE_PARAM& operator=(const C_TABLE_PARAM&) = delete;
-  ~C_TABLE_PARAM() override;
+  ~C_TABLE_PARAM();
 
   // --- the item interface -------------------------------------------------------------------
   std::string GetCellText(int row, int column) const override;
@@ -76,6 +77,8 @@ class C_TABLE_PARAM : public C_PARAM {
   // Builds a cell item in the table's own storage; concrete CreateRow calls use it.
   template <class T, class... ARGS>
   T* NewCell(ARGS&&... args) {
+    static_assert(DESTROYED_AS_ITSELF<T>, "a cell class whose destructor is not trivial declares KPV_DESTROYED_AS_CELL");
+    if constexpr (!std::is_trivially_destructible_v<T>) cells_destroyed_ = true;
     return arena_.New<T>(std::forward<ARGS>(args)...);
   }
   // Stores the items built for a row (one per column, in column order).
@@ -158,6 +161,9 @@ class C_TABLE_PARAM : public C_PARAM {
   C_PARAM** grid_ = nullptr;
   std::size_t grid_size_ = 0;
   std::size_t grid_room_ = 0;
+  // Whether a cell of a class with a destructor of its own was built: only then are the cells
+  // destroyed one by one.
+  bool cells_destroyed_ = false;
   void DestroyCells();
 
   void DestroyCell(int row, int column);

@@ -7,6 +7,7 @@
 
 #include "params/cell_arena.h"
 #include "params/control_chan_grp_table.h"
+#include "params/string_param.h"
 #include "support/image_builder.h"
 #include "support/rule_fixture.h"
 
@@ -32,6 +33,32 @@ struct POOLED_RECORD {
 };
 
 class CellStorage : public C_RULE_FIXTURE {};
+
+// A cell with a destructor of its own, counting the cells destroyed.
+class C_COUNTED_CELL : public C_BYTE_PARAM {
+ public:
+  KPV_DESTROYED_AS_CELL(C_COUNTED_CELL)
+  C_COUNTED_CELL(CODEPLUG_CONTEXT* owner, int* destroyed)
+      : C_BYTE_PARAM(owner, NO_FIELD, 0, 255, 1, 0xFF, 0), destroyed_(destroyed) {}
+  ~C_COUNTED_CELL() { ++*destroyed_; }
+
+ private:
+  int* destroyed_;
+};
+
+class C_COUNTED_TABLE : public C_CELL_TABLE_PARAM {
+ public:
+  C_COUNTED_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* count, int* destroyed)
+      : C_CELL_TABLE_PARAM(owner, count, FIELD::TEXT_RELATED_STATUS, 8, 3), destroyed_(destroyed) {}
+  void CreateRow(int row) override {
+    SetRow(row, {NewCell<C_BYTE_PARAM>(Owner(), NO_FIELD, 0, 255, 1, 0xFF, 0), NewCell<C_COUNTED_CELL>(Owner(), destroyed_),
+                 NewCell<C_FIXED_STRING_PARAM>(Owner(), NO_FIELD, TEXT_LENGTH, CHAR_CLASS::DOUBLE_BYTE)});
+  }
+  static constexpr int TEXT_LENGTH = 40;  // beyond what a string holds without storage of its own
+
+ private:
+  int* destroyed_;
+};
 
 TEST_F(CellStorage, ATableBuiltWithinAPoolTakesItsFirstBlockFromItAndTheHeapBeyond) {
   auto record = std::make_unique<POOLED_RECORD>(owner);
@@ -70,6 +97,30 @@ TEST_F(CellStorage, ATableBuiltWithinAPoolTakesItsFirstBlockFromItAndTheHeapBeyo
   // The record goes with the pooled blocks and the heap blocks (the sanitizer build checks that
   // only the heap blocks are freed).
   record.reset();
+}
+
+// Cells are destroyed in place: a cell holding storage of its own is destroyed once whichever way
+// its row goes (deleted, built again, the table emptied or destroyed), and the sanitizer build
+// finds no text of a string cell left behind.
+TEST_F(CellStorage, CellsHoldingStorageAreDestroyedOnceWhicheverWayTheirRowGoes) {
+  int destroyed = 0;
+  C_BYTE_PARAM count(owner, NO_FIELD, 0, 8, 1, 0xFF, 0);
+  {
+    C_COUNTED_TABLE table(owner, &count, &destroyed);
+    for (int r = 0; r < 4; ++r) {
+      ASSERT_EQ(table.InsertRow(-1), 1);
+      table.SetCellText(std::string(C_COUNTED_TABLE::TEXT_LENGTH, 'A' + r), r, 2);
+    }
+    EXPECT_EQ(table.GetCellText(3, 2), std::string(C_COUNTED_TABLE::TEXT_LENGTH, 'D'));
+    table.DeleteRow(1);
+    EXPECT_EQ(destroyed, 1);
+    table.CreateRow(0);  // its cells built again
+    EXPECT_EQ(destroyed, 2);
+    table.DeleteAllRows();
+    EXPECT_EQ(destroyed, 5);
+    ASSERT_EQ(table.InsertRow(-1), 1);
+  }
+  EXPECT_EQ(destroyed, 6);
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ class OldPersonalityImportTest : public OldImportTest {
       return Item(field);
     };
   }
-  std::map<int, std::unique_ptr<C_PARAM>> items_;
+  std::map<int, std::unique_ptr<C_WORD_PARAM>> items_;
   C_BYTE_PARAM text_count_{&doc_.context, NO_FIELD, 0, 4, 1, 0xFF, 0};
   C_PAIR_TABLE texts_{&doc_.context, &text_count_};
 };
