@@ -102,7 +102,7 @@ C_BLOCK::LAYOUT::TABLE& C_BLOCK::LAYOUT::ClassTable(const std::type_info& type) 
     const std::type_info* type = nullptr;
     TABLE* table = nullptr;
   };
-  static constexpr unsigned INDEX_BITS = 10;  // far more places than record classes
+  static constexpr unsigned INDEX_BITS = 8;  // one page, over twice as many places as record classes
   static std::array<SLOT, std::size_t{1} << INDEX_BITS> index;
   static std::unordered_map<const std::type_info*, TABLE> tables;  // its elements never move
   const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&type));
