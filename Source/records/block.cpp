@@ -123,7 +123,7 @@ void C_BLOCK::LAYOUT::FindTable() {
   building_ = table_->entries.empty();
 }
 
-C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::AddEntry(C_PARAM& item, int offset, ENTRY::ROLE role) {
+C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::AddEntry(C_PARAM& item, int offset, ENTRY::ROLE role, const FORM& form) {
   if (!table_) FindTable();
   if (!building_) return *this;
   std::vector<ENTRY>& entries = table_->entries;
@@ -134,9 +134,10 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::AddEntry(C_PARAM& item, int offset, ENTRY::ROL
   e.field = static_cast<std::int16_t>(item.GetField());
   e.offset = offset;
   e.role = role;
-  e.plain = typeid(item) == typeid(C_BYTE_PARAM)   ? ENTRY::PLAIN_BYTE
-            : typeid(item) == typeid(C_WORD_PARAM) ? ENTRY::PLAIN_WORD
-                                                   : ENTRY::NOT_PLAIN;
+  const bool declared_as_it_is = typeid(item) == *form.declared;
+  e.plain = declared_as_it_is ? form.codec : ENTRY::NOT_PLAIN;
+  e.copied_held = declared_as_it_is && form.copied_held;
+  e.tested_plain = typeid(item) == typeid(C_BYTE_PARAM) || typeid(item) == typeid(C_WORD_PARAM);
   for (const ENTRY& earlier : entries) {
     if (earlier.item_at == e.item_at) e.repeated = true;
   }
@@ -233,7 +234,7 @@ void C_BLOCK::LAYOUT::GatherIndex() const {
     const ENTRY& e = table_->entries[i];
     if (e.copied && !e.repeated) {
       table_->copied.push_back({static_cast<std::uint32_t>(e.item_at), static_cast<std::uint32_t>(e.sub_at),
-                                e.plain != ENTRY::NOT_PLAIN && e.sub_at == 0});
+                                static_cast<bool>(e.copied_held)});
     }
     if (e.role == ENTRY::OFFSET && e.sub_at && e.added && !e.repeated) table_->added.push_back(static_cast<std::uint16_t>(i));
   }
@@ -489,7 +490,7 @@ int C_BLOCK::ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST*
       } else if (e.role == ENTRY::LIST && e.list_check == ENTRY::BY_CELLS) {
         C_TABLE_PARAM& table = *Item(e)->AsTable();
         valid &= ValidateList(table, e.columns < 0 ? table.Columns() : e.columns, list);
-      } else if (e.plain != ENTRY::NOT_PLAIN && static_cast<const C_NUMERIC_PARAM*>(Item(e))->HoldsValidValue()) {
+      } else if (e.tested_plain && static_cast<const C_NUMERIC_PARAM*>(Item(e))->HoldsValidValue()) {
         // valid: a failing plain item is listed as any other below
       } else if (!Item(e)->ValidateItem(list)) {
         valid = 0;
@@ -592,12 +593,12 @@ void C_BLOCK::CopyRecord(const C_BLOCK& other) {
   if (!layout_.OwnVersion() && &mine == &theirs) {
     // Items declared again for other versions are copied once.
     for (const LAYOUT::COPIED& c : layout_.CopiedAt()) {
-      if (c.plain) {
+      if (c.held) {
         auto* held = reinterpret_cast<C_NUMERIC_PARAM*>(Place(c.item_at));
         held->SetHeld(reinterpret_cast<const C_NUMERIC_PARAM*>(other.Place(c.item_at))->Held());
-        continue;
+      } else {
+        reinterpret_cast<C_PARAM*>(Place(c.item_at))->CopyFrom(*reinterpret_cast<const C_PARAM*>(other.Place(c.item_at)));
       }
-      reinterpret_cast<C_PARAM*>(Place(c.item_at))->CopyFrom(*reinterpret_cast<const C_PARAM*>(other.Place(c.item_at)));
       if (c.sub_at) reinterpret_cast<C_BLOCK*>(Place(c.sub_at))->CopyRecord(*reinterpret_cast<const C_BLOCK*>(other.Place(c.sub_at)));
     }
     return;

@@ -81,8 +81,9 @@ class C_BLOCK {
     // whole table, nothing listed; WHOLE_AND_CELLS: a failing list under its own field, then its
     // failing cells under their columns' fields, and the check tallies the cells.
     enum LIST_CHECK : unsigned char { BY_CELLS, AS_ITEM, QUIETLY, WHOLE_AND_CELLS };
-    // An item exactly of the byte or the word class (C_BYTE_PARAM, C_WORD_PARAM): its decode,
-    // encode, test and copy are the class's own, which the record runs without a virtual call.
+    // An item whose decode and encode are those of the byte or the word class (C_BYTE_PARAM,
+    // C_WORD_PARAM, or a class of theirs that keeps them): the record runs that codec without a
+    // virtual call.
     enum PLAIN : unsigned char { NOT_PLAIN, PLAIN_BYTE, PLAIN_WORD };
     // A version threshold: a codeplug version, or NEVER (what a layout declares as INT_MAX).
     using VERSION = std::int16_t;
@@ -116,6 +117,12 @@ class C_BLOCK {
     // A table: how validation and check test it.
     LIST_CHECK list_check = BY_CELLS;
     PLAIN plain = NOT_PLAIN;
+    // An item exactly of the byte or the word class: its test is the class's own, which the
+    // validation runs inline.
+    bool tested_plain : 1 = false;
+    // A numeric item whose copy takes the held value alone (C_NUMERIC_PARAM's): a copy of the
+    // record takes it without a virtual call.
+    bool copied_held : 1 = false;
     bool repeated : 1 = false;   // the same item declared again for other versions (another offset)
     bool copied : 1 = true;      // false: a copy of the record leaves the item as it is
     bool written_first : 1 = false;  // OFFSET: the sub-record is written ahead of the others
@@ -210,7 +217,10 @@ class C_BLOCK {
     LAYOUT(const LAYOUT&) = delete;
     LAYOUT& operator=(const LAYOUT&) { return *this; }
 
-    LAYOUT& Length(C_PARAM& item) { return Add(item, 0, ENTRY::LENGTH); }
+    template <class ITEM>
+    LAYOUT& Length(ITEM& item) {
+      return Add(item, 0, ENTRY::LENGTH);
+    }
     // The length byte of a record whose items have a fixed size: it counts the bytes between itself
     // and the checksum declared first, holds that count until decoded and fails below it.
     LAYOUT& LengthOfItems(C_BYTE_PARAM& item) {
@@ -218,9 +228,15 @@ class C_BLOCK {
       return Length(item);
     }
     LAYOUT& Type(int offset, C_CONSTANT_BYTE_PARAM& item) { return Add(item, offset, ENTRY::TYPE); }
-    LAYOUT& Item(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::VALUE); }
+    template <class ITEM>
+    LAYOUT& Item(int offset, ITEM& item) {
+      return Add(item, offset, ENTRY::VALUE);
+    }
     // A value held beside the items at `offset` (validated, checked, copied and found with them).
-    LAYOUT& Held(int offset, C_PARAM& item) { return Add(item, offset, ENTRY::HELD); }
+    template <class ITEM>
+    LAYOUT& Held(int offset, ITEM& item) {
+      return Add(item, offset, ENTRY::HELD);
+    }
     template <class SUB>
     LAYOUT& Offset(int offset, C_IMAGE_OFFSET_PARAM& item, SUB& sub) {
       Add(item, offset, ENTRY::OFFSET);
@@ -358,7 +374,7 @@ class C_BLOCK {
     struct COPIED {
       std::uint32_t item_at;
       std::uint32_t sub_at;
-      bool plain;  // a plain item: its value is what a copy takes
+      bool held;  // the item's held value is what a copy takes (ENTRY::copied_held)
     };
     const std::vector<COPIED>& CopiedAt() const;
     // The entries of the sub-records that AddOptional marks present (each offset declared once).
@@ -373,11 +389,34 @@ class C_BLOCK {
     }
 
    private:
-    // Once the class's table is built, a record's declaration only passes over its entries.
-    LAYOUT& Add(C_PARAM& item, int offset, ENTRY::ROLE role) {
-      return table_ && !building_ ? *this : AddEntry(item, offset, role);
+    // What the class an item is declared with tells of its codec and its copy: the class that
+    // declares Decode, Encode and CopyFrom for it. It holds for the item when the item is of that
+    // class itself (not of a class derived from it, which a reference could name).
+    struct FORM {
+      const std::type_info* declared;
+      ENTRY::PLAIN codec;
+      bool copied_held;
+    };
+    template <class ITEM>
+    static FORM FormOf() {
+      ENTRY::PLAIN codec = ENTRY::NOT_PLAIN;
+      bool copied_held = false;
+      if constexpr (std::is_base_of_v<C_NUMERIC_PARAM, ITEM>) {
+        using BYTE_CODEC = void (C_BYTE_PARAM::*)(C_CURSOR&);
+        using WORD_CODEC = void (C_WORD_PARAM::*)(C_CURSOR&);
+        constexpr bool byte = std::is_same_v<decltype(&ITEM::Decode), BYTE_CODEC> && std::is_same_v<decltype(&ITEM::Encode), BYTE_CODEC>;
+        constexpr bool word = std::is_same_v<decltype(&ITEM::Decode), WORD_CODEC> && std::is_same_v<decltype(&ITEM::Encode), WORD_CODEC>;
+        codec = byte ? ENTRY::PLAIN_BYTE : word ? ENTRY::PLAIN_WORD : ENTRY::NOT_PLAIN;
+        copied_held = std::is_same_v<decltype(&ITEM::CopyFrom), void (C_NUMERIC_PARAM::*)(const C_PARAM&)>;
+      }
+      return {&typeid(ITEM), codec, copied_held};
     }
-    LAYOUT& AddEntry(C_PARAM& item, int offset, ENTRY::ROLE role);
+    // Once the class's table is built, a record's declaration only passes over its entries.
+    template <class ITEM>
+    LAYOUT& Add(ITEM& item, int offset, ENTRY::ROLE role) {
+      return table_ && !building_ ? *this : AddEntry(item, offset, role, FormOf<ITEM>());
+    }
+    LAYOUT& AddEntry(C_PARAM& item, int offset, ENTRY::ROLE role, const FORM& form);
     // The class's table (the record's class is the one whose constructor declares the layout: the
     // record is not complete yet); an empty one is built by this record.
     void FindTable();
