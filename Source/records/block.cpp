@@ -92,12 +92,10 @@ const std::vector<C_BLOCK::ENTRY> C_BLOCK::LAYOUT::none_;
 const C_BLOCK::PLAN C_BLOCK::LAYOUT::no_steps_;
 C_BLOCK::ENTRY C_BLOCK::LAYOUT::scratch_;
 
-// Every record constructed looks its class's table up, so a small cache keyed by the class's
-// type stands in front of the map (records are built on one thread).
+// Every record constructed looks its class's table up, so an index by the class's type address
+// stands in front of the map (records are built on one thread). It is open-addressed, and each
+// class is entered once and stays: two classes sharing a place never push each other out.
 C_BLOCK::LAYOUT::TABLE& C_BLOCK::LAYOUT::ClassTable(const std::type_info& type) {
-  // Every record built looks its class up: an index by the class's type address, open-addressed,
-  // where each class is entered once and stays (a cache that evicted let two classes sharing a
-  // slot push each other out, and the map answered for both).
   struct SLOT {
     const std::type_info* type = nullptr;
     TABLE* table = nullptr;
