@@ -85,7 +85,7 @@ static_assert(FIELD_COUNT <= INT16_MAX, "field numbers held in two bytes");
 // The DestroyCell of an item class whose destructor is not trivial.
 #define KPV_DESTROYED_AS_CELL(CLASS) \
   using DESTROYED_AS_CELL = CLASS;   \
-  void DestroyCell() override { this->~CLASS(); }
+  void DestroyCell() override { this->CLASS::~CLASS(); }
 
 // A class whose cells are destroyed by its own destructor: trivially, or as it declares.
 template <class T>

@@ -72,7 +72,7 @@ C_PARAM& C_TABLE_PARAM::UsedCell(int row, int column) const {
   return *cell;
 }
 
-void C_TABLE_PARAM::DestroyCell(int row, int column) {
+void C_TABLE_PARAM::DestroyCellAt(int row, int column) {
   C_PARAM*& slot = Slot(row, column);
   if (slot && cells_destroyed_) slot->DestroyCell();
   slot = nullptr;
@@ -80,7 +80,7 @@ void C_TABLE_PARAM::DestroyCell(int row, int column) {
 
 void C_TABLE_PARAM::SetCell(int row, int column, C_PARAM* item) {
   KPV_CHECK(row >= 0 && row < max_rows_ && column >= 0 && column < columns_, "table cell outside the grid");
-  DestroyCell(row, column);
+  DestroyCellAt(row, column);
   Slot(row, column) = item;
 }
 
@@ -130,7 +130,7 @@ int C_TABLE_PARAM::CountWithin(int limit) const {
 
 void C_TABLE_PARAM::DestroyRow(int row) {
   KPV_CHECK(row >= 0 && row < max_rows_, "destroying a row outside the table");
-  for (int c = 0; c < columns_; ++c) DestroyCell(row, c);
+  for (int c = 0; c < columns_; ++c) DestroyCellAt(row, c);
 }
 
 void C_TABLE_PARAM::DeleteAllRows() {

@@ -166,7 +166,7 @@ class C_TABLE_PARAM : public C_PARAM {
   bool cells_destroyed_ = false;
   void DestroyCells();
 
-  void DestroyCell(int row, int column);
+  void DestroyCellAt(int row, int column);
   // The quiet trial of a new row, which the count already includes: a table that then fails its
   // check loses the row's items again. Answers whether the row stays.
   bool KeepNewRow(int row);
