@@ -5,41 +5,81 @@
 #include "kit/canvas.h"
 #include "kit/international.h"
 
+namespace {
+
+// Double-width punctuation that a line never starts with (closing marks, stops and commas) or
+// never ends with (opening marks), by its code in the window file's encoding.
+bool closes(std::uint16_t code) {
+  switch (code) {
+    case 0xA1A2: case 0xA1A3: case 0xA1AF: case 0xA1B1: case 0xA1B5: case 0xA1B7: case 0xA1B9:
+    case 0xA1BB: case 0xA1BF: case 0xA3A1: case 0xA3A9: case 0xA3AC: case 0xA3BA: case 0xA3BB:
+    case 0xA3BF:
+      return true;
+    default:
+      return false;
+  }
+}
+bool opens(std::uint16_t code) {
+  switch (code) {
+    case 0xA1AE: case 0xA1B0: case 0xA1B4: case 0xA1B6: case 0xA1B8: case 0xA1BA: case 0xA1BE: case 0xA3A8:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
   std::vector<std::string> lines;
   width = std::max(width, 1);
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    // One paragraph, broken into lines.
+    // One paragraph, broken into lines. A line may end at a space (which goes with the break) or
+    // between two characters of which one is double-width, as Chinese text breaks, but not before
+    // a closing mark nor after an opening one.
     std::size_t line_start = start;
-    std::size_t space = std::string::npos;
+    std::size_t cut_at = std::string::npos, next_at = 0;  // the last place the line may end
+    UI_CHAR previous;
+    bool has_previous = false;
     int used = 0;
     for (std::size_t i = start; i < end;) {
       const UI_CHAR c = ui_char_at(text, i);
+      if (has_previous && i > line_start && (c.width == 2 || previous.width == 2) && !closes(c.code) &&
+          !opens(previous.code) && c.code != ' ' && previous.code != ' ') {
+        cut_at = i;
+        next_at = i;
+      }
       if (used + c.width > width && i > line_start) {
-        // The line ends at its last space (a space that does not fit ends it too), or before the
-        // character when it has none.
+        // The line ends at the last place it may (a space that does not fit ends it too), or
+        // before the character when it has none.
         std::size_t cut = i, next = i;
         if (c.code == ' ') {
           next = i + 1;
-        } else if (space != std::string::npos && space > line_start) {
-          cut = space;
-          next = space + 1;
+        } else if (cut_at != std::string::npos && cut_at > line_start) {
+          cut = cut_at;
+          next = next_at;
         }
         lines.push_back(text.substr(line_start, cut - line_start));
         line_start = next;
-        space = std::string::npos;
+        cut_at = std::string::npos;
         if (next > i) {
           i = next;
           used = 0;
+          has_previous = false;
         } else {
           used = ui_text_width(std::string_view(text).substr(line_start, i - line_start));
         }
         continue;
       }
-      if (c.code == ' ') space = i;
+      if (c.code == ' ') {
+        cut_at = i;
+        next_at = i + 1;
+      }
       used += c.width;
+      previous = c;
+      has_previous = true;
       i += static_cast<std::size_t>(c.bytes);
     }
     lines.push_back(text.substr(line_start, end - line_start));

@@ -174,6 +174,27 @@ TEST(KitList, ALongListTakesItemsInOrderWithOneComparisonEachAndStaysIndexed) {
   ui_compare_table().erase("counted");
 }
 
+// Chinese text breaks between its characters, as the help's sources expect: a line takes what
+// fits rather than ending at its last space, and no line starts with a closing mark or ends with
+// an opening one.
+TEST(KitText, ChineseTextBreaksBetweenCharactersKeepingMarksWithTheirWords) {
+  const struct {
+    const char* text;
+    int width;
+    std::vector<const char*> lines;
+  } cases[] = {
+      {"Tab 和 Shift-Tab 在字段间移动", 20, {"Tab 和 Shift-Tab 在", "字段间移动"}},
+      {"电台“网络”菜单。", 10, {"电台“网", "络”菜单。"}},
+      {"网络参数，电台标志", 10, {"网络参数，", "电台标志"}},
+      {"网络参数“电台标志”", 10, {"网络参数", "“电台标", "志”"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> expected;
+    for (const char* line : c.lines) expected.push_back(cp936(line));
+    EXPECT_EQ(UIW_TEXT::Wrap(cp936(c.text), c.width), expected) << c.text;
+  }
+}
+
 TEST(KitText, TheViewerWrapsAndScrolls) {
   const std::string body = "one two three four five six seven eight nine ten\n" + cp936("中文中文中文中文中文") + "\nlast";
   EXPECT_EQ(UIW_TEXT::Wrap(body, 10),
