@@ -171,8 +171,7 @@ bool ui_terminal_colours(bool terminal_has_colours, const char* no_color) {
   return terminal_has_colours && !(no_color && *no_color);
 }
 
-char32_t ui_frame_char(const UI_CELL_GRID& grid, int column, int line) {
-  const UI_CELL& cell = grid.At(column, line);
+char32_t ui_frame_char(const UI_CELL& cell) {
   if (!(cell.attr & ATTR::FRAME)) return ui_code_to_char(cell.code);
   if (cell.code == '-') return U'\u2500';
   if (cell.code == '|') return U'\u2502';
@@ -191,7 +190,7 @@ void UI_TERMINAL_DISPLAY::Flush() {
   grid.SendChanges(shown_, [this](int column, int line, const UI_CELL& cell) {
     const char32_t c = ui_code_to_char(cell.code);
     if (cell.attr & ATTR::FRAME) {
-      put_frame(line, column, ui_frame_char(grid, column, line), cell.attr, colours_);
+      put_frame(line, column, ui_frame_char(cell), cell.attr, colours_);
       return;
     }
     if (cell.glyph != 0) {

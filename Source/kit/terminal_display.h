@@ -48,7 +48,7 @@ UI_TERMINAL_LOOK ui_terminal_look(std::uint8_t attr);
 bool ui_terminal_colours(bool terminal_has_colours, const char* no_color);
 // The line-drawing character of a frame cell (ATTR::FRAME): '-' and '|' the lines, '+' the corner
 // it holds. Answers the character itself for any other cell.
-char32_t ui_frame_char(const UI_CELL_GRID& grid, int column, int line);
+char32_t ui_frame_char(const UI_CELL& cell);
 
 class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
  public:

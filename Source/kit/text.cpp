@@ -41,12 +41,11 @@ std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
     // a closing mark nor after an opening one.
     std::size_t line_start = start;
     std::size_t cut_at = std::string::npos, next_at = 0;  // the last place the line may end
-    UI_CHAR previous;
-    bool has_previous = false;
+    UI_CHAR previous;  // the character before the one at i, within the line (i > line_start)
     int used = 0;
     for (std::size_t i = start; i < end;) {
       const UI_CHAR c = ui_char_at(text, i);
-      if (has_previous && i > line_start && (c.width == 2 || previous.width == 2) && !closes(c.code) &&
+      if (i > line_start && (c.width == 2 || previous.width == 2) && !closes(c.code) &&
           !opens(previous.code) && c.code != ' ' && previous.code != ' ') {
         cut_at = i;
         next_at = i;
@@ -67,7 +66,6 @@ std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
         if (next > i) {
           i = next;
           used = 0;
-          has_previous = false;
         } else {
           used = ui_text_width(std::string_view(text).substr(line_start, i - line_start));
         }
@@ -79,7 +77,6 @@ std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
       }
       used += c.width;
       previous = c;
-      has_previous = true;
       i += static_cast<std::size_t>(c.bytes);
     }
     lines.push_back(text.substr(line_start, end - line_start));

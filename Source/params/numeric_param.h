@@ -87,9 +87,9 @@ class C_BYTE_PARAM : public C_NUMERIC_PARAM {
   using C_NUMERIC_PARAM::C_NUMERIC_PARAM;
   void Decode(C_CURSOR& cursor) override { DecodeHeld(cursor); }
   void Encode(C_CURSOR& cursor) override { EncodeHeld(cursor); }
-  // The codec of the class, which the records call directly for their items of exactly this
-  // class (most of an image's bytes): the bits of the mask, the cursor moving on behind the byte
-  // that holds bit 0.
+  // The codec of the class, which the records call directly for their items whose class keeps it
+  // (most of an image's bytes): the bits of the mask, the cursor moving on behind the byte that
+  // holds bit 0.
   void DecodeHeld(C_CURSOR& cursor) {
     if (decode_aborted() || !cursor.Need(1)) return;
     value_ = static_cast<int>((cursor.Peek() & mask_) >> shift_);

@@ -151,7 +151,7 @@ TEST(KitTerminal, FramesShowTheirLinesAndTheirOwnCorners) {
       {6, 3, U'\u2502'}, {10, 1, U'+'},
   };
   for (const auto& cell : cells) {
-    EXPECT_EQ(ui_frame_char(grid, cell.column, cell.line), cell.shown) << cell.column << "," << cell.line;
+    EXPECT_EQ(ui_frame_char(grid.At(cell.column, cell.line)), cell.shown) << cell.column << "," << cell.line;
   }
   EXPECT_EQ(grid.Line(2), "+-----+ |");
   EXPECT_EQ(grid.Line(4), "+-----+");
