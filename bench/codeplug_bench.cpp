@@ -1,7 +1,7 @@
 // Decode, full validation and encode of a maximal image: a radio family that holds 60
 // personalities, filled as far as a radio's 0x4000-byte image allows, and filled as far as the
 // image's 16-bit offsets reach (an image larger than any radio holds). Beside them: a copy of a
-// whole document, the step to the next personality as the main window takes it, and the
+// whole document (again, and after a load), the step to the next personality as the main window takes it, and the
 // references the figures are read against (a table-driven CRC-32 over the same image bytes,
 // measured in the same run; the heap allocations of each operation; the memory a document holds).
 #include <benchmark/benchmark.h>
@@ -316,15 +316,33 @@ std::unique_ptr<C_CODEPLUG> decoded_document(const MAXIMAL_IMAGE& image) {
   return doc;
 }
 
+// The copy the program makes again and again (after an edit, before a save or a transfer): the
+// target holds the last copy of the same document, whose personalities have not changed since.
 void BM_CopyWholeDocument(benchmark::State& state) {
   set_message_presenter(&silent);
   const MAXIMAL_IMAGE& image = maximal_image(state);
   auto from = decoded_document(image);
   auto to = std::make_unique<C_CODEPLUG>();
-  *to = *from;  // the copy a document gets again and again holds entries already
+  *to = *from;
   C_LOOP_TALLY tally;
   tally.Start();
   for (auto _ : state) *to = *from;
+  tally.Report(state, image);
+  state.counters["personalities"] = to->PersonalityCount();
+}
+
+// The copy after a load: every personality of the source is new to the target. The target takes
+// two documents of the same image in turn.
+void BM_CopyNewDocument(benchmark::State& state) {
+  set_message_presenter(&silent);
+  const MAXIMAL_IMAGE& image = maximal_image(state);
+  std::array<std::unique_ptr<C_CODEPLUG>, 2> from = {decoded_document(image), decoded_document(image)};
+  auto to = std::make_unique<C_CODEPLUG>();
+  *to = *from[1];
+  std::size_t turn = 0;
+  C_LOOP_TALLY tally;
+  tally.Start();
+  for (auto _ : state) *to = *from[turn ^= 1];
   tally.Report(state, image);
   state.counters["personalities"] = to->PersonalityCount();
 }
@@ -399,6 +417,7 @@ BENCHMARK(BM_DecodeMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ValidateMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyWholeDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyNewDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepPersonality)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DocumentMemory)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(3);
 

@@ -74,7 +74,7 @@ int check_loaded_data(C_CODEPLUG& document, C_CODEPLUG& reference, int type, int
       context.SetNetworkValid(1);
       context.SetPersonalityValid(1);
       for (int i = 0; i < document.PersonalityCount(); ++i) {
-        if (C_PERSONALITY* entry = document.directory.Entry(i)) entry->network_loaded = entry->personality_loaded = 1;
+        if (C_PERSONALITY* entry = document.directory.EntryToChange(i)) entry->network_loaded = entry->personality_loaded = 1;
       }
     } else {
       context.SetCompleteLoaded(0);

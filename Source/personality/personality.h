@@ -6,7 +6,9 @@
 // version-less Encode and Size are programming errors that stop the program.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 #include "records/block.h"
@@ -81,4 +83,25 @@ class C_PERSONALITY : public C_BLOCK {
   int kind;                   // 0 trunked, 1 conventional
   int network_loaded = 0;     // the entry's network part has been loaded
   int personality_loaded = 0; // the entry's personality part has been loaded
+
+  // What a list entry holds, as the personality directory keeps track of it: a mark that is new
+  // whenever the entry may have changed, and what the last copy into it and the last AddOptional
+  // on it were made from. Only the directory reads and sets these.
+  struct CONDITIONS {
+    // The versions of the entry's document and of edited data (which the version gates read),
+    // the document's target version, the radio family and the choice to write the self-defined
+    // characters.
+    std::int16_t version = -1, minor = -1, edit_version = -1, edit_minor = -1, encode = -1, family = -1, sdef = -1;
+    bool operator==(const CONDITIONS&) const = default;
+  };
+  static std::uint64_t NewMark() { return last_mark_.fetch_add(1, std::memory_order_relaxed) + 1; }
+  std::uint64_t mark = NewMark();
+  std::uint64_t copied_from = 0;  // the source's mark when the entry was last copied from it
+  std::uint64_t copied_as = 0;    // the entry's mark right after that copy
+  CONDITIONS copied_under;
+  std::uint64_t added_mark = 0;   // the entry's mark right after its AddOptional
+  CONDITIONS added_under;
+
+ private:
+  static inline std::atomic<std::uint64_t> last_mark_{0};
 };

@@ -122,7 +122,7 @@ C_PERSONALITY& C_CODEPLUG::SelectedEntryOfKind(int kind) {
     directory.SetSelectedNumber(1);
   }
   const int index = SelectedNumber() - 1;
-  C_PERSONALITY* entry = directory.Entry(index);
+  C_PERSONALITY* entry = directory.EntryToChange(index);
   KPV_CHECK(entry != nullptr, "the selected personality is not in the list");
   if (entry->kind != kind) {
     std::unique_ptr<C_PERSONALITY> fresh;
@@ -134,7 +134,7 @@ C_PERSONALITY& C_CODEPLUG::SelectedEntryOfKind(int kind) {
     fresh->network_loaded = entry->network_loaded;
     fresh->personality_loaded = entry->personality_loaded;
     directory.Replace(index, std::move(fresh));
-    entry = directory.Entry(index);
+    entry = directory.EntryToChange(index);
   }
   return *entry;
 }
@@ -186,19 +186,19 @@ void C_CODEPLUG::StoreConvWorkingCopy() {
 
 void C_CODEPLUG::StoreCurrentIntoEntry() {
   const int s = SelectedNumber();
-  C_PERSONALITY* entry = directory.Entry(s - 1);
+  C_PERSONALITY* entry = directory.EntryToChange(s - 1);
   if (!entry) return;
   if (current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
     if (entry->kind != C_PERSONALITY::KIND_CONVENTIONAL) {
       directory.Replace(s - 1, std::make_unique<C_CONV_PERSONALITY>(&context));
-      entry = directory.Entry(s - 1);
+      entry = directory.EntryToChange(s - 1);
     }
     copy_record(static_cast<C_CONV_PERSONALITY&>(*entry), conv_working_copy);
     entry->kind = C_PERSONALITY::KIND_CONVENTIONAL;
   } else {
     if (entry->kind != C_PERSONALITY::KIND_TRUNKED) {
       directory.Replace(s - 1, std::make_unique<C_MPT_PERSONALITY>(&context));
-      entry = directory.Entry(s - 1);
+      entry = directory.EntryToChange(s - 1);
     }
     copy_record(static_cast<C_MPT_PERSONALITY&>(*entry), mpt_working_copy);
     entry->kind = C_PERSONALITY::KIND_TRUNKED;
@@ -207,14 +207,14 @@ void C_CODEPLUG::StoreCurrentIntoEntry() {
 
 void C_CODEPLUG::StoreSelectedEntry() {
   StoreCurrentIntoEntry();
-  C_PERSONALITY* stored = directory.Entry(SelectedNumber() - 1);
+  C_PERSONALITY* stored = directory.EntryToChange(SelectedNumber() - 1);
   if (!stored) return;
   if (stored->kind == C_PERSONALITY::KIND_TRUNKED) stored->network_loaded = context.NetworkLoaded();
   stored->personality_loaded = context.PersonalityLoaded();
 }
 
 void C_CODEPLUG::LoadEntry(int n) {
-  C_PERSONALITY* entry = directory.Entry(n - 1);
+  const C_PERSONALITY* entry = directory.Entry(n - 1);
   KPV_CHECK(entry != nullptr, "loading a personality that is not in the list");
   if (entry->kind == C_PERSONALITY::KIND_CONVENTIONAL) {
     copy_record(conv_working_copy, static_cast<const C_CONV_PERSONALITY&>(*entry));
@@ -231,7 +231,7 @@ void C_CODEPLUG::SelectPersonality(int n) {
   if (s >= 1 && s <= PersonalityCount()) StoreSelectedEntry();
   LoadEntry(n);
   directory.SetSelectedNumber(n);
-  C_PERSONALITY* entry = directory.Entry(n - 1);
+  C_PERSONALITY* entry = directory.EntryToChange(n - 1);
   if (entry->kind == C_PERSONALITY::KIND_TRUNKED) context.SetNetworkLoaded(entry->network_loaded);
   context.SetPersonalityLoaded(entry->personality_loaded);
   if (entry->kind == C_PERSONALITY::KIND_TRUNKED && entry->network_loaded) {
@@ -286,7 +286,7 @@ void C_CODEPLUG::DeletePersonality(int n) {
   AddOptionalAll();
   if (PersonalityCount() > 0) {
     LoadEntry(s);
-    C_PERSONALITY* entry = directory.Entry(s - 1);
+    const C_PERSONALITY* entry = directory.Entry(s - 1);
     if (entry->kind == C_PERSONALITY::KIND_TRUNKED) context.SetNetworkLoaded(entry->network_loaded);
     context.SetPersonalityLoaded(entry->personality_loaded);
   }

@@ -8,6 +8,7 @@
 #include "records/codeplug_context.h"
 #include "records/radio_family.h"
 #include "records/radio_wide_links.h"
+#include "records/version_gates.h"
 
 C_PERSONALITY_DIRECTORY::C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner)
     : C_FRAMED_BLOCK(owner),
@@ -45,9 +46,29 @@ C_PERSONALITY_DIRECTORY::C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner, C_CURS
 
 C_PERSONALITY_DIRECTORY::~C_PERSONALITY_DIRECTORY() = default;
 
-C_PERSONALITY* C_PERSONALITY_DIRECTORY::Entry(int index) const {
+const C_PERSONALITY* C_PERSONALITY_DIRECTORY::Entry(int index) const {
   if (index < 0 || index >= Count()) return nullptr;
   return list_[static_cast<std::size_t>(index)].get();
+}
+
+C_PERSONALITY* C_PERSONALITY_DIRECTORY::EntryToChange(int index) {
+  if (index < 0 || index >= Count()) return nullptr;
+  C_PERSONALITY* const entry = list_[static_cast<std::size_t>(index)].get();
+  if (entry) entry->mark = C_PERSONALITY::NewMark();
+  return entry;
+}
+
+C_PERSONALITY::CONDITIONS C_PERSONALITY_DIRECTORY::Conditions() const {
+  const auto narrow = [](int value) { return static_cast<std::int16_t>(value); };
+  C_PERSONALITY::CONDITIONS c;
+  c.version = narrow(owner_ ? owner_->Version() : -1);
+  c.minor = narrow(owner_ ? owner_->MinorVersion() : -1);
+  c.edit_version = narrow(edit_codeplug.header.Version());
+  c.edit_minor = narrow(edit_codeplug.header.MinorVersion());
+  c.encode = narrow(owner_ ? owner_->EncodeVersion() : -1);
+  c.family = narrow(radio_family);
+  c.sdef = narrow(write_sdef_chars);
+  return c;
 }
 
 int C_PERSONALITY_DIRECTORY::SelectedNumber() const { return radio_wide.block_81.SelectedPersonality(); }
@@ -71,6 +92,7 @@ void C_PERSONALITY_DIRECTORY::Remove(int index) {
 
 void C_PERSONALITY_DIRECTORY::DeleteList() {
   list_.clear();
+  retired_.clear();
   appended_.reset();
 }
 
@@ -79,17 +101,18 @@ void C_PERSONALITY_DIRECTORY::Clear() {
   offsets.DeleteAllRows();
 }
 
-template <class OP>
-void C_PERSONALITY_DIRECTORY::ForEachAsWorkingCopy(OP op) {
+template <class OP, class SKIP>
+void C_PERSONALITY_DIRECTORY::ForEachAsWorkingCopy(OP op, SKIP skip) {
   C_MPT_PERSONALITY* const mpt = owner_->mpt_working_copy;
   C_CONV_PERSONALITY* const conv = owner_->conv_working_copy;
   for (auto& entry : list_) {
-    if (!entry) continue;
+    if (!entry || skip(*entry)) continue;
     if (entry->kind == C_PERSONALITY::KIND_TRUNKED) {
       owner_->mpt_working_copy = static_cast<C_MPT_PERSONALITY*>(entry.get());
     } else {
       owner_->conv_working_copy = static_cast<C_CONV_PERSONALITY*>(entry.get());
     }
+    entry->mark = C_PERSONALITY::NewMark();
     op(*entry);
   }
   owner_->mpt_working_copy = mpt;
@@ -186,7 +209,7 @@ void C_PERSONALITY_DIRECTORY::EncodeForVersion(C_CURSOR& cursor, int version) {
   EncodeLayout(cursor, version);
   for (int i = 0; i < Count(); ++i) {
     offsets.SetCellValue(static_cast<int>(cursor.Position()), i, 0);
-    list_[static_cast<std::size_t>(i)]->EncodeForVersion(cursor, version);
+    EntryToChange(i)->EncodeForVersion(cursor, version);
   }
   const std::size_t table_place = start + TABLE_AT;
   C_CURSOR table_at = cursor.At(table_place);
@@ -197,7 +220,7 @@ void C_PERSONALITY_DIRECTORY::EncodeForVersion(C_CURSOR& cursor, int version) {
 int C_PERSONALITY_DIRECTORY::SizeForVersion(int version, bool with_headers) {
   int size = SizeLayout(version, with_headers);
   if (with_headers) {
-    for (auto& entry : list_) size += entry->SizeForVersion(version, true);
+    for (int i = 0; i < Count(); ++i) size += EntryToChange(i)->SizeForVersion(version, true);
   }
   return size;
 }
@@ -223,7 +246,7 @@ int C_PERSONALITY_DIRECTORY::Validate(bool flag, C_ERROR_LIST* list) {
 int C_PERSONALITY_DIRECTORY::Check(bool flag) {
   CHECK_TALLY tally;
   tally.Record(CheckLayout(document_version(owner_), flag));
-  for (auto& entry : list_) tally.Record(entry->Check(flag));
+  for (int i = 0; i < Count(); ++i) tally.Record(EntryToChange(i)->Check(flag));
   return tally.Answer();
 }
 
@@ -234,22 +257,40 @@ void C_PERSONALITY_DIRECTORY::RemoveOptional() {
   // Below version 2 the offset leads to record 0x81 alone; the rest of the radio-wide tree goes too.
   if (document_version(owner_) < 2) radio_wide.RemoveOptional();
   // The personalities go with the list: clearing their optional records first would change nothing.
-  DeleteList();
+  // They are kept aside for a copy that follows, which may keep those that hold what it copies.
+  retired_.clear();
+  retired_.swap(list_);
+  appended_.reset();
 }
 
 void C_PERSONALITY_DIRECTORY::AddOptional() {
   radio_wide.AddOptional();
   for (int i = 0; i < Count(); ++i) offsets.SetCellValue(1, i, 0);
-  ForEachAsWorkingCopy([](C_PERSONALITY& p) { p.AddOptional(); });
+  // An entry unchanged since its last AddOptional under the same conditions holds what another
+  // would give it.
+  const C_PERSONALITY::CONDITIONS under = Conditions();
+  ForEachAsWorkingCopy(
+      [&](C_PERSONALITY& p) {
+        p.AddOptional();
+        p.mark = p.added_mark = C_PERSONALITY::NewMark();
+        p.added_under = under;
+      },
+      [&](const C_PERSONALITY& p) { return p.added_mark == p.mark && p.added_under == under; });
 }
 
 void C_PERSONALITY_DIRECTORY::CopyRecord(const C_BLOCK& other) {
   const auto& o = static_cast<const C_PERSONALITY_DIRECTORY&>(other);
+  std::vector<std::unique_ptr<C_PERSONALITY>> previous;
+  previous.swap(retired_.empty() ? list_ : retired_);
   DeleteList();
+  list_.reserve(o.list_.size());
   // The offset table takes the other's capacity first, so that it can hold the other's rows.
   count.SetMax(o.count.GetMax());
   offsets.SetCapacity(o.offsets.MaxRows());
   C_BLOCK::CopyRecord(other);
+  // What the copy of an entry depends on besides its source, read once the header and the items
+  // above have been copied.
+  const C_PERSONALITY::CONDITIONS under = Conditions();
   // Each entry is copied with the working-copy pointers of both documents at the entries, so
   // that items consulting their working copy during the copy see the personality being copied.
   C_MPT_PERSONALITY* const own_mpt = owner_->mpt_working_copy;
@@ -257,24 +298,36 @@ void C_PERSONALITY_DIRECTORY::CopyRecord(const C_BLOCK& other) {
   CODEPLUG_CONTEXT* const other_owner = o.owner_;
   C_MPT_PERSONALITY* const other_mpt = other_owner ? other_owner->mpt_working_copy : nullptr;
   C_CONV_PERSONALITY* const other_conv = other_owner ? other_owner->conv_working_copy : nullptr;
-  for (const auto& source : o.list_) {
+  for (std::size_t i = 0; i < o.list_.size(); ++i) {
+    const C_PERSONALITY* const source = o.list_[i].get();
     if (!source) continue;
-    if (source->kind == C_PERSONALITY::KIND_TRUNKED) {
+    std::unique_ptr<C_PERSONALITY> kept = i < previous.size() ? std::move(previous[i]) : nullptr;
+    const bool unchanged = kept && kept->kind == source->kind && kept->mark == kept->copied_as &&
+                           kept->copied_from == source->mark && kept->copied_under == under;
+    if (unchanged) {
+      list_.push_back(std::move(kept));
+    } else if (source->kind == C_PERSONALITY::KIND_TRUNKED) {
       auto copy = std::make_unique<C_MPT_PERSONALITY>(owner_);
       owner_->mpt_working_copy = copy.get();
-      if (other_owner) other_owner->mpt_working_copy = static_cast<C_MPT_PERSONALITY*>(source.get());
+      if (other_owner) other_owner->mpt_working_copy = static_cast<C_MPT_PERSONALITY*>(o.list_[i].get());
       copy_record(*copy, static_cast<const C_MPT_PERSONALITY&>(*source));
       list_.push_back(std::move(copy));
     } else {
       auto copy = std::make_unique<C_CONV_PERSONALITY>(owner_);
       owner_->conv_working_copy = copy.get();
-      if (other_owner) other_owner->conv_working_copy = static_cast<C_CONV_PERSONALITY*>(source.get());
+      if (other_owner) other_owner->conv_working_copy = static_cast<C_CONV_PERSONALITY*>(o.list_[i].get());
       copy_record(*copy, static_cast<const C_CONV_PERSONALITY&>(*source));
       list_.push_back(std::move(copy));
     }
-    list_.back()->kind = source->kind;
-    list_.back()->network_loaded = source->network_loaded;
-    list_.back()->personality_loaded = source->personality_loaded;
+    C_PERSONALITY& entry = *list_.back();
+    if (!unchanged) {
+      entry.copied_from = source->mark;
+      entry.mark = entry.copied_as = C_PERSONALITY::NewMark();
+      entry.copied_under = under;
+    }
+    entry.kind = source->kind;
+    entry.network_loaded = source->network_loaded;
+    entry.personality_loaded = source->personality_loaded;
   }
   owner_->mpt_working_copy = own_mpt;
   owner_->conv_working_copy = own_conv;
@@ -282,6 +335,9 @@ void C_PERSONALITY_DIRECTORY::CopyRecord(const C_BLOCK& other) {
     other_owner->mpt_working_copy = other_mpt;
     other_owner->conv_working_copy = other_conv;
   }
+  // The entries not kept go; the list's storage stays for the next RemoveOptional.
+  previous.clear();
+  retired_.swap(previous);
 }
 
 // --- what the radio-wide records ask of the document --------------------------------------------

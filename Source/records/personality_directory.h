@@ -22,10 +22,9 @@
 #include "params/numeric_param.h"
 #include "params/personality_offset_table.h"
 #include "params/record_items.h"
+#include "personality/personality.h"
 #include "records/block.h"
 #include "records/radio_wide_data.h"
-
-class C_PERSONALITY;
 
 class C_PERSONALITY_DIRECTORY : public C_FRAMED_BLOCK<0x8B> {
  public:
@@ -45,6 +44,9 @@ class C_PERSONALITY_DIRECTORY : public C_FRAMED_BLOCK<0x8B> {
   C_PERSONALITY_DIRECTORY(CODEPLUG_CONTEXT* owner, C_CURSOR& cursor);  // decodes at once
   ~C_PERSONALITY_DIRECTORY() override;
   // Copies the items, the radio-wide tree and every personality (new entries of the same kinds).
+  // An entry that a copy from the same, unchanged source entry made under the same conditions,
+  // and that has not changed since, already holds what a new copy would hold: it is kept as it
+  // stands. Every other entry is built anew and copied.
   void CopyRecord(const C_BLOCK& other) override;
 
   // The layout reads the items and the radio-wide record; the personalities follow.
@@ -62,7 +64,10 @@ class C_PERSONALITY_DIRECTORY : public C_FRAMED_BLOCK<0x8B> {
 
   // The personality list.
   int Count() const { return static_cast<int>(list_.size()); }
-  C_PERSONALITY* Entry(int index) const;  // 0-based; null outside the list
+  const C_PERSONALITY* Entry(int index) const;  // 0-based; null outside the list
+  // The same entry, to be changed: it is marked as changed first (see CopyRecord), so whatever a
+  // caller does with it, no copy takes it for what it held before.
+  C_PERSONALITY* EntryToChange(int index);
   // Appends a personality (the caller appends the offset row, or asks for it).
   void Append(std::unique_ptr<C_PERSONALITY> personality, bool with_offset_row);
   // Replaces the entry at an index (a personality of the other kind in its place).
@@ -93,14 +98,19 @@ class C_PERSONALITY_DIRECTORY : public C_FRAMED_BLOCK<0x8B> {
 
  private:
   void DeleteList();
+  // What a copy into an entry, or an AddOptional on it, depends on besides the source entry.
+  C_PERSONALITY::CONDITIONS Conditions() const;
   // Decodes the personalities the directory lists at their offsets, and keeps the appended one
   // behind them.
   void DecodePersonalities(const C_CURSOR& cursor, int version, int listed);
-  // Runs an operation on each listed personality with the owner's working-copy pointer of its
-  // kind pointing at it, and puts the pointers back afterwards.
-  template <class OP>
-  void ForEachAsWorkingCopy(OP op);
+  // Runs an operation on each listed personality (but those skip answers true for) with the
+  // owner's working-copy pointer of its kind pointing at it, and puts the pointers back
+  // afterwards. The entries it runs on are marked as changed.
+  template <class OP, class SKIP = bool (*)(const C_PERSONALITY&)>
+  void ForEachAsWorkingCopy(OP op, SKIP skip = [](const C_PERSONALITY&) { return false; });
 
   std::vector<std::unique_ptr<C_PERSONALITY>> list_;
+  // The entries RemoveOptional took off the list, which the copy that follows it may keep.
+  std::vector<std::unique_ptr<C_PERSONALITY>> retired_;
   std::unique_ptr<C_PERSONALITY> appended_;  // the conventional personality of versions 2 to 6
 };

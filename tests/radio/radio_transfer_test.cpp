@@ -662,7 +662,7 @@ std::unique_ptr<C_CODEPLUG> too_large_document() {
   auto doc = new_document(RADIO_MODEL, 15, 1, 3);
   while (doc->PersonalityCount() < max_personalities(radio_family)) doc->AddConvPersonality(0);
   for (int i = 0; i < doc->PersonalityCount(); ++i) {
-    C_PERSONALITY* p = doc->directory.Entry(i);
+    C_PERSONALITY* p = doc->directory.EntryToChange(i);
     if (p->kind != C_PERSONALITY::KIND_CONVENTIONAL) continue;
     C_TABLE_PARAM& channels = static_cast<C_CONV_PERSONALITY*>(p)->conventional_personalities;
     for (int row = 0; row < 16; ++row) channels.CreateRow(row);

@@ -399,7 +399,7 @@ TEST_F(OlderLayoutTest, Version5AppendsTheConventionalPersonalityWithinTheFamily
   EXPECT_EQ(doc->directory.count.GetValue(), 2);
   EXPECT_EQ(doc->directory.Entry(0)->kind, C_PERSONALITY::KIND_TRUNKED);
   EXPECT_EQ(doc->directory.Entry(1)->kind, C_PERSONALITY::KIND_CONVENTIONAL);
-  EXPECT_EQ(static_cast<C_CONV_PERSONALITY*>(doc->directory.Entry(1))->options.pip_min_dtmf_tone_duration.GetValue(),
+  EXPECT_EQ(static_cast<const C_CONV_PERSONALITY*>(doc->directory.Entry(1))->options.pip_min_dtmf_tone_duration.GetValue(),
             9);
   // Two listed ones leave no room for the appended one.
   doc = DecodeAt(5, version5_image(2));
@@ -535,7 +535,7 @@ TEST_F(DocumentTest, APersonalityFitsWhileTheAreaHoldsOneMoreOfTheChosenKind) {
   while (doc->PersonalityCount() < max_personalities(4) && doc->PersonalityFits()) {
     doc->AddMptPersonality(0);
     ASSERT_LE(doc->PersonalityAreaSize(12, true), static_cast<int>(C_CODEPLUG::MAX_IMAGE));
-    fill_lists(*static_cast<C_MPT_PERSONALITY*>(doc->directory.Entry(doc->PersonalityCount() - 1)), 100);
+    fill_lists(*static_cast<C_MPT_PERSONALITY*>(doc->directory.EntryToChange(doc->PersonalityCount() - 1)), 100);
   }
   ASSERT_LT(doc->PersonalityCount(), max_personalities(4));
   doc->AddMptPersonality(0);  // one more after all

@@ -13,7 +13,7 @@
 namespace {
 
 C_MPT_PERSONALITY& mpt_entry(C_CODEPLUG& doc, int n) {
-  return static_cast<C_MPT_PERSONALITY&>(*doc.directory.Entry(n - 1));
+  return static_cast<C_MPT_PERSONALITY&>(*doc.directory.EntryToChange(n - 1));
 }
 
 // A document of a family-4 model without personalities, as the program starts with.
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Document, DeleteCases,
 TEST_F(PersonalityListTest, DeletingAnotherPersonalityKeepsTheLoadedWordsOfTheSelectedOne) {
   auto doc = mixed_document(2, 0);
   doc->SelectPersonality(1);
-  doc->directory.Entry(0)->network_loaded = 0;
+  doc->directory.EntryToChange(0)->network_loaded = 0;
   doc->mpt_working_copy.network_loaded = 0;
   doc->context.SetNetworkLoaded(1);  // as a load of its network part leaves it
   doc->DeletePersonality(2);
@@ -160,7 +160,7 @@ TEST_P(SelectCases, ExchangesTheLoadedWordsAndValidatesALoadedNetworkPart) {
   const SELECT_CASE& c = GetParam();
   auto doc = valid_document(2, 1);
   const int n = c.conventional ? 3 : 2;
-  C_PERSONALITY& entry = *doc->directory.Entry(n - 1);
+  C_PERSONALITY& entry = *doc->directory.EntryToChange(n - 1);
   entry.network_loaded = c.network_loaded;
   entry.personality_loaded = c.personality_loaded;
   if (c.invalid) mpt_entry(*doc, n).network_params.nw.SetValue(99);
@@ -323,7 +323,7 @@ TEST_F(PersonalityListTest, AllNetworksValidListsEveryLoadedTrunkedNetworkThatFa
   doc->SelectPersonality(4);
   for (int n : {1, 2, 3}) {
     mpt_entry(*doc, n).network_params.nw.SetValue(99);
-    doc->directory.Entry(n - 1)->network_loaded = n != 2;  // personality 2 is not checked
+    doc->directory.EntryToChange(n - 1)->network_loaded = n != 2;  // personality 2 is not checked
   }
   C_ERROR_LIST list;
   EXPECT_EQ(doc->AllNetworksValid(&list), 0);
@@ -343,8 +343,8 @@ TEST_F(PersonalityListTest, AllPersonalitiesValidListsEveryLoadedPersonalityThat
   for (int n : {1, 3}) mpt_entry(*doc, n).personality_data.radio_prompt_language.SetValue(99);
   doc->mpt_working_copy.personality_data.radio_prompt_language.SetValue(99);  // personality 2
   doc->context.SetPersonalityLoaded(1);
-  doc->directory.Entry(0)->personality_loaded = 1;
-  doc->directory.Entry(2)->personality_loaded = 0;  // not checked
+  doc->directory.EntryToChange(0)->personality_loaded = 1;
+  doc->directory.EntryToChange(2)->personality_loaded = 0;  // not checked
   C_ERROR_LIST list;
   EXPECT_EQ(doc->AllPersonalitiesValid(13, &list), 0);
   EXPECT_EQ(fields_listed(list, FIELD::RADIO_PROMPT_LANGUAGE), 2);

@@ -12,6 +12,7 @@
 
 #include "params/error_list.h"
 #include "params/status.h"
+#include "personality/mpt_personality.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
 #include "support/codeplug_state.h"
@@ -269,6 +270,102 @@ TEST_P(DecodeOverOtherData, HoldsWhatANewDocumentHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DecodeOverOtherData, ::testing::ValuesIn(redecode_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- a copy into a document that holds an earlier copy ----------------------------------------
+
+// What happens to the two documents between a first and a second copy of the source into the
+// target. The second copy may keep entries of the first that still hold what it would copy.
+struct RECOPY_CASE {
+  const char* name;
+  void (*between)(C_CODEPLUG& source, C_CODEPLUG& target);
+};
+
+void give_value(C_CODEPLUG& doc, int personality, int field, int value) {
+  doc.SelectPersonality(personality);
+  C_PARAM* item = doc.current_kind == C_PERSONALITY::KIND_TRUNKED ? doc.mpt_working_copy.FindItem(field)
+                                                                  : doc.conv_working_copy.FindItem(field);
+  ASSERT_NE(item, nullptr) << field;
+  ASSERT_EQ(item->TestValue(value, false), STATUS_VALID) << field;
+  item->SetValue(value);
+}
+
+const RECOPY_CASE recopy_cases[] = {
+    {"NothingChanged", [](C_CODEPLUG&, C_CODEPLUG&) {}},
+    // The main window's step: an edit of the selected personality goes to its entry.
+    {"SourceEditedThenStepped",
+     [](C_CODEPLUG& source, C_CODEPLUG&) {
+       give_value(source, 2, FIELD::NW, 5);
+       source.SelectPersonality(3);
+     }},
+    {"SourceEditedInItsWorkingCopy", [](C_CODEPLUG& source, C_CODEPLUG&) { give_value(source, 1, FIELD::NW, 4); }},
+    {"TargetEntryChanged",
+     [](C_CODEPLUG&, C_CODEPLUG& target) {
+       auto* entry = static_cast<C_MPT_PERSONALITY*>(target.directory.EntryToChange(1));
+       entry->network_params.nw.SetValue(3);
+     }},
+    {"PersonalityDeleted", [](C_CODEPLUG& source, C_CODEPLUG&) { source.DeletePersonality(2); }},
+    {"PersonalityAdded", [](C_CODEPLUG& source, C_CODEPLUG&) { source.AddConvPersonality(0); }},
+    // Data of a version before the network programmer list: its records copy other items.
+    {"OlderVersion",
+     [](C_CODEPLUG& source, C_CODEPLUG&) {
+       source.header.SetVersion(5);
+       edit_codeplug.header.SetVersion(5);
+     }},
+    {"SourceValidated",
+     [](C_CODEPLUG& source, C_CODEPLUG&) {
+       C_ERROR_LIST list;
+       source.Validate(&list);
+     }},
+    {"SourceEncoded", [](C_CODEPLUG& source, C_CODEPLUG&) { encode_as_radio_holds(source, 13, 13); }},
+    {"CopiedBackFirst", [](C_CODEPLUG& source, C_CODEPLUG& target) { source = target; }},
+    {"TargetCopiedFromAnother",
+     [](C_CODEPLUG&, C_CODEPLUG& target) {
+       auto other = rich_document(1, 2, 1, 15);
+       target = *other;
+     }},
+};
+
+void PrintTo(const RECOPY_CASE& c, std::ostream* out) { *out << c.name; }
+
+class CopyOverEarlierCopy : public WholeImageTest, public ::testing::WithParamInterface<RECOPY_CASE> {};
+
+// The second copy leaves the target holding exactly what a copy into a new document holds.
+TEST_P(CopyOverEarlierCopy, HoldsWhatACopyIntoANewDocumentHolds) {
+  const RECOPY_CASE& c = GetParam();
+  auto source = rich_document(2, 2, 2, 15);
+  for (const VALUE& v : distinctive_values) Give(*source, v);
+  source->SelectPersonality(1);
+  auto target = std::make_unique<C_CODEPLUG>();
+  *target = *source;
+  std::vector<const C_PERSONALITY*> first;
+  for (int i = 0; i < target->PersonalityCount(); ++i) first.push_back(target->directory.Entry(i));
+
+  c.between(*source, *target);
+  *target = *source;
+  auto fresh = std::make_unique<C_CODEPLUG>();
+  *fresh = *source;
+
+  if (std::string(c.name) == "NothingChanged") {
+    // The case the others are measured against: every entry was kept.
+    for (int i = 0; i < target->PersonalityCount(); ++i) EXPECT_EQ(target->directory.Entry(i), first[i]) << i;
+  }
+  ASSERT_EQ(target->PersonalityCount(), fresh->PersonalityCount());
+  for (int i = 0; i < fresh->PersonalityCount(); ++i) {
+    EXPECT_EQ(target->directory.Entry(i)->kind, fresh->directory.Entry(i)->kind) << "personality " << i + 1;
+  }
+  const int version = source->header.Version();
+  for (const int at : {13, 15}) {
+    EXPECT_EQ(hex(encode_as_radio_holds(*target, at, version)), hex(encode_as_radio_holds(*fresh, at, version)))
+        << "written at " << at;
+  }
+  const std::vector<std::string> held = document_contents(*target);
+  const std::vector<std::string> expected = document_contents(*fresh);
+  ASSERT_EQ(held.size(), expected.size());
+  for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i], expected[i]) << "part " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyOverEarlierCopy, ::testing::ValuesIn(recopy_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- damaged images ---------------------------------------------------------------------------
