@@ -65,11 +65,12 @@ struct HELP_TOPIC_VIEW {
 
 // The left column of a help window's children and the button line's distance from the bottom.
 constexpr int HELP_MARGIN = 2;
-// The help topics and the manual are written in lines of up to this many columns; a help window
-// is built wide enough to show them whole (the margins, the text's scroll bar and the frame
-// beside them), so that a topic reads as written at 80 columns.
+// The help topics are written in lines of up to this many columns (a Chinese character counts
+// two); a help window is built wide enough to show them whole (the margins, the text's scroll bar
+// with the blank column before it, and the frame beside them), so that a topic reads as written
+// at 80 columns.
 constexpr int HELP_TEXT_COLUMNS = 70;
-constexpr int HELP_WINDOW_WIDTH = HELP_TEXT_COLUMNS + 2 * HELP_MARGIN + 1 + 2;
+constexpr int HELP_WINDOW_WIDTH = HELP_TEXT_COLUMNS + 2 * HELP_MARGIN + 2 + 2;
 // True when a window of that size (outer cells) lays its children out anew.
 bool help_window_lays_out(const UI_WINDOW_OBJECT& window);
 // A button of a help window: its text's width and four cells more, at least `minimum`.

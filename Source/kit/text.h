@@ -1,8 +1,8 @@
 #pragma once
 // The text viewer: a text of many lines (line breaks '\n'), wrapped at the width at spaces
 // (a word longer than a line is broken), scrolled by the arrows, PgUp, PgDn, Home, End, the wheel
-// and its scroll bar (a child UIW_SCROLL_BAR). It takes the focus, even when view-only, so that
-// the keyboard can scroll it.
+// and its scroll bar (a child UIW_SCROLL_BAR), which a blank column keeps apart from the text. It
+// takes the focus, even when view-only, so that the keyboard can scroll it.
 
 #include <string>
 #include <vector>
@@ -26,7 +26,8 @@ class UIW_TEXT : public UI_WINDOW_OBJECT {
 
  private:
   bool HasScrollBar() const;
-  int TextWidth() const { return std::max(relative.Width() - (HasScrollBar() ? 1 : 0), 1); }
+  // The columns the text takes: the width less the scroll bar and the blank column before it.
+  int TextWidth() const { return std::max(relative.Width() - (HasScrollBar() ? 2 : 0), 1); }
   const std::vector<std::string>& Lines() const;
 
   int first_line_ = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,44 @@ TEST(HelpTopics, AContextHelpWindowShowsTheTopicOfTheLanguage) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Shown().title, "HLP_NO_SUCH_WINDOW");
     EXPECT_EQ(help->Shown().body, message_text(MSG_NO_HELP));
+  }
+}
+
+// At 80 x 24 every topic of the help files shows its lines as written: none is broken again (a
+// line a little too long would leave a word or two alone on the next), and none runs up to the
+// scroll bar.
+TEST(HelpTopics, EveryTopicShowsItsLinesWholeAt80By24) {
+  for (const char* language : {"en", "ch"}) {
+    SCOPED_TRACE(language);
+    MAIN_WINDOW_FIXTURE f(language, 80, 24);
+    ASSERT_TRUE(f.started);
+    C_DATA_FILE file(help_file_name());
+    std::uint32_t directory = 0;
+    std::vector<DATA_DIRECTORY_ENTRY> entries;
+    ASSERT_TRUE(file.ResolvePath(HELP_DIRECTORY, directory) && file.ReadDirectory(directory, entries));
+    C_HELP_WINDOW* help = show_help_window("HLP_STARTUP");
+    ASSERT_NE(help, nullptr);
+    UI_WINDOW_OBJECT* text = help->FindChild("TOPIC_CONTEXT");
+    ASSERT_NE(text, nullptr);
+    int topics = 0;
+    for (const DATA_DIRECTORY_ENTRY& entry : entries) {
+      if (entry.name == "." || entry.name == "..") continue;
+      help->DisplayHelp(ui_window_manager, entry.object_id);
+      ASSERT_EQ(help->TopicName(), "HLP_STARTUP");
+      if (help->Shown().name != entry.name) continue;  // a context number that two topics share
+      ++topics;
+      const std::string& body = help->Shown().body;
+      int position = 0, total = 0, shown = 0;
+      text->ScrollInfo(position, total, shown);
+      EXPECT_EQ(total, std::count(body.begin(), body.end(), '\n') + 1) << entry.name;
+      (void)f.Screen();
+      const UI_REGION region = text->ScreenRegion();
+      EXPECT_LE(help->ScreenRegion().right, 79);
+      for (int line = region.top; line <= region.bottom; ++line) {
+        EXPECT_EQ(f.display->grid.At(region.right - 1, line).code, ' ') << entry.name << " line " << line - region.top;
+      }
+    }
+    EXPECT_GT(topics, 100);
   }
 }
 

@@ -208,8 +208,9 @@ TEST(KitText, TheViewerWrapsAndScrolls) {
   w.children.push_back(text);
   kit.Open(w);
   EXPECT_EQ(kit.Line(1).substr(0, 12), "|one two   ^");
+  // Nine columns of text and a blank one before the scroll bar: "six seven" fills them.
   kit.Run({key(L_DOWN), key(L_PGDN)});
-  EXPECT_EQ(kit.Line(1).substr(0, 12), "|seven     ^");
+  EXPECT_EQ(kit.Line(1).substr(0, 12), "|six seven ^");
   kit.Run({key(L_END)});
   EXPECT_EQ(ui_to_utf8(kit.Line(1).substr(0, 1)) + kit.Line(3).substr(0, 5), "||last");
   kit.Run({key(L_HOME)});
