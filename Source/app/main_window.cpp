@@ -250,15 +250,7 @@ int C_MAIN_WINDOW::DataLoaded(int type, int kind, const std::string& text, int v
 }
 
 void C_MAIN_WINDOW::EnableMenuItem(const std::string& name, bool on) {
-  UI_WINDOW_OBJECT* item = FindChild(name);
-  if (!item) return;
-  const std::uint16_t before = item->woFlags;
-  if (on) {
-    item->woFlags &= static_cast<std::uint16_t>(~WOF_NON_SELECTABLE);
-  } else {
-    item->woFlags |= WOF_NON_SELECTABLE;
-  }
-  if (item->woFlags != before) item->Redisplay();
+  SetSelectable(FindChild(name), on);
 }
 
 void C_MAIN_WINDOW::UpdateMenus(int forced) {

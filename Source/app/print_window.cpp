@@ -56,16 +56,6 @@ void put_close(UI_WINDOW_OBJECT* window) {
   put(close);
 }
 
-void set_selectable(UI_WINDOW_OBJECT* object, bool selectable) {
-  if (!object) return;
-  if (selectable) {
-    object->woFlags &= static_cast<std::uint16_t>(~WOF_NON_SELECTABLE);
-  } else {
-    object->woFlags |= WOF_NON_SELECTABLE;
-  }
-  object->Redisplay();
-}
-
 // The section list and the to-file box tell the window when they change.
 int print_choice_changed(UI_WINDOW_OBJECT*, UI_EVENT&, int ccode) {
   if (open_print_window) open_print_window->Follow();
@@ -221,15 +211,15 @@ int C_PRINT_START_WINDOW::Section() const {
 void C_PRINT_START_WINDOW::Follow() {
   if (!toFileBox) return;
   const bool to_file = (toFileBox->woStatus & WOS_SELECTED) != 0;
-  if (fileName->IsNonSelectable() == to_file) set_selectable(fileName, to_file);
+  SetSelectable(fileName, to_file);
   const int section = Section();
   if (section == followedSection_) return;
   followedSection_ = section;
   if (section == PRINT_SECTION::MANUAL) {
     header->SetText(std::string());
-    set_selectable(header, false);
+    SetSelectable(header, false);
   } else {
-    set_selectable(header, true);
+    SetSelectable(header, true);
   }
 }
 

@@ -38,15 +38,8 @@ bool row_command(int type) {
 }
 
 void enable_delete_button(UI_WINDOW_OBJECT& table, bool enable) {
-  UI_WINDOW_OBJECT* window = table.Window();
-  UI_WINDOW_OBJECT* button = window ? window->FindChild("BTN_MPTCONV_DELETE") : nullptr;
-  if (!button || button->IsNonSelectable() != enable) return;
-  if (enable) {
-    button->woFlags = static_cast<std::uint16_t>(button->woFlags & ~WOF_NON_SELECTABLE);
-  } else {
-    button->woFlags |= WOF_NON_SELECTABLE;
-  }
-  button->Redisplay();
+  auto* window = dynamic_cast<UIW_WINDOW*>(table.Window());
+  if (window) window->SetSelectable(window->FindChild("BTN_MPTCONV_DELETE"), enable);
 }
 
 UIW_TABLE* bound_table(int field) { return dynamic_cast<UIW_TABLE*>(find_field_by_number(field).bound_object); }

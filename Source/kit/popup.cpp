@@ -43,9 +43,15 @@ void UI_POPUP_LIST::Move(int step) {
   int at = highlight_ < 0 ? (step > 0 ? -1 : count) : highlight_;
   for (int tries = 0; tries < count; ++tries) {
     at = ((at + (step > 0 ? 1 : -1)) % count + count) % count;
-    if (Selectable(*items[static_cast<std::size_t>(at)])) break;
+    if (Selectable(*items[static_cast<std::size_t>(at)])) {
+      Highlight(at);
+      return;
+    }
   }
-  Highlight(at);
+  // Nothing can be chosen: nothing is highlighted.
+  if (highlight_ < 0) return;
+  highlight_ = -1;
+  Redisplay();
 }
 
 void UI_POPUP_LIST::Place(int column, int line, int width, int avoid_top) {
@@ -72,8 +78,10 @@ void UI_POPUP_LIST::Draw(const UI_CANVAS& canvas) {
     const int index = first_shown_ + line;
     if (index >= static_cast<int>(items.size())) break;
     const UI_WINDOW_OBJECT& item = *items[static_cast<std::size_t>(index)];
-    std::uint8_t attr = Selectable(item) ? ATTR::NORMAL : ATTR::DIM;
-    if (index == highlight_) attr |= ATTR::REVERSE | ATTR::CURRENT;
+    // An item that cannot be chosen shows dimmed, never highlighted.
+    const bool selectable = Selectable(item);
+    std::uint8_t attr = selectable ? ATTR::NORMAL : ATTR::DIM;
+    if (index == highlight_ && selectable) attr |= ATTR::REVERSE | ATTR::CURRENT;
     canvas.Fill({1, line + 1, width, line + 1}, attr);
     canvas.Text(2, line + 1, item.Text(), attr, width - (HasSubmenu(item) ? 3 : 1));
     if (HasSubmenu(item)) canvas.Char(width - 1, line + 1, '>', attr);

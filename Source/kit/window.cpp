@@ -140,6 +140,31 @@ bool UIW_WINDOW::MoveFocus(bool forward) {
   return true;
 }
 
+void UIW_WINDOW::SetSelectable(UI_WINDOW_OBJECT* object, bool selectable) {
+  if (!object || object->IsNonSelectable() != selectable) return;
+  UI_WINDOW_OBJECT* focus = FocusObject();
+  const bool focused = !selectable && focus && !is_window(focus) && focus->Inside(object);
+  // The stops as they are while the object still takes the focus: the next one follows it.
+  const std::vector<UI_WINDOW_OBJECT*> stops = focused ? TabStops() : std::vector<UI_WINDOW_OBJECT*>();
+  if (selectable) {
+    object->woFlags &= static_cast<std::uint16_t>(~WOF_NON_SELECTABLE);
+  } else {
+    object->woFlags |= WOF_NON_SELECTABLE;
+  }
+  object->Redisplay();
+  if (!focused) return;
+  const auto at = std::find_if(stops.begin(), stops.end(), [&](const UI_WINDOW_OBJECT* stop) { return focus->Inside(stop); });
+  if (at == stops.end()) return;
+  const std::size_t n = stops.size(), from = static_cast<std::size_t>(at - stops.begin());
+  for (std::size_t k = 1; k < n; ++k) {
+    UI_WINDOW_OBJECT* next = stops[(from + k) % n];
+    if (next->CanFocus() && !next->IsDisabled() && !next->Inside(object)) {
+      MakeCurrent(next);
+      return;
+    }
+  }
+}
+
 UI_WINDOW_OBJECT* UIW_WINDOW::Add(UI_WINDOW_OBJECT* object) {
   if (!object || object == this) return object;
   if (object->Parent() == this) {

@@ -68,6 +68,10 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   bool MoveFocus(bool forward);
   // The window's tab stops, in order.
   std::vector<UI_WINDOW_OBJECT*> TabStops();
+  // Makes an object of the window selectable or not (WOF_NON_SELECTABLE) and redraws it. The
+  // focus never stays on an object that can no longer take it: it goes on to the next tab stop
+  // that can (a window left without one keeps it where it is).
+  void SetSelectable(UI_WINDOW_OBJECT* object, bool selectable);
 
   void Draw(const UI_CANVAS& canvas) override;
   UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;

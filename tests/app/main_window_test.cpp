@@ -148,6 +148,28 @@ TEST(MainWindow, PersonalitiesAreSteppedWithinTheListAndCloseTheForms) {
   EXPECT_EQ(edit_codeplug.SelectedNumber(), 1);
 }
 
+// Stepped to either end with the keyboard, the step button that can go no further hands the focus
+// to the other one, which is not drawn focused while it is off.
+TEST(MainWindow, AStepButtonAtTheEndOfTheListGivesTheFocusToTheOther) {
+  MAIN_WINDOW_FIXTURE f("en", 80, 24);
+  load_complete_image(3);
+  UI_WINDOW_OBJECT* next = main_window->FindChild("WFB_PERSONALITY_NEXT");
+  UI_WINDOW_OBJECT* previous = main_window->FindChild("WFB_PERSONALITY_LAST");
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(previous, nullptr);
+  main_window->MakeCurrent(next);
+  f.Run({UI_EVENT(L_SELECT), UI_EVENT(L_SELECT)});
+  EXPECT_EQ(edit_codeplug.SelectedNumber(), 3);
+  EXPECT_EQ(main_window->FocusObject(), previous);
+  f.Run({UI_EVENT(L_SELECT), UI_EVENT(L_SELECT)});
+  EXPECT_EQ(edit_codeplug.SelectedNumber(), 1);
+  EXPECT_EQ(main_window->FocusObject(), next);
+  (void)f.Screen();
+  const UI_REGION off = previous->ScreenRegion();
+  EXPECT_EQ(f.display->grid.At(off.left, off.top).attr & (ATTR::REVERSE | ATTR::DIM), ATTR::DIM);
+  EXPECT_NE(f.display->grid.At(next->ScreenRegion().left, off.top).attr & ATTR::REVERSE, 0);
+}
+
 TEST(MainWindow, TheFactoryOpensEachWindowOnceAndBringsAnOpenOneToTheFront) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(1);

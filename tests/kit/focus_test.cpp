@@ -383,6 +383,39 @@ TEST(KitFocus, TheFocusedObjectIsReversedAndObjectsThatAreOffAreDim) {
   EXPECT_EQ(kit.display->grid.At(50, 2).attr & ATTR::BOLD, ATTR::BOLD);
 }
 
+// The focused object turned off gives the focus on to the next stop that takes it, round the end
+// and past the objects it holds; the focus elsewhere stays. A button that keeps the focus anyway
+// (its flag set by hand) shows dim, not reversed.
+TEST(KitFocus, AFocusedObjectTurnedOffGivesTheFocusOn) {
+  struct CASE {
+    std::vector<int> keys;
+    const char* off;
+    const char* focus;
+  } const cases[] = {
+      {{L_PREVIOUS, L_PREVIOUS}, "BTN_OK", "BTN_CANCEL"},
+      {{L_PREVIOUS}, "BTN_CANCEL", "WFI_NAME"},
+      {{L_NEXT, L_NEXT}, "WFI_MODE", "WFI_FLAG"},
+      {{}, "WFI_COUNT", "WFI_NAME"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.off);
+    DIALOG_KIT kit;
+    for (int type : c.keys) kit.display->input.push_back(key(type));
+    kit.Run();
+    kit.window->SetSelectable(kit.window->FindChild(c.off), false);
+    EXPECT_EQ(kit.Focus(), c.focus);
+  }
+  DIALOG_KIT kit;
+  kit.Run({key(L_PREVIOUS)});
+  UI_WINDOW_OBJECT* cancel = kit.window->FindChild("BTN_CANCEL");
+  ASSERT_EQ(kit.Focus(), "BTN_CANCEL");
+  cancel->woFlags |= WOF_NON_SELECTABLE;
+  cancel->Redisplay();
+  kit.display->Refresh();
+  const UI_REGION region = cancel->ScreenRegion();
+  EXPECT_EQ(kit.display->grid.At(region.left, region.top).attr & (ATTR::REVERSE | ATTR::DIM), ATTR::DIM);
+}
+
 // A child window made current comes to the front; when the current one goes, the front one of those
 // left takes its place.
 TEST(KitFocus, WhenTheCurrentChildWindowGoesTheFrontOneLeftTakesItsPlace) {

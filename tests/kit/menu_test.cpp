@@ -270,3 +270,38 @@ TEST(KitMenu, ItemsThatAreOffArePassedOverAndDim) {
   for (const char* id : {"WFM_SAVE", "WFM_EXIT", "WFM_PRINT"}) window->FindChild(id)->Event(UI_EVENT(L_SELECT));
   EXPECT_EQ(kit.Commands(), (std::vector<int>{20006}));
 }
+
+// An item that is off is never drawn highlighted: a box with no item on highlights none, whatever
+// the keys, and the highlighted item turned off while its box is open shows dim.
+TEST(KitMenu, NoItemThatIsOffIsHighlighted) {
+  struct CASE {
+    const char* name;
+    std::vector<int> keys;
+    const char* off;  // turned off once the keys are in
+  } const cases[] = {
+      {"Help's only item is off", {L_MENU, L_RIGHT}, ""},
+      {"and stays unhighlighted", {L_MENU, L_RIGHT, L_DOWN, L_UP, L_END, L_HOME}, ""},
+      {"New turned off under the highlight", {L_MENU}, "WFM_NEW"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    MENU_KIT kit;
+    for (int type : c.keys) kit.wm().Event(key(type));
+    if (*c.off) {
+      UI_WINDOW_OBJECT* item = kit.window->FindChild(c.off);
+      item->woFlags |= WOF_NON_SELECTABLE;
+      item->Redisplay();
+    }
+    const std::vector<UIW_WINDOW*> boxes = kit.wm().Popups(kit.bar);
+    ASSERT_EQ(boxes.size(), 1u);
+    kit.Line(0);
+    const UI_REGION box = boxes[0]->ScreenRegion();
+    for (int line = box.top + 1; line < box.bottom; ++line) {
+      for (int column = box.left + 1; column < box.right; ++column) {
+        EXPECT_EQ(kit.display->grid.At(column, line).attr & ATTR::REVERSE, 0) << kit.Line(line);
+      }
+    }
+    kit.Keys({L_SELECT});
+    EXPECT_TRUE(kit.Commands().empty());
+  }
+}
