@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "services/busy.h"
@@ -311,10 +312,17 @@ void C_MAIN_WINDOW::ShowPersonalitySource() {
   const SOURCE_RECORD& record = sources.Record(n);
   show_text(personalitySource, SourceText(record.personality));
   show_text(networkSource, SourceText(record.network));
-  EnableMenuItem("WFB_PERSONALITY_NEXT", n < count);
-  EnableMenuItem("WFB_PERSONALITY_LAST", n > 1);
-  EnableMenuItem("WFM_NEXT_PERSONALITY", n < count);
-  EnableMenuItem("WFM_PREVIOUS_PERSONALITY", n > 1);
+  // The steps that open go first, so that the focus of a step button turned off can pass to the
+  // other one.
+  const std::pair<const char*, bool> steps[] = {{"WFB_PERSONALITY_NEXT", n < count},
+                                                {"WFB_PERSONALITY_LAST", n > 1},
+                                                {"WFM_NEXT_PERSONALITY", n < count},
+                                                {"WFM_PREVIOUS_PERSONALITY", n > 1}};
+  for (const bool on : {true, false}) {
+    for (const auto& [name, offered] : steps) {
+      if (offered == on) EnableMenuItem(name, on);
+    }
+  }
 }
 
 void C_MAIN_WINDOW::ShowPersonalityNumber(const std::string& text) { show_text(personalityNumber, text); }

@@ -149,19 +149,20 @@ TEST(MainWindow, PersonalitiesAreSteppedWithinTheListAndCloseTheForms) {
 }
 
 // Stepped to either end with the keyboard, the step button that can go no further hands the focus
-// to the other one, which is not drawn focused while it is off.
+// to the other one (turned on in the same step when there are two personalities), and it is not
+// drawn focused while it is off.
 TEST(MainWindow, AStepButtonAtTheEndOfTheListGivesTheFocusToTheOther) {
   MAIN_WINDOW_FIXTURE f("en", 80, 24);
-  load_complete_image(3);
+  load_complete_image(2);
   UI_WINDOW_OBJECT* next = main_window->FindChild("WFB_PERSONALITY_NEXT");
   UI_WINDOW_OBJECT* previous = main_window->FindChild("WFB_PERSONALITY_LAST");
   ASSERT_NE(next, nullptr);
   ASSERT_NE(previous, nullptr);
   main_window->MakeCurrent(next);
-  f.Run({UI_EVENT(L_SELECT), UI_EVENT(L_SELECT)});
-  EXPECT_EQ(edit_codeplug.SelectedNumber(), 3);
+  f.Run({UI_EVENT(L_SELECT)});
+  EXPECT_EQ(edit_codeplug.SelectedNumber(), 2);
   EXPECT_EQ(main_window->FocusObject(), previous);
-  f.Run({UI_EVENT(L_SELECT), UI_EVENT(L_SELECT)});
+  f.Run({UI_EVENT(L_SELECT)});
   EXPECT_EQ(edit_codeplug.SelectedNumber(), 1);
   EXPECT_EQ(main_window->FocusObject(), next);
   (void)f.Screen();
