@@ -226,6 +226,30 @@ TEST(MainWindow, AFormTooLargeForTheClientAreaStillShowsItsButtons) {
   EXPECT_EQ(f.Child(W_TIMERS)->ScreenRegion().top, 2);
 }
 
+// At 80 x 24 the file dialogs and the radio flags form open inside the main window's frame, in
+// both languages, leaving its border and its last line in view.
+TEST(MainWindow, TheFileDialogsAndTheRadioFlagsOpenInsideTheMainWindowAt80By24) {
+  for (const char* language : {"en", "ch"}) {
+    for (int number : {W_FILE_OPEN, W_FILE_SAVE, W_OPTION_BOARD_FILE_OPEN, W_RADIO_FLAGS}) {
+      SCOPED_TRACE(std::string(language) + " " + window_table_find_by_number(number).name);
+      MAIN_WINDOW_FIXTURE f(language, 80, 24, FORMS::PROGRAM);
+      load_complete_image(1);
+      f.Command(number);
+      const C_WINDOW* window = window_table_find_by_number(number).open;
+      ASSERT_NE(window, nullptr) << ::testing::PrintToString(f.Boxes());
+      const UI_REGION frame = main_window->ScreenRegion();
+      const UI_REGION inside{frame.left + 1, frame.top + 1, std::min(frame.right, 79) - 1, std::min(frame.bottom, 23) - 1};
+      const UI_REGION region = window->ScreenRegion();
+      EXPECT_GE(region.left, inside.left);
+      EXPECT_GE(region.top, inside.top);
+      EXPECT_LE(region.right, inside.right);
+      EXPECT_LE(region.bottom, inside.bottom) << f.Screen();
+      main_window->CloseChildWindows();
+      f.Run({UI_EVENT(CMD_CANCEL)});
+    }
+  }
+}
+
 // A form open while the terminal shrinks moves onto it whole while it fits; on a terminal smaller
 // than the form it loses its bottom frame line and then its top, never its row of buttons; when
 // the terminal grows again it stands where it stood.
