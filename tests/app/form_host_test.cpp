@@ -259,4 +259,48 @@ TEST(ProgramForms, ThePersonalityListKeepsTheSourcesInStepAndItsOkClosesEveryFor
   EXPECT_EQ(main_window->personalitySource->Text(), C_MAIN_WINDOW::SourceText(main_window->sources.Record(edit_codeplug.SelectedNumber()).personality));
 }
 
+// The forms that fill an 80 x 24 terminal keep a blank between every text and the frames beside
+// it, in both languages, and the named fields of separate groups stand in one column.
+TEST(ProgramForms, FullSizeFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
+  const struct {
+    int window;
+    int version;
+    const char* field;
+    const char* below;  // a field of another group or block, in the same column
+  } forms[] = {{W_CALL_ENABLE, 13, "WFI_NPD_TU", "WFI_NPD_TR"},
+               {W_MPT_NETWORK_SPECIFIC_4, 13, "WFI_HIGHEST_SYSTEM_CHANNEL_NO", "WFI_TRUNKED_CHAN_SPACING_4"},
+               {W_MPT_NETWORK_SPECIFIC, 4, "WFI_CHANNEL_NO_OFFSET", "WFI_TRUNKED_CHAN_SPACING"},
+               {W_MPT_PERSONALITY_DATA, 13, "WFI_HIGHEST_GROUP_NUMBER", "WFI_LOWEST_CALLABLE_GRP_NO1"}};
+  const auto blank_or_frame = [](const UI_CELL& cell) {
+    return (cell.attr & ATTR::FRAME) || (cell.code == ' ' && cell.glyph == 0 && !cell.continuation);
+  };
+  for (const char* language : {"en", "ch"}) {
+    for (const auto& form : forms) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(form.window));
+      MAIN_WINDOW_FIXTURE f(language, 80, 24, FORMS::PROGRAM);
+      load_complete_image(1);
+      edit_codeplug.header.SetVersion(form.version);
+      f.Command(form.window);
+      UI_WINDOW_OBJECT* window = f.Child(form.window);
+      ASSERT_NE(window, nullptr);
+      const std::string screen = f.Screen();
+      const UI_CELL_GRID& grid = f.display->grid;
+      for (int line = 0; line < grid.Lines(); ++line) {
+        for (int column = 0; column < grid.Columns(); ++column) {
+          const UI_CELL& cell = grid.At(column, line);
+          if (!(cell.attr & ATTR::FRAME) || cell.code != '|') continue;
+          const bool left = column == 0 || blank_or_frame(grid.At(column - 1, line));
+          const bool right = column + 1 == grid.Columns() || blank_or_frame(grid.At(column + 1, line));
+          EXPECT_TRUE(left && right) << "line " << line << ", column " << column << "\n" << screen;
+        }
+      }
+      UI_WINDOW_OBJECT* field = window->FindChild(form.field);
+      UI_WINDOW_OBJECT* below = window->FindChild(form.below);
+      ASSERT_NE(field, nullptr);
+      ASSERT_NE(below, nullptr);
+      EXPECT_EQ(field->ScreenRegion().left, below->ScreenRegion().left);
+    }
+  }
+}
+
 }  // namespace

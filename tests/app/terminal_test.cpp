@@ -343,7 +343,7 @@ TEST(Terminal, AFormStaysWholeWhenTheTerminalShrinks) {
   const SCREEN_PLACE ok = find_on_screen(screen, "[  OK  ]");
   EXPECT_EQ(ok.line, 22) << screen;
   const SCREEN_PLACE title = find_on_screen(screen, "Calls the user may make");
-  EXPECT_EQ(title.column, 1) << screen;  // the form's left edge at the screen's
+  EXPECT_EQ(title.column, 2) << screen;  // the form's left edge at the screen's, its text a cell inside
   const SCREEN_PLACE corner = find_on_screen(screen, "┘");  // the form's right edge at the screen's
   EXPECT_EQ(corner.column, 79) << screen;
   EXPECT_EQ(corner.line, 23) << screen;
