@@ -94,7 +94,11 @@ class C_PERSONALITY : public C_BLOCK {
     std::int16_t version = -1, minor = -1, edit_version = -1, edit_minor = -1, encode = -1, family = -1, sdef = -1;
     bool operator==(const CONDITIONS&) const = default;
   };
-  static std::uint64_t NewMark() { return last_mark_.fetch_add(1, std::memory_order_relaxed) + 1; }
+  // Marks are counted per thread, each thread in a range of its own.
+  static std::uint64_t NewMark() {
+    thread_local std::uint64_t last = std::uint64_t{threads_.fetch_add(1, std::memory_order_relaxed)} << 40;
+    return ++last;
+  }
   std::uint64_t mark = NewMark();
   std::uint64_t copied_from = 0;  // the source's mark when the entry was last copied from it
   std::uint64_t copied_as = 0;    // the entry's mark right after that copy
@@ -103,5 +107,5 @@ class C_PERSONALITY : public C_BLOCK {
   CONDITIONS added_under;
 
  private:
-  static inline std::atomic<std::uint64_t> last_mark_{0};
+  static inline std::atomic<std::uint32_t> threads_{1};
 };
