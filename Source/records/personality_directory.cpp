@@ -291,6 +291,15 @@ void C_PERSONALITY_DIRECTORY::CopyRecord(const C_BLOCK& other) {
   // What the copy of an entry depends on besides its source, read once the header and the items
   // above have been copied.
   const C_PERSONALITY::CONDITIONS under = Conditions();
+  // The entries that do not hold what the copy would give them go first, so that the new ones can
+  // take their storage.
+  for (std::size_t i = 0; i < previous.size(); ++i) {
+    const C_PERSONALITY* const kept = previous[i].get();
+    const C_PERSONALITY* const source = i < o.list_.size() ? o.list_[i].get() : nullptr;
+    const bool unchanged = kept && source && kept->kind == source->kind && kept->mark == kept->copied_as &&
+                           kept->copied_from == source->mark && kept->copied_under == under;
+    if (!unchanged) previous[i].reset();
+  }
   // Each entry is copied with the working-copy pointers of both documents at the entries, so
   // that items consulting their working copy during the copy see the personality being copied.
   C_MPT_PERSONALITY* const own_mpt = owner_->mpt_working_copy;
@@ -302,8 +311,7 @@ void C_PERSONALITY_DIRECTORY::CopyRecord(const C_BLOCK& other) {
     const C_PERSONALITY* const source = o.list_[i].get();
     if (!source) continue;
     std::unique_ptr<C_PERSONALITY> kept = i < previous.size() ? std::move(previous[i]) : nullptr;
-    const bool unchanged = kept && kept->kind == source->kind && kept->mark == kept->copied_as &&
-                           kept->copied_from == source->mark && kept->copied_under == under;
+    const bool unchanged = kept != nullptr;
     if (unchanged) {
       list_.push_back(std::move(kept));
     } else if (source->kind == C_PERSONALITY::KIND_TRUNKED) {
@@ -335,7 +343,7 @@ void C_PERSONALITY_DIRECTORY::CopyRecord(const C_BLOCK& other) {
     other_owner->mpt_working_copy = other_mpt;
     other_owner->conv_working_copy = other_conv;
   }
-  // The entries not kept go; the list's storage stays for the next RemoveOptional.
+  // The list's storage stays for the next RemoveOptional.
   previous.clear();
   retired_.swap(previous);
 }
