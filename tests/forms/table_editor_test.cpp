@@ -56,7 +56,7 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
       {"a key delay between quarters", W_DEDICATED_CALL_KEY, FIELD::DEDICATED_CALL_NUMBER_TABLE,
        FIELD::DEDICATED_CALL_KEY_DELAY, "2.3", -1, {MSG_OUT_OF_RANGE}, nullptr, {"0.00", "5.00", "0.25"}, "M311 0.00..5.00/0.25"},
       {"a receive frequency in MHz", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_RX,
-       "403.0125", 403012500, {}, nullptr, {}},
+       "403.0125", 403012500, {}, nullptr, {"0.00000 MHz", "1000.00000 MHz", "5 / 6.25 KHz"}},
       {"a channel number", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_CHANNEL,
        "77", 77, {}, "77", {"1", "1023", "1"}},
       {"a channel number out of range", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN,
@@ -89,6 +89,11 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
       EXPECT_EQ(prompt_text("WFP_MIN", form), c.range[0]);
       EXPECT_EQ(prompt_text("WFP_MAX", form), c.range[1]);
       EXPECT_EQ(prompt_text("WFP_STEP", form), c.range[2]);
+      // Each range text is shown whole.
+      for (const char* id : {"WFP_MIN", "WFP_MAX", "WFP_STEP"}) {
+        const UI_REGION region = form->FindChild(id)->ScreenRegion();
+        EXPECT_LE(prompt_text(id, form).size(), static_cast<std::size_t>(region.right - region.left + 1)) << id;
+      }
     }
     forms.kit.Run({key(L_END)});
     for (int i = 0; i < 16; ++i) forms.kit.Run({key(L_BACKSPACE)});
