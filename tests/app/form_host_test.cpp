@@ -9,6 +9,7 @@
 #include "forms/field_dictionary.h"
 #include "forms/field_prompts.h"
 #include "forms/table_widget.h"
+#include "kit/group.h"
 #include "kit/kit_fixture.h"
 #include "main_window_fixture.h"
 #include "records/model_table.h"
@@ -259,9 +260,10 @@ TEST(ProgramForms, ThePersonalityListKeepsTheSourcesInStepAndItsOkClosesEveryFor
   EXPECT_EQ(main_window->personalitySource->Text(), C_MAIN_WINDOW::SourceText(main_window->sources.Record(edit_codeplug.SelectedNumber()).personality));
 }
 
-// The forms that fill an 80 x 24 terminal keep a blank between every text and the frames beside
-// it, in both languages, and the named fields of separate groups stand in one column.
-TEST(ProgramForms, FullSizeFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
+// The forms as wide as an 80 x 24 terminal, and the crowded ones, keep a blank between every text
+// and the frames beside it and leave their groups' top corners to the frame, in both languages;
+// the named fields of separate groups stand in one column.
+TEST(ProgramForms, WideFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
   const struct {
     int window;
     int version;
@@ -270,7 +272,11 @@ TEST(ProgramForms, FullSizeFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine)
   } forms[] = {{W_CALL_ENABLE, 13, "WFI_NPD_TU", "WFI_NPD_TR"},
                {W_MPT_NETWORK_SPECIFIC_4, 13, "WFI_HIGHEST_SYSTEM_CHANNEL_NO", "WFI_TRUNKED_CHAN_SPACING_4"},
                {W_MPT_NETWORK_SPECIFIC, 4, "WFI_CHANNEL_NO_OFFSET", "WFI_TRUNKED_CHAN_SPACING"},
-               {W_MPT_PERSONALITY_DATA, 13, "WFI_HIGHEST_GROUP_NUMBER", "WFI_LOWEST_CALLABLE_GRP_NO1"}};
+               {W_MPT_PERSONALITY_DATA, 13, "WFI_HIGHEST_GROUP_NUMBER", "WFI_LOWEST_CALLABLE_GRP_NO1"},
+               {W_HUNT_OPTIONS, 15, nullptr, nullptr},
+               {W_NETWORK_PROGRAMMER_DATA, 15, nullptr, nullptr},
+               {W_COUNTERS, 15, nullptr, nullptr},
+               {W_PROGRAMMABLE_BUTTON_PRIME, 15, "WFI_SB1", "WFI_TORVANEX1"}};
   const auto blank_or_frame = [](const UI_CELL& cell) {
     return (cell.attr & ATTR::FRAME) || (cell.code == ' ' && cell.glyph == 0 && !cell.continuation);
   };
@@ -280,9 +286,10 @@ TEST(ProgramForms, FullSizeFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine)
       MAIN_WINDOW_FIXTURE f(language, 80, 24, FORMS::PROGRAM);
       load_complete_image(1);
       edit_codeplug.header.SetVersion(form.version);
+      radio_family = 4;
       f.Command(form.window);
       UI_WINDOW_OBJECT* window = f.Child(form.window);
-      ASSERT_NE(window, nullptr);
+      ASSERT_NE(window, nullptr) << ::testing::PrintToString(f.Boxes());
       const std::string screen = f.Screen();
       const UI_CELL_GRID& grid = f.display->grid;
       for (int line = 0; line < grid.Lines(); ++line) {
@@ -294,6 +301,13 @@ TEST(ProgramForms, FullSizeFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine)
           EXPECT_TRUE(left && right) << "line " << line << ", column " << column << "\n" << screen;
         }
       }
+      // A group's title leaves a line of its frame before the top right corner.
+      for (UI_WINDOW_OBJECT* child = window->First(); child; child = child->Next()) {
+        if (!dynamic_cast<UIW_GROUP*>(child)) continue;
+        const UI_REGION group = child->ScreenRegion();
+        EXPECT_NE(grid.At(group.right - 1, group.top).attr & ATTR::FRAME, 0) << "line " << group.top << "\n" << screen;
+      }
+      if (!form.field) continue;
       UI_WINDOW_OBJECT* field = window->FindChild(form.field);
       UI_WINDOW_OBJECT* below = window->FindChild(form.below);
       ASSERT_NE(field, nullptr);
