@@ -5,6 +5,7 @@
 #include "forms/window.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
+#include "params/button_function_param.h"
 #include "params/param.h"
 #include "records/radio_family.h"
 #include "services/event_numbers.h"
@@ -129,6 +130,10 @@ bool field_is_available(const C_FIELD_INFO& entry) {
   const unsigned family_bit = (static_cast<unsigned>(radio_family) << FIELD_FLAG::FAMILY_SHIFT) & FIELD_FLAG::FAMILY_MASK;
   // A field that no record of the document stores cannot be edited either.
   const bool stored = entry.edit_item != nullptr || entry.field_number >= NO_FIELD;
+  // A programmable button for which the radio's family has no function refuses every choice.
+  if (auto* button = dynamic_cast<C_BUTTON_FUNCTION_PARAM*>(entry.edit_item); button && button->TestValue(0, false) == 0) {
+    return false;
+  }
   return stored && field_level_allowed(entry) && field_mode_allowed(entry) && field_class_allowed(entry) &&
          (entry.flags & family_bit) == 0;
 }

@@ -379,6 +379,16 @@ TEST(Rules, ChoicesFollowTheFamilyTheVersionAndTheNetworks) {
   }
 }
 
+// The radios of family 4 have no function for the accessory buttons: their lists stay disabled
+// instead of refusing every choice, while the other buttons can be chosen.
+TEST(Rules, AButtonWithoutFunctionsForTheFamilyIsDisabled) {
+  FORM_KIT forms("en", 15);
+  radio_family = 4;
+  ASSERT_NE(forms.Open(W_PROGRAMMABLE_BUTTON_PRIME), nullptr);
+  for (int button : {TORVANEX1, TORVANEX2, TORVANEX3}) EXPECT_FALSE(selectable(button)) << field(button).name;
+  for (int button : {SB1, SB2, TBUTTON, P1, P3}) EXPECT_TRUE(selectable(button)) << field(button).name;
+}
+
 TEST(Rules, HomeNetworksFollowTheListAtARefreshAndWhenTheFormOpensAgain) {
   FORM_KIT forms("en");
   hold_networks(3);
