@@ -131,7 +131,8 @@ bool field_is_available(const C_FIELD_INFO& entry) {
   // A field that no record of the document stores cannot be edited either.
   const bool stored = entry.edit_item != nullptr || entry.field_number >= NO_FIELD;
   // A programmable button for which the radio's family has no function refuses every choice.
-  if (auto* button = dynamic_cast<C_BUTTON_FUNCTION_PARAM*>(entry.edit_item); button && button->TestValue(0, false) == 0) {
+  if (const auto* button = dynamic_cast<const C_BUTTON_FUNCTION_PARAM*>(entry.edit_item);
+      button && !button->FamilyHasButton()) {
     return false;
   }
   return stored && field_level_allowed(entry) && field_mode_allowed(entry) && field_class_allowed(entry) &&

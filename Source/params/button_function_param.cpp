@@ -150,6 +150,11 @@ int C_BUTTON_FUNCTION_PARAM::CheckItem(bool report) {
   return TestValue(GetValue(), report);
 }
 
+bool C_BUTTON_FUNCTION_PARAM::FamilyHasButton() const {
+  const unsigned char* list = List();
+  return !list || list[0] != END_MARK;
+}
+
 void C_BUTTON_FUNCTION_PARAM::GetRange(int& min, int& max, int& step, bool) {
   min = 0;
   max = 18;

@@ -31,6 +31,9 @@ class C_BUTTON_FUNCTION_PARAM : public C_BYTE_PARAM {
   int GetRawCode() const { return value_; }
   void SetRawCode(int code) { value_ = code; }
   int Button() const { return button_; }
+  // Whether the radio family has the button: a family whose list for it is empty has no function
+  // for it, and every choice is refused.
+  bool FamilyHasButton() const;
 
  private:
   // The list of the button under the current radio family; null when the family has none.
