@@ -40,7 +40,8 @@ std::string radio_esn_text(const C_CODEPLUG& document) {
 
 std::string radio_model_description(const std::string& model_number) {
   const MODEL_INFO& model = model_info_find(model_number);
-  std::string text = model.description;
+  // The models share one description, which the window shows in its own language.
+  std::string text = *model.description ? message_text(MSG_MODEL_DESCRIPTION) : std::string();
   text += message_text(model.option_class == 1 ? MSG_OPTION_TEXT : MSG_NO_OPTION_TEXT);
   if (model.description_class != 0) {
     text += message_text(model.option_class == 1 ? MSG_DESCRIPTION_TEXT : MSG_DESCRIPTION_OTHER);

@@ -579,12 +579,13 @@ TEST_F(RadioWindows, TheInformationWindowShowsTheLoadedRadiosIdentification) {
 }
 
 // The radio information window in each language and at the smallest screen and a larger one:
-// centred in the main window, the model's longest description whole, the option board's size
-// once behind its prompt.
+// centred in the main window, the model's longest description whole and in the window's language,
+// the option board's size once behind its prompt.
 struct INFO_CASE {
   const char* language;
   int columns, lines;
   const char* option_board;  // the prompt's words
+  const char* model_words;   // the start of every model's description
 };
 
 void PrintTo(const INFO_CASE& c, std::ostream* out) { *out << c.language << " " << c.columns << "x" << c.lines; }
@@ -619,6 +620,7 @@ TEST_P(RadioInformation, StandsCentredWithTheWholeDescriptionAndTheOptionBoardOn
   ASSERT_NE(info, nullptr) << ::testing::PrintToString(f.Boxes());
   const std::string screen = f.Screen();
   EXPECT_NE(screen.find(ui_to_utf8(radio_model_description(model))), std::string::npos) << screen;
+  EXPECT_NE(screen.find(c.model_words), std::string::npos) << screen;
   const std::string size = ui_to_utf8(format_message(message_text(MSG_OPTION_BOARD_SIZE), {4L, 8L}));
   const std::string line = family4::line_with(screen, size);
   ASSERT_FALSE(line.empty()) << screen;
@@ -637,7 +639,8 @@ TEST_P(RadioInformation, StandsCentredWithTheWholeDescriptionAndTheOptionBoardOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RadioInformation,
-                         ::testing::Values(INFO_CASE{"en", 80, 24, "Option board"}, INFO_CASE{"ch", 80, 24, "选件板"},
-                                           INFO_CASE{"en", 120, 40, "Option board"}));
+                         ::testing::Values(INFO_CASE{"en", 80, 24, "Option board", "Trunked mobile radio"},
+                                           INFO_CASE{"ch", 80, 24, "选件板", "集群车载电台"},
+                                           INFO_CASE{"en", 120, 40, "Option board", "Trunked mobile radio"}));
 
 }  // namespace
