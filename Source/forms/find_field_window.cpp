@@ -239,7 +239,9 @@ void C_FIND_FIELD_WINDOW::Follow() {
 
 void C_FIND_FIELD_WINDOW::Search() {
   const std::string wanted = text->Text();
-  UI_WINDOW_OBJECT* found = nullptr;
+  // Fields of different forms may share a prompt: the one chosen in the list is the one meant.
+  UI_WINDOW_OBJECT* found = list->Current();
+  if (found && (find_field_item_info(found).window == 0 || compare_prompts(found->Text(), wanted) != 0)) found = nullptr;
   for (UI_WINDOW_OBJECT* item = list->First(); item && !found; item = item->Next()) {
     if (find_field_item_info(item).window != 0 && compare_prompts(item->Text(), wanted) == 0) found = item;
   }

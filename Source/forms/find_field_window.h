@@ -75,8 +75,9 @@ class C_FIND_FIELD_WINDOW : public C_WINDOW {
   // The list's items: choosing one puts its prompt into the text field, a double click opens it.
   int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) override;
 
-  // OK: the item whose prompt equals the text (without regard to case) opens; without one, the
-  // list's last item becomes current and the window stays open.
+  // OK: the item whose prompt equals the text (without regard to case) opens, the current item
+  // when its prompt does, else the first listed; without one, the list's last item becomes current
+  // and the window stays open.
   void Search();
 
   UIW_VT_LIST* list = nullptr;       // WFI_FIND_VT

@@ -270,6 +270,21 @@ TEST(FindField, TheConventionalPersonalitysFieldsOpenWhileItIsCurrent) {
   }
   EXPECT_GT(conventional, 0);
   EXPECT_GT(trunked, 0);
+  // A prompt of the form listed after the same prompt of a trunked form, chosen in the list.
+  int chosen = 0;
+  for (int i = 0; i < find->list->ItemCount(); ++i) {
+    UI_WINDOW_OBJECT* item = find->list->Item(i);
+    if (find_field_item_info(item).window != W_CONVENTIONAL_PERSONALITY) continue;
+    if (first_listed(*find, item->Text()).window == W_CONVENTIONAL_PERSONALITY) continue;
+    ++chosen;
+    find->list->MakeItemCurrent(item);
+    UI_EVENT select(L_SELECT);
+    find->ObjectHook(item, select, L_SELECT);
+    const FIND_KIT::OPENED opened = f.Search(*find, find->text->Text());
+    EXPECT_EQ(opened.window, W_CONVENTIONAL_PERSONALITY) << item->Text();
+    EXPECT_EQ(opened.field, std::string("WFI_") + find_field_by_number(find_field_item_info(item).field).name);
+  }
+  EXPECT_GT(chosen, 0);
   f.kit.wm().Subtract(find);
   delete find;
 }
