@@ -68,7 +68,8 @@ bool outside_range(long value, int minimum, int maximum, int step);
 // For the test of an entry: the range prompts of the object's window show the field's range (the
 // prompts of the field that took the focus meanwhile may be up), and a report that the value is
 // not allowed names that range when `named` (the value lies outside it); a cell's range is named
-// in a report for its column or for the field its table reports with. Afterwards the prompts
+// in a report for its column or for the field its table reports with, a field's in a report for
+// the field its item reports with. Afterwards the prompts
 // show again what they showed before.
 class C_RANGE_WHILE_TESTED {
  public:

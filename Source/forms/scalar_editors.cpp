@@ -274,8 +274,12 @@ int C_SCALAR_EDITOR::TestShown(C_FIELD_INFO& entry, int value) {
   RANGE_TEXTS texts;
   if (!RangeTexts(entry, texts)) return Test(entry, value);
   const auto [minimum, maximum, step] = Range(entry);
+  // An item shared with another field (a timer and the check box that turns it on) reports with
+  // that field's number.
+  const int item_field = entry.edit_item ? entry.edit_item->GetField() : -1;
   const C_RANGE_WHILE_TESTED shown(entry.bound_object, entry.field_number, texts,
-                                   outside_range(value, minimum, maximum, step));
+                                   outside_range(value, minimum, maximum, step),
+                                   item_field != entry.field_number ? item_field : -1);
   return Test(entry, value);
 }
 

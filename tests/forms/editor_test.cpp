@@ -78,6 +78,8 @@ TEST_F(EditorTest, ARefusalNamesTheRangeTheRangeLineShows) {
     std::vector<std::string> range;
   } cases[] = {
       {W_CALL_TIMERS, FIELD::TGI, "99", "M310 1..15", {"1", "15", "1"}},
+      // a timer that shares its item with the check box that turns it on
+      {W_CALL_TIMERS, FIELD::CLIM, "99:99", "M310 00:01..13:00", {"00:01", "13:00", "00:01"}},
       {W_COMMON_RADIO_PARAMETERS, FIELD::CALL_BUTTON_DELAY, "1.3", "M311 0.00..5.00/0.25", {"0.00", "5.00", "0.25"}},
       {W_CONFIG_BYTES, FIELD::RADIO_CONFIG_BYTE1_4A, "0g", "M310 00..FF", {"00", "FF", "01"}},
   };
@@ -87,6 +89,11 @@ TEST_F(EditorTest, ARefusalNamesTheRangeTheRangeLineShows) {
     ASSERT_NE(form, nullptr);
     C_RANGE_AT_REPORT reports(form);
     C_FIELD_INFO& entry = find_field_by_number(c.field);
+    if (entry.edit_item->GetValue() == 0) {  // on
+      entry.edit_item->SetValue(60);
+      refresh_open_form(c.window);
+      forms_.kit.Run();
+    }
     form->MakeCurrent(value_widget(entry));
     forms_.kit.Run();
     value_widget(entry)->SetText("");
