@@ -317,4 +317,25 @@ TEST(ProgramForms, WideFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
   }
 }
 
+
+// The buttons beside a table's rows are of one width, so that their words stand alike in them.
+TEST(ProgramForms, TheRowButtonsOfATableFormAreOfOneWidth) {
+  for (const char* language : {"en", "ch"}) {
+    SCOPED_TRACE(language);
+    MAIN_WINDOW_FIXTURE f(language, 80, 24, FORMS::PROGRAM);
+    load_complete_image(1);
+    edit_codeplug.header.SetVersion(13);
+    f.Command(W_OWN_GROUP_NUMBERS);
+    UI_WINDOW_OBJECT* window = f.Child(W_OWN_GROUP_NUMBERS);
+    ASSERT_NE(window, nullptr);
+    std::vector<int> widths;
+    for (const char* button : {"BTN_ADD", "BTN_INSERT", "BTN_DELETE"}) {
+      UI_WINDOW_OBJECT* object = window->FindChild(button);
+      ASSERT_NE(object, nullptr) << button;
+      widths.push_back(object->ScreenRegion().Width());
+    }
+    EXPECT_EQ(widths, std::vector<int>(3, widths[0])) << f.Screen();
+  }
+}
+
 }  // namespace
