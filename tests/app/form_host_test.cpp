@@ -12,11 +12,14 @@
 #include "kit/group.h"
 #include "kit/kit_fixture.h"
 #include "main_window_fixture.h"
+#include "personality/personality.h"
 #include "records/model_table.h"
+#include "records/radio_family.h"
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
 #include "services/messages.h"
+#include "support/document_builder.h"
 
 namespace {
 
@@ -269,6 +272,7 @@ TEST(ProgramForms, WideFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
     int version;
     const char* field;
     const char* below;  // a field of another group or block, in the same column
+    bool conventional = false;  // the form of a conventional personality
   } forms[] = {{W_CALL_ENABLE, 13, "WFI_NPD_TU", "WFI_NPD_TR"},
                {W_MPT_NETWORK_SPECIFIC_4, 13, "WFI_HIGHEST_SYSTEM_CHANNEL_NO", "WFI_TRUNKED_CHAN_SPACING_4"},
                {W_MPT_NETWORK_SPECIFIC, 4, "WFI_CHANNEL_NO_OFFSET", "WFI_TRUNKED_CHAN_SPACING"},
@@ -276,7 +280,8 @@ TEST(ProgramForms, WideFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
                {W_HUNT_OPTIONS, 15, nullptr, nullptr},
                {W_NETWORK_PROGRAMMER_DATA, 15, nullptr, nullptr},
                {W_COUNTERS, 15, nullptr, nullptr},
-               {W_PROGRAMMABLE_BUTTON_PRIME, 15, "WFI_SB1", "WFI_TORVANEX1"}};
+               {W_PROGRAMMABLE_BUTTON_PRIME, 15, "WFI_SB1", "WFI_TORVANEX1"},
+               {W_CONVENTIONAL_PERSONALITY, 15, "WFI_CONV_OPTION_BOARD_ENABLE", "WFI_CONV_INTERFACE_ENABLED", true}};
   const auto blank_or_frame = [](const UI_CELL& cell) {
     return (cell.attr & ATTR::FRAME) || (cell.code == ' ' && cell.glyph == 0 && !cell.continuation);
   };
@@ -284,9 +289,20 @@ TEST(ProgramForms, WideFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
     for (const auto& form : forms) {
       SCOPED_TRACE(std::string(language) + " " + std::to_string(form.window));
       MAIN_WINDOW_FIXTURE f(language, 80, 24, FORMS::PROGRAM);
-      load_complete_image(1);
-      edit_codeplug.header.SetVersion(form.version);
-      radio_family = 4;
+      if (form.conventional) {
+        radio_family = 4;
+        auto doc = mixed_document(1, 1, form.version);
+        doc->header.model_number.SetText(model_of_family(4));
+        edit_codeplug = *doc;
+        reference_codeplug = edit_codeplug;
+        main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", form.version);
+        f.Command(CMD_NEXT_PERSONALITY);
+        ASSERT_EQ(edit_codeplug.current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+      } else {
+        load_complete_image(1);
+        edit_codeplug.header.SetVersion(form.version);
+        radio_family = 4;
+      }
       f.Command(form.window);
       UI_WINDOW_OBJECT* window = f.Child(form.window);
       ASSERT_NE(window, nullptr) << ::testing::PrintToString(f.Boxes());
