@@ -211,9 +211,17 @@ UI_REGION ui_fit_region(const UI_REGION& home, int columns, int lines, bool fram
 }
 
 bool UIW_WINDOW::FitInto(int columns, int lines) {
-  if (relative != fitted_) home_ = relative;
+  if (relative != fitted_) {
+    home_ = relative;
+    centred_ = relative == centred_at_;
+  }
   const UI_REGION before = relative;
-  relative = ui_fit_region(home_, columns, lines, frame_);
+  UI_REGION place = home_;
+  if (centred_) {
+    const int width = place.Width(), height = place.Height();
+    place = {(columns - width) / 2, (lines - height) / 2, (columns - width) / 2 + width - 1, (lines - height) / 2 + height - 1};
+  }
+  relative = ui_fit_region(place, columns, lines, frame_);
   fitted_ = relative;
   return relative != before;
 }

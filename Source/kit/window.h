@@ -79,9 +79,11 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   bool FillsArea() const override { return (woStatus & WOS_MAXIMIZED) != 0; }
   // Places the window on an area of columns x lines that changed size (ui_fit_region), from the
   // place it was given: a window moved to stay on a smaller area goes back there when the area
-  // grows again. A window moved or sized since it was last fitted stands at its new place. True
-  // when its region changed.
+  // grows again, and a window centred (UI_WINDOW_MANAGER::Center) is centred again. A window moved
+  // or sized since it was last fitted stands at its new place. True when its region changed.
   bool FitInto(int columns, int lines);
+  // Records that the window stands where UI_WINDOW_MANAGER::Center put it.
+  void MarkCentred() { centred_at_ = relative; }
 
   // Modal runs (UI_WINDOW_MANAGER::Execute): the command that ended the run, 0 while it runs. A
   // run that is closed ends with the last command the window received (Cancel when none).
@@ -125,6 +127,8 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   bool initialized_ = false;
   UI_REGION home_;                          // the place the window was given
   UI_REGION fitted_{0, 0, -1, -1};          // its region when it was last fitted (none yet)
+  UI_REGION centred_at_{0, 0, -1, -1};      // its region when it was last centred (none yet)
+  bool centred_ = false;                    // it stays centred as the area changes size
   mutable UI_WINDOW_OBJECT* menu_bar_ = nullptr;  // the menu bar, found at the list change noted
   mutable std::uint64_t menu_bar_seen_ = ~std::uint64_t{0};
   bool running_modal_ = false;

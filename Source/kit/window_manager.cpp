@@ -105,6 +105,7 @@ void UI_WINDOW_MANAGER::Center(UI_WINDOW_OBJECT* window) {
   window->relative.top = (Lines() - height) / 2;
   window->relative.right = window->relative.left + width - 1;
   window->relative.bottom = window->relative.top + height - 1;
+  if (auto* frame = dynamic_cast<UIW_WINDOW*>(window)) frame->MarkCentred();
   ui_redraw_all();
 }
 

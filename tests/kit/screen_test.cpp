@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kit/canvas.h"
@@ -173,6 +174,27 @@ TEST(KitScreen, AResizeDrawsEverythingAtTheNewSize) {
   kit.Run();
   EXPECT_EQ(dialog->relative, (UI_REGION{25, 5, 34, 8}));
   EXPECT_EQ(kit.Line(5), "|                        +--------+    |");
+}
+
+// A centred dialog stays centred as the screen shrinks and grows; one moved since is fitted from
+// its own place.
+TEST(KitScreen, ACentredDialogIsCentredAgainAtEveryNewSize) {
+  HEADLESS_KIT kit(40, 12);
+  auto* dialog = new UIW_WINDOW(0, 0, 10, 4);
+  kit.wm().Add(dialog);
+  kit.wm().Center(dialog);
+  ASSERT_EQ(dialog->relative, (UI_REGION{15, 4, 24, 7}));
+  for (const auto& [columns, lines, expected] :
+       {std::tuple{20, 6, UI_REGION{5, 1, 14, 4}}, std::tuple{9, 3, UI_REGION{0, 0, 9, 3}},
+        std::tuple{60, 20, UI_REGION{25, 8, 34, 11}}, std::tuple{40, 12, UI_REGION{15, 4, 24, 7}}}) {
+    kit.display->Resize(columns, lines);
+    kit.Run();
+    EXPECT_EQ(dialog->relative, expected) << columns << " x " << lines;
+  }
+  dialog->relative = {28, 6, 37, 9};
+  kit.display->Resize(20, 6);
+  kit.Run();
+  EXPECT_EQ(dialog->relative, (UI_REGION{10, 2, 19, 5}));
 }
 
 namespace {

@@ -232,15 +232,15 @@ TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   // A click turns the check box off.
   ASSERT_TRUE(tmux.Click("[x] Enabled")) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("[ ] Enabled")) << tmux.Screen();
-  // On a smaller terminal the dialog moves back onto the screen, whole; a click there turns the
-  // check box on again.
+  // On a smaller terminal the dialog is centred again, whole; a click there turns the check box
+  // on again.
   run_command(tmux.Tmux("resize-window -t S -x 60 -y 16"));
-  std::string bottom = "\n          └";
+  std::string bottom = "\n     └";
   for (int i = 0; i < 48; ++i) bottom += "─";
   ASSERT_TRUE(tmux.WaitFor(bottom + "┘\n")) << tmux.Screen();
   const std::string resized = tmux.Screen();
   const SCREEN_PLACE box = find_on_screen(resized, "[ ] Enabled");
-  EXPECT_EQ(box.column, 21) << resized;
+  EXPECT_EQ(box.column, 16) << resized;
   EXPECT_EQ(resized.find("Enabled", resized.find("Enabled") + 1), std::string::npos) << resized;  // nothing left over
   tmux.Click(box);
   ASSERT_TRUE(tmux.WaitFor("[x] Enabled")) << tmux.Screen();

@@ -48,7 +48,15 @@ void C_TMUX::Start(const std::string& command, int columns, int lines) const {
 void C_TMUX::Keys(const std::string& keys) const { run_command(Tmux("send-keys -t S " + keys)); }
 
 void C_TMUX::Click(SCREEN_PLACE at) const {
-  const std::string cell{static_cast<char>(33 + at.column), static_cast<char>(33 + at.line)};
+  // The place as the terminal reports it, quoted for the shell: line 6 is a quotation mark.
+  std::string cell;
+  for (const int value : {33 + at.column, 33 + at.line}) {
+    if (value == '\'') {
+      cell += "'\\''";
+    } else {
+      cell += static_cast<char>(value);
+    }
+  }
   Keys("-l '\033[M " + cell + "'");
   Keys("-l '\033[M#" + cell + "'");
 }
