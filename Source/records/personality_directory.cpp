@@ -272,7 +272,7 @@ void C_PERSONALITY_DIRECTORY::AddOptional() {
   ForEachAsWorkingCopy(
       [&](C_PERSONALITY& p) {
         p.AddOptional();
-        p.mark = p.added_mark = C_PERSONALITY::NewMark();
+        p.added_mark = p.mark;  // the loop gave it a new one
         p.added_under = under;
       },
       [&](const C_PERSONALITY& p) { return p.added_mark == p.mark && p.added_under == under; });
@@ -310,10 +310,9 @@ void C_PERSONALITY_DIRECTORY::CopyRecord(const C_BLOCK& other) {
   for (std::size_t i = 0; i < o.list_.size(); ++i) {
     const C_PERSONALITY* const source = o.list_[i].get();
     if (!source) continue;
-    std::unique_ptr<C_PERSONALITY> kept = i < previous.size() ? std::move(previous[i]) : nullptr;
-    const bool unchanged = kept != nullptr;
+    const bool unchanged = i < previous.size() && previous[i];
     if (unchanged) {
-      list_.push_back(std::move(kept));
+      list_.push_back(std::move(previous[i]));
     } else if (source->kind == C_PERSONALITY::KIND_TRUNKED) {
       auto copy = std::make_unique<C_MPT_PERSONALITY>(owner_);
       owner_->mpt_working_copy = copy.get();
