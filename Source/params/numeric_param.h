@@ -97,11 +97,16 @@ class C_BYTE_PARAM : public C_NUMERIC_PARAM {
   }
   void EncodeHeld(C_CURSOR& cursor) {
     if (!cursor.Room(1)) return;
-    const unsigned byte = cursor.Peek();
-    const unsigned bits = (static_cast<unsigned>(value_) << shift_) & mask_;
-    cursor.Poke(0, static_cast<std::uint8_t>((byte & ~static_cast<unsigned>(mask_)) | bits));
-    if (mask_ & 1u) cursor.Advance(1);
+    cursor.Poke(0, Merged(cursor.Peek()));
+    if (MovesOn()) cursor.Advance(1);
   }
+  // The image byte with the value put in the bits of the mask, and whether the cursor moves on
+  // behind it (for a record that writes its plain bytes itself).
+  std::uint8_t Merged(unsigned byte) const {
+    const unsigned bits = (static_cast<unsigned>(value_) << shift_) & mask_;
+    return static_cast<std::uint8_t>((byte & ~static_cast<unsigned>(mask_)) | bits);
+  }
+  bool MovesOn() const { return (mask_ & 1u) != 0; }
   int GetImageSize(bool) const override { return (mask_ & 1u) ? 1 : 0; }
   int AsInt() const { return GetValue(); }
 };

@@ -367,39 +367,54 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
   const std::size_t start = cursor.Position();
   const ENTRY* checksum = nullptr;
   std::size_t checksum_place = 0;
-  bool has_sub_records = false;
   // The length counts the bytes of the items between the headers: it is written when they are,
-  // ahead of the checksum that covers it.
-  std::size_t body = 0;
+  // ahead of the checksum that covers it. Every byte written here is an item's but the length's
+  // and the checksum's.
   const STEP* length = nullptr;
+  std::size_t length_bytes = 0;
   int length_written = 0;
   auto write_length = [&] {
     if (!length) return;
-    length_written = static_cast<int>(body);
+    length_written = static_cast<int>(cursor.Position() - start - length_bytes);
     C_PARAM& item = *reinterpret_cast<C_PARAM*>(Place(length->item_at));
     item.SetValue(length_written);
     C_CURSOR at = cursor.At(places[length->entry]);
     item.Encode(at);
   };
+  // Most steps write a plain byte: they are tested first and written here, at a position kept
+  // apart from the cursor (a byte written cannot change it), and only the other steps note their
+  // place (the length, the checksum and the offsets are written again later).
+  std::uint8_t* const out = cursor.Writable();
+  const std::size_t end = cursor.Length();
+  std::size_t at = cursor.Position();
   for (const STEP& s : plan.Part(PLAN::WRITTEN)) {
     if (s.gated && !entries[s.entry].WrittenAt(items)) continue;
-    const std::size_t place = cursor.Position();
-    places[s.entry] = place;
     C_PARAM& item = *reinterpret_cast<C_PARAM*>(Place(s.item_at));
+    if (s.action == STEP::WRITE_BYTE) [[likely]] {
+      const auto& byte = static_cast<const C_BYTE_PARAM&>(item);
+      if (out && at < end) {
+        out[at] = byte.Merged(out[at]);
+        at += byte.MovesOn() ? 1 : 0;
+      } else {
+        set_encode_overflow();
+      }
+      continue;
+    }
+    cursor.MoveTo(at);
+    const std::size_t place = at;
+    places[s.entry] = place;
     switch (s.action) {
       case STEP::CHECKSUM:
         write_length();
         checksum = &entries[s.entry];
         checksum->checksum_codec->encode(item, start, cursor, checksum->bumped);
         checksum_place = place;
-        continue;
+        break;
       case STEP::LENGTH:
         if (length) KPV_UNREACHABLE("a record written with two lengths");
         length = &s;
         item.Encode(cursor);
-        continue;
-      case STEP::WRITE_BYTE:
-        static_cast<C_BYTE_PARAM&>(item).EncodeHeld(cursor);
+        length_bytes = cursor.Position() - place;
         break;
       case STEP::WRITE_WORD:
         static_cast<C_WORD_PARAM&>(item).EncodeHeld(cursor);
@@ -411,20 +426,21 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
         item.Encode(cursor);
         break;
     }
-    body += cursor.Position() - place;
-    has_sub_records |= s.sub_at != 0;
+    at = cursor.Position();
   }
+  cursor.MoveTo(at);
   // A checksum covers the whole record: no item follows it.
   if (!checksum) write_length();
 #ifndef NDEBUG
   KPV_CHECK(!length || length_written == SizeForVersion(version, false) || encode_overflowed(),
             "a record's length differs from the size of its items");
 #endif
-  if (!has_sub_records) return;
   // The sub-records follow the record, those marked first ahead of the others.
+  bool has_sub_records = false;
   for (const STEP& s : plan.Part(PLAN::PLACED)) {
     const ENTRY& e = entries[s.entry];
     if (s.gated && !e.WrittenAt(items)) continue;
+    has_sub_records = true;
     auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
     if (!offset.IsPresent()) continue;
     PlaceSubRecord(cursor, places[s.entry], offset);
@@ -434,6 +450,7 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
       Sub(e)->EncodeForVersion(cursor, version);
     }
   }
+  if (!has_sub_records) return;
   if (checksum) checksum->checksum_codec->rewrite(*Item(*checksum), start, checksum_place, cursor, checksum->bumped);
 }
 

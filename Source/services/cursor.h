@@ -89,6 +89,9 @@ class C_CURSOR {
   void PokeAt(std::size_t offset, std::uint8_t value);
 
   void Advance(std::size_t n) { position_ += n; }
+  void MoveTo(std::size_t position) { position_ = position; }
+  // The bytes an encode may write: null for a cursor over bytes that stay unchanged.
+  std::uint8_t* Writable() const { return writable_ ? image_ : nullptr; }
 
   // The byte sum of [from, to), clipped to the image.
   unsigned long Sum(std::size_t from, std::size_t to) const;
