@@ -86,8 +86,12 @@ void C_RADIO_WIDE_DATA::Decode(C_CURSOR& cursor) {
   } else {
     unnamed_word.Decode(cursor);
   }
-  // Images carry the 0xA9 offset from 15.2 only, whatever the user chose for writing.
-  const bool sdef_chars_coded = codeplug_version_ge_15_2();
+  // Images carry the 0xA9 offset from 15.2, whatever the user chose for writing. A radio of an
+  // older version 15 that was written with its self-defined characters keeps its own header, and
+  // only the record's length tells that the offset is there: read without it, the levels and the
+  // checksum would be taken from the wrong bytes and the radio's data could not be read back.
+  const bool sdef_chars_coded =
+      codeplug_version_ge_15_2() || (version >= 15 && length.GetValue() == LENGTH_WITH_SDEF_CHARS);
   if (sdef_chars_coded) offset_a9.Decode(cursor);
   if (version == 7) {
     skip(cursor, 2);

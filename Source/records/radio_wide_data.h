@@ -38,8 +38,11 @@ class C_RADIO_WIDE_DATA : public C_FRAMED_BLOCK<0x8D> {
   void RemoveOptional() override;
 
   // Whether the self-defined characters are written: from codeplug version 15.2, or when the user
-  // chose to write them to an older radio. Images are read with them from 15.2 only.
+  // chose to write them to an older radio. Images are read with them from 15.2, and at an older
+  // version 15 when the record's length counts their offset.
   static bool SdefCharsGate();
+  // The length byte of the record that carries the offset of the self-defined characters.
+  static constexpr int LENGTH_WITH_SDEF_CHARS = 15;
 
   C_BLOCK_81 block_81;
   C_BLOCK_92 block_92;

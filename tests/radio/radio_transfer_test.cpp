@@ -19,11 +19,14 @@
 #include "records/codeplug.h"
 #include "records/model_table.h"
 #include "records/radio_family.h"
+#include "records/version_gates.h"
 #include "services/cursor.h"
 #include "services/error_status.h"
 #include "services/message_numbers.h"
 #include "sim/radio_simulator.h"
 #include "support/codeplug_state.h"
+#include "support/document_builder.h"
+#include "support/document_setup.h"
 #include "support/image_builder.h"
 #include "support/scripted_presenter.h"
 
@@ -758,6 +761,35 @@ TEST_F(RadioTransfer, DataOfVersion15Point2AreWrittenWhenTheRadioShowsTextAsThey
   EXPECT_EQ(first_memory->opcode, RADIO_COMMAND::READ_MEMORY);
   EXPECT_EQ(first_memory->payload, (BYTES{32, 0x00, 0x02, 0x8B}));
   EXPECT_GT(FramesOf(RADIO_COMMAND::WRITE_MEMORY), 0u);
+}
+
+// A radio below 15.2 keeps its header when its self-defined characters are written to it: what
+// was written is read back whole, the characters with it.
+TEST_F(RadioTransfer, AnOlderRadioWrittenWithItsCharactersIsReadBackAsItWasWritten) {
+  // The data of a family-4 radio at version 15.0, whose codeplug version code is 4.0.
+  constexpr std::size_t HEADER = 72;
+  const BYTES image = family4_radio_image(1, 1);
+  sim.model = model_of_family(4);
+  sim.codeplug_version = "04.00";
+  sim.LoadImage(1, BYTES(image.begin(), image.begin() + HEADER), BYTES(image.begin() + HEADER, image.end()),
+                static_cast<std::uint16_t>(image.size() - HEADER));
+  ASSERT_EQ(Read(RADIO_READ_MODE::ALL), RADIO_READ::DONE);
+  ASSERT_EQ(edit_codeplug.AllPersonalitiesValid(edit_codeplug.header.Version(), nullptr), 1);
+  const C_RADIO_WIDE_DATA& wide = edit_codeplug.directory.radio_wide;
+  const int minor = edit_codeplug.header.MinorVersion();
+  const int levels[] = {wide.rssi_l0_level_4b.GetValue(), wide.rssi_l1_level_4b.GetValue(), wide.rssi_l2_level_4b.GetValue()};
+  write_sdef_chars = 1;
+  ASSERT_EQ(Write(15), RADIO_WRITE::DONE) << error_status.category << "/" << error_status.code;
+  write_sdef_chars = 0;
+  ASSERT_EQ(Read(RADIO_READ_MODE::ALL), RADIO_READ::DONE);
+  ASSERT_FALSE(decode_aborted());
+  EXPECT_EQ(edit_codeplug.header.MinorVersion(), minor);
+  EXPECT_EQ(edit_codeplug.HeaderValid(nullptr), 1);
+  EXPECT_EQ(edit_codeplug.AllPersonalitiesValid(edit_codeplug.header.Version(), nullptr), 1);
+  EXPECT_EQ(wide.sdef_chars.RowCount(), 1);
+  EXPECT_EQ(wide.rssi_l0_level_4b.GetValue(), levels[0]);
+  EXPECT_EQ(wide.rssi_l1_level_4b.GetValue(), levels[1]);
+  EXPECT_EQ(wide.rssi_l2_level_4b.GetValue(), levels[2]);
 }
 
 }  // namespace

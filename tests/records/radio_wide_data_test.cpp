@@ -172,6 +172,36 @@ TEST_F(RadioWideDataTest, WritingTheCharactersToAnOlderRadioKeepsTheRowsThereAre
   EXPECT_EQ(record.sdef_chars.RowCount(), 52);
 }
 
+// A radio below 15.2 written with its characters keeps its header: its record is read in the form
+// its length gives.
+TEST_F(RadioWideDataTest, AVersion15RecordIsReadInTheFormItsLengthGives) {
+  C_IMAGE_BUILDER one_row;
+  one_row.u8(1).zeros(10);
+  C_IMAGE_BUILDER with_characters;
+  with_characters.bytes(record_8d(110, 0, 0, 0, 0, 0, 17, 80, 94)).bytes(long_record(0xA9, one_row.data()));
+  const BYTES without_characters = record_8d(110, 0, 0, 0, 0, 0, -1, 80, 94);
+  struct CASE {
+    int minor;
+    bool characters;
+    std::size_t read;  // the bytes the decode went through
+    int rows;
+  };
+  for (const CASE& c : {CASE{0, false, 15, 0}, CASE{1, true, 17, 1}, CASE{1, false, 15, 0}, CASE{2, true, 17, 1}}) {
+    SCOPED_TRACE(testing::Message() << "15." << c.minor << (c.characters ? " with" : " without") << " characters");
+    set_edit_version(15, c.minor);
+    doc.header.SetVersion(15);
+    C_RADIO_WIDE_DATA record(&doc.context);
+    record.RemoveOptional();
+    clear_decode_abort();
+    EXPECT_EQ(decode_at(record, c.characters ? with_characters.data() : without_characters), c.read);
+    ASSERT_FALSE(decode_aborted());
+    EXPECT_EQ(record.rssi_l1_level_4b.GetValue(), -80);
+    EXPECT_EQ(record.rssi_l2_level_4b.GetValue(), -94);
+    EXPECT_EQ(record.sdef_chars.RowCount(), c.rows);
+    EXPECT_EQ(record.ValidateForVersion(false, 15, nullptr), 1);
+  }
+}
+
 TEST_F(RadioWideDataTest, Version4AppendsAndDecodesTheConventionalPersonality) {
   doc.header.SetVersion(4);
   C_IMAGE_BUILDER image;
