@@ -167,7 +167,7 @@ TEST(DefineGroups, OkStoresTheChoicesCancelNothingAndTheFormShowsItsListAgain) {
       EXPECT_EQ(channels().GetCellText(1, 6), first);
       EXPECT_EQ(channels().GetCellText(1, 7), "ALL");
       EXPECT_EQ(channels().GetCellText(1, 8), "CTRL GROUP 2");
-      EXPECT_TRUE(forms.Shows("2   No [v]      No [v]       2", first.substr(0, 10) + " ALL"));
+      EXPECT_TRUE(forms.Shows("2   No [v]      No [v]       2", first.substr(0, 8) + " ALL"));
     }
     EXPECT_EQ(forms.Messages(), std::vector<int>{});
   }
