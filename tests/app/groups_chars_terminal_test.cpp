@@ -364,7 +364,7 @@ TEST_P(GroupsCharsTerminal, AControlChannelsGroupsChosenInTheDialogReachTheRadio
   ASSERT_TRUE(tmux.Click(text.channel_list)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor(text.shared_heading)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("202    ")) << tmux.Screen();
-  EXPECT_NE(line_with(tmux.Screen(), "202    ").find("ALL        ALL        ALL"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(line_with(tmux.Screen(), "202    ").find("ALL      ALL      ALL"), std::string::npos) << tmux.Screen();
 
   // The second channel, its groups.
   tmux.Keys("Down");
@@ -417,11 +417,11 @@ TEST_P(GroupsCharsTerminal, AControlChannelsGroupsChosenInTheDialogReachTheRadio
   // OK: the list shows the three names in the second row; the first keeps ALL.
   ASSERT_TRUE(tmux.Click(text.dialog_ok)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor(text.groups_title, false)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor("HARBOUR    NORTH      QUAY")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("HARBOUR  NORTH    QUAY")) << tmux.Screen();
   {
     const std::string screen = tmux.Screen();
-    EXPECT_NE(line_with(screen, "202    ").find("HARBOUR    NORTH      QUAY"), std::string::npos) << screen;
-    EXPECT_NE(line_with(screen, "101    ").find("ALL        ALL        ALL"), std::string::npos) << screen;
+    EXPECT_NE(line_with(screen, "202    ").find("HARBOUR  NORTH    QUAY"), std::string::npos) << screen;
+    EXPECT_NE(line_with(screen, "101    ").find("ALL      ALL      ALL"), std::string::npos) << screen;
   }
 
   // The dialog opened again on the same channel shows the groups chosen; Cancel keeps them.
@@ -436,7 +436,7 @@ TEST_P(GroupsCharsTerminal, AControlChannelsGroupsChosenInTheDialogReachTheRadio
   }
   tmux.Keys("Escape");
   ASSERT_TRUE(tmux.WaitFor(text.groups_title, false)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor("HARBOUR    NORTH      QUAY")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("HARBOUR  NORTH    QUAY")) << tmux.Screen();
 
   // OK on the control channel list form; the radio written.
   ASSERT_TRUE(tmux.Click(text.form_ok)) << tmux.Screen();

@@ -318,7 +318,8 @@ TEST(Terminal, ALocaleWithoutChineseStartsInEnglishAndKeepsTheChoice) {
 }
 
 // A form open while the terminal shrinks from 100 x 30 to 80 x 24: it stands whole on the smaller
-// screen, its right edge and its OK row in view, and OK still closes it.
+// screen inside the main window, below the menu bar and above the line of keys, its right edge and
+// its OK row in view, and OK still closes it.
 TEST(Terminal, AFormStaysWholeWhenTheTerminalShrinks) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_CODEPLUG_STATE_GUARD state;
@@ -334,19 +335,21 @@ TEST(Terminal, AFormStaysWholeWhenTheTerminalShrinks) {
   if (HasFatalFailure()) return;
   read_whole_radio(tmux);
   if (HasFatalFailure()) return;
-  // Personality, Trunked, Call enables: a form of 80 x 24.
+  // Personality, Trunked, Call enables: a form of 78 x 20, the most the main window holds at 80 x 24.
   tmux.Keys("F10 Right Right Right Enter Down Down Down Enter");
   ASSERT_TRUE(tmux.WaitFor("Calls the user may make")) << tmux.Screen();
   run_command(tmux.Tmux("resize-window -t S -x 80 -y 24"));
-  ASSERT_TRUE(tmux.WaitFor("\n└")) << tmux.Screen();  // the form's bottom edge on the last line
+  ASSERT_TRUE(tmux.WaitFor("\n│└")) << tmux.Screen();  // the form's bottom edge inside the main window's
   const std::string screen = tmux.Screen();
   const SCREEN_PLACE ok = find_on_screen(screen, "[  OK  ]");
-  EXPECT_EQ(ok.line, 22) << screen;
+  EXPECT_EQ(ok.line, 20) << screen;
   const SCREEN_PLACE title = find_on_screen(screen, "Calls the user may make");
-  EXPECT_EQ(title.column, 2) << screen;  // the form's left edge at the screen's, its text a cell inside
-  const SCREEN_PLACE corner = find_on_screen(screen, "┘");  // the form's right edge at the screen's
-  EXPECT_EQ(corner.column, 79) << screen;
-  EXPECT_EQ(corner.line, 23) << screen;
+  EXPECT_EQ(title.line, 3) << screen;  // below the menu bar
+  EXPECT_EQ(title.column, 3) << screen;  // inside the main window's frame, its text a cell inside its own
+  const SCREEN_PLACE corner = find_on_screen(screen, "┘");  // the form's right edge inside the frame
+  EXPECT_EQ(corner.column, 78) << screen;
+  EXPECT_EQ(corner.line, 21) << screen;
+  EXPECT_EQ(find_on_screen(screen, "F10 menu").line, 22) << screen;  // the line of keys in view
   tmux.Click(ok);
   ASSERT_TRUE(tmux.WaitFor("Calls the user may make", false)) << tmux.Screen();
   tmux.Keys("C-q");
