@@ -280,6 +280,7 @@ TEST(ProgramForms, WideFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
                {W_HUNT_OPTIONS, 15, nullptr, nullptr},
                {W_NETWORK_PROGRAMMER_DATA, 15, nullptr, nullptr},
                {W_COUNTERS, 15, nullptr, nullptr},
+               {W_CONTROL_CHANNEL_LIST_QVS4, 15, nullptr, nullptr},
                {W_PROGRAMMABLE_BUTTON_PRIME, 15, "WFI_SB1", "WFI_TORVANEX1"},
                {W_CONVENTIONAL_PERSONALITY, 15, "WFI_CONV_OPTION_BOARD_ENABLE", "WFI_CONV_INTERFACE_ENABLED", true}};
   const auto blank_or_frame = [](const UI_CELL& cell) {
@@ -317,9 +318,10 @@ TEST(ProgramForms, WideFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
           EXPECT_TRUE(left && right) << "line " << line << ", column " << column << "\n" << screen;
         }
       }
-      // A group's title leaves a line of its frame before the top right corner.
+      // A group's title leaves a line of its frame before the top right corner (a group without
+      // a title has no frame).
       for (UI_WINDOW_OBJECT* child = window->First(); child; child = child->Next()) {
-        if (!dynamic_cast<UIW_GROUP*>(child)) continue;
+        if (!dynamic_cast<UIW_GROUP*>(child) || child->Text().empty()) continue;
         const UI_REGION group = child->ScreenRegion();
         EXPECT_NE(grid.At(group.right - 1, group.top).attr & ATTR::FRAME, 0) << "line " << group.top << "\n" << screen;
       }

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <set>
 
 #include "app/config_window.h"
 #include "app/error_list_window.h"
@@ -200,7 +202,7 @@ TEST(MainWindow, TheFactoryOpensEachWindowOnceAndBringsAnOpenOneToTheFront) {
 }
 
 TEST(MainWindow, AFormTooLargeForTheClientAreaStillShowsItsButtons) {
-  MAIN_WINDOW_FIXTURE f("en", 80, 24);
+  MAIN_WINDOW_FIXTURE f("en", 78, 20);
   load_complete_image(1);
   // A small form opens at the client area's top left, below the menu bar.
   f.Command(W_TIMERS);
@@ -208,14 +210,15 @@ TEST(MainWindow, AFormTooLargeForTheClientAreaStillShowsItsButtons) {
   const UI_REGION timers = f.Child(W_TIMERS)->ScreenRegion();
   EXPECT_EQ(timers.left, 1);
   EXPECT_EQ(timers.top, 2);
-  // A form of the terminal's full size covers the frame and the menu bar, its buttons in view.
+  // A form of the terminal's full size (78 x 20) covers the frame and the menu bar, its buttons in
+  // view.
   f.Command(W_CALL_ENABLE);
   UI_WINDOW_OBJECT* form = f.Child(W_CALL_ENABLE);
   ASSERT_NE(form, nullptr);
   const UI_REGION region = form->ScreenRegion();
   EXPECT_GE(region.top, 0);
-  EXPECT_LE(region.bottom, 23);
-  EXPECT_LE(region.right, 79);
+  EXPECT_LE(region.bottom, 19);
+  EXPECT_LE(region.right, 77);
   UI_WINDOW_OBJECT* ok = form->FindChild("BTN_OK");
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->ScreenClip(), ok->ScreenRegion());  // wholly visible
@@ -226,26 +229,80 @@ TEST(MainWindow, AFormTooLargeForTheClientAreaStillShowsItsButtons) {
   EXPECT_EQ(f.Child(W_TIMERS)->ScreenRegion().top, 2);
 }
 
-// At 80 x 24 the file dialogs and the radio flags form open inside the main window's frame, in
-// both languages, leaving its border and its last line in view.
-TEST(MainWindow, TheFileDialogsAndTheRadioFlagsOpenInsideTheMainWindowAt80By24) {
+// At 80 x 24 every window the main window opens stands in its client area, in both languages:
+// below the menu bar, above the line of keys and inside the frame, so that the mouse reaches the
+// menus and the keys stay in view. The loaded data choose the variant of a form, so each data set
+// opens its own variants; between them they open every window of the table but those that need a
+// radio on the port. A window opened on a form's row opens on the first row of that form.
+TEST(MainWindow, EveryWindowOpensInsideTheClientAreaAt80By24) {
+  const struct {
+    const char* what;
+    int family, version, plan;
+    bool conventional;
+  } data[] = {{"trunked, family 2, version 13", 2, 13, 0, false},
+              {"trunked, family 4, version 15, announced numbering", 4, 15, 4, false},
+              {"trunked, family 1, version 4, MPT 1327 numbering", 1, 4, 6, false},
+              {"conventional, family 4, version 15", 4, 15, 0, true}};
+  // The transfers and the radio information open on the radio only; File New opens no window and
+  // default programming has none yet.
+  const std::set<int> not_opened = {W_RADIO_READ_ALL,      W_RADIO_READ_NETWORK,      W_RADIO_READ_PERSONALITY,
+                                    W_RADIO_WRITE_NETWORK, W_RADIO_WRITE_PERSONALITY, W_RADIO_WRITE_ALL,
+                                    W_RADIO_WRITE_UNCHECKED, W_RADIO_INFO, W_FILE_NEW, W_PROGRAM_DEFAULT};
+  const std::map<int, int> opened_from = {{W_DEFINE_GRPS, W_CONTROL_CHANNEL_LIST},
+                                          {W_CONV_PERSONALITY_DETAILS, W_CONVENTIONAL_PERSONALITY}};
+  const auto opens = [&](const WINDOW_ENTRY& row) {
+    return (row.kind == WINDOW_KIND::NETWORK_FORM || row.kind == WINDOW_KIND::PERSONALITY_FORM ||
+            row.kind == WINDOW_KIND::ROW_DETAILS || row.kind == WINDOW_KIND::DIALOG) &&
+           !not_opened.count(row.number);
+  };
+  const auto close_all = [](MAIN_WINDOW_FIXTURE& f) {
+    for (int i = 0; i < 4 && ui_window_manager->First() != main_window; ++i) f.Run({UI_EVENT(CMD_CANCEL)});
+    main_window->CloseChildWindows();
+    main_window->CloseChildWindow("W_ERROR_LIST");
+    f.Run();
+    f.Boxes();
+  };
+  std::set<int> checked;
   for (const char* language : {"en", "ch"}) {
-    for (int number : {W_FILE_OPEN, W_FILE_SAVE, W_OPTION_BOARD_FILE_OPEN, W_RADIO_FLAGS}) {
-      SCOPED_TRACE(std::string(language) + " " + window_table_find_by_number(number).name);
+    for (const auto& set : data) {
       MAIN_WINDOW_FIXTURE f(language, 80, 24, FORMS::PROGRAM);
-      load_complete_image(1);
-      f.Command(number);
-      const C_WINDOW* window = window_table_find_by_number(number).open;
-      ASSERT_NE(window, nullptr) << ::testing::PrintToString(f.Boxes());
+      radio_family = set.family;
+      edit_codeplug.header.model_number.SetText(model_of_family(set.family == 4 ? 4 : 2));
+      auto doc = rich_document(1, 1, 2, set.version < 13 ? 13 : set.version);
+      doc->mpt_working_copy.FindItem(FIELD::NETWORK_DIALLING_PLAN)->SetValue(set.plan);
+      doc->mpt_working_copy.FindItem(FIELD::SHORTFORM_ENHANCED_ENABLED)->SetValue(0);
+      edit_codeplug = *doc;
+      edit_codeplug.header.SetVersion(set.version);
+      reference_codeplug = edit_codeplug;
+      main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", set.version);
+      if (set.conventional) f.Command(CMD_NEXT_PERSONALITY);
+      close_all(f);
       const UI_REGION frame = main_window->ScreenRegion();
-      const UI_REGION inside{frame.left + 1, frame.top + 1, std::min(frame.right, 79) - 1, std::min(frame.bottom, 23) - 1};
-      const UI_REGION region = window->ScreenRegion();
-      EXPECT_GE(region.left, inside.left);
-      EXPECT_GE(region.top, inside.top);
-      EXPECT_LE(region.right, inside.right);
-      EXPECT_LE(region.bottom, inside.bottom) << f.Screen();
-      main_window->CloseChildWindows();
-      f.Run({UI_EVENT(CMD_CANCEL)});
+      const UI_REGION inside{frame.left + 1, main_window->MenuBar()->ScreenRegion().bottom + 1,
+                             std::min(frame.right, 79) - 1, main_window->FindChild("WFP_KEYS")->ScreenRegion().top - 1};
+      for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
+        const WINDOW_ENTRY& row = window_table_row(i);
+        if (!opens(row) || window_variant(row.number, window_variant_facts()) != row.number) continue;
+        SCOPED_TRACE(std::string(language) + ", " + set.what + ": " + row.name);
+        if (opened_from.count(row.number)) f.Command(opened_from.at(row.number));
+        f.Command(row.number);
+        UI_WINDOW_OBJECT* window = row.open;
+        if (!window && ui_window_manager->First() != main_window) window = ui_window_manager->First();
+        ASSERT_NE(window, nullptr) << ::testing::PrintToString(f.Boxes());
+        checked.insert(row.number);
+        const UI_REGION region = window->ScreenRegion();
+        EXPECT_TRUE(region.left >= inside.left && region.top >= inside.top && region.right <= inside.right &&
+                    region.bottom <= inside.bottom)
+            << region.left << "," << region.top << " to " << region.right << "," << region.bottom << "\n"
+            << f.Screen();
+        close_all(f);
+      }
+    }
+  }
+  for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
+    const WINDOW_ENTRY& row = window_table_row(i);
+    if (opens(row)) {
+      EXPECT_TRUE(checked.count(row.number)) << row.name;
     }
   }
 }
@@ -256,7 +313,7 @@ TEST(MainWindow, TheFileDialogsAndTheRadioFlagsOpenInsideTheMainWindowAt80By24) 
 TEST(MainWindow, AFormFollowsTheTerminalSizeWithItsButtonsInView) {
   MAIN_WINDOW_FIXTURE f("en", 100, 30);
   load_complete_image(1);
-  f.Command(W_CALL_ENABLE);  // 80 x 24
+  f.Command(W_CALL_ENABLE);  // 78 x 20
   UI_WINDOW_OBJECT* form = f.Child(W_CALL_ENABLE);
   ASSERT_NE(form, nullptr);
   const UI_REGION home = form->ScreenRegion();
@@ -265,7 +322,7 @@ TEST(MainWindow, AFormFollowsTheTerminalSizeWithItsButtonsInView) {
   const struct {
     int columns, lines;
     int left, top;
-  } sizes[] = {{80, 24, 0, 0}, {85, 26, 1, 2}, {70, 23, 0, 0}, {80, 20, 0, -3}, {100, 30, 1, 2}};
+  } sizes[] = {{78, 20, 0, 0}, {83, 22, 1, 2}, {68, 19, 0, 0}, {78, 16, 0, -3}, {100, 30, 1, 2}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(std::to_string(size.columns) + " x " + std::to_string(size.lines));
     f.display->Resize(size.columns, size.lines);
@@ -275,13 +332,13 @@ TEST(MainWindow, AFormFollowsTheTerminalSizeWithItsButtonsInView) {
     EXPECT_EQ(region.top, size.top);
     const std::string screen = f.Screen();
     const UI_REGION ok = form->FindChild("BTN_OK")->ScreenRegion();
-    EXPECT_EQ(ok.top, size.top + 22);
+    EXPECT_EQ(ok.top, size.top + 18);
     EXPECT_LE(ok.top, size.lines - 1);
     const std::string buttons = f.display->grid.Line(ok.top);
     EXPECT_NE(buttons.find("OK"), std::string::npos) << screen;
     EXPECT_NE(buttons.find("Cancel"), std::string::npos) << screen;
     // The right edge stands on the screen whenever the form is not wider than it.
-    if (size.columns >= 80) {
+    if (size.columns >= 78) {
       EXPECT_EQ(f.display->grid.At(region.right, ok.top).code, '|') << screen;
     }
   }
