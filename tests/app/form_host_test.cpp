@@ -263,9 +263,9 @@ TEST(ProgramForms, ThePersonalityListKeepsTheSourcesInStepAndItsOkClosesEveryFor
   EXPECT_EQ(main_window->personalitySource->Text(), C_MAIN_WINDOW::SourceText(main_window->sources.Record(edit_codeplug.SelectedNumber()).personality));
 }
 
-// The forms as wide as an 80 x 24 terminal, and the crowded ones, keep a blank between every text
-// and the frames beside it and leave their groups' top corners to the frame, in both languages;
-// the named fields of separate groups stand in one column.
+// The forms as wide as the main window's inside at 80 x 24, and the crowded ones, keep a blank
+// between every text and the frames beside it and leave their groups' top corners to the frame, in
+// both languages; the named fields of separate groups stand in one column.
 TEST(ProgramForms, WideFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
   const struct {
     int window;
@@ -281,6 +281,14 @@ TEST(ProgramForms, WideFormsKeepTheirTextsOffTheFramesAndTheirColumnsInLine) {
                {W_NETWORK_PROGRAMMER_DATA, 15, nullptr, nullptr},
                {W_COUNTERS, 15, nullptr, nullptr},
                {W_CONTROL_CHANNEL_LIST_QVS4, 15, nullptr, nullptr},
+               {W_COMMON_RADIO_PARAMETERS, 15, nullptr, nullptr},
+               {W_ADDRESS_BOOK, 15, nullptr, nullptr},
+               {W_PREFERENTIAL_NDD_DATA, 15, nullptr, nullptr},
+               {W_ALERT_TONES_1, 15, nullptr, nullptr},
+               {W_ALERT_TONES_2, 15, nullptr, nullptr},
+               {W_OPTIONS, 15, nullptr, nullptr},
+               {W_INDEPENDENT_PERSONALITY, 15, nullptr, nullptr},
+               {W_OWN_GROUP_NUMBERS, 13, nullptr, nullptr},
                {W_PROGRAMMABLE_BUTTON_PRIME, 15, "WFI_SB1", "WFI_TORVANEX1"},
                {W_CONVENTIONAL_PERSONALITY, 15, "WFI_CONV_OPTION_BOARD_ENABLE", "WFI_CONV_INTERFACE_ENABLED", true}};
   const auto blank_or_frame = [](const UI_CELL& cell) {
