@@ -112,10 +112,10 @@ bool outside_range(long value, int minimum, int maximum, int step) {
 }
 
 C_RANGE_WHILE_TESTED::C_RANGE_WHILE_TESTED(UI_WINDOW_OBJECT* object, int field, const FIELD_RANGE_TEXTS& texts,
-                                           bool named, int table)
+                                           bool named, int table, int viewed)
     : object_(object),
       reported_(field, named ? texts.minimum : std::string(), named ? texts.maximum : std::string(),
-                named && texts.step_named ? texts.step : std::string(), table) {
+                named && texts.step_named ? texts.step : std::string(), table, viewed) {
   UI_WINDOW_OBJECT* window = object ? object->Window() : nullptr;
   for (int i = 0; i < 3; ++i) {
     const UI_WINDOW_OBJECT* prompt = window ? window->FindChild(RANGE_PROMPTS[i]) : nullptr;

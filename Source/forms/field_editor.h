@@ -74,7 +74,7 @@ bool outside_range(long value, int minimum, int maximum, int step);
 class C_RANGE_WHILE_TESTED {
  public:
   C_RANGE_WHILE_TESTED(UI_WINDOW_OBJECT* object, int field, const FIELD_RANGE_TEXTS& texts, bool named,
-                       int table = -1);
+                       int table = -1, int viewed = -1);
   ~C_RANGE_WHILE_TESTED();
   C_RANGE_WHILE_TESTED(const C_RANGE_WHILE_TESTED&) = delete;
   C_RANGE_WHILE_TESTED& operator=(const C_RANGE_WHILE_TESTED&) = delete;

@@ -384,8 +384,12 @@ int C_TABLE_EDITOR::TestCell(UI_WINDOW_OBJECT* widget, const C_FIELD_INFO& colum
   const int r = widget_of(entry)->CurrentRecord();
   COLUMN_RANGE range;
   ColumnRange(column, r, entry, range);
+  // A column that shows another column's cells in other digits (the access identity in binary)
+  // is what a report names: the value was entered there.
+  const int cell_field = rows->GetColumnField(column_of(column));
   const C_RANGE_WHILE_TESTED shown(widget, column.field_number, range.texts,
-                                   outside_range(value, range.minimum, range.maximum, range.step), rows->GetField());
+                                   outside_range(value, range.minimum, range.maximum, range.step), rows->GetField(),
+                                   cell_field != column.field_number ? cell_field : -1);
   return rows->TestCellValue(static_cast<int>(value), r, column_of(column), true);
 }
 

@@ -47,13 +47,19 @@ const char* too_many_chinese_text(const std::string& language) {
   return language == "ch" ? TOO_MANY_CHINESE_CH : TOO_MANY_CHINESE_EN;
 }
 
-C_REPORTED_RANGE::C_REPORTED_RANGE(int field, std::string minimum, std::string maximum, std::string step, int also)
-    : field_(field), also_(also), minimum_(std::move(minimum)), maximum_(std::move(maximum)), step_(std::move(step)),
+C_REPORTED_RANGE::C_REPORTED_RANGE(int field, std::string minimum, std::string maximum, std::string step, int also,
+                                   int viewed)
+    : field_(field), also_(also), viewed_(viewed), minimum_(std::move(minimum)), maximum_(std::move(maximum)), step_(std::move(step)),
       previous_(reported_range) {
   reported_range = this;
 }
 
 C_REPORTED_RANGE::~C_REPORTED_RANGE() { reported_range = previous_; }
+
+int C_REPORTED_RANGE::NamedField(int field) {
+  return reported_range && reported_range->viewed_ >= 0 && reported_range->viewed_ == field ? reported_range->field_
+                                                                                             : field;
+}
 
 std::string C_REPORTED_RANGE::LineFor(int field) {
   const C_REPORTED_RANGE* range = reported_range;
@@ -67,7 +73,8 @@ std::string C_REPORTED_RANGE::LineFor(int field) {
   return line;
 }
 
-int report_field_status(int status, int field) {
+int report_field_status(int status, int reported_field) {
+  const int field = C_REPORTED_RANGE::NamedField(reported_field);
   const bool more = more_entries_follow != 0;
   more_entries_follow = 0;
   need_field_prompts();

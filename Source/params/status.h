@@ -38,16 +38,22 @@ int report_field_status(int status, int field);
 // reports for its cells with the field it names (`also`). Guards nest; the innermost counts.
 class C_REPORTED_RANGE {
  public:
-  C_REPORTED_RANGE(int field, std::string minimum, std::string maximum, std::string step, int also = -1);
+  // `viewed` is the field whose value `field` shows in another form (a cell and its column in
+  // binary digits): while the guard lives, a report for `viewed` names `field`, where the value
+  // was entered.
+  C_REPORTED_RANGE(int field, std::string minimum, std::string maximum, std::string step, int also = -1,
+                   int viewed = -1);
   ~C_REPORTED_RANGE();
   C_REPORTED_RANGE(const C_REPORTED_RANGE&) = delete;
   C_REPORTED_RANGE& operator=(const C_REPORTED_RANGE&) = delete;
 
   // The line a report adds for the field ("" when no guard names that field).
   static std::string LineFor(int field);
+  // The field a report for `field` names.
+  static int NamedField(int field);
 
  private:
-  int field_, also_;
+  int field_, also_, viewed_;
   std::string minimum_, maximum_, step_;
   const C_REPORTED_RANGE* previous_;
 };

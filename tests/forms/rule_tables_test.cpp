@@ -452,3 +452,34 @@ TEST(RuleTables, AnAccessIdentityShowsInBothViewsOfItsRow) {
     EXPECT_EQ(column_widget(FIELD::ACCESS_AUTHORISATION, c.other)->Text(), c.other_shown);
   }
 }
+
+// A refused entry is named by the column it was typed in, also where that column shows another
+// column's cells in binary digits; the cell and both views keep the value held.
+TEST(RuleTables, ARefusedAccessIdentityIsNamedByTheColumnItWasEnteredIn) {
+  struct CASE {
+    int entered;
+    const char* text;
+    const char* named;
+  };
+  const CASE cases[] = {
+      {FIELD::ACCESS_AUTH_BIN, "0120", "Access - Binary"},        // not binary digits
+      {FIELD::ACCESS_AUTH_BIN, "1111111111", "Access - Binary"},  // wider than the row's 9 bits
+      {FIELD::ACCESS_AUTH_IDENT, "1023", "Access - Identity"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.text);
+    RULE_KIT forms;
+    fill_rows(FIELD::ACCESS_AUTHORISATION, {{{FIELD::ACCESS_AUTH_CLASS, 1}, {FIELD::ACCESS_AUTH_IDENT, 3}}});
+    if (HasFatalFailure()) return;
+    reference_codeplug = edit_codeplug;
+    C_DATA_WINDOW* form = forms.Open(W_ACCESS_AUTHORISATION);
+    ASSERT_NE(form, nullptr);
+    enter(forms, form, column_widget(FIELD::ACCESS_AUTHORISATION, c.entered), c.text, L_SELECT);
+    ASSERT_EQ(forms.boxes.shown.size(), 1u);
+    const std::string& text = forms.boxes.shown[0].text;
+    EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    EXPECT_EQ(rows_of(FIELD::ACCESS_AUTHORISATION).GetCellValue(0, column(FIELD::ACCESS_AUTH_IDENT)), 3);
+    EXPECT_EQ(column_widget(FIELD::ACCESS_AUTHORISATION, FIELD::ACCESS_AUTH_BIN)->Text(), "000000011");
+    EXPECT_EQ(column_widget(FIELD::ACCESS_AUTHORISATION, FIELD::ACCESS_AUTH_IDENT)->Text(), "3");
+  }
+}
