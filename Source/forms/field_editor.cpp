@@ -73,12 +73,17 @@ void note_data_modified(UI_WINDOW_OBJECT* object, const C_FIELD_INFO& entry) {
   put(UI_EVENT(EVENT_DATA_MODIFIED));
   // Several fields show one item (a byte in hexadecimal and in binary, an enable box and its
   // timer): a view left stale would store its old value when it loses the focus.
+  // The cells of the details window share their list as item, each in its own column: a cell of
+  // another column is another value, and showing it again would drop an entry still waiting there
+  // to be stored (a click on a check box stores the box before the field left is validated).
   if (!entry.edit_item) return;
+  const auto cell = [](const C_FIELD_INFO& info) { return (info.flags & FIELD_FLAG::DETAILS_CELL) != 0; };
+  const auto column = [](const C_FIELD_INFO& info) { return info.flags & FIELD_FLAG::COLUMN_MASK; };
   for (int field = 0; field < NO_FIELD; ++field) {
     C_FIELD_INFO& other = find_field_by_number(field);
-    if (field != entry.field_number && other.edit_item == entry.edit_item && other.editor && other.bound_object) {
-      other.editor->Display(other);
-    }
+    if (field == entry.field_number || other.edit_item != entry.edit_item || !other.editor || !other.bound_object) continue;
+    if (cell(entry) && cell(other) && column(entry) != column(other)) continue;
+    other.editor->Display(other);
   }
 }
 

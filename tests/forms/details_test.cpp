@@ -637,3 +637,38 @@ TEST(NetworkSpecific, FixedSignalLevelsAreShownUpToVersion5) {
     EXPECT_EQ(forms.Messages(), std::vector<int>{});
   }
 }
+
+// An entry left unfinished is stored when a click on a check box takes the focus: the box stores
+// its own cell at once, and the field left must not be shown afresh from its cell before its
+// entry is taken.
+TEST(ConvDetails, AnEntryIsKeptWhenACheckBoxIsClickedBeforeItIsFinished) {
+  struct CASE {
+    int field;
+    const char* typed;
+    int box;
+  };
+  const CASE cases[] = {
+      {FIELD::DCONV_CHAN_ALIAS, "DEPOT", FIELD::DCONV_PERS_MONITOR},
+      {FIELD::DCONV_PERS_RX, "411", FIELD::DCONV_PERS_DATA_CHANNEL},
+  };
+  constexpr int ROW = 1;
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(field(c.field).name);
+    DETAILS_KIT forms;
+    C_DATA_WINDOW* details = forms.OpenDetails(ROW);
+    ASSERT_NE(details, nullptr);
+    const int box_before = channels().GetCellValue(ROW, column(c.box));
+    forms.Enter(c.field, c.typed, 0);
+    const UI_REGION box = value_widget(field(c.box))->ScreenRegion();
+    forms.kit.Run({click(box.left + 1, box.top), click(box.left + 1, box.top, L_END_SELECT)});
+    EXPECT_EQ(forms.Messages(), std::vector<int>{});
+    EXPECT_EQ(details->Current(), field(c.box).bound_object);
+    EXPECT_EQ(channels().GetCellValue(ROW, column(c.box)), box_before ? 0 : 1);
+    if (c.field == FIELD::DCONV_CHAN_ALIAS) {
+      EXPECT_EQ(channels().GetCellText(ROW, COLUMN::ALIAS), c.typed);
+    } else {
+      EXPECT_EQ(channels().GetCellValue(ROW, column(c.field)), 411000000);
+    }
+    EXPECT_EQ(shown(c.field), c.typed);
+  }
+}
