@@ -219,6 +219,8 @@ int C_TABLE_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int c
       case S_NON_CURRENT:
       case L_SELECT:
       case EVENT_VALIDATE_FIELD:
+        // The range shown is the cell's: the field that takes the focus shows its own, if any.
+        if (ccode == S_NON_CURRENT) show_range_prompts(column, "", "", "");
         // Enter makes a cell's entry; the rows are edited in place, so it presses no button.
         if (ccode == L_SELECT) answer = S_CONTINUE;
         if (skip) {

@@ -587,8 +587,9 @@ TEST(MainWindow, TheModelNumberWindowShowsTheLoadedModel) {
 // The prompts and window titles are read from the window file when something first names a
 // field, in the language running then, and read again after a language switch.
 TEST(MainWindow, PromptsAreReadWhenFirstNamedInTheLanguageRunningThen) {
-  MAIN_WINDOW_FIXTURE f("en");
   C_FIELD_INFO& entry = find_field_by_number(FIELD::HOME_ZONE);
+  entry.prompt.clear();  // as a program that has read no prompt yet (an earlier test may have)
+  MAIN_WINDOW_FIXTURE f("en");
   EXPECT_EQ(entry.prompt, "");  // nothing read at start
   const std::string english = C_ERROR_LIST::DescribeEntry(FIELD::HOME_ZONE);
   EXPECT_NE(entry.prompt, "");

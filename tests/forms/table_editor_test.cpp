@@ -169,6 +169,23 @@ TEST(TableEditor, ARefusedCellTakesTheFocusBackInItsOwnRow) {
   }
 }
 
+// The range shown is the focused cell's: a button taking the focus from a cell shows none.
+TEST(TableEditor, TheRangeOfACellGoesWhenTheFocusLeavesIt) {
+  FORM_KIT forms("en");
+  give_rows(FIELD::CHANNEL_FREQUENCY_PLAN, 1);
+  if (HasFatalFailure()) return;
+  C_DATA_WINDOW* form = forms.Open(W_CHANNEL_FREQUENCY_PLAN);
+  ASSERT_NE(form, nullptr);
+  UIW_TABLE* table = widget_of(FIELD::CHANNEL_FREQUENCY_PLAN);
+  ASSERT_NE(table, nullptr);
+  form->MakeCurrent(table->RecordTemplate()->FindChild("WFI_CHANNEL_FREQ_CHANNEL"));
+  forms.kit.Run();
+  ASSERT_EQ(prompt_text("WFP_MAX", form), "1023");
+  form->MakeCurrent(form->FindChild("BTN_ADD"));
+  forms.kit.Run();
+  for (const char* id : {"WFP_MIN", "WFP_MAX", "WFP_STEP"}) EXPECT_EQ(prompt_text(id, form), "") << id;
+}
+
 TEST(TableEditor, RowNumbersCountFromOneButTheStatusTextsFromZero) {
   struct CASE {
     int window, table;
