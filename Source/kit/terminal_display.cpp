@@ -329,6 +329,39 @@ UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event) {
   return UI_TERMINAL_KEY::USED;
 }
 
+UI_TERMINAL_KEY ui_terminal_sequence(const std::string& sequence, UI_EVENT& event) {
+  if (sequence.size() < 2 || (sequence[0] != '[' && sequence[0] != 'O')) return UI_TERMINAL_KEY::UNUSED;
+  const char final_byte = sequence.back();
+  const std::string parameters = sequence.substr(1, sequence.size() - 2);
+  // "1;2A": the key's number, then its modifiers (2 Shift, 3 Alt, 5 Ctrl, added to one).
+  const std::size_t semicolon = parameters.find(';');
+  const std::string number = parameters.substr(0, semicolon);
+  const int modifiers = semicolon == std::string::npos ? 1 : std::atoi(parameters.c_str() + semicolon + 1);
+  struct KEY {
+    char final_byte;
+    const char* number;  // for '~': the key's number; for a letter: "" or "1"
+    int type;
+  };
+  static const KEY keys[] = {
+      {'A', "", L_UP},      {'B', "", L_DOWN},    {'C', "", L_RIGHT},   {'D', "", L_LEFT},
+      {'H', "", L_HOME},    {'F', "", L_END},     {'Z', "", L_PREVIOUS}, {'M', "", L_SELECT},
+      {'P', "", CMD_HELP},  {'~', "1", L_HOME},   {'~', "7", L_HOME},   {'~', "4", L_END},
+      {'~', "8", L_END},    {'~', "2", L_INSERT}, {'~', "3", L_DELETE}, {'~', "5", L_PGUP},
+      {'~', "6", L_PGDN},   {'~', "11", CMD_HELP}, {'~', "21", L_MENU},
+  };
+  for (const KEY& k : keys) {
+    const bool numbered = k.final_byte == '~';
+    if (k.final_byte != final_byte || (numbered ? number != k.number : !(number.empty() || number == "1"))) continue;
+    // A keypad Enter and F1 come as "O" sequences only; the others as either.
+    if ((k.type == L_SELECT || (k.type == CMD_HELP && !numbered)) && sequence[0] != 'O') break;
+    event.type = k.type;
+    const bool arrow = k.type == L_UP || k.type == L_DOWN || k.type == L_LEFT || k.type == L_RIGHT;
+    event.modifiers = arrow && modifiers == 2 ? KM_SHIFT : 0;
+    return UI_TERMINAL_KEY::USED;
+  }
+  return UI_TERMINAL_KEY::UNUSED;
+}
+
 bool UI_TERMINAL_DISPLAY::MouseEvent(UI_EVENT& event) {
   MEVENT mouse{};
   if (getmouse(&mouse) != OK) return false;
@@ -359,6 +392,10 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
     int next = 0;
     bool next_function = false;
     if (ReadInput(0, next, next_function)) {
+      if (!next_function && (next == '[' || next == 'O')) {
+        std::string sequence(1, static_cast<char>(next));
+        if (ReadSequence(sequence)) return ui_terminal_sequence(sequence, event) == UI_TERMINAL_KEY::USED;
+      }
       if (!next_function && next > 0x20 && next < 0x7F) {
         event.type = E_KEY;
         event.key = next;
@@ -374,6 +411,30 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
     }
   }
   return ui_terminal_key(code, function_key, event) == UI_TERMINAL_KEY::USED;
+}
+
+bool UI_TERMINAL_DISPLAY::ReadSequence(std::string& sequence) {
+  // A sequence comes whole: what is not waiting already is no part of it. Alt with '[' or 'O'
+  // arrives alone.
+  constexpr std::size_t LONGEST = 16;
+  while (sequence.size() < LONGEST) {
+    int code = 0;
+    bool function_key = false;
+    if (!ReadInput(0, code, function_key)) return sequence.size() > 1;
+    if (function_key || code < 0x20 || code > 0x7E) {
+      // Not a sequence's byte: read again next, and the sequence so far is dropped.
+      if (function_key) {
+        ungetch(code);
+      } else {
+        unget_wch(static_cast<wchar_t>(code));
+      }
+      return sequence.size() > 1;
+    }
+    sequence += static_cast<char>(code);
+    // "O" takes one final byte; "[" parameter and intermediate bytes, then one final byte.
+    if (sequence[0] == 'O' || code >= 0x40) return true;
+  }
+  return true;  // too long for any key: dropped
 }
 
 bool UI_TERMINAL_DISPLAY::Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) {

@@ -11,12 +11,20 @@
 // encoding refuses those without a form there). The mouse presses, releases, double-clicks and
 // turns its wheel.
 
+#include <string>
+
 #include "kit/display.h"
 
 // What becomes of one key that curses read (a character, or with `function_key` a curses key
 // code): a kit event, or a key the kit does not use.
 enum class UI_TERMINAL_KEY { USED, UNUSED };
 UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event);
+// The key of a control sequence that curses did not know for the terminal (a TERM that does not
+// match the terminal in use): the bytes after Escape, "[" or "O" first ("[4~", "OH", "[1;2A").
+// The cursor, editing and paging keys, Shift-Tab, keypad Enter, F1 and F10 become their events
+// (Shift with the arrows); any other sequence is a key the kit does not use, so that none of its
+// bytes is typed into a field.
+UI_TERMINAL_KEY ui_terminal_sequence(const std::string& sequence, UI_EVENT& event);
 // The kit event of a curses mouse report (its button state and cell): a press (data 1), a
 // release, a wheel turn (data -1 up, +1 down) or a move.
 void ui_terminal_mouse(unsigned long buttons, int column, int line, UI_EVENT& event);
@@ -74,6 +82,10 @@ class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
   // program is asked to stop). False when nothing came.
   bool ReadInput(int timeout_ms, int& code, bool& function_key);
   bool KeyEvent(int code, bool function_key, UI_EVENT& event);
+  // Reads the rest of a control sequence that curses passed on byte by byte, after its first
+  // byte ("[" or "O"): true when more than that came (the sequence, whole or too long), false when
+  // the first byte came alone.
+  bool ReadSequence(std::string& sequence);
   bool MouseEvent(UI_EVENT& event);
 
   bool ok_ = false;

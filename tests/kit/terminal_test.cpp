@@ -63,6 +63,38 @@ TEST(KitTerminal, KeysBecomeTheEventsTheObjectsUse) {
   }
 }
 
+// Under a TERM that does not match the terminal (xterm's under tmux), curses passes the cursor and
+// editing keys on as Escape and the bytes behind it: they are read as the keys they are, and a
+// sequence the kit does not use is dropped whole rather than typed into a field.
+TEST(KitTerminal, SequencesCursesDidNotKnowBecomeTheirKeysOrNothing) {
+  struct CASE {
+    const char* sequence;
+    UI_TERMINAL_KEY result;
+    int type, modifiers;
+  } cases[] = {
+      {"[4~", UI_TERMINAL_KEY::USED, L_END, 0},        {"[1~", UI_TERMINAL_KEY::USED, L_HOME, 0},
+      {"OH", UI_TERMINAL_KEY::USED, L_HOME, 0},        {"[F", UI_TERMINAL_KEY::USED, L_END, 0},
+      {"[3~", UI_TERMINAL_KEY::USED, L_DELETE, 0},     {"[2~", UI_TERMINAL_KEY::USED, L_INSERT, 0},
+      {"[5~", UI_TERMINAL_KEY::USED, L_PGUP, 0},       {"[6~", UI_TERMINAL_KEY::USED, L_PGDN, 0},
+      {"OA", UI_TERMINAL_KEY::USED, L_UP, 0},          {"[D", UI_TERMINAL_KEY::USED, L_LEFT, 0},
+      {"[1;2C", UI_TERMINAL_KEY::USED, L_RIGHT, KM_SHIFT}, {"[1;5C", UI_TERMINAL_KEY::USED, L_RIGHT, 0},
+      {"[Z", UI_TERMINAL_KEY::USED, L_PREVIOUS, 0},    {"OM", UI_TERMINAL_KEY::USED, L_SELECT, 0},
+      {"OP", UI_TERMINAL_KEY::USED, CMD_HELP, 0},      {"[11~", UI_TERMINAL_KEY::USED, CMD_HELP, 0},
+      {"[21~", UI_TERMINAL_KEY::USED, L_MENU, 0},      {"[15~", UI_TERMINAL_KEY::UNUSED, 0, 0},
+      {"[<0;10;5M", UI_TERMINAL_KEY::UNUSED, 0, 0},    {"[M", UI_TERMINAL_KEY::UNUSED, 0, 0},
+      {"[P", UI_TERMINAL_KEY::UNUSED, 0, 0},           {"[99~", UI_TERMINAL_KEY::UNUSED, 0, 0},
+      {"[", UI_TERMINAL_KEY::UNUSED, 0, 0},            {"x4~", UI_TERMINAL_KEY::UNUSED, 0, 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.sequence);
+    UI_EVENT event;
+    EXPECT_EQ(ui_terminal_sequence(c.sequence, event), c.result);
+    EXPECT_EQ(event.type, c.type);
+    EXPECT_EQ(event.modifiers, c.modifiers);
+    EXPECT_EQ(event.key, 0);
+  }
+}
+
 TEST(KitTerminal, MouseReportsBecomePressesReleasesAndTheWheel) {
   struct CASE {
     const char* name;
@@ -112,8 +144,8 @@ TEST(KitTerminal, ACharacterDrawnNarrowKeepsItsTwoCellsWithTheBlankOutsideTheTex
 
 // Starts the kit's test dialog program in the directory (its result written to "result") and
 // waits for its dialog.
-void start_dialog(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir) {
-  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 " + KPV_KIT_DIALOG + " " + KPV_KIT_DIALOG_DATA +
+void start_dialog(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, const std::string& term = "tmux-256color") {
+  tmux.Start("cd " + dir.path + " && TERM=" + term + " LANG=C.UTF-8 " + KPV_KIT_DIALOG + " " + KPV_KIT_DIALOG_DATA +
              "/w_dealer.en result; echo DONE; sleep 60");
   ASSERT_TRUE(tmux.WaitFor("Test dialog")) << tmux.Screen();
 }
@@ -129,6 +161,25 @@ TEST(KitTerminal, QuotationMarksStandAgainstTheTextTheyQuote) {
   tmux.Keys("-l '“电台”!'");
   ASSERT_TRUE(tmux.WaitFor("!")) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("Name:     “电台” !"), std::string::npos) << tmux.Screen();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
+}
+
+// Under xterm's TERM, tmux sends Home and End as sequences that xterm's description does not
+// name: they still move the caret, and none of their bytes reaches the field.
+TEST(KitTerminal, HomeAndEndWorkUnderATermThatDoesNotNameThem) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_TEST_DIRECTORY dir;
+  C_TMUX tmux;
+  start_dialog(tmux, dir, "xterm-256color");
+  if (HasFatalFailure()) return;
+  tmux.Keys("-l abc");
+  tmux.Keys("Home");
+  tmux.Keys("-l X");
+  tmux.Keys("End");
+  tmux.Keys("-l Y");
+  ASSERT_TRUE(tmux.WaitFor("Y")) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("Name:    XabcY "), std::string::npos) << tmux.Screen();
   tmux.Keys("Escape");
   ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
 }
