@@ -47,7 +47,13 @@ void C_FIELD_EDITOR::Restore(C_FIELD_INFO& entry, bool commit) {
   }
 }
 
-void C_FIELD_EDITOR::RequestValidation(const C_FIELD_INFO& entry) { post_field_event(entry, EVENT_VALIDATE_FIELD); }
+void C_FIELD_EDITOR::RequestValidation(const C_FIELD_INFO& entry) {
+  // A field that loses the focus to a refused field taking it back had it only while that field
+  // was tested: nothing was entered in it, and a refusal of its own would take the focus back in
+  // turn, one field after the other without end.
+  if (ui_focus_returning()) return;
+  post_field_event(entry, EVENT_VALIDATE_FIELD);
+}
 
 void C_FIELD_EDITOR::EnableDependent(const C_FIELD_INFO& entry, bool enable) {
   if (entry.flags & FIELD_FLAG::ENABLES_DEPENDENT) {

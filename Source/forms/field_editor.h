@@ -22,7 +22,9 @@ class C_FIELD_EDITOR {
   // Shows the edit item's value in the bound object.
   virtual void Display(C_FIELD_INFO& entry) = 0;
 
-  // Posts the validation of the field (30013 with its number) to its form.
+  // Posts the validation of the field (30013 with its number) to its form; not while the focus
+  // goes back to a refused field (the field then lost the focus it had only while that one was
+  // tested).
   static void RequestValidation(const C_FIELD_INFO& entry);
   // When the field enables another, enables or disables that one.
   static void EnableDependent(const C_FIELD_INFO& entry, bool enable);

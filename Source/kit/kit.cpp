@@ -31,6 +31,7 @@ std::unique_ptr<C_DATA_FILE> default_storage;
 std::string language = "en";
 bool damage_pending = false;
 UI_WINDOW_OBJECT* last_non_current = nullptr;
+bool focus_returning = false;
 
 UI_WINDOW_OBJECT* make_check_box(const OBJECT_RECORD& record) {
   UI_WINDOW_OBJECT* button = ui_new_object<UIW_BUTTON>(record);
@@ -139,6 +140,8 @@ void ui_redraw_all() {
 
 void ui_note_non_current(UI_WINDOW_OBJECT* object) { last_non_current = object; }
 UI_WINDOW_OBJECT* ui_last_non_current() { return last_non_current; }
+bool ui_focus_returning() { return focus_returning; }
+void ui_set_focus_returning(bool returning) { focus_returning = returning; }
 
 void ui_object_gone(UI_WINDOW_OBJECT* object) {
   if (last_non_current == object) last_non_current = nullptr;

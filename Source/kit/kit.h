@@ -61,6 +61,10 @@ void ui_redraw_all();
 // The object that last stopped being current (null when it has gone).
 void ui_note_non_current(UI_WINDOW_OBJECT* object);
 UI_WINDOW_OBJECT* ui_last_non_current();
+// True while a window gives the focus back to the object that last lost it (a refused entry keeps
+// the focus): the object that loses the focus then had it only while the entry was tested.
+bool ui_focus_returning();
+void ui_set_focus_returning(bool returning);
 // An object is being deleted: nothing of the kit may point at it afterwards.
 void ui_object_gone(UI_WINDOW_OBJECT* object);
 

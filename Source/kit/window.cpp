@@ -349,9 +349,12 @@ bool UIW_WINDOW::ReturnFocus() {
     if (at == this) break;
     target = at;
   }
+  const bool outer = ui_focus_returning();
+  ui_set_focus_returning(true);
   for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
     if (Holds(it->second)) it->first->MakeCurrent(it->second);
   }
+  ui_set_focus_returning(outer);
   return true;
 }
 

@@ -186,6 +186,40 @@ TEST(FormSession, OkWithAnInvalidFieldShowsItsMessageAndStaysOpen) {
   EXPECT_EQ(encoded(reference_codeplug), reference_before);
 }
 
+// Two fields hold values no form lets through (as a damaged file could hold). Leaving the first
+// by a click on the second refuses it, and the focus goes back to it; the second, which had the
+// focus only while the first was tested, is not tested on the way out: testing it too sent the
+// focus back and forth between the two, one message after the other, without end.
+TEST(FormSession, AFieldRefusedAsTheFocusLeavesItTakesItBackOnce) {
+  FORM_KIT forms("en");
+  C_DATA_WINDOW* form = forms.Open(W_TIMERS);
+  ASSERT_NE(form, nullptr);
+  C_FIELD_INFO& ta = find_field_by_number(FIELD::TA);
+  C_FIELD_INFO& tb = find_field_by_number(FIELD::TB);
+  for (C_FIELD_INFO* entry : {&ta, &tb}) {
+    int minimum = 0, maximum = 0, step = 0;
+    entry->edit_item->GetRange(minimum, maximum, step, false);
+    entry->edit_item->SetValue(maximum + 1);
+    entry->editor->Display(*entry);
+  }
+  form->MakeCurrent(ta.bound_object);
+  forms.kit.Run();
+  forms.Messages();
+  const UI_REGION region = tb.bound_object->ScreenRegion();
+  forms.kit.display->input.push_back(click(region.left, region.top));
+  forms.kit.display->input.push_back(click(region.left, region.top, L_END_SELECT));
+  // A bounded run: the loop this guards against never empties the queue.
+  UI_EVENT event;
+  int handled = 0;
+  while (handled < 200 && forms.kit.em().Get(event, true) == 0) {
+    forms.kit.wm().Event(event);
+    ++handled;
+  }
+  EXPECT_LT(handled, 200);
+  EXPECT_EQ(forms.Messages(), std::vector<int>{MSG_OUT_OF_RANGE});
+  EXPECT_EQ(form->FocusObject(), ta.bound_object);
+}
+
 TEST(FormSession, AButtonCarryingAWindowNumberOpensItThroughTheHost) {
   FORM_KIT forms("en");
   C_DATA_WINDOW* form = forms.Open(W_CONTROL_CHANNEL_LIST_QVS4);
