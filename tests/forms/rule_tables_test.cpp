@@ -425,6 +425,19 @@ TEST(RuleTables, AnAliasSizeCutsEveryNameOnceADecodedSizeIsRemembered) {
   }
 }
 
+namespace {
+
+// The access list form over one row of class 1 (its identity as wide as the network type
+// allows, 9 bits) holding identity 3; null when it did not open.
+C_DATA_WINDOW* open_one_access_row(RULE_KIT& forms) {
+  fill_rows(FIELD::ACCESS_AUTHORISATION, {{{FIELD::ACCESS_AUTH_CLASS, 1}, {FIELD::ACCESS_AUTH_IDENT, 3}}});
+  if (::testing::Test::HasFatalFailure()) return nullptr;
+  reference_codeplug = edit_codeplug;
+  return forms.Open(W_ACCESS_AUTHORISATION);
+}
+
+}  // namespace
+
 // The entry is taken with Enter: the focus stays, and nothing else redraws the row.
 TEST(RuleTables, AnAccessIdentityShowsInBothViewsOfItsRow) {
   struct CASE {
@@ -441,11 +454,7 @@ TEST(RuleTables, AnAccessIdentityShowsInBothViewsOfItsRow) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(field(c.entered).name);
     RULE_KIT forms;
-    // Class 1: the identity is as wide as the network type allows, 9 bits.
-    fill_rows(FIELD::ACCESS_AUTHORISATION, {{{FIELD::ACCESS_AUTH_CLASS, 1}, {FIELD::ACCESS_AUTH_IDENT, 3}}});
-    if (HasFatalFailure()) return;
-    reference_codeplug = edit_codeplug;
-    C_DATA_WINDOW* form = forms.Open(W_ACCESS_AUTHORISATION);
+    C_DATA_WINDOW* form = open_one_access_row(forms);
     ASSERT_NE(form, nullptr);
     enter(forms, form, column_widget(FIELD::ACCESS_AUTHORISATION, c.entered), c.text, L_SELECT);
     EXPECT_EQ(rows_of(FIELD::ACCESS_AUTHORISATION).GetCellValue(0, column(FIELD::ACCESS_AUTH_IDENT)), c.stored);
@@ -469,10 +478,7 @@ TEST(RuleTables, ARefusedAccessIdentityIsNamedByTheColumnItWasEnteredIn) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.text);
     RULE_KIT forms;
-    fill_rows(FIELD::ACCESS_AUTHORISATION, {{{FIELD::ACCESS_AUTH_CLASS, 1}, {FIELD::ACCESS_AUTH_IDENT, 3}}});
-    if (HasFatalFailure()) return;
-    reference_codeplug = edit_codeplug;
-    C_DATA_WINDOW* form = forms.Open(W_ACCESS_AUTHORISATION);
+    C_DATA_WINDOW* form = open_one_access_row(forms);
     ASSERT_NE(form, nullptr);
     enter(forms, form, column_widget(FIELD::ACCESS_AUTHORISATION, c.entered), c.text, L_SELECT);
     ASSERT_EQ(forms.boxes.shown.size(), 1u);
