@@ -180,7 +180,7 @@ int C_CHAR_GRID::Event(const UI_EVENT& event) {
 }
 
 void C_CHAR_GRID::Draw(const UI_CANVAS& canvas) {
-  const bool focused = (woStatus & WOS_CURRENT) != 0;
+  const bool focused = ShowsFocus();
   canvas.Fill(ATTR::NORMAL);
   canvas.Box({0, 0, canvas.Width() - 1, canvas.Height() - 1}, focused ? ATTR::BOLD : ATTR::NORMAL);
   for (int r = 0; r < SIZE; ++r) {

@@ -59,7 +59,7 @@ int UIW_BUTTON::Event(const UI_EVENT& event) {
 void UIW_BUTTON::Draw(const UI_CANVAS& canvas) {
   // A disabled button shows dimmed, also while it still holds the focus.
   const bool disabled = IsDisabled();
-  const bool focused = (woStatus & WOS_CURRENT) != 0 && !disabled;
+  const bool focused = ShowsFocus() && !disabled;
   std::uint8_t attr = disabled ? ATTR::DIM : ATTR::NORMAL;
   if (InList()) {
     if (focused) attr |= ATTR::REVERSE;

@@ -109,7 +109,7 @@ int UIW_COMBO_BOX::Event(const UI_EVENT& event) {
 }
 
 void UIW_COMBO_BOX::Draw(const UI_CANVAS& canvas) {
-  const bool focused = (woStatus & WOS_CURRENT) != 0;
+  const bool focused = ShowsFocus();
   std::uint8_t attr = ATTR::UNDERLINE;
   if (IsDisabled()) attr |= ATTR::DIM;
   if (focused) attr |= ATTR::REVERSE;

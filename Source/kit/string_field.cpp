@@ -242,7 +242,7 @@ void UIW_STRING::KeepCaretShown(int cells) const {
 }
 
 void UIW_STRING::Draw(const UI_CANVAS& canvas) {
-  const bool focused = (woStatus & WOS_CURRENT) != 0;
+  const bool focused = ShowsFocus();
   std::uint8_t attr = IsViewOnly() ? ATTR::NORMAL : ATTR::UNDERLINE;
   if (IsDisabled()) attr |= ATTR::DIM;
   if (focused) attr |= ATTR::REVERSE;

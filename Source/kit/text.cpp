@@ -154,7 +154,7 @@ int UIW_TEXT::Event(const UI_EVENT& event) {
 void UIW_TEXT::Draw(const UI_CANVAS& canvas) {
   std::uint8_t attr = IsDisabled() ? ATTR::DIM : ATTR::NORMAL;
   canvas.Fill(attr);
-  if (woStatus & WOS_CURRENT) attr |= ATTR::BOLD;
+  if (ShowsFocus()) attr |= ATTR::BOLD;
   const std::vector<std::string>& lines = Lines();
   const int width = TextWidth();
   for (int line = 0; line < canvas.Height(); ++line) {

@@ -72,6 +72,13 @@ UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::Root() {
   return at;
 }
 
+bool UI_WINDOW_OBJECT::ShowsFocus() const {
+  if (!(woStatus & WOS_CURRENT)) return false;
+  const UI_WINDOW_OBJECT* top = this;
+  while (top->parent_) top = top->parent_;
+  return (top->woStatus & WOS_CURRENT) != 0;
+}
+
 UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::Window() {
   UI_WINDOW_OBJECT* at = this;
   while (at && at->type_ != ID::WINDOW) at = at->parent_;

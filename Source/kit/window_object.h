@@ -105,6 +105,10 @@ class UI_WINDOW_OBJECT {
   UI_WINDOW_OBJECT* FindChild(const std::string& string_id) const;
   // The top object (the window that holds this object).
   UI_WINDOW_OBJECT* Root();
+  // Whether the object draws itself as holding the focus: it is its window's current object and
+  // its window is the one in front. A window behind a modal dialog or another window keeps its
+  // current object, but shows no focus until it comes to the front again.
+  bool ShowsFocus() const;
   // The nearest window at or above this object.
   UI_WINDOW_OBJECT* Window();
   // True when this object is `ancestor` or lies below it.

@@ -374,13 +374,23 @@ TEST(KitFocus, TheFocusedObjectIsReversedAndObjectsThatAreOffAreDim) {
     for (int column = region.left; column <= region.right; ++column) seen |= kit.display->grid.At(column, region.top).attr;
     EXPECT_EQ(seen & c.look, c.expected);
   }
+  // A window behind another keeps its focused object, but shows neither it nor its frame as
+  // having the keyboard until it comes to the front again.
   DIALOG_KIT kit;
+  const UI_REGION name = kit.window->FindChild("WFI_NAME")->ScreenRegion();
   kit.display->Refresh();
   EXPECT_EQ(kit.display->grid.At(0, 5).attr & ATTR::BOLD, ATTR::BOLD);
-  kit.wm().Add(new UIW_WINDOW(50, 0, 10, 5));
+  EXPECT_EQ(kit.display->grid.At(name.left, name.top).attr & ATTR::REVERSE, ATTR::REVERSE);
+  auto* front = new UIW_WINDOW(50, 0, 10, 5);
+  kit.wm().Add(front);
   kit.display->Refresh();
   EXPECT_EQ(kit.display->grid.At(0, 5).attr & ATTR::BOLD, 0);
   EXPECT_EQ(kit.display->grid.At(50, 2).attr & ATTR::BOLD, ATTR::BOLD);
+  EXPECT_EQ(kit.display->grid.At(name.left, name.top).attr & ATTR::REVERSE, 0);
+  EXPECT_EQ(kit.Focus(), "WFI_NAME");
+  delete kit.wm().Subtract(front);
+  kit.display->Refresh();
+  EXPECT_EQ(kit.display->grid.At(name.left, name.top).attr & ATTR::REVERSE, ATTR::REVERSE);
 }
 
 // The focused object turned off gives the focus on to the next stop that takes it, round the end
