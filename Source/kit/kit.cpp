@@ -31,6 +31,7 @@ std::unique_ptr<C_DATA_FILE> default_storage;
 std::string language = "en";
 bool damage_pending = false;
 UI_WINDOW_OBJECT* last_non_current = nullptr;
+UI_WINDOW_OBJECT* pressed = nullptr;
 bool focus_returning = false;
 
 UI_WINDOW_OBJECT* make_check_box(const OBJECT_RECORD& record) {
@@ -143,8 +144,12 @@ UI_WINDOW_OBJECT* ui_last_non_current() { return last_non_current; }
 bool ui_focus_returning() { return focus_returning; }
 void ui_set_focus_returning(bool returning) { focus_returning = returning; }
 
+void ui_note_pressed(UI_WINDOW_OBJECT* object) { pressed = object; }
+UI_WINDOW_OBJECT* ui_pressed() { return pressed; }
+
 void ui_object_gone(UI_WINDOW_OBJECT* object) {
   if (last_non_current == object) last_non_current = nullptr;
+  if (pressed == object) pressed = nullptr;
   if (ui_event_manager) ui_event_manager->Purge(object);
   if (ui_window_manager) ui_window_manager->ObjectGone(object);
 }

@@ -65,6 +65,9 @@ UI_WINDOW_OBJECT* ui_last_non_current();
 // the focus): the object that loses the focus then had it only while the entry was tested.
 bool ui_focus_returning();
 void ui_set_focus_returning(bool returning);
+// The object that the last mouse press reached (null when it has gone): a drag belongs to it.
+void ui_note_pressed(UI_WINDOW_OBJECT* object);
+UI_WINDOW_OBJECT* ui_pressed();
 // An object is being deleted: nothing of the kit may point at it afterwards.
 void ui_object_gone(UI_WINDOW_OBJECT* object);
 

@@ -325,6 +325,7 @@ int UIW_WINDOW::MouseEvent(const UI_EVENT& event) {
     }
   }
   if (event.type == L_BEGIN_SELECT) {
+    ui_note_pressed(hit);
     UI_WINDOW_OBJECT* focus = hit;
     while (focus != this && !focus->CanFocus()) focus = focus->Parent();
     if (focus != this && !focus->IsNonSelectable() && !focus->IsViewOnly()) MakeCurrent(focus);

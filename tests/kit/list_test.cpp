@@ -69,6 +69,14 @@ TEST(KitList, KeysMoveTheCurrentItemAndTheListScrollsWithIt) {
       {"the wheel scrolls alone", {click(5, 2, L_WHEEL, 1)}, "Alpha", {"Delta", "Echo", "Foxtrot", "Golf"}},
       {"the scroll bar's down arrow", {click(20, 4)}, "Alpha", {"Bravo", "Charlie", "Delta", "Echo"}},
       {"a click", {click(5, 3)}, "Charlie", {"Alpha", "Bravo", "Charlie", "Delta"}},
+      {"the thumb dragged to the end of the track",
+       {click(20, 2), click(20, 3, L_CONTINUE_SELECT), click(20, 3, L_END_SELECT)}, "Alpha",
+       {"Golf", "Hotel", "India", "Juliet"}},
+      {"the thumb dragged down and back",
+       {click(20, 2), click(20, 3, L_CONTINUE_SELECT), click(20, 1, L_CONTINUE_SELECT), click(20, 1, L_END_SELECT)},
+       "Alpha", {"Alpha", "Bravo", "Charlie", "Delta"}},
+      {"a drag begun outside the thumb", {click(5, 2), click(20, 3, L_CONTINUE_SELECT), click(20, 3, L_END_SELECT)},
+       "Bravo", {"Alpha", "Bravo", "Charlie", "Delta"}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
