@@ -20,6 +20,7 @@
 #include "app/application.h"
 #include "app/loaded_data.h"
 #include "kit/combo_box.h"
+#include "kit/kit_fixture.h"
 #include "kit/terminal_display.h"
 #include "kit/vt_list.h"
 #include "main_window_fixture.h"
@@ -221,6 +222,32 @@ TEST_F(FileDialogs, TheOpenDialogMovesThroughTheTreeByItsListsPlacesFiltersAndTy
   EXPECT_EQ(last_file_name, "RADIO.RAD");
   f.Command(W_FILE_OPEN);
   EXPECT_EQ(Dialog()->Directory(), File("radios"));
+  f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
+// A list longer than its place shows a scroll bar at its right edge, and the bar reaches the
+// names below the last line.
+TEST_F(FileDialogs, AListLongerThanItsPlaceScrollsByItsBar) {
+  for (int n = 10; n < 22; ++n) write_bytes(File("radios/p" + std::to_string(n) + ".per"), BYTES(4, 0));
+  f.Command(W_FILE_OPEN);
+  ASSERT_NE(Dialog(), nullptr);
+  ASSERT_EQ(Items("WFI_FILE_LIST").size(), 13u);
+  const UI_REGION list = List("WFI_FILE_LIST")->ScreenRegion();
+  const auto at = [&](int column, int line) { f.Screen(); return f.display->grid.At(column, line).code; };
+  EXPECT_EQ(at(list.right, list.top), '^');
+  EXPECT_EQ(at(list.right, list.bottom), 'v');
+  const auto shown_last = [&] {
+    std::string line;
+    for (int column = list.left; column < list.right; ++column) line += static_cast<char>(at(column, list.bottom));
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+  };
+  EXPECT_EQ(shown_last(), " p15.per");
+  f.Run({click(list.right, list.bottom), click(list.right, list.bottom, L_END_SELECT)});
+  EXPECT_EQ(shown_last(), " p16.per");
+  // The thumb dragged to the end of the track shows the last name.
+  f.Run({click(list.right, list.top + 1), click(list.right, list.bottom - 1, L_CONTINUE_SELECT),
+         click(list.right, list.bottom - 1, L_END_SELECT)});
+  EXPECT_EQ(shown_last(), " p21.per");
   f.Run({UI_EVENT(CMD_CANCEL)});
 }
 
