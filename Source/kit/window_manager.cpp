@@ -215,6 +215,8 @@ int UI_WINDOW_MANAGER::Close(UI_WINDOW_OBJECT* window) {
 }
 
 int UI_WINDOW_MANAGER::MouseEvent(const UI_EVENT& event) {
+  // A press belongs to no object until a window's object takes it.
+  if (event.type == L_BEGIN_SELECT) ui_note_pressed(nullptr);
   UI_WINDOW_OBJECT* under = nullptr;
   for (UI_WINDOW_OBJECT* window : Stacking()) {
     if (window->ScreenClip().Overlap(event.position)) {
