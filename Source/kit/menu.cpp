@@ -73,6 +73,10 @@ class UI_MENU_BOX : public UI_POPUP_LIST {
       menu.CloseBoxes(1);
     }
   }
+  // Drawn over the menu bar with the button held, the pointer opens the title it reaches.
+  void DragOutside(const UI_EVENT& event) override {
+    if (menu_.TypeID() == ID::PULL_DOWN_MENU && menu_.ScreenClip().Overlap(event.position)) menu_.Event(event);
+  }
   int Sideways(int direction) override {
     UI_WINDOW_OBJECT* item = Highlighted();
     if (direction > 0 && item && item->First() && !item->IsNonSelectable()) {
@@ -200,6 +204,19 @@ int UIW_PULL_DOWN_MENU::Event(const UI_EVENT& event) {
         }
       }
       return S_UNKNOWN;
+    case L_CONTINUE_SELECT: {
+      // A title reached with the button held while a menu is open opens in its place.
+      if (!open_item_) return 0;
+      const UI_REGION region = ScreenRegion();
+      for (const CELL& cell : Cells()) {
+        const int left = region.left + cell.column;
+        if (event.position.column >= left && event.position.column < left + cell.width && cell.item != open_item_ &&
+            !cell.item->IsNonSelectable() && cell.item->First()) {
+          OpenItem(cell.item);
+        }
+      }
+      return 0;
+    }
     case L_BEGIN_SELECT: {
       const UI_REGION region = ScreenRegion();
       for (const CELL& cell : Cells()) {

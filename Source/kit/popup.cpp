@@ -91,6 +91,21 @@ void UI_POPUP_LIST::Draw(const UI_CANVAS& canvas) {
   if (first_shown_ + shown < static_cast<int>(items.size())) canvas.Char(canvas.Width() - 2, canvas.Height() - 1, 'v', ATTR::NORMAL);
 }
 
+int UI_POPUP_LIST::ItemAt(const UI_POSITION& position) const {
+  const UI_REGION region = ScreenRegion();
+  const int index = first_shown_ + position.line - region.top - 1;
+  const bool on_item = position.line > region.top && position.line < region.bottom && position.column > region.left &&
+                       position.column < region.right;
+  return on_item && index >= 0 && index < static_cast<int>(Items().size()) ? index : -1;
+}
+
+void UI_POPUP_LIST::ChooseAt(int index) {
+  if (index < 0) return;
+  Highlight(index);
+  const std::vector<UI_WINDOW_OBJECT*> items = Items();
+  if (Selectable(*items[static_cast<std::size_t>(index)])) Choose(items[static_cast<std::size_t>(index)]);
+}
+
 UI_WINDOW_OBJECT* UI_POPUP_LIST::HitTest(const UI_POSITION& position, const UI_CANVAS& canvas) {
   return canvas.Clip().Overlap(position) ? this : nullptr;
 }
@@ -152,21 +167,36 @@ int UI_POPUP_LIST::Event(const UI_EVENT& event) {
       Redisplay();
       return 0;
     case L_BEGIN_SELECT: {
-      const UI_REGION region = ScreenRegion();
-      if (!region.Overlap(event.position)) {
+      dragged_ = false;
+      if (!ScreenRegion().Overlap(event.position)) {
         PressOutside(event);
         return 0;
       }
-      const int index = first_shown_ + event.position.line - region.top - 1;
-      const std::vector<UI_WINDOW_OBJECT*> items = Items();
-      if (event.position.line > region.top && event.position.line < region.bottom && index < static_cast<int>(items.size())) {
+      ChooseAt(ItemAt(event.position));
+      return 0;
+    }
+    case L_CONTINUE_SELECT: {
+      // The button held since a press elsewhere (a menu title, the combo box): the highlight
+      // follows the pointer over the items.
+      if (!ScreenRegion().Overlap(event.position)) {
+        DragOutside(event);
+        return 0;
+      }
+      const int index = ItemAt(event.position);
+      if (index >= 0) {
         Highlight(index);
-        if (Selectable(*items[static_cast<std::size_t>(index)])) Choose(items[static_cast<std::size_t>(index)]);
+        dragged_ = true;
       }
       return 0;
     }
-    case L_END_SELECT:
+    case L_END_SELECT: {
+      // Released over an item after being drawn over the list: the item is chosen, as a press on
+      // it chooses it. A release where the press was, without a move, leaves the list open.
+      const bool dragged = dragged_;
+      dragged_ = false;
+      if (dragged && ScreenRegion().Overlap(event.position)) ChooseAt(ItemAt(event.position));
       return 0;
+    }
     default:
       return UIW_WINDOW::Event(event);
   }

@@ -35,6 +35,8 @@ class UI_POPUP_LIST : public UIW_WINDOW {
   virtual void Choose(UI_WINDOW_OBJECT* item) = 0;
   virtual void Cancel() = 0;
   virtual void PressOutside(const UI_EVENT&) { Cancel(); }
+  // The pointer, its button held, moved outside the list.
+  virtual void DragOutside(const UI_EVENT&) {}
   // Left and right (menus move between their boxes).
   virtual int Sideways(int) { return 0; }
   virtual bool Selectable(const UI_WINDOW_OBJECT& item) const;
@@ -45,7 +47,12 @@ class UI_POPUP_LIST : public UIW_WINDOW {
  private:
   void Move(int step);
   void KeepShown(int shown);
+  // The index of the item shown at a screen position (-1: none there).
+  int ItemAt(const UI_POSITION& position) const;
+  // Highlights the item of that index and chooses it when it can be chosen (-1: nothing).
+  void ChooseAt(int index);
 
   int highlight_ = -1;
   int first_shown_ = 0;
+  bool dragged_ = false;  // the pointer moved over the items with the button held
 };

@@ -82,6 +82,14 @@ TEST(KitComboBox, TheListShowsBelowOrAboveAndTakesClicks) {
   kit.Run({click(3, 1), click(30, 20)});  // open, then a click elsewhere closes it
   EXPECT_FALSE(kit.combo_box->IsOpen());
   EXPECT_EQ(kit.Current(), "WFB_2");
+  // Pressed on the box and released there, the list stays open; drawn down to an item with the
+  // button held and released over it, the item is chosen.
+  kit.Run({click(3, 1), click(3, 1, L_END_SELECT)});
+  EXPECT_TRUE(kit.combo_box->IsOpen());
+  kit.Run({key(L_CANCEL), click(3, 1), click(4, 3, L_CONTINUE_SELECT), click(4, 4, L_CONTINUE_SELECT),
+           click(4, 4, L_END_SELECT)});
+  EXPECT_EQ(kit.Current(), "WFB_1");
+  EXPECT_FALSE(kit.combo_box->IsOpen());
   // At the bottom of the screen the list opens above the box.
   COMBO_KIT low(20);
   low.Run({key(L_SELECT)});

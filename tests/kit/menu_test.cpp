@@ -149,6 +149,36 @@ TEST(KitMenu, ClicksOpenAndChoose) {
   EXPECT_EQ(kit.Commands(), (std::vector<int>{}));
 }
 
+// Pressed on a title and held, the pointer drawn over the bar opens the titles it reaches and,
+// over a box, highlights the items; released over an item after such a move, it chooses it.
+TEST(KitMenu, ATitlePressedAndHeldChoosesTheItemItIsReleasedOver) {
+  const auto held = [](int column, int line) { return click(column, line, L_CONTINUE_SELECT); };
+  const auto release = [](int column, int line) { return click(column, line, L_END_SELECT); };
+  struct CASE {
+    const char* name;
+    std::vector<UI_EVENT> input;
+    std::vector<int> commands;
+    std::size_t boxes_open;
+    const char* open;  // the title open at the end ("": none)
+  } cases[] = {
+      {"down to Exit", {click(3, 1), held(4, 3), held(4, 5), release(4, 5)}, {20006}, 0, ""},
+      {"released on the title without a move", {click(3, 1), release(3, 1)}, {}, 1, "WFM_FILE"},
+      {"over the items and back to the title", {click(3, 1), held(4, 3), held(3, 1), release(3, 1)}, {}, 1, "WFM_FILE"},
+      {"released on an item that opens a box", {click(3, 1), held(4, 4), release(4, 4)}, {}, 2, "WFM_FILE"},
+      {"across the bar to Help", {click(3, 1), held(10, 1), held(18, 1)}, {}, 1, "WFM_HELP"},
+      {"released on an item that is off", {click(3, 1), held(18, 1), held(19, 3), release(19, 3)}, {}, 1, "WFM_HELP"},
+      {"released on the box's frame", {click(3, 1), held(4, 3), release(4, 2)}, {}, 1, "WFM_FILE"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    MENU_KIT kit;
+    for (const UI_EVENT& event : c.input) kit.wm().Event(event);
+    EXPECT_EQ(kit.Commands(), c.commands);
+    EXPECT_EQ(kit.wm().Popups(kit.bar).size(), c.boxes_open);
+    EXPECT_EQ(kit.bar->OpenItem(), *c.open ? kit.window->FindChild(c.open) : nullptr);
+  }
+}
+
 TEST(KitMenu, APopUpMenuOpensWhereAskedAndChoosesDeepDown) {
   HEADLESS_KIT kit;
   OBJECT_RECORD w = test_object(ID::WINDOW, "W_POP", "", 0, 0, 59, 14);
