@@ -11,10 +11,18 @@
 
 namespace {
 
+// The letter that picks an item from the keyboard: the one a text names in brackets, "文件(F)"
+// (a text in Chinese has no first letter to type), else its first character.
 bool starts_with_letter(const UI_WINDOW_OBJECT& item, int key) {
   const std::string& text = item.text;
-  return !text.empty() && key > 0x20 && key < 0x7F &&
-         std::tolower(static_cast<unsigned char>(text[0])) == std::tolower(key);
+  if (text.empty() || key <= 0x20 || key >= 0x7F) return false;
+  unsigned char letter = static_cast<unsigned char>(text[0]);
+  const std::size_t open = text.rfind('(');
+  if (open != std::string::npos && open + 2 < text.size() && text[open + 2] == ')' &&
+      std::isalnum(static_cast<unsigned char>(text[open + 1]))) {
+    letter = static_cast<unsigned char>(text[open + 1]);
+  }
+  return std::tolower(letter) == std::tolower(key);
 }
 
 // The box of one menu item's items.

@@ -192,7 +192,7 @@ TEST(ProgramForms, ALanguageSwitchKeepsTheDataAndReopensTheFormsInTheNewLanguage
   change.target = main_window;
   f.Run({change});
   ASSERT_EQ(current_language, "ch");
-  EXPECT_EQ(main_window->FindChild("WFM_FILE")->Text(), window_text("文件"));
+  EXPECT_EQ(main_window->FindChild("WFM_FILE")->Text(), window_text("文件(F)"));
   EXPECT_EQ(main_window->modified, 1);
   timers = form_of(f, W_TIMERS);
   ASSERT_NE(timers, nullptr);

@@ -627,7 +627,7 @@ TEST(MainWindow, ALanguageSwitchKeepsTheDataAndTheOpenFormsInTheNewLanguage) {
   f.Run({change});
   ASSERT_NE(main_window, before);
   EXPECT_EQ(current_language, "ch");
-  EXPECT_EQ(main_window->FindChild("WFM_FILE")->Text(), window_text("文件"));
+  EXPECT_EQ(main_window->FindChild("WFM_FILE")->Text(), window_text("文件(F)"));
   EXPECT_EQ(main_window->modified, 1);
   EXPECT_EQ(edit_codeplug.SelectedNumber(), 2);
   EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 1);

@@ -226,6 +226,27 @@ TEST(KitMenu, ABoxKeepsItsRightBorderOnTheScreen) {
   }
 }
 
+// A title without a first letter to type (one in Chinese) names its letter in brackets; Alt and
+// that letter open it as Alt and the first letter open an English one.
+TEST(KitMenu, AltAndTheLetterInBracketsOpenATitle) {
+  OBJECT_RECORD w = test_object(ID::WINDOW, "W_BRACKETS", "", 0, 0, 59, 14);
+  OBJECT_RECORD bar = test_object(ID::PULL_DOWN_MENU, "");
+  bar.children = {item(ID::PULL_DOWN_ITEM, "WFM_FILE", cp936("文件(F)"), 0, {item(ID::POP_UP_ITEM, "WFM_NEW", cp936("新建"), 20000)}),
+                  item(ID::PULL_DOWN_ITEM, "WFM_HELP", cp936("帮助(H)"), 0, {item(ID::POP_UP_ITEM, "WFM_ABOUT", "About", 20041)}),
+                  item(ID::PULL_DOWN_ITEM, "WFM_TOOLS", "Tools", 0, {item(ID::POP_UP_ITEM, "WFM_TUNE", "Tune", 20500)})};
+  w.children.push_back(bar);
+  for (const auto& [typed, open] : {std::pair{'h', "WFM_HELP"}, {'F', "WFM_FILE"}, {'t', "WFM_TOOLS"}, {'x', ""}}) {
+    SCOPED_TRACE(std::string(1, typed));
+    HEADLESS_KIT kit;
+    UIW_WINDOW* window = kit.Open(w);
+    auto* menu = static_cast<UIW_PULL_DOWN_MENU*>(window->MenuBar());
+    UI_EVENT event = letter(typed);
+    event.modifiers = KM_ALT;
+    kit.wm().Event(event);
+    EXPECT_EQ(menu->OpenItem(), *open ? window->FindChild(open) : nullptr);
+  }
+}
+
 // Items that are off are passed over by the keys, the letters and the clicks, both ways and round
 // the ends of a box and of the bar, and are drawn dim. Bar: Tools (off), File, Help; File: Open
 // (off), New, Save (off), Exit, Print (off).
