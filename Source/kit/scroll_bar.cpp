@@ -39,7 +39,8 @@ int UIW_SCROLL_BAR::Event(const UI_EVENT& event) {
   if (!Parent() || !Parent()->ScrollInfo(position, total, shown)) return 0;
   const UI_REGION region = ScreenRegion();
   const int line = event.position.line - region.top;
-  const THUMB thumb = Thumb(region.Height() - 2, position, total, shown);
+  // A bar of fewer than three lines has its arrows, or nothing, and no track.
+  const THUMB thumb = region.Height() >= 3 ? Thumb(region.Height() - 2, position, total, shown) : THUMB{0, 0, 0};
   if (event.type == L_CONTINUE_SELECT) {
     // The thumb follows the pointer while the press that took it lasts; the view goes to the
     // place the thumb stands for.
