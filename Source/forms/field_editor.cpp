@@ -87,7 +87,9 @@ void note_data_modified(UI_WINDOW_OBJECT* object, const C_FIELD_INFO& entry) {
   const auto column = [](const C_FIELD_INFO& info) { return info.flags & FIELD_FLAG::COLUMN_MASK; };
   for (int field = 0; field < NO_FIELD; ++field) {
     C_FIELD_INFO& other = find_field_by_number(field);
-    if (field == entry.field_number || other.edit_item != entry.edit_item || !other.editor || !other.bound_object) continue;
+    if (field == entry.field_number || other.edit_item != entry.edit_item || !other.editor || !other.bound_object) {
+      continue;
+    }
     if (cell(entry) && cell(other) && column(entry) != column(other)) continue;
     other.editor->Display(other);
   }

@@ -1,8 +1,9 @@
 #pragma once
 // The scroll bar. Inside a list, a table or a text it stands along its owner's right edge, shows
 // where the owner's view lies (ScrollInfo) and scrolls it when its arrows or its track are
-// clicked, or as its thumb is dragged. Elsewhere (the scroll bars a window names "NUMID_VT_SCROLL" and "NUMID_HZ_SCROLL") it
-// keeps a value through requests 24 and 25 and shows a plain track while the value is not 0.
+// clicked, or as its thumb is dragged. Elsewhere (the scroll bars a window names "NUMID_VT_SCROLL"
+// and "NUMID_HZ_SCROLL") it keeps a value through requests 24 and 25 and shows a plain track while
+// the value is not 0.
 
 #include "kit/window_object.h"
 

@@ -49,7 +49,12 @@ const char* too_many_chinese_text(const std::string& language) {
 
 C_REPORTED_RANGE::C_REPORTED_RANGE(int field, std::string minimum, std::string maximum, std::string step, int also,
                                    int viewed)
-    : field_(field), also_(also), viewed_(viewed), minimum_(std::move(minimum)), maximum_(std::move(maximum)), step_(std::move(step)),
+    : field_(field),
+      also_(also),
+      viewed_(viewed),
+      minimum_(std::move(minimum)),
+      maximum_(std::move(maximum)),
+      step_(std::move(step)),
       previous_(reported_range) {
   reported_range = this;
 }

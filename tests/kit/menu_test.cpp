@@ -231,9 +231,11 @@ TEST(KitMenu, ABoxKeepsItsRightBorderOnTheScreen) {
 TEST(KitMenu, AltAndTheLetterInBracketsOpenATitle) {
   OBJECT_RECORD w = test_object(ID::WINDOW, "W_BRACKETS", "", 0, 0, 59, 14);
   OBJECT_RECORD bar = test_object(ID::PULL_DOWN_MENU, "");
-  bar.children = {item(ID::PULL_DOWN_ITEM, "WFM_FILE", cp936("文件(F)"), 0, {item(ID::POP_UP_ITEM, "WFM_NEW", cp936("新建"), 20000)}),
-                  item(ID::PULL_DOWN_ITEM, "WFM_HELP", cp936("帮助(H)"), 0, {item(ID::POP_UP_ITEM, "WFM_ABOUT", "About", 20041)}),
-                  item(ID::PULL_DOWN_ITEM, "WFM_TOOLS", "Tools", 0, {item(ID::POP_UP_ITEM, "WFM_TUNE", "Tune", 20500)})};
+  const auto title = [](const char* id, const std::string& text, const char* item_id, int command) {
+    return item(ID::PULL_DOWN_ITEM, id, text, 0, {item(ID::POP_UP_ITEM, item_id, "Item", command)});
+  };
+  bar.children = {title("WFM_FILE", cp936("文件(F)"), "WFM_NEW", 20000),
+                  title("WFM_HELP", cp936("帮助(H)"), "WFM_ABOUT", 20041), title("WFM_TOOLS", "Tools", "WFM_TUNE", 20500)};
   w.children.push_back(bar);
   for (const auto& [typed, open] : {std::pair{'h', "WFM_HELP"}, {'F', "WFM_FILE"}, {'t', "WFM_TOOLS"}, {'x', ""}}) {
     SCOPED_TRACE(std::string(1, typed));
