@@ -18,6 +18,11 @@ class UI_COMBO_POPUP : public UI_POPUP_LIST {
     for (UI_WINDOW_OBJECT* item = box_.First(); item; item = item->Next()) items.push_back(item);
     return items;
   }
+  // Alt and an arrow close the list as they opened it, with the highlighted item chosen.
+  int Event(const UI_EVENT& event) override {
+    const bool alt_arrow = (event.type == L_UP || event.type == L_DOWN) && (event.modifiers & KM_ALT);
+    return UI_POPUP_LIST::Event(alt_arrow ? UI_EVENT(L_SELECT) : event);
+  }
 
  protected:
   void Choose(UI_WINDOW_OBJECT* item) override {

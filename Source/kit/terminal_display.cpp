@@ -329,6 +329,37 @@ UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event) {
   return UI_TERMINAL_KEY::USED;
 }
 
+namespace {
+
+// The kit's modifiers of a terminal's modifier number: one more than the sum of 1 for Shift, 2 for
+// Alt and 4 for Ctrl (a Meta bit above them is not kept).
+int modifiers_of(int number) {
+  const int bits = number >= 2 && number <= 16 ? number - 1 : 0;
+  return ((bits & 1) ? KM_SHIFT : 0) | ((bits & 2) ? KM_ALT : 0) | ((bits & 4) ? KM_CTRL : 0);
+}
+
+}  // namespace
+
+UI_TERMINAL_KEY ui_terminal_named_key(std::string_view name, UI_EVENT& event) {
+  struct KEY {
+    std::string_view name;
+    int type;
+  };
+  static constexpr KEY keys[] = {
+      {"kUP", L_UP},     {"kDN", L_DOWN}, {"kLFT", L_LEFT}, {"kRIT", L_RIGHT}, {"kHOM", L_HOME},
+      {"kEND", L_END},   {"kPRV", L_PGUP}, {"kNXT", L_PGDN}, {"kDC", L_DELETE}, {"kIC", L_INSERT},
+  };
+  for (const KEY& k : keys) {
+    if (name.size() != k.name.size() + 1 || !name.starts_with(k.name)) continue;
+    const char digit = name.back();
+    if (digit < '2' || digit > '8') break;
+    event.type = k.type;
+    event.modifiers = modifiers_of(digit - '0');
+    return UI_TERMINAL_KEY::USED;
+  }
+  return UI_TERMINAL_KEY::UNUSED;
+}
+
 UI_TERMINAL_KEY ui_terminal_sequence(const std::string& sequence, UI_EVENT& event) {
   if (sequence.size() < 2 || (sequence[0] != '[' && sequence[0] != 'O')) return UI_TERMINAL_KEY::UNUSED;
   const char final_byte = sequence.back();
@@ -355,8 +386,7 @@ UI_TERMINAL_KEY ui_terminal_sequence(const std::string& sequence, UI_EVENT& even
     // A keypad Enter and F1 come as "O" sequences only; the others as either.
     if ((k.type == L_SELECT || (k.type == CMD_HELP && !numbered)) && sequence[0] != 'O') break;
     event.type = k.type;
-    const bool arrow = k.type == L_UP || k.type == L_DOWN || k.type == L_LEFT || k.type == L_RIGHT;
-    event.modifiers = arrow && modifiers == 2 ? KM_SHIFT : 0;
+    event.modifiers = modifiers_of(modifiers);
     return UI_TERMINAL_KEY::USED;
   }
   return UI_TERMINAL_KEY::UNUSED;
@@ -410,7 +440,10 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
       }
     }
   }
-  return ui_terminal_key(code, function_key, event) == UI_TERMINAL_KEY::USED;
+  if (ui_terminal_key(code, function_key, event) == UI_TERMINAL_KEY::USED) return true;
+  // A cursor or editing key with Alt or Ctrl held has a code of the terminal's own, known by name.
+  const char* name = function_key && code > KEY_MAX ? keyname(code) : nullptr;
+  return name && ui_terminal_named_key(name, event) == UI_TERMINAL_KEY::USED;
 }
 
 bool UI_TERMINAL_DISPLAY::ReadSequence(std::string& sequence) {

@@ -6,12 +6,14 @@
 //
 // Keys: Tab / Shift-Tab move the focus, Enter selects, Escape cancels, F1 asks for help, F10
 // opens the menu bar, Alt with a letter opens a menu, the arrows, Home, End, PgUp, PgDn,
-// Insert, Delete and Backspace edit and move, Ctrl-C and Ctrl-Q ask to leave the program. Typed
+// Insert, Delete and Backspace edit and move (with Shift, Alt or Ctrl held too: Alt and the down
+// arrow open a drop-down list), Ctrl-C and Ctrl-Q ask to leave the program. Typed
 // characters reach the focused object as the terminal sends them (a field of the window file's
 // encoding refuses those without a form there). The mouse presses, releases, double-clicks and
 // turns its wheel.
 
 #include <string>
+#include <string_view>
 
 #include "kit/display.h"
 
@@ -19,11 +21,15 @@
 // code): a kit event, or a key the kit does not use.
 enum class UI_TERMINAL_KEY { USED, UNUSED };
 UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event);
+// The key curses names for a cursor, paging or editing key held with modifiers, which the terminal
+// gives codes of its own ("kDN3": Alt and the down arrow, "kHOM5": Ctrl and Home): the key's event
+// with the modifiers; any other name is a key the kit does not use.
+UI_TERMINAL_KEY ui_terminal_named_key(std::string_view name, UI_EVENT& event);
 // The key of a control sequence that curses did not know for the terminal (a TERM that does not
 // match the terminal in use): the bytes after Escape, "[" or "O" first ("[4~", "OH", "[1;2A").
-// The cursor, editing and paging keys, Shift-Tab, keypad Enter, F1 and F10 become their events
-// (Shift with the arrows); any other sequence is a key the kit does not use, so that none of its
-// bytes is typed into a field.
+// The cursor, editing and paging keys, Shift-Tab, keypad Enter, F1 and F10 become their events,
+// with the modifiers the sequence names; any other sequence is a key the kit does not use, so
+// that none of its bytes is typed into a field.
 UI_TERMINAL_KEY ui_terminal_sequence(const std::string& sequence, UI_EVENT& event);
 // The kit event of a curses mouse report (its button state and cell): a press (data 1), a
 // release, a wheel turn (data -1 up, +1 down) or a move.

@@ -50,6 +50,8 @@ TEST(KitComboBox, KeysOpenTheListAndChoose) {
       {"End chooses the last", {key(L_SELECT), key(L_END), key(L_SELECT)}, "WFB_2", false, true},
       {"Escape closes without a choice", {key(L_SELECT), key(L_DOWN), key(L_CANCEL)}, "WFB_0", false, false},
       {"Alt-Down opens", {key(L_DOWN, KM_ALT)}, "WFB_0", true, false},
+      {"Alt-Up closes the open list choosing", {key(L_DOWN, KM_ALT), key(L_DOWN), key(L_UP, KM_ALT)}, "WFB_1", false, true},
+      {"Alt-Down again does too", {key(L_DOWN, KM_ALT), key(L_END), key(L_DOWN, KM_ALT)}, "WFB_2", false, true},
       {"Down alone moves to the next field", {key(L_DOWN)}, "WFB_0", false, false},
       {"a letter chooses", {letter('t')}, "WFB_2", false, true},
       {"a letter in the open list moves there", {key(L_SELECT), letter('o'), key(L_SELECT)}, "WFB_1", false, true},

@@ -77,7 +77,8 @@ TEST(KitTerminal, SequencesCursesDidNotKnowBecomeTheirKeysOrNothing) {
       {"[3~", UI_TERMINAL_KEY::USED, L_DELETE, 0},     {"[2~", UI_TERMINAL_KEY::USED, L_INSERT, 0},
       {"[5~", UI_TERMINAL_KEY::USED, L_PGUP, 0},       {"[6~", UI_TERMINAL_KEY::USED, L_PGDN, 0},
       {"OA", UI_TERMINAL_KEY::USED, L_UP, 0},          {"[D", UI_TERMINAL_KEY::USED, L_LEFT, 0},
-      {"[1;2C", UI_TERMINAL_KEY::USED, L_RIGHT, KM_SHIFT}, {"[1;5C", UI_TERMINAL_KEY::USED, L_RIGHT, 0},
+      {"[1;2C", UI_TERMINAL_KEY::USED, L_RIGHT, KM_SHIFT}, {"[1;5C", UI_TERMINAL_KEY::USED, L_RIGHT, KM_CTRL},
+      {"[1;3B", UI_TERMINAL_KEY::USED, L_DOWN, KM_ALT}, {"[5;6~", UI_TERMINAL_KEY::USED, L_PGUP, KM_CTRL | KM_SHIFT},
       {"[Z", UI_TERMINAL_KEY::USED, L_PREVIOUS, 0},    {"OM", UI_TERMINAL_KEY::USED, L_SELECT, 0},
       {"OP", UI_TERMINAL_KEY::USED, CMD_HELP, 0},      {"[11~", UI_TERMINAL_KEY::USED, CMD_HELP, 0},
       {"[21~", UI_TERMINAL_KEY::USED, L_MENU, 0},      {"[15~", UI_TERMINAL_KEY::UNUSED, 0, 0},
@@ -92,6 +93,31 @@ TEST(KitTerminal, SequencesCursesDidNotKnowBecomeTheirKeysOrNothing) {
     EXPECT_EQ(event.type, c.type);
     EXPECT_EQ(event.modifiers, c.modifiers);
     EXPECT_EQ(event.key, 0);
+  }
+}
+
+// Xterm's description gives the cursor and editing keys held with modifiers codes of their own,
+// which curses names; Alt and the down arrow among them open a drop-down list.
+TEST(KitTerminal, KeysHeldWithModifiersAreKnownByTheirNames) {
+  struct CASE {
+    const char* name;
+    UI_TERMINAL_KEY result;
+    int type, modifiers;
+  } cases[] = {
+      {"kDN3", UI_TERMINAL_KEY::USED, L_DOWN, KM_ALT},       {"kUP3", UI_TERMINAL_KEY::USED, L_UP, KM_ALT},
+      {"kHOM5", UI_TERMINAL_KEY::USED, L_HOME, KM_CTRL},     {"kEND6", UI_TERMINAL_KEY::USED, L_END, KM_CTRL | KM_SHIFT},
+      {"kLFT4", UI_TERMINAL_KEY::USED, L_LEFT, KM_ALT | KM_SHIFT}, {"kNXT7", UI_TERMINAL_KEY::USED, L_PGDN, KM_CTRL | KM_ALT},
+      {"kDC2", UI_TERMINAL_KEY::USED, L_DELETE, KM_SHIFT},   {"kRIT8", UI_TERMINAL_KEY::USED, L_RIGHT, KM_SHIFT | KM_ALT | KM_CTRL},
+      {"kDN", UI_TERMINAL_KEY::UNUSED, 0, 0},                {"kDN9", UI_TERMINAL_KEY::UNUSED, 0, 0},
+      {"kDN1", UI_TERMINAL_KEY::UNUSED, 0, 0},               {"kDN33", UI_TERMINAL_KEY::UNUSED, 0, 0},
+      {"kxIN", UI_TERMINAL_KEY::UNUSED, 0, 0},               {"", UI_TERMINAL_KEY::UNUSED, 0, 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_EVENT event;
+    EXPECT_EQ(ui_terminal_named_key(c.name, event), c.result);
+    EXPECT_EQ(event.type, c.type);
+    EXPECT_EQ(event.modifiers, c.modifiers);
   }
 }
 
