@@ -25,6 +25,10 @@ void UI_CANVAS::Fill(const UI_REGION& relative, std::uint8_t attr, std::uint16_t
   grid_->Fill(relative.Offset(region_.left, region_.top).Intersect(clip_), Tone(attr), code);
 }
 
+void UI_CANVAS::Mark(const UI_REGION& relative, std::uint8_t bits) const {
+  grid_->Mark(relative.Offset(region_.left, region_.top).Intersect(clip_), bits);
+}
+
 void UI_CANVAS::Box(const UI_REGION& r, std::uint8_t attr) const {
   if (r.Width() < 2 || r.Height() < 2) return;
   attr |= ATTR::FRAME;

@@ -44,6 +44,8 @@ class UI_CANVAS {
   // Fills a relative region, or the whole canvas, with spaces (or another narrow character).
   void Fill(const UI_REGION& relative, std::uint8_t attr, std::uint16_t code = ' ') const;
   void Fill(std::uint8_t attr, std::uint16_t code = ' ') const { Fill({0, 0, Width() - 1, Height() - 1}, attr, code); }
+  // Adds attribute bits (ATTR::REVERSE) to what the cells of a relative region show.
+  void Mark(const UI_REGION& relative, std::uint8_t bits) const;
   // A frame along the edge of a relative region: ASCII lines in cells marked ATTR::FRAME, each
   // corner holding the line-drawing corner it shows.
   void Box(const UI_REGION& relative, std::uint8_t attr) const;

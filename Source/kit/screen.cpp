@@ -131,6 +131,17 @@ int UI_CELL_GRID::SystemText(int column, int line, std::string_view text, std::u
   return column;
 }
 
+void UI_CELL_GRID::Mark(const UI_REGION& region, std::uint8_t bits) {
+  const UI_REGION r = region.Intersect(Bounds());
+  for (int line = r.top; line <= r.bottom; ++line) {
+    for (int column = r.left; column <= r.right; ++column) {
+      UI_CELL cell = At(column, line);
+      cell.attr |= bits;
+      Set(column, line, cell);
+    }
+  }
+}
+
 void UI_CELL_GRID::Fill(const UI_REGION& region, std::uint8_t attr, std::uint16_t code) {
   const UI_REGION r = region.Intersect(Bounds());
   if (r.Empty()) return;

@@ -77,6 +77,8 @@ class UI_CELL_GRID {
   int SystemText(int column, int line, std::string_view text, std::uint8_t attr, const UI_REGION& clip);
   // Fills the region (clipped to the grid) with one narrow character.
   void Fill(const UI_REGION& region, std::uint8_t attr, std::uint16_t code = ' ');
+  // Adds attribute bits to the cells of the region (clipped to the grid), keeping what they show.
+  void Mark(const UI_REGION& region, std::uint8_t bits);
 
   // One line as UTF-8 (a double-width character once), trailing spaces removed, for tests and
   // screen dumps.

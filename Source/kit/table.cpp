@@ -199,6 +199,8 @@ int UIW_TABLE::Event(const UI_EVENT& event) {
       if (hit && hit != template_) {
         window->MakeCurrent(hit);
         if (window->FocusObject() == hit) hit->Event(event);
+      } else if (CanFocus()) {
+        window->MakeCurrent(this);
       }
       return 0;
     }
@@ -209,11 +211,16 @@ int UIW_TABLE::Event(const UI_EVENT& event) {
 
 void UIW_TABLE::FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops) {
   if (IsNonSelectable()) return;
-  if (count_ > 0 && template_) {
-    template_->FocusStops(stops);
-  } else if (CanFocus()) {
-    stops.push_back(this);
-  }
+  const std::size_t before = stops.size();
+  if (count_ > 0 && template_) template_->FocusStops(stops);
+  if (stops.size() == before && CanFocus()) stops.push_back(this);
+}
+
+bool UIW_TABLE::PicksRows() const {
+  if (!template_ || count_ == 0) return false;
+  std::vector<UI_WINDOW_OBJECT*> stops;
+  template_->FocusStops(stops);
+  return stops.empty();
 }
 
 void UIW_TABLE::Draw(const UI_CANVAS& canvas) { canvas.Fill(IsDisabled() ? ATTR::DIM : ATTR::NORMAL); }
@@ -261,6 +268,11 @@ void UIW_TABLE::DrawChildren(const UI_CANVAS& canvas) {
   }
   for (const UI_OBJECT_STATE& state : saved) state.object->RestoreState(state);
   template_->DrawTree(ChildCanvas(canvas, *template_));
+  // A table that has the focus itself shows it on its current row.
+  auto* window = dynamic_cast<UIW_WINDOW*>(Window());
+  if (ShowsFocus() && window && window->FocusObject() == this && PicksRows()) {
+    canvas.Mark(ChildArea(*template_, canvas.Width(), canvas.Height()), ATTR::REVERSE);
+  }
   if (row_header_) row_header_->DrawTree(nowhere);
 }
 

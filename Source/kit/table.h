@@ -49,7 +49,9 @@ class UIW_TABLE : public UI_WINDOW_OBJECT {
   void DrawChildren(const UI_CANVAS& canvas) override;
   UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;
   UI_WINDOW_OBJECT* HitTest(const UI_POSITION& position, const UI_CANVAS& canvas) override;
-  bool CanFocus() const override { return !IsNonSelectable() && (count_ == 0 || !template_); }
+  // The table takes the focus itself when it has no rows, or when its rows hold nothing to edit
+  // (a list of rows to choose from): the arrows then move its current row, shown reversed.
+  bool CanFocus() const override { return !IsNonSelectable() && (count_ == 0 || !template_ || PicksRows()); }
   void FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops) override;
   bool ScrollInfo(int& position, int& total, int& shown) const override;
   void Scroll(int lines) override;
@@ -80,6 +82,8 @@ class UIW_TABLE : public UI_WINDOW_OBJECT {
 
  private:
   void FindParts();
+  // Rows are there and none of their objects can take the focus.
+  bool PicksRows() const;
   int HeaderLines() const;
   int RowHeaderWidth() const;
   int RecordLines() const;

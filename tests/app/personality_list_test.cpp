@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/data_window.h"
+#include "kit/kit_fixture.h"
 #include "kit/table.h"
 #include "main_window_fixture.h"
 #include "services/command_numbers.h"
@@ -61,4 +62,25 @@ TEST(PersonalityList, ChangesShowAtOnceAndCancelPutsTheDocumentAndTheSourcesBack
   EXPECT_EQ(edit_codeplug.SelectedNumber(), 1);
   EXPECT_EQ(source_records(), before);
   EXPECT_EQ(main_window->personalityNumber->Text(), "1");
+}
+
+// The list is a table of rows shown only: Tab reaches it, the arrows move its row and OK selects
+// the personality of that row.
+TEST(PersonalityList, TheKeyboardChoosesThePersonalityToEdit) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+  ASSERT_TRUE(f.started);
+  load_complete_image(3);
+  if (HasFatalFailure()) return;
+  main_window->OpenWindow(W_MPTCONVENTIONAL_PERSONALITY);
+  f.Run();
+  auto* form = dynamic_cast<C_DATA_WINDOW*>(f.Child(W_MPTCONVENTIONAL_PERSONALITY));
+  ASSERT_NE(form, nullptr);
+  UI_WINDOW_OBJECT* table = form->FindChild("WFI_MPTCONVENTIONAL_PERSONALITY");
+  for (int tabs = 0; tabs < 10 && form->FocusObject() != table; ++tabs) f.Run({key(L_NEXT)});
+  ASSERT_EQ(form->FocusObject(), table);
+  f.Run({key(L_DOWN), key(L_DOWN), key(L_UP)});
+  f.Run({to(form, CMD_OK)});
+  EXPECT_EQ(f.Child(W_MPTCONVENTIONAL_PERSONALITY), nullptr);
+  EXPECT_EQ(edit_codeplug.SelectedNumber(), 2);
+  EXPECT_EQ(main_window->personalityNumber->Text(), "2");
 }

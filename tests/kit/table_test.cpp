@@ -38,9 +38,10 @@ int store_column(UI_WINDOW_OBJECT* column, UI_EVENT&, int ccode) {
   return ccode;
 }
 
-// A table of two columns with a header and a scroll bar, five records high, at lines 2 to 6.
+// A table of two columns with a header and a scroll bar, five records high, at lines 2 to 6;
+// with `shown_only` both columns are view-only.
 struct TABLE_KIT : HEADLESS_KIT {
-  explicit TABLE_KIT(int records = 12) {
+  explicit TABLE_KIT(int records = 12, bool shown_only = false) {
     ui_user_table()["fill_record"] = fill_record;
     ui_user_table()["store_column"] = store_column;
     rows.clear();
@@ -58,6 +59,7 @@ struct TABLE_KIT : HEADLESS_KIT {
     OBJECT_RECORD name = test_object(ID::STRING, "WFI_NAME", "", 9, 0, 20, 0);
     name.value = 12;
     name.user_function = "store_column";
+    if (shown_only) number.wo_flags = name.wo_flags = WOF_VIEW_ONLY;
     record.children = {number, name};
     table.children = {header, record, test_object(ID::SCROLL_BAR, "NUMID_VT_SCROLL", "")};
     w.children.push_back(test_object(ID::STRING, "WFI_BEFORE", "", 0, 7, 10, 7));
@@ -66,7 +68,7 @@ struct TABLE_KIT : HEADLESS_KIT {
     table_object = static_cast<UIW_TABLE*>(window->FindChild("WFI_TABLE"));
     shown_table = table_object;
     table_object->SetRecordCount(records);
-    window->MakeCurrent(window->FindChild("WFI_NUMBER"));
+    if (!shown_only) window->MakeCurrent(window->FindChild("WFI_NUMBER"));
   }
   ~TABLE_KIT() {
     ui_user_table().erase("fill_record");
@@ -175,6 +177,37 @@ TEST(KitTable, OnlyTheLiveRecordShowsTheFocusedColumn) {
   kit.window->MakeCurrent(kit.window->FindChild("WFI_BEFORE"));
   kit.Run();
   EXPECT_EQ(focused_records(), std::vector<int>{});
+}
+
+// A table whose rows hold nothing to edit is a list of rows to choose from: it takes the focus
+// itself, by Tab or a click, moves its current row by the keys and shows it reversed.
+TEST(KitTable, ATableOfRowsShownOnlyTakesTheFocusAndShowsItsCurrentRow) {
+  TABLE_KIT kit(12, true);
+  const auto reversed_lines = [&kit] {
+    kit.Line(0);
+    std::vector<int> lines;
+    for (int line = 2; line <= 6; ++line) {
+      if (kit.display->grid.At(3, line).attr & ATTR::REVERSE) lines.push_back(line);
+    }
+    return lines;
+  };
+  kit.window->MakeCurrent(kit.window->FindChild("WFI_BEFORE"));
+  kit.Run();
+  EXPECT_EQ(reversed_lines(), std::vector<int>{});
+  kit.Run({key(L_NEXT)});
+  EXPECT_EQ(kit.window->FocusObject(), kit.table_object);
+  EXPECT_EQ(reversed_lines(), std::vector<int>{2});
+  kit.Run({key(L_DOWN), key(L_DOWN)});
+  EXPECT_EQ(kit.table_object->CurrentRecord(), 2);
+  EXPECT_EQ(reversed_lines(), std::vector<int>{4});
+  // Away from the table the row is no longer shown; a click on a row brings the focus back there.
+  kit.Run({key(L_NEXT)});
+  EXPECT_EQ(kit.window->FocusObject(), kit.window->FindChild("WFI_BEFORE"));
+  EXPECT_EQ(reversed_lines(), std::vector<int>{});
+  kit.Run({click(12, 5)});
+  EXPECT_EQ(kit.window->FocusObject(), kit.table_object);
+  EXPECT_EQ(kit.table_object->CurrentRecord(), 3);
+  EXPECT_EQ(reversed_lines(), std::vector<int>{5});
 }
 
 TEST(KitTable, RecordsAreAppendedAndRemoved) {
