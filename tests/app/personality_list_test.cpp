@@ -64,8 +64,8 @@ TEST(PersonalityList, ChangesShowAtOnceAndCancelPutsTheDocumentAndTheSourcesBack
   EXPECT_EQ(main_window->personalityNumber->Text(), "1");
 }
 
-// The list is a table of rows shown only: Tab reaches it, the arrows move its row and OK selects
-// the personality of that row.
+// The list is a table of rows shown only: it takes the focus, the arrows move its row and OK
+// selects the personality of that row.
 TEST(PersonalityList, TheKeyboardChoosesThePersonalityToEdit) {
   MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
   ASSERT_TRUE(f.started);
@@ -76,6 +76,10 @@ TEST(PersonalityList, TheKeyboardChoosesThePersonalityToEdit) {
   auto* form = dynamic_cast<C_DATA_WINDOW*>(f.Child(W_MPTCONVENTIONAL_PERSONALITY));
   ASSERT_NE(form, nullptr);
   UI_WINDOW_OBJECT* table = form->FindChild("WFI_MPTCONVENTIONAL_PERSONALITY");
+  // The table is the form's first field: it has the focus as the form opens, and Tab comes back
+  // to it.
+  ASSERT_EQ(form->FocusObject(), table);
+  f.Run({key(L_NEXT)});
   for (int tabs = 0; tabs < 10 && form->FocusObject() != table; ++tabs) f.Run({key(L_NEXT)});
   ASSERT_EQ(form->FocusObject(), table);
   f.Run({key(L_DOWN), key(L_DOWN), key(L_UP)});
