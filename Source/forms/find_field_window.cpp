@@ -245,6 +245,13 @@ void C_FIND_FIELD_WINDOW::Search() {
   for (UI_WINDOW_OBJECT* item = list->First(); item && !found; item = item->Next()) {
     if (find_field_item_info(item).window != 0 && compare_prompts(item->Text(), wanted) == 0) found = item;
   }
+  // What was typed is the start of the prompt that typing made current: that one is meant.
+  UI_WINDOW_OBJECT* current = list->Current();
+  if (!found && !wanted.empty() && current && find_field_item_info(current).window != 0 &&
+      prompt_starts_with(current->Text(), wanted)) {
+    found = current;
+    text->SetText(found->Text());
+  }
   if (!found) {
     if (UI_WINDOW_OBJECT* last = list->Item(list->ItemCount() - 1)) list->MakeItemCurrent(last);
     list->Redisplay();

@@ -76,8 +76,9 @@ class C_FIND_FIELD_WINDOW : public C_WINDOW {
   int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) override;
 
   // OK: the item whose prompt equals the text (without regard to case) opens, the current item
-  // when its prompt does, else the first listed; without one, the list's last item becomes current
-  // and the window stays open.
+  // when its prompt does, else the first listed; without one, the current item when its prompt
+  // starts with the text (the one typing brought up). When none, the list's last item becomes
+  // current and the window stays open.
   void Search();
 
   UIW_VT_LIST* list = nullptr;       // WFI_FIND_VT

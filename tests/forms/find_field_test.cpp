@@ -238,7 +238,20 @@ TEST(FindField, EveryPromptListedIsFoundAndOpensItsFormInBothLanguages) {
         EXPECT_TRUE(opened.messages.empty());
       }
     }
-    // A text that no prompt equals makes the last item current and opens nothing.
+    // A text that no prompt equals but that starts the current prompt (typing made it current)
+    // opens that one.
+    const int middle = find->list->ItemCount() / 2;
+    const std::string prompt = find->list->Item(middle)->Text();
+    std::size_t last = 0;  // where the prompt's last character starts
+    for (std::size_t at = 0; at < prompt.size(); at += static_cast<std::size_t>(ui_char_at(prompt, at).bytes)) last = at;
+    const std::string start = other_case(prompt.substr(0, last));
+    ASSERT_EQ(first_listed(*find, start).window, 0);
+    find->list->MakeItemCurrent(find->list->Item(middle));
+    const FIND_FIELD_ITEM_INFO typed = find_field_item_info(find->list->Item(middle));
+    const FIND_KIT::OPENED started = f.Search(*find, start);
+    EXPECT_EQ(started.window, typed.window == W_CONVENTIONAL_PERSONALITY ? 0 : typed.window);
+    EXPECT_EQ(find->text->Text(), prompt);
+    // A text that no prompt equals or starts with makes the last item current and opens nothing.
     const FIND_KIT::OPENED none = f.Search(*find, "no such prompt");
     EXPECT_EQ(none.window, 0);
     EXPECT_TRUE(none.messages.empty());
