@@ -77,6 +77,8 @@ C_HELP_INDEX_WINDOW::C_HELP_INDEX_WINDOW(C_MAIN_WINDOW* owner, int number, const
   caption->text = message_text(Manual() ? MSG_MANUAL_TITLE : MSG_HELP_TITLE);
   caption_ = caption;
   Add(caption);
+  // The mark on the frame that a click maximises the window by, for a longer text to read.
+  Add(new UIW_DECORATION(ID::MAXIMIZE_BUTTON));
   searchPrompt = make_prompt(message_text(MSG_SEARCH_PROMPT));
   listPrompt = make_prompt(message_text(MSG_TOPIC_PROMPT));
   searchField = new UIW_STRING(0, 0, 1, {}, SEARCH_LENGTH);

@@ -381,7 +381,10 @@ void C_MAIN_WINDOW::CloseChildWindows() {
 
 UI_REGION C_MAIN_WINDOW::ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const {
   if (is_window(&child) && !child.FillsArea()) return {0, 0, width - 1, height - 1};
-  return UIW_WINDOW::ChildArea(child, width, height);
+  UI_REGION area = UIW_WINDOW::ChildArea(child, width, height);
+  // A maximised child leaves the line of keys in view.
+  if (is_window(&child) && area.Height() > 2) --area.bottom;
+  return area;
 }
 
 UI_REGION C_MAIN_WINDOW::ClientArea() const {

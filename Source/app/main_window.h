@@ -24,7 +24,8 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   int Event(const UI_EVENT& event) override;
   // Child windows lie in the whole of this window, so that one taller or wider than the client
   // area can cover the frame and the menu bar instead of losing its buttons; AttachChild places
-  // them in the client area when they fit. A maximised child fills the client area.
+  // them in the client area when they fit. A maximised child fills the client area above the line
+  // of keys.
   UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;
 
   // Makes this window's message table the one every message box uses.

@@ -307,6 +307,10 @@ int UIW_WINDOW::KeyEvent(const UI_EVENT& event) {
 int UIW_WINDOW::MouseEvent(const UI_EVENT& event) {
   const UI_CANVAS canvas = Canvas(ui_screen_grid());
   UI_WINDOW_OBJECT* hit = HitTest(event.position, canvas);
+  if (hit == this && event.type == L_BEGIN_SELECT && ZoomMark().Overlap(event.position)) {
+    Event(UI_EVENT((woStatus & WOS_MAXIMIZED) ? S_RESTORE : S_MAXIMIZE));
+    return 0;
+  }
   if (!hit || hit == this) return hit ? 0 : S_UNKNOWN;
   // A child window under the pointer takes the event as a whole.
   UI_WINDOW_OBJECT* child_window = nullptr;
@@ -429,17 +433,33 @@ int UIW_WINDOW::Event(const UI_EVENT& event) {
   return S_UNKNOWN;
 }
 
+UI_REGION UIW_WINDOW::ZoomMark() const {
+  constexpr UI_REGION NONE{0, 0, -1, -1};
+  const bool maximized = (woStatus & WOS_MAXIMIZED) != 0;
+  if (!frame_ || !Parent() || (woStatus & WOS_MINIMIZED)) return NONE;
+  bool maximizable = maximized;
+  for (UI_WINDOW_OBJECT* child = First(); child && !maximizable; child = child->Next()) {
+    maximizable = child->TypeID() == ID::MAXIMIZE_BUTTON;
+  }
+  const UI_REGION region = ScreenRegion();
+  if (!maximizable || region.Width() < 12) return NONE;
+  return {region.right - 4, region.top, region.right - 2, region.top};
+}
+
 void UIW_WINDOW::Draw(const UI_CANVAS& canvas) {
   canvas.Fill(ATTR::NORMAL);
   if (!frame_) return;
   const std::uint8_t attr = (woStatus & WOS_CURRENT) ? ATTR::BOLD : ATTR::NORMAL;
   canvas.Box({0, 0, canvas.Width() - 1, canvas.Height() - 1}, attr);
+  const bool zoom = !ZoomMark().Empty();
+  if (zoom) canvas.Text(canvas.Width() - 5, 0, (woStatus & WOS_MAXIMIZED) ? "[-]" : "[+]", attr);
   const std::string title = Title();
   if (title.empty()) return;
   const std::string shown = " " + title + " ";
+  // Centred on the top line, clear of the mark on its right.
   const int room = canvas.Width() - 2;
-  const int width = std::min(ui_text_width(shown), room);
-  canvas.Text(1 + std::max(0, (room - width) / 2), 0, shown, static_cast<std::uint8_t>(attr | ATTR::TITLE), room);
+  const int width = std::min(ui_text_width(shown), room - (zoom ? 8 : 0));
+  canvas.Text(1 + std::max(0, (room - width) / 2), 0, shown, static_cast<std::uint8_t>(attr | ATTR::TITLE), width);
 }
 
 UI_REGION UIW_WINDOW::ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const {

@@ -122,6 +122,12 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   bool Frame() const { return frame_; }
   bool frame_ = true;
 
+ public:
+  // The mark on the frame's top line, at its right end, that a click maximises the window by
+  // ("[+]": a window with a maximise button) or restores it by ("[-]": any window maximised);
+  // an empty region when the window shows none.
+  UI_REGION ZoomMark() const;
+
  private:
   bool Holds(const UI_WINDOW_OBJECT* object) const;
   bool initialized_ = false;

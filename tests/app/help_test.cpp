@@ -14,6 +14,7 @@
 #include "forms/help_window.h"
 #include "kit/data_file_writer.h"
 #include "kit/international.h"
+#include "kit/kit_fixture.h"
 #include "kit/vt_list.h"
 #include "main_window_fixture.h"
 #include "services/command_numbers.h"
@@ -379,6 +380,50 @@ TEST(HelpIndex, ContextNumbersShowTheirTopicsAndAnUnknownOneChangesNothing) {
   EXPECT_EQ(window->Topic().name, "HLP_BETA");
   window->ShowContext(0);
   EXPECT_FALSE(window->TopicShown());
+}
+
+// The manual's frame carries a mark that maximises it, for a longer text to read: a click on the
+// mark fills the main window above its line of keys, a window opened then opens maximised too and
+// carries the mark that restores it, and a click on that mark puts it back.
+TEST(HelpIndex, TheMarkOnTheFrameMaximisesTheManualAndRestoresIt) {
+  MAIN_WINDOW_FIXTURE f("en", 80, 24);
+  C_HELP_INDEX_WINDOW* manual = main_window->ManualWindow();
+  use_topics(f.dir, manual, {{"MAN_ONE", 1, "One"}, {"MAN_TWO", 2, "Two"}});
+  main_window->CloseChildWindows();
+  f.Command(CMD_MANUAL);
+  ASSERT_EQ(manual->Parent(), main_window);
+  const UI_REGION placed = manual->ScreenRegion();
+  EXPECT_EQ(placed.Height(), 12);
+  UI_REGION mark = manual->ZoomMark();
+  ASSERT_FALSE(mark.Empty());
+  f.Screen();
+  EXPECT_EQ(f.display->grid.Line(mark.top).substr(static_cast<std::size_t>(mark.left), 3), "[+]");
+  f.Run({click(mark.left + 1, mark.top)});
+  const UI_REGION keys = main_window->FindChild("WFP_KEYS")->ScreenRegion();
+  const UI_REGION maximised = manual->ScreenRegion();
+  EXPECT_EQ(maximised.bottom, keys.top - 1);
+  EXPECT_GT(maximised.Height(), placed.Height());
+  EXPECT_GT(manual->topicList->ScreenRegion().Height(), 6);  // the list follows the window
+  mark = manual->ZoomMark();
+  EXPECT_EQ(f.Screen().find("[-]") != std::string::npos, true);
+  EXPECT_NE(f.display->grid.Line(keys.top).find("F10 menu"), std::string::npos);
+  // The help index opens maximised after it, and is restored by its own mark.
+  C_HELP_INDEX_WINDOW* index = main_window->HelpIndex();
+  use_topics(f.dir, index, {{"HLP_ONE", 1, "One"}});
+  f.Command(CMD_HELP_INDEX);
+  ASSERT_EQ(index->Parent(), main_window);
+  EXPECT_NE(index->woStatus & WOS_MAXIMIZED, 0);
+  const UI_REGION restore = index->ZoomMark();
+  ASSERT_FALSE(restore.Empty());
+  f.Run({click(restore.left + 1, restore.top)});
+  EXPECT_EQ(index->woStatus & WOS_MAXIMIZED, 0);
+  EXPECT_LT(index->ScreenRegion().Height(), maximised.Height());
+  // The manual's own mark puts it back where it was.
+  f.Command(CMD_MANUAL);
+  mark = manual->ZoomMark();
+  f.Run({click(mark.left + 1, mark.top)});
+  EXPECT_EQ(manual->ScreenRegion(), placed);
+  EXPECT_EQ(f.display->grid.Line(placed.top).substr(static_cast<std::size_t>(placed.right - 4), 3), "[+]");
 }
 
 TEST(HelpIndex, AnEmptyOrMissingHelpFileGivesAnEmptyList) {
