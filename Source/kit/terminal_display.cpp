@@ -304,7 +304,7 @@ UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event) {
       {KEY_SRIGHT, L_RIGHT, KM_SHIFT}, {KEY_HOME, L_HOME, 0},        {KEY_END, L_END, 0},
       {KEY_PPAGE, L_PGUP, 0},         {KEY_NPAGE, L_PGDN, 0},        {KEY_IC, L_INSERT, 0},
       {KEY_DC, L_DELETE, 0},          {KEY_BACKSPACE, L_BACKSPACE, 0}, {KEY_F(1), CMD_HELP, 0},
-      {KEY_F(10), L_MENU, 0},
+      {KEY_F(10), L_MENU, 0},         {KEY_F(34), L_MENU, KM_CTRL},  // Ctrl-F10
   };
   static const KEY control_keys[] = {
       {'\t', L_NEXT, 0},      {'\r', L_SELECT, 0},     {'\n', L_SELECT, 0},          {8, L_BACKSPACE, 0},

@@ -5,12 +5,12 @@
 // at the caret, and turns keys, mouse reports and size changes into kit events.
 //
 // Keys: Tab / Shift-Tab move the focus, Enter selects, Escape cancels, F1 asks for help, F10
-// opens the menu bar, Alt with a letter opens a menu, the arrows, Home, End, PgUp, PgDn,
-// Insert, Delete and Backspace edit and move (with Shift, Alt or Ctrl held too: Alt and the down
-// arrow open a drop-down list), Ctrl-C and Ctrl-Q ask to leave the program. Typed
-// characters reach the focused object as the terminal sends them (a field of the window file's
-// encoding refuses those without a form there). The mouse presses, releases, double-clicks and
-// turns its wheel.
+// opens the menu bar (Ctrl-F10 maximises a window or restores it), Alt with a letter opens a
+// menu, the arrows, Home, End, PgUp, PgDn, Insert, Delete and Backspace edit and move (with
+// Shift, Alt or Ctrl held too: Alt and the down arrow open a drop-down list), Ctrl-C and Ctrl-Q
+// ask to leave the program. Typed characters reach the focused object as the terminal sends them
+// (a field of the window file's encoding refuses those without a form there). The mouse
+// presses, releases, double-clicks and turns its wheel.
 
 #include <string>
 #include <string_view>

@@ -258,6 +258,14 @@ int UIW_WINDOW::CloseChildWindow() {
 int UIW_WINDOW::PreProcess(const UI_EVENT& event) {
   UI_WINDOW_OBJECT* bar = MenuBar();
   if (!bar || bar->IsNonSelectable()) return S_UNKNOWN;
+  // Ctrl-F10 maximises the current child window, or restores it, as its mark on the frame does.
+  if (event.type == L_MENU && (event.modifiers & KM_CTRL)) {
+    auto* child = is_window(Current()) ? static_cast<UIW_WINDOW*>(Current()) : nullptr;
+    if (child && !child->ZoomMark().Empty()) {
+      child->Event(UI_EVENT((child->woStatus & WOS_MAXIMIZED) ? S_RESTORE : S_MAXIMIZE));
+    }
+    return 0;
+  }
   if (event.type == L_MENU || (event.type == E_KEY && (event.modifiers & KM_ALT))) return bar->Event(event);
   return S_UNKNOWN;
 }

@@ -383,8 +383,8 @@ TEST(HelpIndex, ContextNumbersShowTheirTopicsAndAnUnknownOneChangesNothing) {
 }
 
 // The manual's frame carries a mark that maximises it, for a longer text to read: a click on the
-// mark fills the main window above its line of keys, a window opened then opens maximised too and
-// carries the mark that restores it, and a click on that mark puts it back.
+// mark (or Ctrl-F10) fills the main window above its line of keys, a window opened then opens
+// maximised too and carries the mark that restores it, and a click on that mark puts it back.
 TEST(HelpIndex, TheMarkOnTheFrameMaximisesTheManualAndRestoresIt) {
   MAIN_WINDOW_FIXTURE f("en", 80, 24);
   C_HELP_INDEX_WINDOW* manual = main_window->ManualWindow();
@@ -418,6 +418,11 @@ TEST(HelpIndex, TheMarkOnTheFrameMaximisesTheManualAndRestoresIt) {
   f.Run({click(restore.left + 1, restore.top)});
   EXPECT_EQ(index->woStatus & WOS_MAXIMIZED, 0);
   EXPECT_LT(index->ScreenRegion().Height(), maximised.Height());
+  // Ctrl-F10 maximises the current window and restores it as its mark does.
+  f.Run({key(L_MENU, KM_CTRL)});
+  EXPECT_NE(index->woStatus & WOS_MAXIMIZED, 0);
+  f.Run({key(L_MENU, KM_CTRL)});
+  EXPECT_EQ(index->woStatus & WOS_MAXIMIZED, 0);
   // The manual's own mark puts it back where it was.
   f.Command(CMD_MANUAL);
   mark = manual->ZoomMark();
