@@ -269,9 +269,11 @@ void UIW_TABLE::DrawChildren(const UI_CANVAS& canvas) {
   for (const UI_OBJECT_STATE& state : saved) state.object->RestoreState(state);
   template_->DrawTree(ChildCanvas(canvas, *template_));
   // A table that has the focus itself shows it on its current row.
-  auto* window = dynamic_cast<UIW_WINDOW*>(Window());
-  if (ShowsFocus() && window && window->FocusObject() == this && PicksRows()) {
-    canvas.Mark(ChildArea(*template_, canvas.Width(), canvas.Height()), ATTR::REVERSE);
+  if (ShowsFocus()) {
+    auto* window = dynamic_cast<UIW_WINDOW*>(Window());
+    if (window && window->FocusObject() == this && PicksRows()) {
+      canvas.Mark(ChildArea(*template_, canvas.Width(), canvas.Height()), ATTR::REVERSE);
+    }
   }
   if (row_header_) row_header_->DrawTree(nowhere);
 }
