@@ -211,9 +211,11 @@ int UIW_TABLE::Event(const UI_EVENT& event) {
 
 void UIW_TABLE::FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops) {
   if (IsNonSelectable()) return;
+  // No stop among the rows (or no rows): the table takes the focus itself (CanFocus), known here
+  // without walking the rows again.
   const std::size_t before = stops.size();
   if (count_ > 0 && template_) template_->FocusStops(stops);
-  if (stops.size() == before && CanFocus()) stops.push_back(this);
+  if (stops.size() == before) stops.push_back(this);
 }
 
 bool UIW_TABLE::PicksRows() const {
