@@ -82,8 +82,9 @@ TEST(KitTerminal, SequencesCursesDidNotKnowBecomeTheirKeysOrNothing) {
       {"[1;3B", UI_TERMINAL_KEY::USED, L_DOWN, KM_ALT}, {"[5;6~", UI_TERMINAL_KEY::USED, L_PGUP, KM_CTRL | KM_SHIFT},
       {"[Z", UI_TERMINAL_KEY::USED, L_PREVIOUS, 0},    {"OM", UI_TERMINAL_KEY::USED, L_SELECT, 0},
       {"OP", UI_TERMINAL_KEY::USED, CMD_HELP, 0},      {"[11~", UI_TERMINAL_KEY::USED, CMD_HELP, 0},
-      {"[21~", UI_TERMINAL_KEY::USED, L_MENU, 0},      {"[21;5~", UI_TERMINAL_KEY::USED, L_MENU, KM_CTRL},      {"[15~", UI_TERMINAL_KEY::UNUSED, 0, 0},
-      {"[<0;10;5M", UI_TERMINAL_KEY::UNUSED, 0, 0},    {"[M", UI_TERMINAL_KEY::UNUSED, 0, 0},
+      {"[21~", UI_TERMINAL_KEY::USED, L_MENU, 0},      {"[21;5~", UI_TERMINAL_KEY::USED, L_MENU, KM_CTRL},
+      {"[15~", UI_TERMINAL_KEY::UNUSED, 0, 0},         {"[<0;10;5M", UI_TERMINAL_KEY::UNUSED, 0, 0},
+      {"[M", UI_TERMINAL_KEY::UNUSED, 0, 0},
       {"[P", UI_TERMINAL_KEY::UNUSED, 0, 0},           {"[99~", UI_TERMINAL_KEY::UNUSED, 0, 0},
       {"[", UI_TERMINAL_KEY::UNUSED, 0, 0},            {"x4~", UI_TERMINAL_KEY::UNUSED, 0, 0},
   };
