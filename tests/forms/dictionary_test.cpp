@@ -135,6 +135,13 @@ TEST_F(DictionaryTest, LevelAllowsTheVersionsThatStoreTheField) {
       {FIELD::L2_PARAMETER, 6, false},        {FIELD::L2_PARAMETER, 7, true},
       {FIELD::BACKGROUND_HUNT, 5, false},     {FIELD::BACKGROUND_HUNT, 6, true},
       {FIELD::TALK_AROUND, 1, true},
+      // From the version whose records hold them: the conventional settings and options, the
+      // network programmer data and the channel frequency plan.
+      {FIELD::INITIAL_CONV_TEXT_STRING, 6, false}, {FIELD::INITIAL_CONV_TEXT_STRING, 7, true},
+      {FIELD::CONV_MAP27_ENABLE, 6, false},   {FIELD::CONV_MAP27_ENABLE, 7, true},
+      {FIELD::CONV_R_PROMPT_LANG, 6, false},  {FIELD::CONV_R_PROMPT_LANG, 7, true},
+      {FIELD::NETWORK_PROGRAMMER_DATA, 5, false}, {FIELD::NETWORK_PROGRAMMER_DATA, 6, true},
+      {FIELD::CHANNEL_FREQUENCY_PLAN, 1, false}, {FIELD::CHANNEL_FREQUENCY_PLAN, 2, true},
   };
   for (const CASE& c : cases) {
     edit_codeplug.header.version.SetVersion(c.version);
