@@ -279,11 +279,15 @@ void C_HELP_INDEX_WINDOW::ShowTopic(const std::string& name, const std::string& 
 }
 
 UI_WINDOW_OBJECT* C_HELP_INDEX_WINDOW::Match(const std::string& text) const {
+  UI_WINDOW_OBJECT* last = nullptr;
   for (UI_WINDOW_OBJECT* item = topicList->First(); item; item = item->Next()) {
     if (item->TypeID() != ID::BUTTON) continue;
-    if (Manual() ? compare_prompts(item->Text(), text) == 0 : prompt_starts_with(item->Text(), text)) return item;
+    // The help index is sorted by compare_find_field, which compares the titles so.
+    const int order = compare_prompts(item->Text(), text);
+    if (Manual() ? order == 0 : order >= 0) return item;
+    last = item;
   }
-  return nullptr;
+  return Manual() ? nullptr : last;
 }
 
 void C_HELP_INDEX_WINDOW::FindTopic(const std::string& text) {

@@ -7,8 +7,9 @@
 //
 // Two views take turns: the index (the search field over the topic list) and a topic (its title
 // and its text, scrolled with the arrows, PgUp and PgDn or the scroll bar). Typing in the search
-// field makes the first topic whose title starts with the text (without regard to the case of A to
-// Z) the chosen one a moment later; in the manual only a whole title is found. Show (or Enter)
+// field makes the first topic whose title is not below the text in the list's order (without
+// regard to the case of A to Z; the last topic for a text past every title) the chosen one a
+// moment later, as a list box does; in the manual only a whole title is found. Show (or Enter)
 // puts the chosen title into the field, and shows the topic once the field holds its whole title;
 // Enter or a double click on a topic shows it at once. Index goes back to the list; Close (or
 // Escape) takes the window off the screen.
@@ -55,7 +56,8 @@ class C_HELP_INDEX_WINDOW : public C_WINDOW, public UI_HELP_SYSTEM {
   void ShowTopic(const std::string& name, const std::string& alternative);
   // Looks a text up among the titles (see above): the item found is chosen and its title put into
   // the search field; its topic is shown when the text is its whole title. An empty text goes
-  // back to the index; a text that matches nothing changes nothing.
+  // back to the index; a text that finds nothing (in the manual, or in an empty list) changes
+  // nothing.
   void FindTopic(const std::string& text);
   // Attaches the window to the main window in front (at the place it had when it was last taken
   // off, or at the top left of the main window's client area the first time) and lists it in
@@ -87,8 +89,9 @@ class C_HELP_INDEX_WINDOW : public C_WINDOW, public UI_HELP_SYSTEM {
   void BackToIndex();
   // Shows the topic of an item of the list.
   void ShowItem(UI_WINDOW_OBJECT* item);
-  // The first item the text finds: by the start of its title in the help index, by its whole
-  // title in the manual.
+  // The item the text finds: in the help index the first whose title is not below the text in
+  // the list's order (the last item when every title is below it), in the manual the first whose
+  // whole title it is.
   UI_WINDOW_OBJECT* Match(const std::string& text) const;
   void Choose(UI_WINDOW_OBJECT* item);
   void Follow();

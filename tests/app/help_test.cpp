@@ -288,7 +288,11 @@ TEST(HelpIndex, ListsTheTopicsByTitleAndTheManualInFileOrder) {
   EXPECT_EQ(main_window->WindowListCount(), 1);
 }
 
-TEST(HelpIndex, FindTopicTakesTheFirstTitleStartingWithTheTextInTheIndexAndAWholeTitleInTheManual) {
+// The help index takes the first title that is not below the text in the order of its list (as a
+// list box does, typing always lands on a title: past the last one, on the last); the manual only
+// a whole title. Typing the text chooses the same item a moment later; Show (FindTopic) also puts
+// its title into the search field and shows the topic of a whole title.
+TEST(HelpIndex, FindTopicTakesTheFirstTitleNotBelowTheTextInTheIndexAndAWholeTitleInTheManual) {
   struct CASE {
     bool manual;
     const char* text;    // UTF-8
@@ -304,13 +308,17 @@ TEST(HelpIndex, FindTopicTakesTheFirstTitleStartingWithTheTextInTheIndexAndAWhol
       {false, "z", "HLP_ZULU", "Zulu", ""},
       {false, "定", "HLP_TIMERS_CH", "定时器", ""},
       {false, "定时器", "HLP_TIMERS_CH", "定时器", "HLP_TIMERS_CH"},
-      {false, "x", "HLP_ALPHA", "", ""},
-      {false, "alpha beta", "HLP_ALPHA", "", ""},
+      {false, "bz", "HLP_CALL", "Call timers", ""},            // between Beta and Call timers
+      {false, "x", "HLP_ZULU", "Zulu", ""},                    // between Call timers and Zulu
+      {false, "alpha beta", "HLP_ALPHABET", "alphabet", ""},  // a blank comes before the letters
+      {false, "alphabets", "HLP_BETA", "Beta", ""},           // a title that ends first is below
+      {false, "定时器X", "HLP_TIMERS_CH", "定时器", ""},       // past the last title
       {false, "", "HLP_ALPHA", "", ""},
       {true, "beta", "HLP_BETA", "Beta", "HLP_BETA"},
       {true, "CALL TIMERS", "HLP_CALL", "Call timers", "HLP_CALL"},
       {true, "Bet", "HLP_ZULU", "", ""},
       {true, "al", "HLP_ZULU", "", ""},
+      {true, "x", "HLP_ZULU", "", ""},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.manual ? "manual: " : "index: ") + c.text);
@@ -319,11 +327,23 @@ TEST(HelpIndex, FindTopicTakesTheFirstTitleStartingWithTheTextInTheIndexAndAWhol
     use_topics(f.dir, window, kTopics);
     window->ShowContext(0);
     f.Run();
-    window->FindTopic(window_text(c.text));
+    // Typed, the text stays as it is and chooses the item at the next tick.
+    const std::string text = window_text(c.text);
+    ASSERT_EQ(window->FocusObject(), window->searchField);
+    for (std::size_t i = 0; i < text.size();) {
+      const UI_CHAR typed = ui_char_at(text, i);
+      f.Run({letter(typed.code)});
+      i += static_cast<std::size_t>(typed.bytes);
+    }
+    window->Event(UI_EVENT(E_TIMER));
+    EXPECT_EQ(chosen(*window), c.chosen);
+    EXPECT_EQ(window->searchField->Text(), text);
+    EXPECT_FALSE(window->TopicShown());
+    window->FindTopic(text);
     f.Run();
     EXPECT_TRUE(window->Shown());
     EXPECT_EQ(chosen(*window), c.chosen);
-    EXPECT_EQ(window->searchField->Text(), window_text(c.field));
+    EXPECT_EQ(window->searchField->Text(), window_text(c.field).empty() ? text : window_text(c.field));
     EXPECT_EQ(window->TopicShown() ? window->Topic().name : std::string(), c.shown);
     if (window->TopicShown()) {
       EXPECT_EQ(window->Topic().body, "text of " + std::string(c.shown));
