@@ -93,23 +93,6 @@ class C_WINDOW_LIST_ITEM : public UIW_POP_UP_ITEM {
   }
 };
 
-// The object of a child window whose field the help concerns: the window's current object, inside
-// a group that is no field its current object, inside a table the current object of the current
-// record (the table itself while it has no record).
-UI_WINDOW_OBJECT* help_object(const UIW_WINDOW& window) {
-  UI_WINDOW_OBJECT* q = window.Current();
-  if (!q) return nullptr;
-  if (q->TypeID() == ID::GROUP && q->stringID.rfind("WFI_", 0) != 0) return q->Current();
-  if (q->TypeID() == ID::TABLE) {
-    const auto* table = dynamic_cast<const UIW_TABLE*>(q);
-    if (table && table->CurrentRecord() >= 0 && table->RecordTemplate()) return table->RecordTemplate()->Current();
-  }
-  return q;
-}
-
-// A field that the field help speaks of: a combo box, or an object the user may change.
-bool help_field(const UI_WINDOW_OBJECT* q) { return q && (q->TypeID() == ID::COMBO_BOX || !q->IsViewOnly()); }
-
 void put_event(const UI_EVENT& event) {
   if (ui_event_manager) ui_event_manager->Put(event);
 }
@@ -1011,11 +994,11 @@ bool C_MAIN_WINDOW::HelpKey() {
     WindowHelp();  // no window open: the main window's own topic
     return true;
   }
-  const int kind = window_table_find_by_name(child->stringID).kind;
-  if (!is_form_kind(kind) && kind != WINDOW_KIND::ROW_DETAILS) return false;
-  const UI_WINDOW_OBJECT* q = help_object(*child);
-  if (!help_field(q) || q->stringID.rfind("WFI_", 0) != 0) return false;
-  if (help_index_) help_index_->ShowTopic(field_help_topic(q->stringID), window_help_topic(child->stringID));
+  if (!is_form_kind(window_table_find_by_name(child->stringID).kind)) return false;
+  // On a form's field, the help index shows the field's topic; elsewhere the form answers.
+  const std::string field_topic = focus_field_topic(*child);
+  if (field_topic.empty()) return false;
+  if (help_index_) help_index_->ShowTopic(field_topic, window_help_topic(child->stringID));
   return true;
 }
 

@@ -522,7 +522,7 @@ int C_DATA_WINDOW::Event(const UI_EVENT& event) {
       Post(EVENT_FORM_OK);
       return 0;
     case CMD_CANCEL: Post(EVENT_FORM_CANCEL); return 0;
-    case CMD_HELP: show_window_help(*this); return 0;
+    case CMD_HELP: show_focus_help(*this); return 0;
     case CMD_INSERT_ROW: Post(EVENT_INSERT_ROW); return 0;
     case CMD_DELETE_ROW: Post(EVENT_DELETE_ROW); return 0;
     case CMD_INSERT_ROW_AT: Post(EVENT_INSERT_ROW_AT); return 0;

@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "kit/prompt.h"
 #include "kit/scroll_bar.h"
+#include "kit/table.h"
 #include "kit/text.h"
 #include "kit/window_manager.h"
 #include "services/message_numbers.h"
@@ -222,3 +223,36 @@ C_HELP_WINDOW* show_help_window(const std::string& topic) {
 }
 
 void show_window_help(const UI_WINDOW_OBJECT& window) { show_help_window(window_help_topic(window.stringID)); }
+
+UI_WINDOW_OBJECT* help_object(const UIW_WINDOW& window) {
+  UI_WINDOW_OBJECT* q = window.Current();
+  if (!q) return nullptr;
+  if (q->TypeID() == ID::GROUP && q->stringID.rfind("WFI_", 0) != 0) return q->Current();
+  if (q->TypeID() == ID::TABLE) {
+    const auto* table = dynamic_cast<const UIW_TABLE*>(q);
+    if (table && table->CurrentRecord() >= 0 && table->RecordTemplate()) {
+      if (UI_WINDOW_OBJECT* cell = table->RecordTemplate()->Current()) return cell;
+    }
+  }
+  return q;
+}
+
+bool help_field(const UI_WINDOW_OBJECT* object) {
+  return object && (object->TypeID() == ID::COMBO_BOX || !object->IsViewOnly());
+}
+
+std::string focus_field_topic(const UIW_WINDOW& window) {
+  const UI_WINDOW_OBJECT* q = help_object(window);
+  return help_field(q) && q->stringID.rfind("WFI_", 0) == 0 ? field_help_topic(q->stringID) : std::string();
+}
+
+void show_focus_help(const UIW_WINDOW& window) {
+  const std::string field = focus_field_topic(window);
+  HELP_TOPIC topic;
+  C_DATA_FILE file(help_file_name());
+  if (!field.empty() && read_help_topic(file, field, topic)) {
+    show_help_window(field);
+  } else {
+    show_window_help(window);
+  }
+}

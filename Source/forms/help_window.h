@@ -11,7 +11,8 @@
 //
 // The context help window shows one topic by name, or "There is no help" under the topic's name
 // when the help file lacks it. Every dialog and form opens it for the kit's help command (its Help
-// button, and F1 where the main window does not answer it with the help on a field).
+// button, and F1 where the main window does not answer it with the help on a field), on the
+// focused field's topic or its own.
 
 #include <string>
 
@@ -106,3 +107,18 @@ class C_HELP_WINDOW : public C_WINDOW, public UI_HELP_SYSTEM {
 C_HELP_WINDOW* show_help_window(const std::string& topic);
 // The help of a window: the context help window of its topic.
 void show_window_help(const UI_WINDOW_OBJECT& window);
+
+// The object of a window whose field the help concerns: the window's current object, inside a
+// group that is no field its current object, inside a table the current object of the current
+// record (the table itself while it has no record or no cell of it takes the focus, as in a list
+// that is only shown).
+UI_WINDOW_OBJECT* help_object(const UIW_WINDOW& window);
+// A field that the field help speaks of: a combo box, or an object the user may change.
+bool help_field(const UI_WINDOW_OBJECT* object);
+// The topic of the field ("WFI_" + its name) that has the window's focus; "" when the focus is on
+// something else, such as a button.
+std::string focus_field_topic(const UIW_WINDOW& window);
+// The help key (F1) or the Help button in a window: the context help window of the field that has
+// the focus when the help file holds its topic, else of the window's topic (so the Help button,
+// which takes the focus when it is pressed, always gives the window's).
+void show_focus_help(const UIW_WINDOW& window);

@@ -28,7 +28,7 @@ void C_WINDOW::FindScrollBars() {
 
 int C_WINDOW::Event(const UI_EVENT& event) {
   if (event.type == CMD_HELP) {
-    show_window_help(*this);  // the window's Help button, or F1 in it
+    show_focus_help(*this);  // the window's Help button, or F1 in it
     return 0;
   }
   const int answer = UIW_WINDOW::Event(event);

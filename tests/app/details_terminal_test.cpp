@@ -1,6 +1,7 @@
 // A conventional channel edited in its details window, in a real terminal: the program under tmux
 // reads the simulated radio, a channel's receive frequency, alias and power change in the details
-// window, and the radio written afterwards holds exactly the data with those changes.
+// window (F1 on the alias shows the alias's help), and the radio written afterwards holds exactly
+// the data with those changes.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ struct LANGUAGE {
   const char* newer_format;      // the question of the format written
   const char* ask_write;
   const char* details_button;
+  const char* alias_help;        // the help on the alias field
   const char* ok_button;
   const char* leave;             // the question before the program ends
 };
@@ -62,11 +64,12 @@ const LANGUAGE ENGLISH{"en",
                        "Write the data in the newer format",
                        "Write the data into the radio?",
                        "Details...",
+                       "The name the radio shows for the channel",
                        "[  OK  ]",
                        "Leave the program?"};
 const LANGUAGE CHINESE{"ch",         "全部数据", "传输完成", "信道 - 接收频率", "常规信道", "信道条目      2",
                        "低功率[v]", "是否以新格式写入数据", "是否将数据写入电台", "详细...",
-                       "[ 确定 ]", "退出程序吗"};
+                       "电台为该信道显示的名称", "[ 确定 ]", "退出程序吗"};
 
 // The channel list of the document's conventional personality (its second), selected.
 CHANNELS& channels(C_CODEPLUG& doc) {
@@ -168,10 +171,15 @@ TEST_P(DetailsTerminal, AChannelChangedInItsDetailsReachesTheRadio) {
   ASSERT_TRUE(tmux.WaitFor(text.details_title, false)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("413        ", false)) << tmux.Screen();
 
-  // Again: the alias, the receive frequency and the power, OK.
+  // Again: the alias, the receive frequency and the power, OK. F1 on the alias shows its help;
+  // Escape goes back to it.
   ASSERT_TRUE(tmux.Click(text.details_button)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor(text.second_entry)) << tmux.Screen();
-  tmux.Keys("Tab End BSpace BSpace BSpace BSpace BSpace");
+  tmux.Keys("Tab F1");
+  ASSERT_TRUE(tmux.WaitFor(text.alias_help)) << tmux.Screen();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor(text.alias_help, false)) << tmux.Screen();
+  tmux.Keys("End BSpace BSpace BSpace BSpace BSpace");
   tmux.Keys("-l WEST");
   tmux.Keys("Tab End BSpace BSpace BSpace BSpace BSpace");
   tmux.Keys("-l 415.0075");

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/help_index_window.h"
 #include "app/main_window.h"
+#include "app/window_factory.h"
+#include "app/window_table.h"
 #include "forms/find_field_window.h"
 #include "forms/help_window.h"
 #include "kit/data_file_writer.h"
@@ -136,6 +139,104 @@ TEST(HelpTopics, WindowAndFieldHelpFollowTheCurrentWindowAndField) {
     EXPECT_EQ(index->TopicShown() ? index->Topic().name : std::string(), c.shown);
     EXPECT_TRUE(help_windows().empty());
   }
+}
+
+// The field that has the focus of a window: the focused object or the nearest object around it
+// that names a field (a table's cell names its column, a spin control holds its number field);
+// "" on anything else, such as a button.
+std::string focused_field(const UIW_WINDOW& window) {
+  for (const UI_WINDOW_OBJECT* at = window.FocusObject(); at && at != &window; at = at->Parent()) {
+    if (at->stringID.rfind("WFI_", 0) == 0 && find_field_by_name(at->stringID).kind != FIELD_KIND::NONE) {
+      return at->stringID.substr(4);
+    }
+  }
+  return {};
+}
+
+// The topic the help shows (a context help window's, else the help index's; "" for none), the
+// help then closed.
+std::string take_shown_help() {
+  std::string shown;
+  for (UI_WINDOW_OBJECT* window : ui_window_manager->Windows()) {
+    auto* help = dynamic_cast<C_HELP_WINDOW*>(window);
+    if (!help) continue;
+    if (shown.empty()) shown = help->Shown().name;
+    UI_EVENT close(S_CLOSE);
+    close.target = help;
+    ui_window_manager->Event(close);
+  }
+  C_HELP_INDEX_WINDOW* index = main_window->HelpIndex();
+  if (index->Shown()) {
+    if (shown.empty() && index->TopicShown()) shown = index->Topic().name;
+    main_window->CloseChildWindow(index->stringID);
+  }
+  return shown;
+}
+
+// True when some object of the window stands for a field of the dictionary.
+bool holds_fields(const UI_WINDOW_OBJECT& object) {
+  for (const UI_WINDOW_OBJECT* child = object.First(); child; child = child->Next()) {
+    if (child->stringID.rfind("WFI_", 0) == 0 && find_field_by_name(child->stringID).kind != FIELD_KIND::NONE) return true;
+    if (holds_fields(*child)) return true;
+  }
+  return false;
+}
+
+// F1 on a field shows the field's topic in every window that has fields: the forms (in the help
+// index) and the conventional details window (in a context help window, as the details window
+// stands over the main window); on a button it shows the window's topic. Tab walks each window's
+// fields, the cells of its tables' current rows included. A window is walked in the first data
+// set where its fields take the focus.
+TEST(HelpTopics, F1OnAFieldShowsTheFieldsTopicInEveryWindowWithFields) {
+  std::vector<WINDOW_DATA_SET> sets(std::begin(kWindowDataSets), std::end(kWindowDataSets));
+  // The programmable buttons of family 1 take the focus in data of a later version.
+  sets.push_back({"trunked, family 1, version 13", 1, 13, 0, false});
+  std::set<int> with_fields, checked;
+  int fields_walked = 0;
+  for (const WINDOW_DATA_SET& set : sets) {
+    MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+    ASSERT_TRUE(f.started);
+    load_window_data_set(f, set);
+    f.Boxes();
+    for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) {
+      const WINDOW_ENTRY& row = window_table_row(i);
+      if ((row.kind != WINDOW_KIND::NETWORK_FORM && row.kind != WINDOW_KIND::PERSONALITY_FORM &&
+           row.kind != WINDOW_KIND::ROW_DETAILS) ||
+          checked.count(row.number) || window_variant(row.number, window_variant_facts()) != row.number) {
+        continue;
+      }
+      SCOPED_TRACE(std::string(set.what) + ": " + row.name);
+      main_window->CloseChildWindows();
+      f.Run();
+      if (window_opened_from(row.number)) f.Command(window_opened_from(row.number));
+      f.Command(row.number);
+      C_WINDOW* window = row.open;
+      if (!window) continue;  // not for these data
+      if (holds_fields(*window)) with_fields.insert(row.number);
+      const std::string window_topic = window_help_topic(row.name);
+      std::set<std::string> fields;
+      const UI_WINDOW_OBJECT* first = window->FocusObject();
+      for (int stop = 0; stop < 500; ++stop) {
+        const std::string field = focused_field(*window);
+        f.Run({key(CMD_HELP)});
+        EXPECT_EQ(take_shown_help(), field.empty() ? window_topic : "HLP_" + field) << "on " << field;
+        if (!field.empty()) fields.insert(field);
+        // Back to the window, which keeps its focus.
+        if (window->Parent() == main_window) main_window->Add(window);
+        const UI_WINDOW_OBJECT* front = window->Parent() == main_window ? static_cast<UI_WINDOW_OBJECT*>(main_window) : window;
+        ASSERT_EQ(ui_window_manager->First(), front);
+        f.Run({key(L_NEXT)});
+        if (window->FocusObject() == first) break;
+      }
+      EXPECT_EQ(window->FocusObject(), first) << "Tab comes round";
+      if (!fields.empty()) checked.insert(row.number);
+      fields_walked += static_cast<int>(fields.size());
+      EXPECT_EQ(f.Boxes(), std::vector<std::string>{});
+    }
+  }
+  EXPECT_GT(with_fields.size(), 40u);
+  EXPECT_GT(fields_walked, 300);
+  for (int number : with_fields) EXPECT_TRUE(checked.count(number)) << window_table_find_by_number(number).name;
 }
 
 // A dialog's Help button opens the context help of the dialog's topic, with the topic's title.

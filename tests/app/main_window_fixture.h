@@ -30,8 +30,12 @@
 #include "kit/kit.h"
 #include "kit/window_manager.h"
 #include "params/error_list.h"
+#include "params/unit_number_param.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
+#include "services/command_numbers.h"
+#include "services/field_numbers.h"
+#include "services/window_numbers.h"
 #include "support/codeplug_state.h"
 #include "support/document_builder.h"
 #include "support/language_files.h"
@@ -213,4 +217,47 @@ inline void load_complete_image(int count, const std::string& model = {}) {
   ASSERT_EQ(edit_codeplug.PersonalityCount(), count);
   ASSERT_NE(main_window, nullptr);
   main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", 13);
+}
+
+// Data sets that between them open every window of the window table that opens without a radio
+// on the port: the loaded data choose the variant of a form, so each set opens its own variants.
+struct WINDOW_DATA_SET {
+  const char* what;
+  int family, version, plan;
+  bool conventional;  // the conventional personality selected
+};
+inline const WINDOW_DATA_SET kWindowDataSets[] = {
+    {"trunked, family 2, version 13", 2, 13, 0, false},
+    {"trunked, family 4, version 15, announced numbering", 4, 15, 4, false},
+    {"trunked, family 1, version 4, MPT 1327 numbering", 1, 4, 6, false},
+    {"conventional, family 4, version 15", 4, 15, 0, true}};
+
+// Loads a complete image of the data set: a trunked and a conventional personality holding every
+// record, with two rows in each table, valid.
+inline void load_window_data_set(MAIN_WINDOW_FIXTURE& f, const WINDOW_DATA_SET& set) {
+  radio_family = set.family;
+  edit_codeplug.header.model_number.SetText(model_of_family(set.family == 4 ? 4 : 2));
+  auto doc = rich_document(1, 1, 2, set.version < 13 ? 13 : set.version);
+  doc->mpt_working_copy.FindItem(FIELD::NETWORK_DIALLING_PLAN)->SetValue(set.plan);
+  doc->mpt_working_copy.FindItem(FIELD::SHORTFORM_ENHANCED_ENABLED)->SetValue(0);
+  if (set.plan == 6) {
+    // The unit and group numbers as MPT 1327 numbering gives them.
+    for (int field : {FIELD::OWN_UNIT_NUMBER, FIELD::HIGHEST_UNIT_NUMB_IN_FLEET, FIELD::LOWEST_CALLABLE_UNIT_NUMBER,
+                      FIELD::HIGHEST_CALLABLE_UNIT_NUMB}) {
+      doc->mpt_working_copy.FindItem(field)->SetDefault();
+    }
+    for (int field : CALLABLE_GROUP_27_FIELDS) doc->mpt_working_copy.FindItem(field)->SetDefault();
+  }
+  edit_codeplug = *doc;
+  edit_codeplug.header.SetVersion(set.version);
+  reference_codeplug = edit_codeplug;
+  main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", set.version);
+  if (set.conventional) f.Command(CMD_NEXT_PERSONALITY);
+}
+
+// The form that a window opens from, on the form's current row (0: none).
+inline int window_opened_from(int number) {
+  if (number == W_DEFINE_GRPS) return W_CONTROL_CHANNEL_LIST;
+  if (number == W_CONV_PERSONALITY_DETAILS) return W_CONVENTIONAL_PERSONALITY;
+  return 0;
 }

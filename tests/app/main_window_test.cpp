@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <map>
 #include <set>
 
 #include "app/config_window.h"
@@ -235,21 +234,11 @@ TEST(MainWindow, AFormTooLargeForTheClientAreaStillShowsItsButtons) {
 // opens its own variants; between them they open every window of the table but those that need a
 // radio on the port. A window opened on a form's row opens on the first row of that form.
 TEST(MainWindow, EveryWindowOpensInsideTheClientAreaAt80By24) {
-  const struct {
-    const char* what;
-    int family, version, plan;
-    bool conventional;
-  } data[] = {{"trunked, family 2, version 13", 2, 13, 0, false},
-              {"trunked, family 4, version 15, announced numbering", 4, 15, 4, false},
-              {"trunked, family 1, version 4, MPT 1327 numbering", 1, 4, 6, false},
-              {"conventional, family 4, version 15", 4, 15, 0, true}};
   // The transfers and the radio information open on the radio only; File New opens no window and
   // default programming has none yet.
   const std::set<int> not_opened = {W_RADIO_READ_ALL,      W_RADIO_READ_NETWORK,      W_RADIO_READ_PERSONALITY,
                                     W_RADIO_WRITE_NETWORK, W_RADIO_WRITE_PERSONALITY, W_RADIO_WRITE_ALL,
                                     W_RADIO_WRITE_UNCHECKED, W_RADIO_INFO, W_FILE_NEW, W_PROGRAM_DEFAULT};
-  const std::map<int, int> opened_from = {{W_DEFINE_GRPS, W_CONTROL_CHANNEL_LIST},
-                                          {W_CONV_PERSONALITY_DETAILS, W_CONVENTIONAL_PERSONALITY}};
   const auto opens = [&](const WINDOW_ENTRY& row) {
     return (row.kind == WINDOW_KIND::NETWORK_FORM || row.kind == WINDOW_KIND::PERSONALITY_FORM ||
             row.kind == WINDOW_KIND::ROW_DETAILS || row.kind == WINDOW_KIND::DIALOG) &&
@@ -264,18 +253,9 @@ TEST(MainWindow, EveryWindowOpensInsideTheClientAreaAt80By24) {
   };
   std::set<int> checked;
   for (const char* language : {"en", "ch"}) {
-    for (const auto& set : data) {
+    for (const WINDOW_DATA_SET& set : kWindowDataSets) {
       MAIN_WINDOW_FIXTURE f(language, 80, 24, FORMS::PROGRAM);
-      radio_family = set.family;
-      edit_codeplug.header.model_number.SetText(model_of_family(set.family == 4 ? 4 : 2));
-      auto doc = rich_document(1, 1, 2, set.version < 13 ? 13 : set.version);
-      doc->mpt_working_copy.FindItem(FIELD::NETWORK_DIALLING_PLAN)->SetValue(set.plan);
-      doc->mpt_working_copy.FindItem(FIELD::SHORTFORM_ENHANCED_ENABLED)->SetValue(0);
-      edit_codeplug = *doc;
-      edit_codeplug.header.SetVersion(set.version);
-      reference_codeplug = edit_codeplug;
-      main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", set.version);
-      if (set.conventional) f.Command(CMD_NEXT_PERSONALITY);
+      load_window_data_set(f, set);
       close_all(f);
       const UI_REGION frame = main_window->ScreenRegion();
       const UI_REGION inside{frame.left + 1, main_window->MenuBar()->ScreenRegion().bottom + 1,
@@ -284,7 +264,7 @@ TEST(MainWindow, EveryWindowOpensInsideTheClientAreaAt80By24) {
         const WINDOW_ENTRY& row = window_table_row(i);
         if (!opens(row) || window_variant(row.number, window_variant_facts()) != row.number) continue;
         SCOPED_TRACE(std::string(language) + ", " + set.what + ": " + row.name);
-        if (opened_from.count(row.number)) f.Command(opened_from.at(row.number));
+        if (window_opened_from(row.number)) f.Command(window_opened_from(row.number));
         f.Command(row.number);
         UI_WINDOW_OBJECT* window = row.open;
         if (!window && ui_window_manager->First() != main_window) window = ui_window_manager->First();
