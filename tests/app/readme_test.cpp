@@ -1,5 +1,7 @@
-// The README's first steps as a new user follows them: the commands of the simulated radio, which
-// the manual's chapter on connecting a radio gives too.
+// The README's first steps as a new user follows them: the simulated radio started with the
+// README's command (which the manual's chapter on connecting a radio gives too), the program on it
+// reading the radio, and the README's keys switching the language with a conventional
+// personality selected.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,21 @@ std::string manual_chapter(const std::string& name, const std::string& language)
   return text;
 }
 
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> list;
+  for (std::string word; in >> word;) list.push_back(word);
+  return list;
+}
+
+// The text with every occurrence of one text replaced by another.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 }  // namespace
 
 // The manual's chapter on connecting a radio gives, in each language, the commands the README
@@ -84,4 +101,69 @@ TEST(Readme, TheManualGivesTheReadmesCommandsForTheSimulatedRadio) {
       EXPECT_NE(chapter.find(command), std::string::npos) << language << ": " << command << "\n" << chapter;
     }
   }
+}
+
+// A new user follows the README: the simulated radio started in one terminal with the README's
+// command, the program in another on the port the README names, the radio read; then the
+// conventional personality selected and the README's keys for the language: the program turns to
+// English.
+TEST(Readme, TheSimulatedRadioReadsAndTheLanguageKeysWorkWithAConventionalPersonality) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_TEST_DIRECTORY dir;
+  install_program(dir);
+  const std::vector<std::string> commands = code_lines(readme_paragraph("A simulated radio"));
+  ASSERT_EQ(commands.size(), 2u);
+  // The README's paths: the simulated radio in the build directory, its link in /tmp (here the
+  // test's own directory).
+  const std::vector<std::string> radio = words(commands[0]);
+  ASSERT_FALSE(radio.empty());
+  ASSERT_EQ(radio[0].rfind("build/", 0), 0u) << commands[0];
+  const std::string built = radio[0].substr(std::string("build").size());  // "/tests/..."
+  ASSERT_GE(std::string(KPV_RADIO_SIM).size(), built.size());
+  EXPECT_EQ(std::string(KPV_RADIO_SIM).substr(std::string(KPV_RADIO_SIM).size() - built.size()), built);
+  const std::string link = dir.File("radio");
+  std::string radio_command = KPV_RADIO_SIM;
+  for (std::size_t i = 1; i < radio.size(); ++i) radio_command += " " + replaced(radio[i], "/tmp/radio", link);
+  const std::vector<std::string> program = words(commands[1]);
+  ASSERT_EQ(program.size(), 2u) << commands[1];
+  ASSERT_EQ(program[1], "./scripts/run");  // here the program installed for the test
+
+  C_TMUX radio_terminal;
+  radio_terminal.Start(radio_command);
+  ASSERT_TRUE(radio_terminal.WaitFor("/dev/pts/")) << radio_terminal.Screen();
+  ASSERT_TRUE(fs::exists(link));
+  C_TMUX tmux;
+  tmux.Start("cd " + dir.path + " && " + replaced(program[0], "/tmp/radio", link) +
+                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; sleep 60",
+             100, 30);
+  pass_startup_window(tmux);
+  if (HasFatalFailure()) return;
+
+  // Radio, Read, the whole image (in Chinese, as the program starts).
+  tmux.Keys("F10 Right Enter");
+  ASSERT_TRUE(tmux.WaitFor("全部数据")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("传输完成")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("传输完成", false)) << tmux.Screen();
+  // The step button to the second, conventional personality.
+  ASSERT_TRUE(tmux.WaitFor("1          [   <   ]")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click("[   >   ]")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("2          [   <   ]")) << tmux.Screen();
+
+  // The README's keys for the language.
+  const std::vector<std::string> keys = code_lines(readme_paragraph("Language"));
+  ASSERT_EQ(keys.size(), 1u);
+  tmux.Keys(keys[0]);
+  ASSERT_TRUE(tmux.WaitFor("Personality")) << tmux.Screen();
+  const std::string screen = tmux.Screen();
+  EXPECT_NE(screen.find("Options"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Personality:        2"), std::string::npos) << screen;  // the data kept
+  EXPECT_EQ(read_whole_file(dir.File("kpv.cfg")).substr(36, 2), "en");
+
+  tmux.Keys("C-q");
+  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  tmux.Keys("Enter");
+  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
 }
