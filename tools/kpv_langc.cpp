@@ -109,6 +109,14 @@
 //                  at most 256 characters, and two topics of one file (the help topics of
 //                  help.txt and help/ together, or the manual) never share a name
 //
+// Chinese texts
+// =============
+// Chinese punctuation (“ ” ‘ ’ 。 、 ， ； ： ？ ！ （ ） 《 》 and the other full-width marks) takes
+// no blank beside it, in every source: a blank right before or after one in a Chinese text (ch, or
+// a text= for every language) is refused with its file, line and text. A Latin word or a number
+// beside a Chinese character keeps its blank ("按 F10 打开", "编码版本 15 起"), and English texts
+// keep their own spacing.
+//
 // Help topics
 // ===========
 // A window's topic is "HLP" + the window's name from its second character (W_CALL_TIMERS:
@@ -209,7 +217,8 @@ std::string unescape(const std::string& text) {
 std::string where_in(const fs::path& file, std::size_t index) { return file.string() + ":" + std::to_string(index + 1); }
 
 // Walks a file of entries: a head line at the margin, then indented "key: text" lines that
-// belong to it. `head` answers whether the head line was taken.
+// belong to it. `head` answers whether the head line was taken. The Chinese texts ("ch:",
+// "ch.title:") are checked for blanks beside their punctuation.
 void parse_entries(const fs::path& file, C_SOURCE_ERRORS& errors,
                    const std::function<bool(const std::string& where, const std::string& line)>& head,
                    const std::function<void(const std::string& key, const std::string& text)>& keyed) {
@@ -231,7 +240,9 @@ void parse_entries(const fs::path& file, C_SOURCE_ERRORS& errors,
     }
     std::string text = line.substr(colon + 1);
     if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-    keyed(line.substr(indent, colon - indent), text);
+    const std::string key = line.substr(indent, colon - indent);
+    if (key == "ch" || key == "ch.title") check_chinese_punctuation(where, "ch", text, errors);
+    keyed(key, text);
   }
 }
 

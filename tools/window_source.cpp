@@ -37,6 +37,50 @@ int text_cells(const std::string& utf8) {
   return widest;
 }
 
+namespace {
+
+// The characters of a UTF-8 text (one that is no UTF-8 reads as what its bytes give).
+std::vector<char32_t> characters(const std::string& utf8) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < utf8.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+    }
+    out.push_back(c);
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+bool full_width_punctuation(char32_t c) {
+  return (c >= 0x3001 && c <= 0x3003) || (c >= 0x3008 && c <= 0x3011) || (c >= 0x3014 && c <= 0x301F) ||
+         (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
+         (c >= 0xFF5B && c <= 0xFF60) || c == 0x2018 || c == 0x2019 || c == 0x201C || c == 0x201D ||
+         c == 0x2014 || c == 0x2026 || c == 0x00B7;
+}
+
+bool blank(char32_t c) { return c == U' ' || c == 0x3000; }
+
+}  // namespace
+
+void check_chinese_punctuation(const std::string& where, const std::string& language, const std::string& utf8,
+                               C_SOURCE_ERRORS& errors) {
+  if (language != "ch" && !language.empty()) return;
+  const std::vector<char32_t> text = characters(utf8);
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const char32_t mark = blank(text[i]) ? text[i + 1] : blank(text[i + 1]) ? text[i] : 0;
+    if (!mark || !full_width_punctuation(mark)) continue;
+    std::string shown;
+    ui_append_utf8(shown, mark);
+    errors.Fail(where, "a blank beside \"" + shown + "\" in the ch text \"" + utf8 +
+                           "\": Chinese punctuation takes none");
+    return;
+  }
+}
+
 bool parse_number(const std::string& text, long& value) {
   if (text.empty()) return false;
   char* end = nullptr;
@@ -288,6 +332,7 @@ class C_WINDOW_READER {
       Fail(where, "text longer than " + std::to_string(MAX_RECORD_TEXT) + " bytes");
       return false;
     }
+    check_chinese_punctuation(where, language, value, errors_);
     texts[language] = value;
     return true;
   }

@@ -37,6 +37,13 @@ std::string pick(const TEXTS& texts, const std::string& language);
 // counting two cells.
 int text_cells(const std::string& utf8);
 
+// Chinese punctuation takes no blank beside it: a Chinese text (language "ch", or a text given for
+// every language) with a blank right before or after a full-width punctuation mark (“ ” ‘ ’ 。 、
+// ， ； ： ？ ！ （ ） 《 》 and the others) is refused at `where`, the text named. A Latin word or a
+// number beside a Chinese character keeps its blank.
+void check_chinese_punctuation(const std::string& where, const std::string& language, const std::string& utf8,
+                               C_SOURCE_ERRORS& errors);
+
 // Helpers of every source reader: a decimal or 0x hexadecimal number that fills the whole text;
 // the lines of a file without their line ends; leading spaces; whether a line is blank or a
 // comment ('#').

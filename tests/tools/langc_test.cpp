@@ -367,6 +367,26 @@ const REFUSAL_CASE kRefusals[] = {
      "manual.txt:4: error: second topic named MAN_A (first at "},
     {"UnknownNumberName", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  BUTTON BTN_OK region=1,1,8,1 value=CMD_NO_SUCH\n",
      "w.win:2: error: unknown name or bad number for value: CMD_NO_SUCH"},
+    // Chinese punctuation takes no blank beside it, wherever a Chinese text is written.
+    {"BlankBesideAQuotationMarkInAMessage", "messages.txt", "CAPTION\n  en: The \"File\" menu.\n  ch: “文件” 菜单。\n",
+     "messages.txt:3: error: a blank beside \"”\" in the ch text \"“文件” 菜单。\": Chinese punctuation takes none"},
+    {"BlankBeforeAFullStopInAHelpLine", "help/group.txt",
+     "topic HLP_B 8\n  en.title: B\n  ch.title: 乙\n  en: B.\n  ch: 第一行，\n  ch: 定时器 。\n",
+     "group.txt:6: error: a blank beside \"。\" in the ch text \"定时器 。\""},
+    {"BlankAfterAnEnumerationCommaInAHelpTitle", "help.txt", "topic HLP_B 8\n  en.title: A, B\n  ch.title: 甲、 乙\n",
+     "help.txt:3: error: a blank beside \"、\" in the ch text \"甲、 乙\""},
+    {"BlankBeforeAnOpeningQuotationMarkInTheManual", "manual.txt",
+     "topic MAN_B 2\n  en.title: B\n  ch.title: 乙\n  ch: 选择 “文件”\n",
+     "manual.txt:4: error: a blank beside \"“\" in the ch text \"选择 “文件”\""},
+    {"BlankBeforeAFullWidthColonInAWindowText", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=1,1,20,1 text.en=\"Model:\" text.ch=\"型号 ：\"\n",
+     "w.win:2: error: a blank beside \"：\" in the ch text \"型号 ：\""},
+    {"BlankInsideFullWidthBracketsOfARowPrompt", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  ROWS\n    INTEGER WFI_TA prompt.en=\"TA (s):\" prompt.ch=\"TA（ 秒）：\"\n",
+     "w.win:3: error: a blank beside \"（\" in the ch text \"TA（ 秒）：\""},
+    {"BlankBesideFullWidthPunctuationInATextForEveryLanguage", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=1,1,20,1 text=\"甲 ！\"\n",
+     "w.win:2: error: a blank beside \"！\" in the ch text \"甲 ！\""},
 };
 
 void PrintTo(const REFUSAL_CASE& c, std::ostream* os) { *os << c.name; }
@@ -403,6 +423,21 @@ TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
                     "  PROMPT region=3,4,4,4 text.en=\"cd\" text.ch=\"甲\"\n"
                     "  BUTTON BTN_OK region=28,7,37,7 text.en=\"Cancel\" text.ch=\"取消\"\n"
                     "  BUTTON WFB_PERSONALITY_NEXT region=20,1,21,1\n");
+  std::string said;
+  EXPECT_EQ(sources.Build(said), 0) << said;
+}
+
+// Blanks that Chinese texts keep: beside a Latin word, a number or ASCII punctuation, and a
+// full-width mark against them; English texts keep their own spacing around curly quotes.
+TEST(Refusal, LetsThroughTheBlanksOfMixedTextsAndOfEnglish) {
+  C_SOURCES sources;
+  sources.Write("windows/w.win", std::string(kWindow) +
+                                     "  PROMPT region=1,1,30,1 text.en=\"The “Timers” menu ...\" text.ch=\"按 F10 打开“定时器”\"\n"
+                                     "  PROMPT region=1,2,30,2 text.en=\"Time (s):\" text.ch=\"采样时长 (秒)：\"\n"
+                                     "  PROMPT region=1,3,30,3 text=\"提示音 1、提示音 2\"\n");
+  sources.Write("help/group.txt",
+                "topic HLP_B 8\n  en.title: “B” , or C\n  ch.title: 乙（B）\n  en: Press “OK” .\n"
+                "  ch: 编码版本 15 起写入电台；最多 14 个\n  ch: 字符（“CONV”除外）。\n");
   std::string said;
   EXPECT_EQ(sources.Build(said), 0) << said;
 }
