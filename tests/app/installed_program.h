@@ -43,12 +43,14 @@ inline void start_on_radio(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, cons
   pass_startup_window(tmux);
 }
 
-// Radio, Read, the whole image (the first choice): read, and its message closed.
-inline void read_whole_radio(const C_TMUX& tmux) {
+// Radio, Read, the whole image (the first choice): read, and its message closed. The texts are
+// the running language's name of the choice and message that ends the read.
+inline void read_whole_radio(const C_TMUX& tmux, const std::string& complete_image = "Complete image",
+                             const std::string& done = "The transfer is complete.") {
   tmux.Keys("F10 Right Enter");
-  ASSERT_TRUE(tmux.WaitFor("Complete image")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(complete_image)) << tmux.Screen();
   tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(done)) << tmux.Screen();
   tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("The transfer is complete.", false)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(done, false)) << tmux.Screen();
 }

@@ -140,12 +140,8 @@ TEST(Readme, TheSimulatedRadioReadsAndTheLanguageKeysWorkWithAConventionalPerson
   if (HasFatalFailure()) return;
 
   // Radio, Read, the whole image (in Chinese, as the program starts).
-  tmux.Keys("F10 Right Enter");
-  ASSERT_TRUE(tmux.WaitFor("全部数据")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("传输完成")) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("传输完成", false)) << tmux.Screen();
+  read_whole_radio(tmux, "全部数据", "传输完成");
+  if (HasFatalFailure()) return;
   // The step button to the second, conventional personality.
   ASSERT_TRUE(tmux.WaitFor("1          [   <   ]")) << tmux.Screen();
   ASSERT_TRUE(tmux.Click("[   >   ]")) << tmux.Screen();
