@@ -35,6 +35,7 @@
 #include "forms/find_field_window.h"
 #include "forms/help_window.h"
 #include "forms/window.h"
+#include "forms/window_variant.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
@@ -259,9 +260,9 @@ void C_MAIN_WINDOW::UpdateMenus(int forced) {
   facts.windowListEmpty = windowListCount == 0;
   set_model_class_flags(static_cast<unsigned>(facts.modelFlag), static_cast<unsigned>(facts.modelClass));
   for (const auto& [name, on] : menu_item_states(facts)) EnableMenuItem(name, on);
-  // Items whose windows the program does not have yet are never offered.
+  // Items of numbers that open no window are never offered.
   for_each_item(MenuBar(), [this](UI_WINDOW_OBJECT* item) {
-    if (item->value != 0 && window_to_come(static_cast<int>(item->value))) EnableMenuItem(item->stringID, false);
+    if (item->value != 0 && window_never_opens(static_cast<int>(item->value))) EnableMenuItem(item->stringID, false);
   });
 }
 
@@ -515,7 +516,7 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
     CloseChildWindow(window_table_name(W_CONTROL_CHANNEL_LIST));
   }
   WINDOW_ENTRY& row = window_table_find_by_number(n);
-  if (!row.name || window_to_come(n)) return n;
+  if (!row.name || window_never_opens(n)) return n;
   if (row.open) {
     if (row.open->Parent() == this) {
       Add(row.open);
@@ -1024,9 +1025,13 @@ void C_MAIN_WINDOW::FocusField(int number, const std::string& name) {
   if (!form || form->Parent() != this) return;
   UI_WINDOW_OBJECT* object = form->FindChild(name);
   if (!object) return;
-  // A column is reached through its table.
+  // A column takes the focus in its table's current row; a column the rows cannot give it to (the
+  // table has none, or the column is shown only) leaves it to the table's first stop.
   for (UI_WINDOW_OBJECT* at = object->Parent(); at && at != form; at = at->Parent()) {
-    if (at->TypeID() == ID::TABLE) object = at;
+    if (at->TypeID() != ID::TABLE) continue;
+    std::vector<UI_WINDOW_OBJECT*> stops;
+    at->FocusStops(stops);
+    if (std::find(stops.begin(), stops.end(), object) == stops.end()) object = stops.empty() ? at : stops.front();
   }
   if (!object->IsDisabled()) form->MakeCurrent(object);
 }

@@ -25,6 +25,7 @@
 #include "forms/find_field_window.h"
 #include "params/field_info.h"
 #include "app/window_table.h"
+#include "forms/window_variant.h"
 #include "params/error_list.h"
 #include "forms/field_prompts.h"
 #include "kit/menu.h"
@@ -241,8 +242,8 @@ TEST(MainWindow, EveryWindowOpensInsideTheClientAreaAt80By24) {
     bool conventional;
   } data[] = {{"trunked, family 2, version 13", 2, 13, 0, false},
               {"trunked, family 4, version 15, announced numbering", 4, 15, 4, false},
-              {"trunked, family 1, version 4, MPT 1327 numbering", 1, 4, 6, false},
-              {"conventional, family 4, version 15", 4, 15, 0, true}};
+              {"trunked, family 1, version 4", 1, 4, 0, false},
+              {"conventional, family 4, version 15, MPT 1327 numbering", 4, 15, 6, true}};
   // The transfers and the radio information open on the radio only; File New opens no window and
   // default programming has none yet.
   const std::set<int> not_opened = {W_RADIO_READ_ALL,      W_RADIO_READ_NETWORK,      W_RADIO_READ_PERSONALITY,
@@ -361,7 +362,7 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
     main_window->OpenWindow(row.number);
     f.Run();
     C_WINDOW* window = window_table_find_by_number(row.number).open;
-    if (variant != row.number || window_to_come(row.number)) {
+    if (variant != row.number || window_never_opens(row.number)) {
       // Another variant, or a window still to come: this number's own window does not open.
       EXPECT_EQ(window, nullptr);
       continue;
