@@ -244,8 +244,8 @@ TEST(MainWindow, EveryWindowOpensInsideTheClientAreaAt80By24) {
               {"trunked, family 4, version 15, announced numbering", 4, 15, 4, false},
               {"trunked, family 1, version 4", 1, 4, 0, false},
               {"conventional, family 4, version 15, MPT 1327 numbering", 4, 15, 6, true}};
-  // The transfers and the radio information open on the radio only; File New opens no window and
-  // default programming has none yet.
+  // The transfers and the radio information open on the radio only; File New and default
+  // programming open no window.
   const std::set<int> not_opened = {W_RADIO_READ_ALL,      W_RADIO_READ_NETWORK,      W_RADIO_READ_PERSONALITY,
                                     W_RADIO_WRITE_NETWORK, W_RADIO_WRITE_PERSONALITY, W_RADIO_WRITE_ALL,
                                     W_RADIO_WRITE_UNCHECKED, W_RADIO_INFO, W_FILE_NEW, W_PROGRAM_DEFAULT};
@@ -345,7 +345,7 @@ TEST(MainWindow, AFormFollowsTheTerminalSizeWithItsButtonsInView) {
   }
 }
 
-TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
+TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothing) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(1);
   // The radio windows find no port to open.
@@ -363,7 +363,7 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
     f.Run();
     C_WINDOW* window = window_table_find_by_number(row.number).open;
     if (variant != row.number || window_never_opens(row.number)) {
-      // Another variant, or a window still to come: this number's own window does not open.
+      // Another variant, or a number that opens nothing: this number's own window does not open.
       EXPECT_EQ(window, nullptr);
       continue;
     }
@@ -435,7 +435,7 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
   ::unsetenv("KPV_COM1");
 }
 
-TEST(MainWindow, ItemsOfWindowsStillToComeAreNeverOffered) {
+TEST(MainWindow, ItemsOfTheWindowsThatOpenAreOfferedAndThePresentationOpensNothing) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(2);
   for (const char* item : {"WFM_PRINT", "WFM_NEW", "WFM_CLEAR", "WFM_CONFIGURE", "WFM_SPACE_USED", "WFM_MODEL_NUMBERS",
@@ -443,7 +443,7 @@ TEST(MainWindow, ItemsOfWindowsStillToComeAreNeverOffered) {
                            "WFM_IMPORT_OPTION_BOARD", "WFM_HELP_INDEX", "WFM_HELP_FIND_FIELD"}) {
     EXPECT_TRUE(f.Selectable(item)) << item;
   }
-  // A command of a window still to come opens nothing and breaks nothing.
+  // The presentation, which needs an outside viewer, opens nothing and breaks nothing.
   f.Command(CMD_PRESENTATION);
   EXPECT_EQ(f.ChildWindows(), 0);
 }
