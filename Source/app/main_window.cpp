@@ -503,6 +503,9 @@ void C_MAIN_WINDOW::RemoveWindowItemByNumber(int number) {
 }
 
 int C_MAIN_WINDOW::OpenWindow(int number) {
+  // "Save in new format..." is the save dialog with the newer format chosen.
+  const bool newer_format = number == CMD_SAVE_NEW_FORMAT;
+  if (newer_format) number = W_FILE_SAVE;
   int n = window_variant(number, window_variant_facts());
   if (n == 0) return number;
   if (n == W_MPT_NETWORK_SPECIFIC || n == W_MPT_NETWORK_SPECIFIC_4) {
@@ -580,7 +583,7 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
           return n;
         }
         if (!step_button_check()) return n;
-        window = new C_FILE_SAVE_WINDOW(n);
+        window = new C_FILE_SAVE_WINDOW(n, newer_format);
         break;
       }
       case W_OPTION_BOARD_FILE_OPEN:
@@ -839,6 +842,7 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
       NewDocument();
       return 0;
     case W_FILE_SAVE:
+    case CMD_SAVE_NEW_FORMAT:
     case W_RADIO_WRITE_UNCHECKED:
     case W_RADIO_WRITE_NETWORK:
     case W_RADIO_WRITE_PERSONALITY:
