@@ -658,7 +658,7 @@ void C_FILE_OPEN_WINDOW::Accept() {
 
 // --- save -----------------------------------------------------------------------------------------
 
-C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number) : C_FILE_DIALOG(number, false) {
+C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number, bool newer_format) : C_FILE_DIALOG(number, false) {
   if (failed) return;
   format_ = FindChild("WFI_FILE_FORMAT");
   newer_ = FindChild("WFI_QVS4_FORMAT");
@@ -677,6 +677,8 @@ C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number) : C_FILE_DIALOG(number, false
   if (codeplug_version_ge_15()) {
     delete newer_->Parent()->Subtract(newer_);
     newer_ = nullptr;
+  } else if (newer_format) {
+    newer_->woStatus |= WOS_SELECTED;
   }
   for (UI_WINDOW_OBJECT* choice = format_->First(); choice; choice = choice->Next()) choice->userFunction = dialog_hook;
   attach(this, number);

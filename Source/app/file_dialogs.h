@@ -132,7 +132,9 @@ class C_FILE_OPEN_WINDOW : public C_FILE_DIALOG {
 
 class C_FILE_SAVE_WINDOW : public C_FILE_DIALOG {
  public:
-  explicit C_FILE_SAVE_WINDOW(int number);
+  // With `newer_format`, "Newer codeplug format" starts ticked (data of version 15 or later are
+  // saved in it anyway, without the box).
+  explicit C_FILE_SAVE_WINDOW(int number, bool newer_format = false);
   int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) override;
 
  protected:

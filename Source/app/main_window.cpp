@@ -35,6 +35,7 @@
 #include "forms/find_field_window.h"
 #include "forms/help_window.h"
 #include "forms/window.h"
+#include "forms/window_variant.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
@@ -242,9 +243,9 @@ void C_MAIN_WINDOW::UpdateMenus(int forced) {
   facts.windowListEmpty = windowListCount == 0;
   set_model_class_flags(static_cast<unsigned>(facts.modelFlag), static_cast<unsigned>(facts.modelClass));
   for (const auto& [name, on] : menu_item_states(facts)) EnableMenuItem(name, on);
-  // Items whose windows the program does not have yet are never offered.
+  // Items of numbers that open no window are never offered.
   for_each_item(MenuBar(), [this](UI_WINDOW_OBJECT* item) {
-    if (item->value != 0 && window_to_come(static_cast<int>(item->value))) EnableMenuItem(item->stringID, false);
+    if (item->value != 0 && window_never_opens(static_cast<int>(item->value))) EnableMenuItem(item->stringID, false);
   });
 }
 
@@ -485,6 +486,9 @@ void C_MAIN_WINDOW::RemoveWindowItemByNumber(int number) {
 }
 
 int C_MAIN_WINDOW::OpenWindow(int number) {
+  // "Save in new format..." is the save dialog with the newer format chosen.
+  const bool newer_format = number == CMD_SAVE_NEW_FORMAT;
+  if (newer_format) number = W_FILE_SAVE;
   int n = window_variant(number, window_variant_facts());
   if (n == 0) return number;
   if (n == W_MPT_NETWORK_SPECIFIC || n == W_MPT_NETWORK_SPECIFIC_4) {
@@ -498,7 +502,7 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
     CloseChildWindow(window_table_name(W_CONTROL_CHANNEL_LIST));
   }
   WINDOW_ENTRY& row = window_table_find_by_number(n);
-  if (!row.name || window_to_come(n)) return n;
+  if (!row.name || window_never_opens(n)) return n;
   if (row.open) {
     if (row.open->Parent() == this) {
       Add(row.open);
@@ -562,7 +566,7 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
           return n;
         }
         if (!step_button_check()) return n;
-        window = new C_FILE_SAVE_WINDOW(n);
+        window = new C_FILE_SAVE_WINDOW(n, newer_format);
         break;
       }
       case W_OPTION_BOARD_FILE_OPEN:
@@ -821,6 +825,7 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
       NewDocument();
       return 0;
     case W_FILE_SAVE:
+    case CMD_SAVE_NEW_FORMAT:
     case W_RADIO_WRITE_UNCHECKED:
     case W_RADIO_WRITE_NETWORK:
     case W_RADIO_WRITE_PERSONALITY:
@@ -1007,9 +1012,13 @@ void C_MAIN_WINDOW::FocusField(int number, const std::string& name) {
   if (!form || form->Parent() != this) return;
   UI_WINDOW_OBJECT* object = form->FindChild(name);
   if (!object) return;
-  // A column is reached through its table.
+  // A column takes the focus in its table's current row; a column the rows cannot give it to (the
+  // table has none, or the column is shown only) leaves it to the table's first stop.
   for (UI_WINDOW_OBJECT* at = object->Parent(); at && at != form; at = at->Parent()) {
-    if (at->TypeID() == ID::TABLE) object = at;
+    if (at->TypeID() != ID::TABLE) continue;
+    std::vector<UI_WINDOW_OBJECT*> stops;
+    at->FocusStops(stops);
+    if (std::find(stops.begin(), stops.end(), object) == stops.end()) object = stops.empty() ? at : stops.front();
   }
   if (!object->IsDisabled()) form->MakeCurrent(object);
 }

@@ -4,6 +4,7 @@
 
 #include "app/loaded_data.h"
 #include "app/window_table.h"
+#include "forms/window_variant.h"
 #include "services/field_numbers.h"
 #include "records/model_table.h"
 #include "records/codeplug.h"
@@ -47,8 +48,13 @@ std::map<std::string, bool> menu_item_states(const MENU_FACTS& f) {
   const int V = f.version;
   const int D = f.diallingPlan;
   const int fam = f.family;
-  // Plan 6 needs version 14 for the forms that differ by plan.
-  const bool plan6_ok = D != 6 || V >= 14;
+  // The forms that differ by plan are offered while one of their group opens for the data.
+  WINDOW_VARIANT_FACTS variant;
+  variant.diallingPlan = D;
+  variant.version = V;
+  variant.versionGe15 = f.versionGe15;
+  variant.family = fam;
+  const auto opens = [&](int number) { return window_variant(number, variant) != 0; };
 
   set.Set({"WFM_RADIO_INFO"}, T);
   set.Set({"WFM_PRINT"}, N && P && R);
@@ -71,17 +77,17 @@ std::map<std::string, bool> menu_item_states(const MENU_FACTS& f) {
                          W_MPT_NETWORK_SPECIFIC_4}));
   set.Set({"WFM_TRUNKING"}, trunked && S);
   set.Set({"WFM_MPT_PERSONALITY"},
-          plan6_ok && trunked && S &&
+          opens(W_MPT_PERSONALITY_DATA) && trunked && S &&
               !any_open({W_MPT_NETWORK_SPECIFIC, W_MPT_NETWORK_SPECIFIC_4, W_ANN_OWN_GROUP_NUMBERS,
                          W_OWN_GROUP_NUMBERS, W_OWN_GROUP_NUMBERS_MPT1327, W_ANNOUNCE_GRP_NUMBER,
                          W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_FIVE_DIGIT_LOOKUP}));
   const bool personality_data_open = any_open({W_MPT_NETWORK_SPECIFIC, W_MPT_NETWORK_SPECIFIC_4,
                                                W_MPT_PERSONALITY_DATA, W_MPT_PERSONALITY_DATA_MPT1327});
-  set.Set({"WFM_ANNOUNCE_GRP_NUMBER"}, plan6_ok && trunked && S && !personality_data_open);
+  set.Set({"WFM_ANNOUNCE_GRP_NUMBER"}, opens(W_ANNOUNCE_GRP_NUMBER) && trunked && S && !personality_data_open);
   set.Set({"WFM_MPT_MAP27"}, f.versionGe15 && trunked && S);
   set.Set({"WFM_CALL_TIMERS"}, trunked && S);
   set.Set({"WFM_CALL_ENABLE"}, trunked && S);
-  set.Set({"WFM_OWN_GROUP_NUMBERS"}, plan6_ok && trunked && S && !personality_data_open);
+  set.Set({"WFM_OWN_GROUP_NUMBERS"}, opens(W_OWN_GROUP_NUMBERS) && trunked && S && !personality_data_open);
   set.Set({"WFM_ADDRESS_BOOK"}, V >= 7 && trunked && S && fam != 8);
   set.Set({"WFM_FIVE_DIGIT_LOOKUP"}, D != 5 && D != 6 && N && P &&
                                          !any_open({W_MPT_NETWORK_SPECIFIC, W_MPT_NETWORK_SPECIFIC_4,

@@ -7,22 +7,8 @@ int print_section_of_row(int number, int kind, const WINDOW_VARIANT_FACTS& facts
   switch (number) {
     case W_CONV_PERSONALITY_DETAILS:
       return PRINT_SECTION::PERSONALITY;
-    case W_SHORTFORM_DIALLING:
-      return when(!facts.shortformEnhanced, PRINT_SECTION::PERSONALITY);
-    case W_PROGRAMMABLE_BUTTON_POPULAR:
-      return when(facts.family == 1, PRINT_SECTION::BUTTONS);
-    case W_PROGRAMMABLE_BUTTON_PREFERRED:
-      return when(facts.family == 2, PRINT_SECTION::BUTTONS);
-    case W_PROGRAMMABLE_BUTTON_PRIME:
-      return when(facts.family == 4, PRINT_SECTION::BUTTONS);
-    case W_MPT_NETWORK_SPECIFIC:
-      return when(facts.version < 5, PRINT_SECTION::NETWORK);
-    case W_MPT_NETWORK_SPECIFIC_4:
     case W_CONFIG_BYTES:
       return when(facts.version >= 5, PRINT_SECTION::NETWORK);
-    case W_CONTROL_CHANNEL_LIST:
-      return when(!facts.versionGe15, PRINT_SECTION::NETWORK);
-    case W_CONTROL_CHANNEL_LIST_QVS4:
     case W_CONTROL_CHAN_GRP:
       return when(facts.versionGe15, PRINT_SECTION::NETWORK);
     case W_MPT_MAP27:
@@ -33,15 +19,6 @@ int print_section_of_row(int number, int kind, const WINDOW_VARIANT_FACTS& facts
     case W_TEXT_RELATED_STATUS:
     case W_SELECTABLE_MENUS:
       return when(facts.family != 1, PRINT_SECTION::PERSONALITY);
-    case W_MPT_PERSONALITY_DATA:
-    case W_OWN_GROUP_NUMBERS:
-      return when(facts.diallingPlan != 4 && facts.diallingPlan != 6, PRINT_SECTION::PERSONALITY);
-    case W_MPT_PERSONALITY_DATA_MPT1327:
-    case W_OWN_GROUP_NUMBERS_MPT1327:
-      return when(facts.diallingPlan == 6, PRINT_SECTION::PERSONALITY);
-    case W_ANN_PERSONALITY_DATA:
-    case W_ANN_OWN_GROUP_NUMBERS:
-      return when(facts.diallingPlan == 4, PRINT_SECTION::PERSONALITY);
     case W_ALERT_TONES_1:
     case W_ALERT_TONES_2:
       return when(facts.version >= 12, PRINT_SECTION::PERSONALITY);
@@ -51,6 +28,17 @@ int print_section_of_row(int number, int kind, const WINDOW_VARIANT_FACTS& facts
     case W_DEALER_PROGRAMMER_DATA:
     case W_MPTCONVENTIONAL_PERSONALITY:
       return -1;
+    default:
+      break;
+  }
+  // Of sibling forms, the one that opens for the data is printed; the programmable buttons go in
+  // a section of their own.
+  if (window_variant(number, facts) != number) return -1;
+  switch (number) {
+    case W_PROGRAMMABLE_BUTTON_POPULAR:
+    case W_PROGRAMMABLE_BUTTON_PREFERRED:
+    case W_PROGRAMMABLE_BUTTON_PRIME:
+      return PRINT_SECTION::BUTTONS;
     default:
       break;
   }

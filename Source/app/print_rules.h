@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/window_factory.h"
+#include "forms/window_variant.h"
 
 // The sections of the print window, by the number behind "WFB_" in the section list.
 namespace PRINT_SECTION {

@@ -1,9 +1,7 @@
 #include "app/window_factory.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iterator>
 #include <memory>
 
 #include "platform/comm.h"
@@ -11,11 +9,9 @@
 #include "app/loaded_data.h"
 #include "services/messages.h"
 #include "app/window_table.h"
-#include "services/field_numbers.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
 #include "records/codeplug.h"
-#include "records/radio_family.h"
 #include "records/version_gates.h"
 #include "services/command_numbers.h"
 #include "services/message_numbers.h"
@@ -24,12 +20,6 @@ namespace {
 
 FORM_WINDOW_MAKER form_maker = nullptr;
 
-// The windows whose issues have not landed, and the commands that would open them. Each issue
-// that brings one of these windows takes it off this list.
-constexpr int WINDOWS_TO_COME[] = {
-    CMD_PRESENTATION,  // never: the program runs no outside viewer
-};
-
 // The windows the forms layer makes (through the form maker).
 bool form_kind(int kind) {
   return kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM || kind == WINDOW_KIND::ROW_DETAILS;
@@ -37,62 +27,8 @@ bool form_kind(int kind) {
 
 }  // namespace
 
-int window_variant(int n, const WINDOW_VARIANT_FACTS& f) {
-  switch (n) {
-    case W_MPT_PERSONALITY_DATA:
-    case W_MPT_PERSONALITY_DATA_MPT1327:
-    case W_ANN_PERSONALITY_DATA:
-      return f.diallingPlan == 4 ? W_ANN_PERSONALITY_DATA
-                                 : f.diallingPlan == 6 ? W_MPT_PERSONALITY_DATA_MPT1327 : W_MPT_PERSONALITY_DATA;
-    case W_OWN_GROUP_NUMBERS:
-    case W_OWN_GROUP_NUMBERS_MPT1327:
-    case W_ANN_OWN_GROUP_NUMBERS:
-      return f.diallingPlan == 4 ? W_ANN_OWN_GROUP_NUMBERS
-                                 : f.diallingPlan == 6 ? W_OWN_GROUP_NUMBERS_MPT1327 : W_OWN_GROUP_NUMBERS;
-    case W_ANNOUNCE_GRP_NUMBER:
-    case W_ANNOUNCE_GRP_NUMBER_MPT1327:
-    case W_ANNOUNCE_GRP_NUMBER_PHASE2:
-      if (f.diallingPlan == 6) return W_ANNOUNCE_GRP_NUMBER_MPT1327;
-      return f.version >= 14 ? W_ANNOUNCE_GRP_NUMBER : W_ANNOUNCE_GRP_NUMBER_PHASE2;
-    case W_SHORTFORM_DIALLING:
-      return f.shortformEnhanced ? 0 : W_SHORTFORM_DIALLING;  // the enhanced form has no window
-    case W_MPT_NETWORK_SPECIFIC:
-    case W_MPT_NETWORK_SPECIFIC_4:
-      return f.version >= 5 ? W_MPT_NETWORK_SPECIFIC_4 : W_MPT_NETWORK_SPECIFIC;
-    case W_CONTROL_CHANNEL_LIST:
-      return f.versionGe15 ? W_CONTROL_CHANNEL_LIST_QVS4 : W_CONTROL_CHANNEL_LIST;
-    case W_PROGRAMMABLE_BUTTON_POPULAR:
-    case W_PROGRAMMABLE_BUTTON_PREFERRED:
-    case W_PROGRAMMABLE_BUTTON_PRIME:
-      switch (f.family) {
-        case 1: return W_PROGRAMMABLE_BUTTON_POPULAR;
-        case 2: return W_PROGRAMMABLE_BUTTON_PREFERRED;
-        case 4: return W_PROGRAMMABLE_BUTTON_PRIME;
-        default: return 0;  // family 64's buttons have no window, the others none at all
-      }
-    case W_PROGRAM_DEFAULT:
-      return 0;
-    default:
-      return n;
-  }
-}
-
-WINDOW_VARIANT_FACTS window_variant_facts() {
-  WINDOW_VARIANT_FACTS f;
-  C_MPT_PERSONALITY& trunked = edit_codeplug.mpt_working_copy;
-  if (C_PARAM* plan = trunked.FindItem(FIELD::NETWORK_DIALLING_PLAN)) f.diallingPlan = plan->GetValue();
-  if (C_PARAM* enhanced = trunked.FindItem(FIELD::SHORTFORM_ENHANCED_ENABLED)) f.shortformEnhanced = enhanced->GetValue() != 0;
-  f.version = edit_codeplug.header.Version();
-  f.versionGe15 = codeplug_version_ge_15();
-  f.family = radio_family;
-  return f;
-}
-
-bool window_to_come(int number) {
-  if (std::find(std::begin(WINDOWS_TO_COME), std::end(WINDOWS_TO_COME), number) != std::end(WINDOWS_TO_COME)) {
-    return true;
-  }
-  return !form_maker && form_kind(window_table_find_by_number(number).kind);
+bool window_never_opens(int number) {
+  return number == CMD_PRESENTATION || (!form_maker && form_kind(window_table_find_by_number(number).kind));
 }
 
 void set_form_window_maker(FORM_WINDOW_MAKER maker) { form_maker = maker; }

@@ -1,29 +1,15 @@
 #pragma once
-// The window factory's rules: which window a number stands for with the loaded data, which
-// windows the program does not have yet, and how a form class reaches the factory.
+// The window factory's rules: which numbers open no window at all, how a form class reaches the
+// factory, the serial link the radio windows open, and the checks before a radio write. Which
+// variant of a form opens for the loaded data is window_variant (forms/window_variant.h).
 
 class C_WINDOW;
 class UIW_WINDOW;
 
-// What the choice of a window variant depends on.
-struct WINDOW_VARIANT_FACTS {
-  int diallingPlan = 0;     // NETWORK_DIALLING_PLAN
-  int version = 0;          // the codeplug version
-  bool versionGe15 = false;
-  bool shortformEnhanced = false;  // SHORTFORM_ENHANCED_ENABLED
-  int family = 0;           // the radio family
-};
-
-// The window number that opens for a number: the variant that fits the loaded data, the number
-// itself when it has no variants, 0 when no window opens for it.
-int window_variant(int number, const WINDOW_VARIANT_FACTS& facts);
-// The facts of edit_codeplug.
-WINDOW_VARIANT_FACTS window_variant_facts();
-
-// True for the windows and commands whose windows the program does not have yet: their menu items
-// stay disabled and the factory opens nothing for them. The forms count among them until the
-// form class is registered.
-bool window_to_come(int number);
+// True for the numbers the factory opens nothing for, whatever is loaded: the presentation, which
+// would need an outside viewer that the program does not run, and the forms while no form class is
+// registered. Their menu items stay disabled.
+bool window_never_opens(int number);
 
 // Builds the form of a window number as a child of the main window; set by the forms layer.
 using FORM_WINDOW_MAKER = C_WINDOW* (*)(UIW_WINDOW* main_window, int number);

@@ -30,6 +30,9 @@ constexpr std::size_t ROW_COUNT = sizeof(window_rows) / sizeof(window_rows[0]);
 constexpr int PSEUDO_FIELD_WINDOW = 5;
 
 std::array<std::string, ROW_COUNT> titles;
+// The fields each window holds (its children named "WFI_" and a field's name, the columns of its
+// tables among them), sorted.
+std::array<std::vector<int>, ROW_COUNT> held_fields;
 
 // "WFI_NAME" with its third character replaced ("WFP_NAME").
 std::string with_third(const std::string& id, char c) {
@@ -104,12 +107,14 @@ class STORED_WINDOW {
   std::vector<ID_ENTRY> ids_;
 };
 
-void collect_table_prompts(const STORED_WINDOW& window, const OBJECT_RECORD& table, C_FIELD_INFO& entry, int number) {
+void collect_table_prompts(const STORED_WINDOW& window, const OBJECT_RECORD& table, C_FIELD_INFO& entry, int number,
+                           std::vector<int>& held) {
   std::string text;
   bool have_text = false;
   STORED_WINDOW::Walk(table, ID::TABLE_RECORD, [&](const OBJECT_RECORD& object, const OBJECT_RECORD&) {
     C_FIELD_INFO& column = find_field_by_name(object.string_id);
     if (column.kind == FIELD_KIND::NONE) return;
+    held.push_back(column.field_number);
     const OBJECT_RECORD* prompt = STORED_WINDOW::FindBelow(table, with_third(object.string_id, 'P'));
     text = prompt ? prompt->text : std::string(column.name);
     have_text = true;
@@ -122,12 +127,13 @@ void collect_table_prompts(const STORED_WINDOW& window, const OBJECT_RECORD& tab
   if (have_text) set_prompt(entry, text, number);
 }
 
-void collect_form_prompts(const STORED_WINDOW& window, int number) {
+void collect_form_prompts(const STORED_WINDOW& window, int number, std::vector<int>& held) {
   STORED_WINDOW::Walk(window.Root(), ID::GROUP, [&](const OBJECT_RECORD& child, const OBJECT_RECORD& parent) {
     C_FIELD_INFO& entry = find_field_by_name(child.string_id);
     if (entry.kind == FIELD_KIND::NONE) return;
+    held.push_back(entry.field_number);
     if (entry.kind == FIELD_KIND::TABLE) {
-      if (child.class_number == ID::TABLE) collect_table_prompts(window, child, entry, number);
+      if (child.class_number == ID::TABLE) collect_table_prompts(window, child, entry, number, held);
       return;
     }
     std::string text;
@@ -184,6 +190,7 @@ void load_field_prompts() {
   for (std::size_t row = 0; row < ROW_COUNT; ++row) {
     const WINDOW_ROW& window_row = window_rows[row];
     titles[row].clear();
+    held_fields[row].clear();
     const int kind = window_row.kind;
     if (kind == WINDOW_KIND::DIALOG || kind == 0) continue;
     STORED_WINDOW window;
@@ -191,7 +198,8 @@ void load_field_prompts() {
     titles[row] = window.Title();
     if (kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM ||
         kind == WINDOW_KIND::ROW_DETAILS) {
-      collect_form_prompts(window, window_row.number);
+      collect_form_prompts(window, window_row.number, held_fields[row]);
+      std::sort(held_fields[row].begin(), held_fields[row].end());
     } else if (kind == PSEUDO_FIELD_WINDOW && pseudo_field_count() < PSEUDO_FIELD_COUNT) {
       C_FIELD_INFO& entry = find_field_by_number(PSEUDO_FIELD_FIRST + pseudo_field_count()++);
       entry.kind = FIELD_KIND::WINDOW;
@@ -237,4 +245,14 @@ const std::string& collected_window_title(int window_number) {
     if (window_rows[row].number == window_number && window_number != 0) return titles[row];
   }
   return none;
+}
+
+bool collected_window_holds(int window_number, int field) {
+  need_field_prompts();
+  for (std::size_t row = 0; row < ROW_COUNT; ++row) {
+    if (window_rows[row].number == window_number && window_number != 0) {
+      return std::binary_search(held_fields[row].begin(), held_fields[row].end(), field);
+    }
+  }
+  return false;
 }

@@ -6,7 +6,9 @@
 #include "forms/data_window.h"
 #include "forms/field_dictionary.h"
 #include "forms/field_editor.h"
+#include "forms/field_prompts.h"
 #include "forms/form_host.h"
+#include "forms/window_variant.h"
 #include "kit/button.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
@@ -14,12 +16,9 @@
 #include "kit/vt_list.h"
 #include "kit/window_manager.h"
 #include "params/field_info.h"
-#include "params/param.h"
 #include "personality/personality.h"
 #include "records/codeplug.h"
-#include "records/radio_family.h"
 #include "services/event_numbers.h"
-#include "services/field_numbers.h"
 #include "services/message_numbers.h"
 #include "services/messages.h"
 #include "services/window_numbers.h"
@@ -67,11 +66,6 @@ void post(int type, UI_WINDOW_OBJECT* target, long data = 0, const std::string& 
   event.target = target;
   event.text = text;
   ui_event_manager->Put(event);
-}
-
-int dialling_plan() {
-  C_PARAM* plan = edit_codeplug.mpt_working_copy.FindItem(FIELD::NETWORK_DIALLING_PLAN);
-  return plan ? static_cast<int>(plan->GetValue()) : 0;
 }
 
 // The window loads its list with the compare function that the window file names.
@@ -135,32 +129,21 @@ void register_find_field_functions() { ui_compare_table()["compare_find_field"] 
 
 // --- what the list holds ------------------------------------------------------------------------------
 
-bool find_field_window_skipped(int window, int version, int dialling_plan) {
-  switch (window) {
-    case W_ANN_PERSONALITY_DATA:
-    case W_ANN_OWN_GROUP_NUMBERS:
-    case W_MPT_NETWORK_SPECIFIC:
-      return true;  // opened only in place of the others
-    default:
-      break;
-  }
-  if (version <= 13) {
-    return window == W_MPT_PERSONALITY_DATA_MPT1327 || window == W_ANNOUNCE_GRP_NUMBER_MPT1327 ||
-           window == W_ANNOUNCE_GRP_NUMBER || window == W_OWN_GROUP_NUMBERS_MPT1327;
-  }
-  if (dialling_plan == 6) {
-    return window == W_MPT_PERSONALITY_DATA || window == W_ANNOUNCE_GRP_NUMBER || window == W_ANNOUNCE_GRP_NUMBER_PHASE2 ||
-           window == W_OWN_GROUP_NUMBERS;
-  }
-  return window == W_MPT_PERSONALITY_DATA_MPT1327 || window == W_ANNOUNCE_GRP_NUMBER_MPT1327 ||
-         window == W_ANNOUNCE_GRP_NUMBER_PHASE2 || window == W_OWN_GROUP_NUMBERS_MPT1327;
+int find_field_window(int field, const WINDOW_VARIANT_FACTS& facts) {
+  need_field_prompts();
+  const C_FIELD_INFO& info = find_field_by_number(field);
+  // A field of sibling forms is found on the one that opens for the data, when that one holds it.
+  const int window = window_variant(info.window_number, facts);
+  const int kind = window_kind(window);
+  if (kind != WINDOW_KIND::NETWORK_FORM && kind != WINDOW_KIND::PERSONALITY_FORM) return 0;
+  return collected_window_holds(window, field) ? window : 0;
 }
 
-std::vector<FIND_FIELD_ENTRY> find_field_entries(bool chinese, int version, int dialling_plan) {
+std::vector<FIND_FIELD_ENTRY> find_field_entries(bool chinese, const WINDOW_VARIANT_FACTS& facts) {
   need_field_prompts();
   std::vector<FIND_FIELD_ENTRY> entries;
-  auto add = [&](const C_FIELD_INFO& info, int field) {
-    FIND_FIELD_ENTRY entry{without_marks(info.prompt), info.window_number, field};
+  auto add = [&](const C_FIELD_INFO& info, int window, int field) {
+    FIND_FIELD_ENTRY entry{without_marks(info.prompt), window, field};
     if (chinese) prompt_to_chinese(entry.prompt);
     entries.push_back(std::move(entry));
   };
@@ -168,14 +151,11 @@ std::vector<FIND_FIELD_ENTRY> find_field_entries(bool chinese, int version, int 
     const C_FIELD_INFO& info = find_field_by_number(field);
     if (info.kind == FIELD_KIND::NONE) break;
     if (info.prompt.empty() || info.kind == FIELD_KIND::TABLE) continue;
-    if (find_field_window_skipped(info.window_number, version, dialling_plan)) continue;
-    const int kind = window_kind(info.window_number);
-    if (kind != WINDOW_KIND::NETWORK_FORM && kind != WINDOW_KIND::PERSONALITY_FORM) continue;
-    add(info, field);
+    if (const int window = find_field_window(field, facts)) add(info, window, field);
   }
   for (int field = PSEUDO_FIELD_FIRST; field < PSEUDO_FIELD_FIRST + PSEUDO_FIELD_COUNT; ++field) {
     const C_FIELD_INFO& info = find_field_by_number(field);
-    if (info.kind != FIELD_KIND::NONE && !info.prompt.empty()) add(info, field);
+    if (info.kind != FIELD_KIND::NONE && !info.prompt.empty()) add(info, info.window_number, field);
   }
   return entries;
 }
@@ -208,8 +188,7 @@ C_FIND_FIELD_WINDOW::C_FIND_FIELD_WINDOW(int number) : C_WINDOW(with_functions(f
 }
 
 void C_FIND_FIELD_WINDOW::Fill() {
-  const std::vector<FIND_FIELD_ENTRY> entries =
-      find_field_entries(ui_language() == "ch", static_cast<int>(edit_codeplug.header.Version()), dialling_plan());
+  const std::vector<FIND_FIELD_ENTRY> entries = find_field_entries(ui_language() == "ch", window_variant_facts());
   std::vector<std::unique_ptr<UI_WINDOW_OBJECT>> items;
   items.reserve(entries.size());
   for (const FIND_FIELD_ENTRY& entry : entries) items.push_back(std::make_unique<C_FIND_FIELD_ITEM>(entry));
@@ -259,7 +238,8 @@ void C_FIND_FIELD_WINDOW::Search() {
   }
   post(S_CLOSE, this);
   const FIND_FIELD_ITEM_INFO info = find_field_item_info(found);
-  const int refusal = find_field_refusal(info.window, radio_family, dialling_plan(),
+  const WINDOW_VARIANT_FACTS facts = window_variant_facts();
+  const int refusal = find_field_refusal(info.window, facts.family, facts.diallingPlan,
                                          edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL);
   if (refusal) {
     message_box_format(refusal, 0);

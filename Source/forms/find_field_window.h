@@ -1,8 +1,8 @@
 #pragma once
 // The find-field window "W_FIND_FIELD": finds a parameter by its prompt and opens the form that
 // shows it. Its list holds the prompts of the fields of the network and personality forms that
-// apply to the loaded data (as the prompt collection gathered them, in the running language),
-// sorted without regard to case; typing a prompt, or choosing one, and OK (or a double click)
+// open for the loaded data (of sibling forms, the one the menus open; as the prompt collection
+// gathered them, in the running language), sorted without regard to case; typing a prompt, or choosing one, and OK (or a double click)
 // close the window and open the field's form with the field current, unless the form does not
 // fit the radio family, the dialling plan or the kind of the current personality (message 11).
 //
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "forms/window.h"
+#include "forms/window_variant.h"
 
 class UIW_VT_LIST;
 
@@ -48,15 +49,15 @@ struct FIND_FIELD_ENTRY {
   int field = 0;       // the field's number
 };
 
-// True when a field of that window is left out of the list for data of that codeplug version and
-// NETWORK_DIALLING_PLAN: forms of another dialling plan or version, and those the program opens
-// only in their place.
-bool find_field_window_skipped(int window, int version, int dialling_plan);
+// The form a field is found on for the data: the network or personality form of the field that
+// opens for the data (of sibling forms, the one the menus open), when that form holds the field;
+// 0 when no such form does.
+int find_field_window(int field, const WINDOW_VARIANT_FACTS& facts);
 
-// The entries of the list, in dictionary order: every scalar field with a prompt whose window is a
-// network or personality form not skipped for the data, then the pseudo fields. With `chinese`,
-// prompts of the English table are shown in Chinese.
-std::vector<FIND_FIELD_ENTRY> find_field_entries(bool chinese, int version, int dialling_plan);
+// The entries of the list, in dictionary order: every scalar field with a prompt that is found on a
+// form for the data, with that form, then the pseudo fields. With `chinese`, prompts of the
+// English table are shown in Chinese.
+std::vector<FIND_FIELD_ENTRY> find_field_entries(bool chinese, const WINDOW_VARIANT_FACTS& facts);
 
 // Why a field's window may not open for the loaded radio: message 11 for the selectable menus and
 // the status texts of a radio of family 1, for the five-digit lookup under dialling plan 5, for the

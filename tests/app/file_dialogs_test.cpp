@@ -26,8 +26,10 @@
 #include "main_window_fixture.h"
 #include "radio_image_fixture.h"
 #include "radio/codeplug_file.h"
+#include "radio/codeplug_file_header.h"
 #include "radio/stream.h"
 #include "records/radio_family.h"
+#include "records/version_gates.h"
 #include "services/error_status.h"
 #include "services/field_numbers.h"
 #include "services/message_numbers.h"
@@ -598,6 +600,35 @@ TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite)
   EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_OVERWRITE, MSG_DATA_INVALID}));
   EXPECT_EQ(file_bytes(File("radios/my radio.per")), personality);
   f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
+// File > Save opens the save dialog with "Newer codeplug format" not ticked, and the file is
+// written at version 13; "Save in new format..." opens it ticked, and the file is written at 15.
+TEST_F(FileDialogs, SaveInNewFormatOpensTheSaveDialogWithTheNewerFormatTicked) {
+  LoadComplete();
+  ASSERT_FALSE(codeplug_version_ge_15());
+  const struct {
+    const char* item;
+    bool ticked;
+    int version;
+  } items[] = {{"WFM_SAVE", false, 13}, {"WFM_SAVE_QVS4", true, 15}};
+  for (const auto& c : items) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(f.Selectable(c.item));
+    f.Command(static_cast<int>(main_window->FindChild(c.item)->value));
+    ASSERT_NE(Dialog(), nullptr);
+    UI_WINDOW_OBJECT* newer = Dialog()->FindChild("WFI_QVS4_FORMAT");
+    ASSERT_NE(newer, nullptr);
+    EXPECT_EQ((newer->woStatus & WOS_SELECTED) != 0, c.ticked);
+    Choose("WFI_FILE_FORMAT_R");
+    const std::string name = std::string(c.item) + ".rad";
+    Type(name);
+    ASSERT_EQ(Dialog(), nullptr) << ::testing::PrintToString(Messages());
+    const BYTES written = file_bytes(File("radios/" + name));
+    ASSERT_GT(written.size(), CODEPLUG_FILE::VERSION_AT + CODEPLUG_FILE::VERSION_SIZE);
+    const auto text = codeplug_version_text(c.version);
+    EXPECT_TRUE(std::equal(text.begin(), text.end(), written.begin() + CODEPLUG_FILE::VERSION_AT));
+  }
 }
 
 // The save dialog lists the files of the part it is to save, from its opening on and as another

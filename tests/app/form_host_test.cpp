@@ -9,6 +9,7 @@
 #include "forms/field_dictionary.h"
 #include "forms/field_prompts.h"
 #include "forms/table_widget.h"
+#include "forms/window_variant.h"
 #include "kit/group.h"
 #include "kit/kit_fixture.h"
 #include "main_window_fixture.h"
@@ -59,7 +60,7 @@ TEST(ProgramForms, TheFactoryOpensEveryFormOnceListedUnderItsTitle) {
     main_window->CloseChildWindows();
     f.Run();
     f.Boxes();
-    EXPECT_FALSE(window_to_come(row.number));
+    EXPECT_FALSE(window_never_opens(row.number));
     const int variant = window_variant(row.number, window_variant_facts());
     main_window->OpenWindow(row.number);
     f.Run();

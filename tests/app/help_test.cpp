@@ -191,6 +191,8 @@ TEST(HelpTopics, F1OnAFieldShowsTheFieldsTopicInEveryWindowWithFields) {
   std::vector<WINDOW_DATA_SET> sets(std::begin(kWindowDataSets), std::end(kWindowDataSets));
   // The programmable buttons of family 1 take the focus in data of a later version.
   sets.push_back({"trunked, family 1, version 13", 1, 13, 0, false});
+  // The MPT 1327 numbering forms take the focus with the trunked personality current.
+  sets.push_back({"trunked, family 4, version 15, MPT 1327 numbering", 4, 15, 6, false});
   std::set<int> with_fields, checked;
   int fields_walked = 0;
   for (const WINDOW_DATA_SET& set : sets) {

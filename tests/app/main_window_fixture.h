@@ -229,8 +229,8 @@ struct WINDOW_DATA_SET {
 inline const WINDOW_DATA_SET kWindowDataSets[] = {
     {"trunked, family 2, version 13", 2, 13, 0, false},
     {"trunked, family 4, version 15, announced numbering", 4, 15, 4, false},
-    {"trunked, family 1, version 4, MPT 1327 numbering", 1, 4, 6, false},
-    {"conventional, family 4, version 15", 4, 15, 0, true}};
+    {"trunked, family 1, version 4", 1, 4, 0, false},
+    {"conventional, family 4, version 15, MPT 1327 numbering", 4, 15, 6, true}};
 
 // Loads a complete image of the data set: a trunked and a conventional personality holding every
 // record, with two rows in each table, valid.

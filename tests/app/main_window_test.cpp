@@ -24,6 +24,7 @@
 #include "forms/find_field_window.h"
 #include "params/field_info.h"
 #include "app/window_table.h"
+#include "forms/window_variant.h"
 #include "params/error_list.h"
 #include "forms/field_prompts.h"
 #include "kit/menu.h"
@@ -234,8 +235,8 @@ TEST(MainWindow, AFormTooLargeForTheClientAreaStillShowsItsButtons) {
 // opens its own variants; between them they open every window of the table but those that need a
 // radio on the port. A window opened on a form's row opens on the first row of that form.
 TEST(MainWindow, EveryWindowOpensInsideTheClientAreaAt80By24) {
-  // The transfers and the radio information open on the radio only; File New opens no window and
-  // default programming has none yet.
+  // The transfers and the radio information open on the radio only; File New and default
+  // programming open no window.
   const std::set<int> not_opened = {W_RADIO_READ_ALL,      W_RADIO_READ_NETWORK,      W_RADIO_READ_PERSONALITY,
                                     W_RADIO_WRITE_NETWORK, W_RADIO_WRITE_PERSONALITY, W_RADIO_WRITE_ALL,
                                     W_RADIO_WRITE_UNCHECKED, W_RADIO_INFO, W_FILE_NEW, W_PROGRAM_DEFAULT};
@@ -324,7 +325,7 @@ TEST(MainWindow, AFormFollowsTheTerminalSizeWithItsButtonsInView) {
   }
 }
 
-TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
+TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothing) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(1);
   // The radio windows find no port to open.
@@ -341,8 +342,8 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
     main_window->OpenWindow(row.number);
     f.Run();
     C_WINDOW* window = window_table_find_by_number(row.number).open;
-    if (variant != row.number || window_to_come(row.number)) {
-      // Another variant, or a window still to come: this number's own window does not open.
+    if (variant != row.number || window_never_opens(row.number)) {
+      // Another variant, or a number that opens nothing: this number's own window does not open.
       EXPECT_EQ(window, nullptr);
       continue;
     }
@@ -414,7 +415,7 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothingYet) {
   ::unsetenv("KPV_COM1");
 }
 
-TEST(MainWindow, ItemsOfWindowsStillToComeAreNeverOffered) {
+TEST(MainWindow, ItemsOfTheWindowsThatOpenAreOfferedAndThePresentationOpensNothing) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(2);
   for (const char* item : {"WFM_PRINT", "WFM_NEW", "WFM_CLEAR", "WFM_CONFIGURE", "WFM_SPACE_USED", "WFM_MODEL_NUMBERS",
@@ -422,7 +423,7 @@ TEST(MainWindow, ItemsOfWindowsStillToComeAreNeverOffered) {
                            "WFM_IMPORT_OPTION_BOARD", "WFM_HELP_INDEX", "WFM_HELP_FIND_FIELD"}) {
     EXPECT_TRUE(f.Selectable(item)) << item;
   }
-  // A command of a window still to come opens nothing and breaks nothing.
+  // The presentation, which needs an outside viewer, opens nothing and breaks nothing.
   f.Command(CMD_PRESENTATION);
   EXPECT_EQ(f.ChildWindows(), 0);
 }

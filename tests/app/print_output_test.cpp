@@ -16,7 +16,7 @@
 #include "kit/international.h"
 #include "kit/window.h"
 #include "services/window_numbers.h"
-#include "variant_facts.h"
+#include "support/variant_facts.h"
 
 namespace {
 
@@ -230,6 +230,11 @@ TEST(PrintRules, EachRowIsPrintedInItsSectionWhenTheLoadedDataCallForIt) {
       {"plan 6, not the plain personality data", W_MPT_PERSONALITY_DATA, PER, variant_facts(6, 15, 2), -1},
       {"plan 6, the MPT 1327 own groups", W_OWN_GROUP_NUMBERS_MPT1327, PER, variant_facts(6, 15, 2), PERSONALITY},
       {"plan 6, not the plain own groups", W_OWN_GROUP_NUMBERS, PER, variant_facts(6, 15, 2), -1},
+      // Below version 14 the MPT 1327 numbering has no forms: the menus open none, nothing is printed.
+      {"plan 6 at version 13, no MPT 1327 personality data", W_MPT_PERSONALITY_DATA_MPT1327, PER,
+       variant_facts(6, 13, 2), -1},
+      {"plan 6 at version 13, no MPT 1327 own groups", W_OWN_GROUP_NUMBERS_MPT1327, PER, variant_facts(6, 13, 2), -1},
+      {"plan 6 at version 13, not the plain personality data", W_MPT_PERSONALITY_DATA, PER, variant_facts(6, 13, 2), -1},
       {"plan 4, the announce personality data", W_ANN_PERSONALITY_DATA, PER, variant_facts(4, 15, 2), PERSONALITY},
       {"plan 4, the announce own groups", W_ANN_OWN_GROUP_NUMBERS, PER, variant_facts(4, 15, 2), PERSONALITY},
       {"plan 4, not the plain personality data", W_MPT_PERSONALITY_DATA, PER, variant_facts(4, 15, 2), -1},

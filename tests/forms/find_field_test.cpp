@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <cctype>
 #include <set>
 #include <string>
@@ -12,15 +14,18 @@
 
 #include "forms/field_dictionary.h"
 #include "forms/find_field_window.h"
+#include "forms/window_variant.h"
 #include "form_fixture.h"
 #include "kit/international.h"
 #include "kit/vt_list.h"
+#include "kit/window.h"
 #include "params/field_info.h"
 #include "personality/personality.h"
 #include "services/event_numbers.h"
 #include "services/field_numbers.h"
 #include "services/message_numbers.h"
 #include "services/window_numbers.h"
+#include "support/variant_facts.h"
 
 namespace {
 
@@ -84,41 +89,94 @@ TEST(PromptTables, PromptsCompareWithoutRegardToTheCaseOfLatinLetters) {
   }
 }
 
-TEST(FindField, WindowsSkippedByVersionAndDiallingPlan) {
-  FORM_KIT f("en");  // the prompts collected from the window file
+// The fields each form of the window file holds: its children named "WFI_" and a field's name.
+std::map<int, std::set<int>> fields_of_stored_forms() {
+  std::map<int, std::set<int>> held;
+  for (int window : form_numbers()) {
+    const char* name = form_window_name(window);
+    UIW_WINDOW form(name ? name : "");
+    EXPECT_EQ(form.woStatus & WOS_READ_ERROR, 0) << window;
+    for (int field = 0; field < NO_FIELD; ++field) {
+      if (form.FindChild(std::string("WFI_") + find_field_by_number(field).name)) held[window].insert(field);
+    }
+  }
+  return held;
+}
+
+// For every codeplug version, dialling plan, family and short-form setting: each field listed is
+// listed with the form that opens for the data (the one the menus open: choosing it opens that
+// very form), and that form holds the field; every field with a prompt on a form that opens is
+// listed. Then, by the three groups of sibling forms that differ by plan, which form of the group
+// the list names, against what the menus open.
+TEST(FindField, EachFieldIsListedWithTheFormThatOpensForTheDataAndHoldsIt) {
+  FORM_KIT f("en");
+  const std::map<int, std::set<int>> held = fields_of_stored_forms();
+  const auto holds = [&](int window, int field) { return held.count(window) && held.at(window).count(field); };
+  for (int version = 2; version <= 16; ++version) {
+    for (int plan = 0; plan <= 6; ++plan) {
+      for (int family : {1, 2, 4, 8, 16, 32, 64}) {
+        for (bool enhanced : {false, true}) {
+          const WINDOW_VARIANT_FACTS facts = variant_facts(plan, version, family, enhanced);
+          SCOPED_TRACE("version " + std::to_string(version) + ", plan " + std::to_string(plan) + ", family " +
+                       std::to_string(family) + (enhanced ? ", enhanced short form" : ""));
+          std::set<int> listed;
+          for (const FIND_FIELD_ENTRY& entry : find_field_entries(false, facts)) {
+            if (entry.field >= PSEUDO_FIELD_FIRST) continue;
+            const char* name = find_field_by_number(entry.field).name;
+            ASSERT_EQ(window_variant(entry.window, facts), entry.window) << name << " on " << entry.window;
+            ASSERT_TRUE(holds(entry.window, entry.field)) << name << " on " << entry.window;
+            listed.insert(entry.field);
+          }
+          for (const auto& [window, fields] : held) {
+            if (window_variant(window, facts) != window) continue;
+            for (int field : fields) {
+              const C_FIELD_INFO& info = find_field_by_number(field);
+              if (info.prompt.empty() || info.kind == FIELD_KIND::TABLE) continue;
+              ASSERT_EQ(listed.count(field), 1u) << info.name << " on " << window << " is not listed";
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Which form of a group the list names, by version and plan: the one the menus open, none while
+// the menus open none of the group; the announcement forms under plan 4.
+TEST(FindField, EachGroupOfSiblingFormsIsListedWithTheFormTheMenusOpen) {
+  FORM_KIT f("en");
+  const int groups[][3] = {{W_MPT_PERSONALITY_DATA, W_MPT_PERSONALITY_DATA_MPT1327, W_ANN_PERSONALITY_DATA},
+                           {W_OWN_GROUP_NUMBERS, W_OWN_GROUP_NUMBERS_MPT1327, W_ANN_OWN_GROUP_NUMBERS},
+                           {W_ANNOUNCE_GRP_NUMBER, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2}};
   struct CASE {
-    int version;
+    int versions[2];  // first and last
     int plan;
-    std::set<int> skipped;  // of the windows below
-  };
-  const int windows[] = {W_MPT_PERSONALITY_DATA, W_MPT_PERSONALITY_DATA_MPT1327, W_ANNOUNCE_GRP_NUMBER,
-                         W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_OWN_GROUP_NUMBERS,
-                         W_OWN_GROUP_NUMBERS_MPT1327, W_ANN_PERSONALITY_DATA, W_ANN_OWN_GROUP_NUMBERS,
-                         W_MPT_NETWORK_SPECIFIC, W_TIMERS, W_CALL_TIMERS};
-  const std::set<int> always = {W_ANN_PERSONALITY_DATA, W_ANN_OWN_GROUP_NUMBERS, W_MPT_NETWORK_SPECIFIC};
-  auto with = [&](std::set<int> more) {
-    more.insert(always.begin(), always.end());
-    return more;
+    int listed[3];    // the form listed of each group, 0 for none
   };
   const CASE cases[] = {
-      {13, 0, with({W_MPT_PERSONALITY_DATA_MPT1327, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER, W_OWN_GROUP_NUMBERS_MPT1327})},
-      {13, 6, with({W_MPT_PERSONALITY_DATA_MPT1327, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER, W_OWN_GROUP_NUMBERS_MPT1327})},
-      {14, 6, with({W_MPT_PERSONALITY_DATA, W_ANNOUNCE_GRP_NUMBER, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_OWN_GROUP_NUMBERS})},
-      {15, 6, with({W_MPT_PERSONALITY_DATA, W_ANNOUNCE_GRP_NUMBER, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_OWN_GROUP_NUMBERS})},
-      {14, 0, with({W_MPT_PERSONALITY_DATA_MPT1327, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_OWN_GROUP_NUMBERS_MPT1327})},
-      {15, 5, with({W_MPT_PERSONALITY_DATA_MPT1327, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2, W_OWN_GROUP_NUMBERS_MPT1327})},
+      {{2, 13}, 0, {W_MPT_PERSONALITY_DATA, W_OWN_GROUP_NUMBERS, W_ANNOUNCE_GRP_NUMBER_PHASE2}},
+      {{14, 16}, 0, {W_MPT_PERSONALITY_DATA, W_OWN_GROUP_NUMBERS, W_ANNOUNCE_GRP_NUMBER}},
+      {{2, 13}, 3, {W_MPT_PERSONALITY_DATA, W_OWN_GROUP_NUMBERS, W_ANNOUNCE_GRP_NUMBER_PHASE2}},
+      {{14, 16}, 5, {W_MPT_PERSONALITY_DATA, W_OWN_GROUP_NUMBERS, W_ANNOUNCE_GRP_NUMBER}},
+      {{2, 13}, 4, {W_ANN_PERSONALITY_DATA, W_ANN_OWN_GROUP_NUMBERS, W_ANNOUNCE_GRP_NUMBER_PHASE2}},
+      {{14, 16}, 4, {W_ANN_PERSONALITY_DATA, W_ANN_OWN_GROUP_NUMBERS, W_ANNOUNCE_GRP_NUMBER}},
+      {{2, 13}, 6, {0, 0, 0}},
+      {{14, 16}, 6, {W_MPT_PERSONALITY_DATA_MPT1327, W_OWN_GROUP_NUMBERS_MPT1327, W_ANNOUNCE_GRP_NUMBER_MPT1327}},
   };
   for (const CASE& c : cases) {
-    for (int window : windows) {
-      EXPECT_EQ(find_field_window_skipped(window, c.version, c.plan), c.skipped.count(window) == 1)
-          << "window " << window << ", version " << c.version << ", plan " << c.plan;
+    for (int version = c.versions[0]; version <= c.versions[1]; ++version) {
+      SCOPED_TRACE("version " + std::to_string(version) + ", plan " + std::to_string(c.plan));
+      std::set<int> listed;
+      for (const FIND_FIELD_ENTRY& entry : find_field_entries(false, variant_facts(c.plan, version, 4))) {
+        listed.insert(entry.window);
+      }
+      for (int g = 0; g < 3; ++g) {
+        for (int window : groups[g]) EXPECT_EQ(listed.count(window), window == c.listed[g] ? 1u : 0u) << window;
+      }
+      // Forms of no group are listed whatever the plan.
+      EXPECT_EQ(listed.count(W_TIMERS), 1u);
+      EXPECT_EQ(listed.count(W_CALL_TIMERS), 1u);
     }
-    // The list holds no field of a window skipped, and a field of every form of the data.
-    std::set<int> listed;
-    for (const FIND_FIELD_ENTRY& entry : find_field_entries(false, c.version, c.plan)) listed.insert(entry.window);
-    for (int window : c.skipped) EXPECT_EQ(listed.count(window), 0u) << window;
-    EXPECT_EQ(listed.count(W_TIMERS), 1u);
-    EXPECT_EQ(listed.count(W_CALL_TIMERS), 1u);
   }
 }
 
@@ -207,7 +265,7 @@ TEST(FindField, EveryPromptListedIsFoundAndOpensItsFormInBothLanguages) {
     ASSERT_FALSE(find->failed);
     f.kit.Run();
     const std::vector<FIND_FIELD_ENTRY> entries =
-        find_field_entries(std::string(language) == "ch", static_cast<int>(edit_codeplug.header.Version()), 0);
+        find_field_entries(std::string(language) == "ch", window_variant_facts());
     ASSERT_GT(entries.size(), 300u);
     ASSERT_EQ(find->list->ItemCount(), static_cast<int>(entries.size()));
     EXPECT_EQ(find->text->Text(), find->list->Item(0)->Text());
@@ -268,7 +326,7 @@ TEST(FindField, TheConventionalPersonalitysFieldsOpenWhileItIsCurrent) {
   auto* find = new C_FIND_FIELD_WINDOW(W_FIND_FIELD);
   f.kit.Run();
   int conventional = 0, trunked = 0;
-  for (const FIND_FIELD_ENTRY& entry : find_field_entries(false, static_cast<int>(edit_codeplug.header.Version()), 0)) {
+  for (const FIND_FIELD_ENTRY& entry : find_field_entries(false, window_variant_facts())) {
     if (entry.window != W_CONVENTIONAL_PERSONALITY && entry.window != W_CALL_TIMERS) continue;
     if (first_listed(*find, entry.prompt).window != entry.window) continue;
     const FIND_KIT::OPENED opened = f.Search(*find, entry.prompt);  // a prompt shared with a field listed first

@@ -67,7 +67,6 @@ TEST_P(FormsInBothLanguages, PromptCollectionGivesEveryFieldAPromptAndAWindow) {
   FORM_KIT forms(GetParam());
   for (int field = 0; field < NO_FIELD; ++field) {
     const C_FIELD_INFO& entry = find_field_by_number(field);
-    if (entry.flags & FIELD_FLAG::DETAILS_CELL) continue;  // on the details window, to come
     EXPECT_FALSE(entry.prompt.empty()) << entry.name;
     EXPECT_NE(entry.window_number, 0) << entry.name;
     // Stored prompts carry no colon: the forms draw it, messages and lists do not want it.

@@ -1,7 +1,7 @@
 #pragma once
 // The loaded data that choose a form's variant and what is printed, for tables of cases.
 
-#include "app/window_factory.h"
+#include "forms/window_variant.h"
 
 inline WINDOW_VARIANT_FACTS variant_facts(int plan, int version, int family = 0, bool enhanced = false) {
   WINDOW_VARIANT_FACTS f;
