@@ -154,7 +154,8 @@ UI_JOB::WAIT UI_JOB::Wait(std::function<void()> call, std::chrono::milliseconds 
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (worker_->WaitFor(ticket, std::clamp(left, std::chrono::milliseconds(0), SLICE))) return ANSWERED;
     TakeEvents();
-    if (cancellable && cancelled_) return CANCELLED;
+    // A call that answered while the events were taken has answered, Cancel or not.
+    if (cancellable && cancelled_) return worker_->WaitFor(ticket, std::chrono::milliseconds(0)) ? ANSWERED : CANCELLED;
     if (std::chrono::steady_clock::now() >= deadline) return LATE;
   }
 }
