@@ -5,8 +5,14 @@
 // version 15 whose selected trunked personality holds every list full (the address book 100
 // entries), and a conventional personality with its channel list full. Target: under 100 ms for the five
 // sections of the trunked personality.
+//
+// And the print to a spooler that takes the connection and never answers: the time from the print
+// window's OK to the message that gives the spooler up, bounded by the time the spooler is given
+// to answer (SPOOLER_ANSWER_SECONDS).
 
 #include <benchmark/benchmark.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,11 +33,13 @@
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
+#include "platform/printer.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
 #include "services/command_numbers.h"
 #include "services/config.h"
 #include "services/event_numbers.h"
+#include "services/window_numbers.h"
 #include "support/document_builder.h"
 
 namespace {
@@ -121,6 +129,41 @@ void BM_PrintConventionalChannels(benchmark::State& state) {
       static_cast<double>(edit_codeplug.conv_working_copy.conventional_personalities.GetRowCount());
 }
 BENCHMARK(BM_PrintConventionalChannels)->Unit(benchmark::kMillisecond);
+
+// OK in the print window, the network forms to the printer, whose spooler is a socket that is
+// listened on and never answers: until the message box stands.
+void BM_PrintToASilentSpooler(benchmark::State& state) {
+  MAIN m;
+  const std::string socket_path = (m.program.Dir() / "silent.sock").string();
+  const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socket_path.copy(address.sun_path, sizeof address.sun_path - 1);
+  if (bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(listening, 64) != 0) {
+    state.SkipWithError("no socket to listen on");
+    return;
+  }
+  setenv("CUPS_SERVER", socket_path.c_str(), 1);
+  for (auto _ : state) {
+    main_window->OpenWindow(W_PRINT_START);
+    drain();
+    auto* window = dynamic_cast<C_PRINT_START_WINDOW*>(ui_window_manager->First());
+    if (!window) {
+      state.SkipWithError("no print window");
+      break;
+    }
+    window->Event(UI_EVENT(CMD_OK));
+    drain();  // the print runs to its message inside
+    if (m.display->boxes.empty()) {
+      state.SkipWithError("no message");
+      break;
+    }
+    m.display->boxes.clear();
+  }
+  unsetenv("CUPS_SERVER");
+  close(listening);
+}
+BENCHMARK(BM_PrintToASilentSpooler)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "app/radio_transfer_window.h"
 #include "kit/application.h"
 #include "kit/display.h"
+#include "kit/job.h"
 #include "kit/kit.h"
 #include "kit/prompt.h"
 #include "kit/window.h"
@@ -136,6 +137,7 @@ void ReadFullImageWithTheProgressWindow(benchmark::State& state) {
   transfer_progress_prompt = bar;
   C_COUNTING_LINK link(&port);
   C_RADIO_PROTOCOL protocol(&link, transfer_progress);
+  UI_JOB job;  // the transfer window's job, which the callback takes the events through
   Measure(state, link, protocol);
   transfer_progress_prompt = nullptr;
 }

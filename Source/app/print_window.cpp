@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <deque>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -13,7 +13,6 @@
 #include "app/file_dialogs.h"
 #include "app/language.h"
 #include "app/print_rules.h"
-#include "app/radio_transfer_window.h"
 #include "app/window_table.h"
 #include "forms/field_dictionary.h"
 #include "forms/field_format.h"
@@ -25,6 +24,7 @@
 #include "kit/data_file.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
+#include "kit/job.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
 #include "params/param.h"
@@ -421,20 +421,6 @@ C_PRINT_PROGRESS_WINDOW::C_PRINT_PROGRESS_WINDOW(const PRINT_REQUEST& request)
       failed = 1;
       return;
     }
-  } else {
-    const PRINTER::DESTINATION destination = printer().DefaultDestination();
-    std::string reason = destination.reason;
-    if (!destination.name.empty()) {
-      // The job is titled with the program's name and the section.
-      const std::string title = ui_to_utf8(message_text(MSG_CAPTION)) + " - " + ui_to_utf8(section_name(request_.section));
-      job_ = printer().StartJob(destination, title, reason);
-    }
-    if (!job_) {
-      message_box_format(MSG_PRINTER_NOT_READY, 0, reason_text(reason));
-      failed = 1;
-      return;
-    }
-    output_ = C_PRINT_OUTPUT(destination.page_lines > 0 ? destination.page_lines : PRINT_DEFAULT_PAGE_LINES);
   }
 }
 
@@ -458,6 +444,7 @@ int C_PRINT_PROGRESS_WINDOW::Event(const UI_EVENT& event) {
     case CMD_CANCEL:
     case L_CANCEL:
       cancelled_ = true;
+      if (running_) running_->Cancel();
       return 0;
     default:
       break;
@@ -465,65 +452,96 @@ int C_PRINT_PROGRESS_WINDOW::Event(const UI_EVENT& event) {
   return C_WINDOW::Event(event);
 }
 
-bool C_PRINT_PROGRESS_WINDOW::TakeEvents() {
-  if (!ui_event_manager) return !cancelled_;
-  UI_EVENT event;
-  while (!cancelled_ && ui_event_manager->Get(event, false) == 0) {
-    if (event.type == CMD_CANCEL && (!event.target || event.target == this)) {
-      cancelled_ = true;
-    } else if (screen_only_event(event)) {
-      if (ui_window_manager) ui_window_manager->Event(event);
-    } else if (user_input_event(event)) {
-      // The keys and clicks reach this window alone.
-      const bool mouse = ui_mouse_event(event.type);
-      if (ui_window_manager && ui_window_manager->InputWindow() == this &&
-          (!mouse || ui_window_manager->ScreenRegion(this).Overlap(event.position))) {
-        ui_window_manager->Event(event);
-      }
-    } else {
-      kept_.push_back(std::move(event));
-    }
-  }
-  return !cancelled_;
+bool C_PRINT_PROGRESS_WINDOW::Exchange(UI_JOB& job, int seconds, std::function<bool(std::string& reason)> exchange) {
+  struct RESULT {
+    bool done = false;
+    std::string reason;
+  };
+  auto result = std::make_shared<RESULT>();
+  // The spooler's library bounds its waits itself; the second more covers what it cannot bound
+  // (a host name looked up).
+  const UI_JOB::WAIT waited =
+      job.Wait([result, exchange = std::move(exchange)] { result->done = exchange(result->reason); }, std::chrono::seconds(seconds + 1));
+  if (waited == UI_JOB::LATE) refusal_ = spooler_no_answer(seconds);
+  if (waited != UI_JOB::ANSWERED) return false;
+  if (!result->done) refusal_ = result->reason;
+  return result->done;
 }
 
-bool C_PRINT_PROGRESS_WINDOW::SendToJob() {
+bool C_PRINT_PROGRESS_WINDOW::StartJob(UI_JOB& job) {
+  PRINTER& spooler = printer();
+  auto destination = std::make_shared<PRINTER::DESTINATION>();
+  const bool found = Exchange(job, SPOOLER_ANSWER_SECONDS, [&spooler, destination](std::string& reason) {
+    *destination = spooler.DefaultDestination();
+    reason = destination->reason;
+    return !destination->name.empty();
+  });
+  if (!found) return false;
+  output_ = C_PRINT_OUTPUT(destination->page_lines > 0 ? destination->page_lines : PRINT_DEFAULT_PAGE_LINES);
+  // The job is titled with the program's name and the section.
+  const std::string title = ui_to_utf8(message_text(MSG_CAPTION)) + " - " + ui_to_utf8(section_name(request_.section));
+  auto started = std::make_shared<std::shared_ptr<PRINT_JOB>>();
+  if (Exchange(job, SPOOLER_ANSWER_SECONDS, [&spooler, destination, title, started](std::string& reason) {
+        *started = spooler.StartJob(*destination, title, reason);
+        return *started != nullptr;
+      })) {
+    job_ = std::move(*started);
+    return true;
+  }
+  // A job the spooler starts after all is taken back by the worker, after the start.
+  job.Wait([started] { started->reset(); }, std::chrono::milliseconds(0));
+  return false;
+}
+
+bool C_PRINT_PROGRESS_WINDOW::SendToJob(UI_JOB& job) {
   if (!job_) return true;
   const std::string& text = output_.Text();
   if (sent_ >= text.size()) return true;
-  const bool written = job_->Write(std::string_view(text).substr(sent_));
+  std::string part = text.substr(sent_);
   sent_ = text.size();
-  return written;
+  return Exchange(job, SPOOLER_JOB_SECONDS, [printing = job_, part = std::move(part)](std::string& reason) {
+    if (printing->Write(part)) return true;
+    reason = printing->Reason();
+    return false;
+  });
+}
+
+void C_PRINT_PROGRESS_WINDOW::Release(UI_JOB& job, bool cancel) {
+  if (!job_) return;
+  // After the exchanges still running, on the worker.
+  job.Wait(
+      [printing = std::move(job_), cancel] {
+        if (cancel) printing->Cancel();
+      },
+      std::chrono::seconds(SPOOLER_ANSWER_SECONDS + 1));
 }
 
 void C_PRINT_PROGRESS_WINDOW::Print() {
-  pieces_.PrintHeading(request_.header);
-  bool refused = false;
-  while (TakeEvents() && pieces_.Next()) {
-    if (piecePrompt_) piecePrompt_->SetText(pieces_.PieceTitle());
-    if (!SendToJob()) {
-      refused = true;
-      break;
-    }
+  UI_JOB job(this);
+  running_ = &job;
+  if (cancelled_) job.Cancel();
+  if (request_.toFile || (!job.Cancelled() && StartJob(job))) {
+    pieces_.PrintHeading(request_.header);
+    job.Run([&] {
+      if (!pieces_.Next()) return false;
+      if (piecePrompt_) piecePrompt_->SetText(pieces_.PieceTitle());
+      return SendToJob(job);
+    });
   }
-  if (refused) {
-    const std::string reason = job_->Reason();
-    job_.reset();
-    message_box_format(MSG_PRINTER_NOT_READY, 0, reason_text(reason));
-  } else if (cancelled_) {
-    if (job_) job_->Cancel();
-    job_.reset();
+  if (!refusal_.empty()) {
+    Release(job, true);
+    message_box_format(MSG_PRINTER_NOT_READY, 0, reason_text(refusal_));
+  } else if (job.Cancelled()) {
+    Release(job, true);
   } else {
-    Finish();
+    Finish(job);
   }
+  cancelled_ = job.Cancelled();
+  running_ = nullptr;
   put_close(this);
-  if (ui_event_manager && !kept_.empty()) {
-    ui_event_manager->PutFront(std::deque<UI_EVENT>(kept_.begin(), kept_.end()));
-    kept_.clear();
-  }
 }
 
-void C_PRINT_PROGRESS_WINDOW::Finish() {
+void C_PRINT_PROGRESS_WINDOW::Finish(UI_JOB& job) {
   if (request_.toFile) {
     const std::string& text = output_.Text();
     const SAVE_RESULT saved = replace_file_contents(
@@ -534,12 +552,11 @@ void C_PRINT_PROGRESS_WINDOW::Finish() {
     }
     return;
   }
-  if (!SendToJob() || !job_->Finish()) {
-    const std::string reason = job_->Reason();
-    job_->Cancel();
-    job_.reset();
-    message_box_format(MSG_PRINTER_NOT_READY, 0, reason_text(reason));
-    return;
-  }
-  job_.reset();
+  const bool finished = SendToJob(job) && Exchange(job, SPOOLER_JOB_SECONDS, [printing = job_](std::string& reason) {
+                          if (printing->Finish()) return true;
+                          reason = printing->Reason();
+                          return false;
+                        });
+  Release(job, !finished);
+  if (!refusal_.empty()) message_box_format(MSG_PRINTER_NOT_READY, 0, reason_text(refusal_));
 }

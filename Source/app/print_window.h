@@ -9,10 +9,14 @@
 // failed print leaves the file as it was. A print job gets the text of each form as soon as it is
 // made, so that Cancel takes the job back and nothing is printed.
 //
-// While a section prints the program stays in it: what only redraws the screen runs, the keys and
-// clicks reach the progress window alone (its Cancel), and everything else waits until the
-// printing has ended, so that nothing changes the data in the middle of it.
+// While a section prints the program stays in it, as a job of the progress window: what only
+// redraws the screen runs, the keys and clicks reach the progress window alone (its Cancel), and
+// everything else waits until the printing has ended, so that nothing changes the data in the
+// middle of it. The print spooler is waited for in the same way, from the look-up of its default
+// printer to the end of the job: the window stays drawn and takes Cancel, and a spooler that does
+// not answer in its time is given up with a message that says so.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +26,7 @@
 
 class C_DATA_FILE;
 class PRINT_JOB;
+class UI_JOB;
 struct WINDOW_ENTRY;
 
 // What the print window hands to the progress window.
@@ -111,8 +116,8 @@ class C_SECTION_PRINT {
 
 class C_PRINT_PROGRESS_WINDOW : public C_WINDOW {
  public:
-  // Checks that the output can be made (the file can be written, the printer is ready, the manual
-  // opens) and says why not; the window is then marked failed.
+  // Checks that the output can be made (the file can be written, the manual opens) and says why
+  // not; the window is then marked failed. The printer is looked for once the window is shown.
   explicit C_PRINT_PROGRESS_WINDOW(const PRINT_REQUEST& request);
   ~C_PRINT_PROGRESS_WINDOW() override;
   int Event(const UI_EVENT& event) override;
@@ -123,20 +128,26 @@ class C_PRINT_PROGRESS_WINDOW : public C_WINDOW {
   bool Cancelled() const { return cancelled_; }
 
  private:
-  // Takes the events waiting; false when Cancel was among them.
-  bool TakeEvents();
+  // Finds the default printer and starts the print job on it; false when none was started.
+  bool StartJob(UI_JOB& job);
+  // Runs an exchange with the spooler on the job's worker; false when it failed or did not answer
+  // in its time (refusal_ then says why) or the user cancelled.
+  bool Exchange(UI_JOB& job, int seconds, std::function<bool(std::string& reason)> exchange);
   // Sends what was printed since the last call to the print job; false when it was refused.
-  bool SendToJob();
-  void Finish();
+  bool SendToJob(UI_JOB& job);
+  void Finish(UI_JOB& job);
+  // Lets the print job go, taken back first when asked.
+  void Release(UI_JOB& job, bool cancel);
 
   PRINT_REQUEST request_;
   C_PRINT_OUTPUT output_;
   C_SECTION_PRINT pieces_;
-  std::unique_ptr<PRINT_JOB> job_;
+  std::shared_ptr<PRINT_JOB> job_;  // shared with the exchanges running on the job's worker
   std::size_t sent_ = 0;
   bool started_ = false;
   bool cancelled_ = false;
-  std::vector<UI_EVENT> kept_;  // events for later, in their order
+  UI_JOB* running_ = nullptr;  // the job of the print, while it runs
+  std::string refusal_;        // why the printer refused or gave up, in the spooler's words
   UI_WINDOW_OBJECT* piecePrompt_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "app/radio_transfer_window.h"
 
 #include <cstring>
-#include <deque>
 #include <new>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "app/window_table.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
+#include "kit/job.h"
 #include "kit/kit.h"
 #include "kit/vt_list.h"
 #include "kit/window_manager.h"
@@ -60,26 +60,6 @@ void ping_keeping_error() {
 }
 
 }  // namespace
-
-bool screen_only_event(const UI_EVENT& event) {
-  switch (event.type) {
-    case S_REDISPLAY:
-    case S_DRAW_OBJECT:
-    case S_CREATE:
-    case S_CHANGED:
-    case S_REGION_NEW:
-    case S_REGION_OLD:
-    case S_REGION_NOTED:
-    case E_TIMER:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool user_input_event(const UI_EVENT& event) {
-  return event.type == E_SYSTEM || event.type == E_KEY || (event.type >= L_EXIT && event.type <= L_WHEEL);
-}
 
 // --- the radio dialog -----------------------------------------------------------------------------
 
@@ -315,6 +295,9 @@ void C_RADIO_TRANSFER_WINDOW::Write() {
 }
 
 void C_RADIO_TRANSFER_WINDOW::Transfer() {
+  // The transfer runs as a job without a window: between its blocks (transfer_progress) what only
+  // draws runs, the user's input is dropped, and the rest waits for the end of the transfer.
+  UI_JOB job;
   UIW_WINDOW::Event(UI_EVENT(S_REDISPLAY));
   transfer_progress(0);
   error_status.Clear();
@@ -369,23 +352,7 @@ void transfer_progress(int percent) {
     const std::string bar(static_cast<std::size_t>(bars), '|');
     if (transfer_progress_prompt->Text() != bar) transfer_progress_prompt->SetText(bar);
   }
-  if (!ui_event_manager) return;
-  // Everything waiting runs now if it only draws; input is dropped and the rest waits for the end
-  // of the transfer, in its order. The event manager redraws the screen (and follows a resized
-  // terminal) when nothing is left.
-  std::deque<UI_EVENT> waiting = ui_event_manager->TakeAll();
-  std::deque<UI_EVENT> kept;
-  for (;;) {
-    for (UI_EVENT& event : waiting) {
-      if (screen_only_event(event)) {
-        if (ui_window_manager) ui_window_manager->Event(event);
-      } else if (!user_input_event(event)) {
-        kept.push_back(std::move(event));
-      }
-    }
-    UI_EVENT next;
-    if (ui_event_manager->Get(next, false) != 0) break;
-    waiting.assign(1, next);
-  }
-  ui_event_manager->PutFront(std::move(kept));
+  // The event manager redraws the screen (and follows a resized terminal) once the job has taken
+  // the events waiting.
+  if (UI_JOB* job = UI_JOB::Running()) job->TakeEvents();
 }

@@ -54,12 +54,6 @@ class C_RADIO_TRANSFER_WINDOW : public C_WINDOW {
   C_RADIO_IMAGE* image_ = nullptr;
 };
 
-// Events that change nothing but the screen: they run while a transfer or a print keeps the
-// program in it.
-bool screen_only_event(const UI_EVENT& event);
-// Input of the user (keys, clicks, the wheel, raw system events).
-bool user_input_event(const UI_EVENT& event);
-
 // The progress bar of the open transfer window, or null.
 extern UI_WINDOW_OBJECT* transfer_progress_prompt;
 

@@ -48,27 +48,38 @@ UI_EVENT_MANAGER::UI_EVENT_MANAGER(UI_DISPLAY* display) : display_(display) {
 
 UI_EVENT_MANAGER::~UI_EVENT_MANAGER() = default;
 
-void UI_EVENT_MANAGER::Put(const UI_EVENT& event) { queue_.push_back(event); }
+void UI_EVENT_MANAGER::Put(const UI_EVENT& event) {
+  const std::lock_guard lock(queueLock_);
+  queue_.push_back(event);
+}
+
+std::size_t UI_EVENT_MANAGER::Pending() const {
+  const std::lock_guard lock(queueLock_);
+  return queue_.size();
+}
 
 bool UI_EVENT_MANAGER::TakeWaitingInput() {
   if (!display_) return false;
-  const std::size_t before = queue_.size();
+  const std::size_t before = Pending();
   display_->Poll(*this, false, 0);
-  return queue_.size() > before;
+  return Pending() > before;
 }
 
 std::deque<UI_EVENT> UI_EVENT_MANAGER::TakeAll() {
   std::deque<UI_EVENT> taken;
+  const std::lock_guard lock(queueLock_);
   taken.swap(queue_);
   return taken;
 }
 
 void UI_EVENT_MANAGER::PutFront(std::deque<UI_EVENT> events) {
+  const std::lock_guard lock(queueLock_);
   events.insert(events.end(), std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
   queue_.swap(events);
 }
 
 void UI_EVENT_MANAGER::Purge(const UI_WINDOW_OBJECT* object) {
+  const std::lock_guard lock(queueLock_);
   if (queue_.empty()) return;
   std::erase_if(queue_, [&](const UI_EVENT& event) { return event.target == object || event.object == object; });
 }
@@ -98,12 +109,12 @@ void UI_EVENT_MANAGER::PollDevices() {
 int UI_EVENT_MANAGER::Get(UI_EVENT& event, bool wait) {
   for (;;) {
     PollDevices();
-    if (queue_.empty() && display_) {
+    if (Pending() == 0 && display_) {
       if (!wait) {
         display_->Poll(*this, false, 0);
         // A program that drains the queue while it works (a transfer showing its progress) keeps
         // the screen up to date too.
-        if (queue_.empty()) display_->Refresh();
+        if (Pending() == 0) display_->Refresh();
       } else {
         display_->Refresh();  // the screen is drawn whenever the program runs out of work
         int timeout = -1;
@@ -112,14 +123,17 @@ int UI_EVENT_MANAGER::Get(UI_EVENT& event, bool wait) {
           const std::int64_t due = device->Due(now);
           if (due >= 0 && (timeout < 0 || due < timeout)) timeout = static_cast<int>(due);
         }
-        if (!display_->Poll(*this, true, timeout) && queue_.empty()) return -2;
+        if (!display_->Poll(*this, true, timeout) && Pending() == 0) return -2;
       }
       PollDevices();
     }
-    if (!queue_.empty()) {
-      event = std::move(queue_.front());
-      queue_.pop_front();
-      return 0;
+    {
+      const std::lock_guard lock(queueLock_);
+      if (!queue_.empty()) {
+        event = std::move(queue_.front());
+        queue_.pop_front();
+        return 0;
+      }
     }
     if (!wait) return -1;
     if (!display_) return -2;

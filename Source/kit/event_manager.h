@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "kit/event.h"
@@ -48,8 +49,10 @@ class UI_EVENT_MANAGER {
   // when waiting and the input has ended (no display, or the terminal is gone). The display is
   // refreshed whenever the queue runs empty, whether the call waits or not.
   int Get(UI_EVENT& event, bool wait);
+  // Puts an event at the end of the queue. Also from another thread (a job's worker); everything
+  // else is for the program's own thread.
   void Put(const UI_EVENT& event);
-  std::size_t Pending() const { return queue_.size(); }
+  std::size_t Pending() const;
   // Puts the next key or mouse report that is already waiting at the display (none is waited
   // for) at the end of the queue; false when none was waiting. Work that only the last of many
   // keys needs can wait behind them so.
@@ -76,6 +79,7 @@ class UI_EVENT_MANAGER {
   void PollDevices();
 
   UI_DISPLAY* display_;
+  mutable std::mutex queueLock_;
   std::deque<UI_EVENT> queue_;
   std::vector<UI_DEVICE*> devices_;
   int mouse_image_ = DM_VIEW;

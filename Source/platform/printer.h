@@ -3,10 +3,23 @@
 // library. A print job takes plain UTF-8 text, with a form feed between pages, and is printed when
 // it is finished; a cancelled job prints nothing. Tests stand a printer of their own in the place
 // of the system's.
+//
+// Every exchange with the spooler is given a bounded time (below); a spooler that has not answered
+// by then is given up, and the step fails saying so. The system's printer and its jobs may be used
+// from any thread: the spooler's library is used by one thread at a time.
 
 #include <memory>
 #include <string>
 #include <string_view>
+
+// How long the spooler is given to answer: to find the default destination, to start a job on it
+// and to take a job back; and for each later step of a job (a part of the document, its end).
+constexpr int SPOOLER_ANSWER_SECONDS = 5;
+constexpr int SPOOLER_JOB_SECONDS = 30;
+
+// The reason a step fails with when the spooler did not answer within `seconds`: it names the
+// spooler's address as last looked up.
+std::string spooler_no_answer(int seconds);
 
 // A document on its way to the printer.
 class PRINT_JOB {

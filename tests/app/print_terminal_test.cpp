@@ -11,7 +11,9 @@
 
 #include "family4_radio.h"
 #include "installed_program.h"
+#include "platform/printer.h"
 #include "support/codeplug_state.h"
+#include "support/cups_server.h"
 #include "support/language_files.h"
 #include "support/tmux.h"
 
@@ -78,6 +80,64 @@ TEST(PrintTerminal, ASectionGoesIntoATextFileAndACancelledOneLeavesNone) {
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
   EXPECT_FALSE(fs::exists(cancelled));
+  tmux.Keys("Enter");
+  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
+  sim.Stop();
+}
+
+// The print spooler at the program's address takes the connection and never answers. Printing to
+// the printer: the progress window stands while the program waits, the keys typed meanwhile reach
+// nothing behind it, and the message names the spooler and the time. Again, Escape during the
+// wait: the window goes at once, and the keys typed next reach the program.
+TEST(PrintTerminal, ASpoolerThatNeverAnswersIsGivenUpAndEscapeEndsTheWait) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_SILENT_SPOOLER spooler;
+  ASSERT_TRUE(spooler.Ready());
+  C_CODEPLUG_STATE_GUARD state;
+  C_DOCUMENTS_GUARD documents;
+  C_RADIO_SIMULATOR sim;
+  ASSERT_TRUE(sim.Ok());
+  load_radio(sim, family4_radio_image(1, 0), "04.00");
+  sim.Start();
+  C_TEST_DIRECTORY dir;
+  install_program(dir, "en");
+  C_TMUX tmux;
+  tmux.Start("cd " + dir.path + " && " + spooler.Environment() + " KPV_COM1=" + sim.DevicePath() +
+                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; sleep 60",
+             100, 32);
+  pass_startup_window(tmux);
+  if (HasFatalFailure()) return;
+  read_whole_radio(tmux);
+  if (HasFatalFailure()) return;
+  // File > Print, the network forms to the printer: OK is the third stop after the section.
+  const auto print = [&] {
+    tmux.Keys("F10");
+    ASSERT_TRUE(tmux.WaitFor("Print...")) << tmux.Screen();
+    ASSERT_TRUE(tmux.Click("Print...")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("Print to a file")) << tmux.Screen();
+    tmux.Keys("Tab Tab Tab Enter");
+    ASSERT_TRUE(tmux.WaitFor("Printing")) << tmux.Screen();
+  };
+
+  print();
+  if (HasFatalFailure()) return;
+  tmux.Keys("C-q F10 x");
+  const std::string silent = "did not answer within " + std::to_string(SPOOLER_ANSWER_SECONDS) + " s";
+  ASSERT_TRUE(tmux.WaitFor(silent)) << tmux.Screen();
+  const std::string shown = tmux.Screen();
+  EXPECT_NE(shown.find("The printer is not ready: The print spooler at"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Leave the program?"), std::string::npos) << shown;
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor(silent, false)) << tmux.Screen();
+
+  print();
+  if (HasFatalFailure()) return;
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("Printing", false)) << tmux.Screen();
+  tmux.Keys("C-q");
+  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  EXPECT_EQ(tmux.Screen().find(silent), std::string::npos) << tmux.Screen();
   tmux.Keys("Enter");
   for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");

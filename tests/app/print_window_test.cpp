@@ -448,3 +448,31 @@ TEST(PrintSpooler, AChineseSectionComesOutOfThePrinterWhole) {
   EXPECT_EQ(C_CUPS_SERVER::PdfPages(pdfs[0]), count_of(printer.sent, "\f") + 1);
   EXPECT_EQ(shown_characters(pdf), shown_characters(printer.sent));
 }
+
+// A spooler that takes the connection and never answers. Escape while it is waited for ends the
+// print with nothing said; left to its time, the progress window stands until the message names
+// the spooler and the time, and the keys typed meanwhile reach no other window, then or later.
+TEST(PrintSpooler, ASilentSpoolerIsGivenUpInItsTimeAndEscapeEndsTheWait) {
+  C_SILENT_SPOOLER spooler;
+  ASSERT_TRUE(spooler.Ready());
+  MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+  load_rich_image(f, 15, 1);
+  const std::string silent = "The print spooler at " + spooler.Address() + " did not answer within " +
+                             std::to_string(SPOOLER_ANSWER_SECONDS) + " s";
+
+  UI_EVENT typed(E_KEY);
+  typed.key = 'x';
+  f.display->input = {typed, UI_EVENT(L_EXIT_FUNCTION), UI_EVENT(L_MENU)};
+  print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, {}});
+  ASSERT_EQ(f.display->boxes.size(), 1u);
+  EXPECT_NE(f.display->boxes[0].screen.find("Printing"), std::string::npos) << f.display->boxes[0].screen;
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINTER_NOT_READY), {MSG_ARG(silent)})});
+  EXPECT_EQ(ui_window_manager->First(), main_window);  // no menu opened, no question asked
+  UI_EVENT left;
+  EXPECT_NE(ui_event_manager->Get(left, false), 0);  // nothing typed waits to be replayed
+
+  f.display->input = {UI_EVENT(L_CANCEL)};
+  print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, {}});
+  EXPECT_TRUE(f.Boxes().empty());
+  EXPECT_EQ(ui_window_manager->First(), main_window);
+}

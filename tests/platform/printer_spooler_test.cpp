@@ -101,4 +101,20 @@ TEST(SpoolerPrinter, ACancelledJobPrintsNothing) {
   EXPECT_NE(C_CUPS_SERVER::PdfText(pdfs[0]).find("Printed"), std::string::npos);
 }
 
+// A spooler that takes the connection and never answers is given up once its time is up, with a
+// reason that says where it is and how long it was waited for; no job starts on it either.
+TEST(SpoolerPrinter, ASpoolerThatNeverAnswersIsGivenUpSayingWhereAndAfterHowLong) {
+  C_SILENT_SPOOLER spooler;
+  ASSERT_TRUE(spooler.Ready());
+  const std::string silent = "The print spooler at " + spooler.Address() + " did not answer within " +
+                             std::to_string(SPOOLER_ANSWER_SECONDS) + " s.";
+  const PRINTER::DESTINATION destination = system_printer().DefaultDestination();
+  EXPECT_EQ(destination.name, "");
+  EXPECT_EQ(destination.reason, silent);
+  EXPECT_EQ(spooler_no_answer(SPOOLER_ANSWER_SECONDS), silent);
+  std::string reason;
+  EXPECT_EQ(system_printer().StartJob({"office", 0, ""}, "Channels", reason), nullptr);
+  EXPECT_EQ(reason, silent);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/cups_server.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -185,4 +186,40 @@ std::string C_CUPS_SERVER::LogTail() const {
     if (line.rfind("E [", 0) == 0 || line.rfind("W [", 0) == 0) errors += line + "\n";
   }
   return "\n--- the scheduler's errors and warnings ---\n" + errors;
+}
+
+C_SILENT_SPOOLER::C_SILENT_SPOOLER() : socket_((directory_.Path() / "silent.sock").string()) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socket_.copy(address.sun_path, sizeof address.sun_path - 1);
+  if (fd < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd, 64) != 0 ||
+      pipe2(stop_, O_CLOEXEC) != 0) {
+    if (fd >= 0) close(fd);
+    return;
+  }
+  listening_ = fd;
+  acceptor_ = std::thread([this] { Accept(); });
+}
+
+C_SILENT_SPOOLER::~C_SILENT_SPOOLER() {
+  if (acceptor_.joinable()) {
+    const char stop = 1;
+    [[maybe_unused]] const ssize_t written = write(stop_[1], &stop, 1);
+    acceptor_.join();
+  }
+  for (const int fd : taken_) close(fd);
+  for (const int fd : {listening_, stop_[0], stop_[1]}) {
+    if (fd >= 0) close(fd);
+  }
+}
+
+void C_SILENT_SPOOLER::Accept() {
+  for (;;) {
+    pollfd fds[2] = {{listening_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0) continue;
+    if (fds[1].revents) return;
+    const int fd = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd >= 0) taken_.push_back(fd);
+  }
 }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/environment_guard.h"
@@ -56,4 +57,33 @@ class C_CUPS_SERVER {
   C_ENVIRONMENT_GUARD destination_{"LPDEST", nullptr};
   pid_t scheduler_ = -1;
   std::string failure_;
+};
+
+// A print spooler that takes every connection and never answers: a socket in a temporary
+// directory, reached through CUPS_SERVER for the object's lifetime (PRINTER and LPDEST unset;
+// Environment() gives the same to a child). The connections stay open until the object goes.
+class C_SILENT_SPOOLER {
+ public:
+  C_SILENT_SPOOLER();
+  ~C_SILENT_SPOOLER();
+  C_SILENT_SPOOLER(const C_SILENT_SPOOLER&) = delete;
+  C_SILENT_SPOOLER& operator=(const C_SILENT_SPOOLER&) = delete;
+
+  bool Ready() const { return listening_ >= 0; }
+  // The socket's path, as the spooler's address.
+  const std::string& Address() const { return socket_; }
+  std::string Environment() const { return "CUPS_SERVER=" + socket_; }
+
+ private:
+  void Accept();
+
+  C_TEMP_DIRECTORY directory_;
+  std::string socket_;
+  C_ENVIRONMENT_GUARD server_{"CUPS_SERVER", socket_.c_str()};
+  C_ENVIRONMENT_GUARD printer_{"PRINTER", nullptr};
+  C_ENVIRONMENT_GUARD destination_{"LPDEST", nullptr};
+  int listening_ = -1;
+  int stop_[2] = {-1, -1};  // a pipe whose end written to stops the accepting thread
+  std::vector<int> taken_;
+  std::thread acceptor_;
 };
