@@ -32,6 +32,9 @@ const char* const restricted_model_number = "QRL0000N00";
 
 namespace {
 
+// The label before the range line's step ("Step:").
+constexpr const char* STEP_LABEL = "WFP_STEP_P";
+
 struct FORM_ROW {
   int number;
   const char* name;
@@ -185,7 +188,17 @@ std::string form_to_read(int window_number) {
 
 }  // namespace
 
-C_DATA_WINDOW::C_DATA_WINDOW(int window_number, bool) : C_WINDOW(form_to_read(window_number)), window_number_(window_number) {}
+C_DATA_WINDOW::C_DATA_WINDOW(int window_number, bool) : C_WINDOW(form_to_read(window_number)), window_number_(window_number) {
+  if (const UI_WINDOW_OBJECT* label = FindChild(STEP_LABEL)) step_label_ = label->Text();
+}
+
+void C_DATA_WINDOW::ShowStepLabel(bool shown) {
+  UI_WINDOW_OBJECT* label = FindChild(STEP_LABEL);
+  const std::string& text = shown ? step_label_ : std::string();
+  if (!label || label->Text() == text) return;
+  label->SetText(text);
+  label->Redisplay();
+}
 
 C_DATA_WINDOW::C_DATA_WINDOW(int window_number) : C_DATA_WINDOW(window_number, false) {
   if (!Prepare()) return;

@@ -1,5 +1,6 @@
 #include "forms/field_editor.h"
 
+#include "forms/data_window.h"
 #include "forms/find_field_window.h"
 #include "forms/table_widget.h"
 #include "forms/window.h"
@@ -118,6 +119,7 @@ void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, co
       }
     }
   }
+  if (auto* form = dynamic_cast<C_DATA_WINDOW*>(window)) form->ShowStepLabel(!step.empty());
 }
 
 bool outside_range(long value, int minimum, int maximum, int step) {

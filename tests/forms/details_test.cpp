@@ -352,7 +352,8 @@ TEST(ConvDetails, EachFieldEditsTheCellOfItsRowAlone) {
   }
 }
 
-// Entering a field shows the range of its cell; a choice shows none.
+// Entering a field shows the range of its cell; a choice shows none. The range line names a step
+// only beside one: a channel's frequency, which may lie on any of the spacings, has none.
 TEST(ConvDetails, EnteringAFieldShowsItsCellsRange) {
   struct CASE {
     int field;
@@ -376,6 +377,9 @@ TEST(ConvDetails, EnteringAFieldShowsItsCellsRange) {
     EXPECT_EQ(details->FindChild("WFP_MIN")->Text(), c.minimum);
     EXPECT_EQ(details->FindChild("WFP_MAX")->Text(), c.maximum);
     EXPECT_EQ(details->FindChild("WFP_STEP")->Text(), c.step);
+    const std::string line = forms.kit.Line(details->FindChild("WFP_STEP")->ScreenRegion().top);
+    EXPECT_NE(line.find("Min:"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Step:") != std::string::npos, *c.step != '\0') << line;
   }
 }
 
