@@ -98,13 +98,24 @@ bool model_restricted() {
   return model.compare(0, 10, restricted_model_number) == 0;
 }
 
+// Takes an item out of a field's list of what the radio offers. The list of a field that the
+// loaded radio does not have keeps the item of the stored value: it is disabled, nothing is chosen
+// in it, and it shows that value.
+void trim_choice(UI_WINDOW_OBJECT* box, UI_WINDOW_OBJECT* item) {
+  if (!item) return;
+  const C_FIELD_INFO& entry = find_field_by_name(box->stringID);
+  const bool shows_value = entry.kind != FIELD_KIND::NONE && !field_is_available(entry) && entry.edit_item &&
+                           choice_number(item->stringID) == entry.edit_item->GetValue();
+  if (!shows_value) remove_choice_item(box, item);
+}
+
 // Takes the n-th item (counted from 0) out of a combo box.
 void remove_item(UI_WINDOW_OBJECT* window, const char* box_id, int n) {
   UI_WINDOW_OBJECT* box = window->FindChild(box_id);
   if (!box) return;
   UI_WINDOW_OBJECT* item = box->First();
   for (int i = 0; item && i < n; ++i) item = item->Next();
-  remove_choice_item(box, item);
+  trim_choice(box, item);
 }
 
 // Keeps only the items "WFB_<n>" of the listed numbers.
@@ -114,7 +125,7 @@ void keep_items(UI_WINDOW_OBJECT* window, const char* box_id, std::initializer_l
   for (UI_WINDOW_OBJECT* item = box->First(); item;) {
     UI_WINDOW_OBJECT* next = item->Next();
     const int number = choice_number(item->stringID);
-    if (std::find(kept.begin(), kept.end(), number) == kept.end()) remove_choice_item(box, item);
+    if (std::find(kept.begin(), kept.end(), number) == kept.end()) trim_choice(box, item);
     item = next;
   }
 }
