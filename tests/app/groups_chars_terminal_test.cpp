@@ -169,11 +169,7 @@ BYTES groups_image() {
 
 // Data of version 15.2 for a radio that shows Chinese text: the self-defined character list holds
 // its row 0 and no character.
-BYTES characters_image() {
-  auto doc = trunked_data(2, 1);
-  EXPECT_EQ(characters_of(*doc).AppendRow(), 1);
-  return radio_image(*doc);
-}
+BYTES characters_image() { return family4_radio_image(1, 0, true); }
 
 // What the radio should hold after a write of the data read with a change: its own header, then
 // the body of the data changed.
@@ -565,5 +561,87 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
 
 INSTANTIATE_TEST_SUITE_P(Languages, GroupsCharsTerminal, ::testing::Values(ENGLISH, CHINESE),
                          [](const auto& info) { return std::string(info.param.code); });
+
+// A new user tries the character editor on the simulated radio as the README starts it: the
+// simulator program in one terminal with the option of a radio that keeps its own Chinese
+// characters, the program on it in another. It reads the radio, draws a character with the keys,
+// saves it (OK on the report), writes the radio and reads it back; the radio's memory, written out
+// when the simulator ends, holds the character.
+TEST(SimulatedRadioTerminal, TheCharacterEditorReachesTheSimulatorsRadioOfOwnCharacters) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  const LANGUAGE& text = ENGLISH;
+  C_TEST_DIRECTORY dir;
+  C_TMUX radio;
+  radio.Start(std::string(KPV_RADIO_SIM) + " --chinese-characters --link " + dir.File("radio") + " --dump " +
+                  dir.File("memory") + "; echo SIM=$? > " + dir.File("sim_status") + "; sleep 60",
+              100, 10);
+  ASSERT_TRUE(radio.WaitFor("/dev/pts/")) << radio.Screen();
+  install_program(dir, text.code);
+  C_TMUX tmux;
+  start_on_radio(tmux, dir, dir.File("radio"), 32);
+  if (HasFatalFailure()) return;
+  read_radio(tmux, text);
+  if (HasFatalFailure()) return;
+
+  // Options, Chinese characters: the item is on; the editor holds no character yet.
+  tmux.Keys("F10 Left Left Left");
+  ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.characters_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.dots)) << tmux.Screen();
+  EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 0 "), std::string::npos) << tmux.Screen();
+
+  // A diagonal from the top left drawn with the keys, the character typed, saved; OK on the report.
+  for (int i = 0; i < 8; ++i) tmux.Keys(i < 7 ? "Space Down Right" : "Space");
+  const BITMAP dots{0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+  ASSERT_TRUE(wait_for_dots(tmux, dots)) << tmux.Screen();
+  tmux.Keys("Tab");
+  tmux.Keys("-l 汉");
+  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
+      << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.save_new)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.saved)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor(text.saved, false)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+
+  // Written (the radio keeps its characters: no question of the format); the data cleared and the
+  // radio read back: the editor's first character is the one drawn.
+  write_radio(tmux, text, false);
+  if (HasFatalFailure()) return;
+  tmux.Keys("F10");
+  ASSERT_TRUE(tmux.WaitFor(text.clear_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.clear_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.ask_clear)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor(model_of_family(FAMILY), false)) << tmux.Screen();
+  read_radio(tmux, text);
+  if (HasFatalFailure()) return;
+  tmux.Keys("F10 Left Left Left");
+  ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.characters_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.dots)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.next)) << tmux.Screen();
+  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
+      << tmux.Screen();
+  EXPECT_TRUE(wait_for_dots(tmux, dots, false)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+  leave(tmux, dir, text);
+
+  // The simulator ended writes its memory out: the character list behind its length word and
+  // type holds row 0, empty, then the dots drawn and the GB2312 code of 汉 (BA BA), each byte less
+  // 128.
+  radio.Keys("C-c");
+  ASSERT_TRUE(wait_until(radio, [&dir](const std::string&) { return fs::exists(dir.File("sim_status")); }))
+      << radio.Screen();
+  EXPECT_EQ(read_whole_file(dir.File("sim_status")), "SIM=0\n");
+  const std::string memory = read_whole_file(dir.File("memory"));
+  const BYTES held = held_image(BYTES(memory.begin(), memory.end()));
+  BYTES record{0x00, 0x16, 0xA9, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  record.insert(record.end(), dots.begin(), dots.end());
+  record.insert(record.end(), {0x3A, 0x3A});
+  EXPECT_TRUE(holds(held, record)) << hex(held);
+}
 
 }  // namespace
