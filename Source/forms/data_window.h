@@ -31,7 +31,7 @@ class C_DATA_WINDOW : public C_WINDOW {
   void CommitFields(int ok);
   // Replaces a spin placeholder by a spin field of the field's kind; 1 when one was made.
   int MakeSpinField(const std::string& field_name);
-  // The label of the range line's step ("WFP_STEP_P") stands only beside a step.
+  // Shows or hides the label of the range line's step ("WFP_STEP_P").
   void ShowStepLabel(bool shown);
 
   int modified = 0;

@@ -352,20 +352,23 @@ TEST(ConvDetails, EachFieldEditsTheCellOfItsRowAlone) {
   }
 }
 
-// Entering a field shows the range of its cell; a choice shows none. The range line names a step
-// only beside one: a channel's frequency, which may lie on any of the spacings, has none.
+// Entering a field shows the range of its cell; a choice shows none. A range names its step, and
+// one without a step (a channel's frequency may lie on any of the spacings) shows no "Step:"; the
+// line without a range keeps its labels.
 TEST(ConvDetails, EnteringAFieldShowsItsCellsRange) {
   struct CASE {
     int field;
     const char* minimum;
     const char* maximum;
     const char* step;
+    bool step_label;
   };
   const CASE cases[] = {
-      {FIELD::DCONV_PERS_CHANNEL_NUMBER, "1", "99", "1"},
-      {FIELD::DCONV_PERS_RX, "403.000 MHz", "470.000 MHz", ""},
-      {FIELD::DCONV_PERS_CHAN_SPACE, "", "", ""},
-      {FIELD::DCONV_PERS_TX, "403.000 MHz", "470.000 MHz", ""},
+      {FIELD::DCONV_PERS_CHANNEL_NUMBER, "1", "99", "1", true},
+      {FIELD::DCONV_PERS_RX, "403.000 MHz", "470.000 MHz", "", false},
+      {FIELD::DCONV_PERS_CHAN_SPACE, "", "", "", true},
+      {FIELD::DCONV_PERS_TX, "403.000 MHz", "470.000 MHz", "", false},
+      {FIELD::DCONV_PERS_CHANNEL_NUMBER, "1", "99", "1", true},
   };
   DETAILS_KIT forms;
   C_DATA_WINDOW* details = forms.OpenDetails(1);
@@ -379,7 +382,7 @@ TEST(ConvDetails, EnteringAFieldShowsItsCellsRange) {
     EXPECT_EQ(details->FindChild("WFP_STEP")->Text(), c.step);
     const std::string line = forms.kit.Line(details->FindChild("WFP_STEP")->ScreenRegion().top);
     EXPECT_NE(line.find("Min:"), std::string::npos) << line;
-    EXPECT_EQ(line.find("Step:") != std::string::npos, *c.step != '\0') << line;
+    EXPECT_EQ(line.find("Step:") != std::string::npos, c.step_label) << line;
   }
 }
 
