@@ -311,6 +311,62 @@ void write_radio(const C_TMUX& tmux, const LANGUAGE& text, bool asks_format) {
   ASSERT_TRUE(tmux.WaitFor(text.transfer_done, false)) << tmux.Screen();
 }
 
+// Options (left of the Window and Help menus), Chinese characters: the editor opens.
+void open_character_editor(const C_TMUX& tmux, const LANGUAGE& text) {
+  tmux.Keys("F10 Left Left Left");
+  ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.characters_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.dots)) << tmux.Screen();
+}
+
+void close_character_editor(const C_TMUX& tmux, const LANGUAGE& text) {
+  ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+}
+
+// The character 汉 typed into its field (the next stop after the grid, which has the focus) and
+// saved as a new character; OK on the report.
+void save_new_character(const C_TMUX& tmux, const LANGUAGE& text) {
+  tmux.Keys("Tab");
+  tmux.Keys("-l 汉");
+  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
+      << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.save_new)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.saved)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor(text.saved, false)) << tmux.Screen();
+}
+
+// File, Clear (the model shown goes with the data), then the radio read again.
+void clear_and_read_again(const C_TMUX& tmux, const LANGUAGE& text) {
+  tmux.Keys("F10");
+  ASSERT_TRUE(tmux.WaitFor(text.clear_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.clear_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.ask_clear)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor(text.ask_clear, false)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(model_of_family(FAMILY), false)) << tmux.Screen();
+  read_radio(tmux, text);
+}
+
+// The editor steps to its first character: 汉 with the dots drawn.
+void shows_first_character(const C_TMUX& tmux, const LANGUAGE& text, const BITMAP& dots) {
+  ASSERT_TRUE(tmux.Click(text.next)) << tmux.Screen();
+  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
+      << tmux.Screen();
+  EXPECT_TRUE(wait_for_dots(tmux, dots, false)) << hex(BYTES(dots.begin(), dots.end())) << "\n" << tmux.Screen();
+}
+
+// The character list as a radio image holds it after 汉 was saved with the dots: its length word
+// and type, two rows, row 0 empty, then the dots and the GB2312 code of 汉 (BA BA), each byte less
+// 128.
+BYTES character_list(const BITMAP& dots) {
+  BYTES record{0x00, 0x16, 0xA9, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  record.insert(record.end(), dots.begin(), dots.end());
+  record.insert(record.end(), {0x3A, 0x3A});
+  return record;
+}
+
 void leave(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, const LANGUAGE& text) {
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor(text.leave)) << tmux.Screen();
@@ -471,11 +527,9 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
   read_radio(tmux, text);
   if (HasFatalFailure()) return;
 
-  // Options (left of the Window and Help menus), Chinese characters: no character yet.
-  tmux.Keys("F10 Left Left Left");
-  ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots)) << tmux.Screen();
+  // Options, Chinese characters: no character yet.
+  open_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(wait_for_dots(tmux, BITMAP{})) << tmux.Screen();
   EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 0 "), std::string::npos) << tmux.Screen();
 
@@ -500,29 +554,18 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
 
   // The character typed into its field (next after the grid), saved.
   EXPECT_EQ(shown_character(tmux.Screen(), text), "  ") << tmux.Screen();
-  tmux.Keys("Tab");
-  tmux.Keys("-l 汉");
-  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
-      << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.save_new)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.saved)) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor(text.saved, false)) << tmux.Screen();
+  save_new_character(tmux, text);
+  if (HasFatalFailure()) return;
   EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 1 "), std::string::npos) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+  close_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
 
   // Written (the radio's data keep the characters: no question of the format).
   write_radio(tmux, text, false);
   if (HasFatalFailure()) return;
 
-  // The character list behind its length word and type: two rows, row 0 empty, then the dots
-  // drawn and the GB2312 code of 汉 (BA BA), each byte less 128.
-  BYTES record{0x00, 0x16, 0xA9, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  record.insert(record.end(), dots.begin(), dots.end());
-  record.insert(record.end(), {0x3A, 0x3A});
   const BYTES held = held_image(sim);
-  EXPECT_TRUE(holds(held, record)) << hex(held);
+  EXPECT_TRUE(holds(held, character_list(dots))) << hex(held);
   const BYTES expected = expected_after_write(image, [&dots](C_CODEPLUG& doc) {
     C_SDEF_CHAR_TABLE& characters = characters_of(doc);
     ASSERT_EQ(characters.AppendRow(), 1);
@@ -532,29 +575,17 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
   });
   EXPECT_EQ(first_difference(held, expected), -1) << hex(held) << "\n" << hex(expected);
 
-  // File, Clear (the model shown goes with the data); the radio read again; the editor's first
-  // character is the one drawn.
-  tmux.Keys("F10");
-  ASSERT_TRUE(tmux.WaitFor(text.clear_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.clear_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.ask_clear)) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor(text.ask_clear, false)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(model_of_family(FAMILY), false)) << tmux.Screen();
-  read_radio(tmux, text);
+  // The data cleared, the radio read again: the editor's first character is the one drawn.
+  clear_and_read_again(tmux, text);
   if (HasFatalFailure()) return;
-  tmux.Keys("F10 Left Left Left");
-  ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots)) << tmux.Screen();
+  open_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
   EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 1 "), std::string::npos) << tmux.Screen();
   EXPECT_EQ(shown_character(tmux.Screen(), text), "  ") << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.next)) << tmux.Screen();
-  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
-      << tmux.Screen();
-  EXPECT_TRUE(wait_for_dots(tmux, dots, false)) << hex(BYTES(dots.begin(), dots.end())) << "\n" << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+  shows_first_character(tmux, text, dots);
+  if (HasFatalFailure()) return;
+  close_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
 
   leave(tmux, dir, text);
 }
@@ -584,64 +615,41 @@ TEST(SimulatedRadioTerminal, TheCharacterEditorReachesTheSimulatorsRadioOfOwnCha
   if (HasFatalFailure()) return;
 
   // Options, Chinese characters: the item is on; the editor holds no character yet.
-  tmux.Keys("F10 Left Left Left");
-  ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots)) << tmux.Screen();
+  open_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
   EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 0 "), std::string::npos) << tmux.Screen();
 
-  // A diagonal from the top left drawn with the keys, the character typed, saved; OK on the report.
+  // A diagonal from the top left drawn with the keys, the character typed and saved.
   for (int i = 0; i < 8; ++i) tmux.Keys(i < 7 ? "Space Down Right" : "Space");
   const BITMAP dots{0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
   ASSERT_TRUE(wait_for_dots(tmux, dots)) << tmux.Screen();
-  tmux.Keys("Tab");
-  tmux.Keys("-l 汉");
-  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
-      << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.save_new)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.saved)) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor(text.saved, false)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+  save_new_character(tmux, text);
+  if (HasFatalFailure()) return;
+  close_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
 
   // Written (the radio keeps its characters: no question of the format); the data cleared and the
   // radio read back: the editor's first character is the one drawn.
   write_radio(tmux, text, false);
   if (HasFatalFailure()) return;
-  tmux.Keys("F10");
-  ASSERT_TRUE(tmux.WaitFor(text.clear_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.clear_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.ask_clear)) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor(model_of_family(FAMILY), false)) << tmux.Screen();
-  read_radio(tmux, text);
+  clear_and_read_again(tmux, text);
   if (HasFatalFailure()) return;
-  tmux.Keys("F10 Left Left Left");
-  ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.next)) << tmux.Screen();
-  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
-      << tmux.Screen();
-  EXPECT_TRUE(wait_for_dots(tmux, dots, false)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+  open_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
+  shows_first_character(tmux, text, dots);
+  if (HasFatalFailure()) return;
+  close_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
   leave(tmux, dir, text);
 
-  // The simulator ended writes its memory out: the character list behind its length word and
-  // type holds row 0, empty, then the dots drawn and the GB2312 code of 汉 (BA BA), each byte less
-  // 128.
+  // The simulator, ended, writes its memory out: it holds the character list with the character.
   radio.Keys("C-c");
   ASSERT_TRUE(wait_until(radio, [&dir](const std::string&) { return fs::exists(dir.File("sim_status")); }))
       << radio.Screen();
   EXPECT_EQ(read_whole_file(dir.File("sim_status")), "SIM=0\n");
   const std::string memory = read_whole_file(dir.File("memory"));
   const BYTES held = held_image(BYTES(memory.begin(), memory.end()));
-  BYTES record{0x00, 0x16, 0xA9, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  record.insert(record.end(), dots.begin(), dots.end());
-  record.insert(record.end(), {0x3A, 0x3A});
-  EXPECT_TRUE(holds(held, record)) << hex(held);
+  EXPECT_TRUE(holds(held, character_list(dots))) << hex(held);
 }
 
 }  // namespace
