@@ -45,10 +45,6 @@ void C_CONV_DETAILS_WINDOW::ShowPlace() {
   show_value(this, "WFI_ENTRY_NO", details_row + 1);
   const auto* table = dynamic_cast<const UIW_TABLE*>(channels().bound_object);
   show_value(this, "WFI_NO_OF_ENTRIES", table ? table->RecordCount() : 0);
-  if (UI_WINDOW_OBJECT* row = FindChild("WFI_CONV_CHAN_ALIAS")) {
-    row->SetText(std::to_string(details_row));
-    row->Redisplay();
-  }
 }
 
 void C_CONV_DETAILS_WINDOW::ApplyRow(int ok) {

@@ -25,7 +25,8 @@ class C_CONV_DETAILS_WINDOW : public C_DATA_WINDOW {
   C_FIELD_EDITOR* MakeEditor(C_FIELD_INFO& entry) override;
 
  private:
-  // The channel's place in the list: its entry number, the number of entries and its row.
+  // The channel's place in the list: its entry number (counted from 1, as the list numbers its
+  // rows) and the number of entries.
   void ShowPlace();
   // OK (1) checks the whole list and closes the window; Cancel (0) takes back the changes.
   void ApplyRow(int ok);

@@ -32,6 +32,9 @@ const char* const restricted_model_number = "QRL0000N00";
 
 namespace {
 
+// The label before the range line's step ("Step:").
+constexpr const char* STEP_LABEL = "WFP_STEP_P";
+
 struct FORM_ROW {
   int number;
   const char* name;
@@ -95,13 +98,24 @@ bool model_restricted() {
   return model.compare(0, 10, restricted_model_number) == 0;
 }
 
+// Takes an item out of a field's list of what the radio offers. The list of a field that the
+// loaded radio does not have keeps the item of the stored value: it is disabled, nothing is chosen
+// in it, and it shows that value.
+void trim_choice(UI_WINDOW_OBJECT* box, UI_WINDOW_OBJECT* item) {
+  if (!item) return;
+  const C_FIELD_INFO& entry = find_field_by_name(box->stringID);
+  const bool shows_value = entry.kind != FIELD_KIND::NONE && !field_is_available(entry) && entry.edit_item &&
+                           choice_number(item->stringID) == entry.edit_item->GetValue();
+  if (!shows_value) remove_choice_item(box, item);
+}
+
 // Takes the n-th item (counted from 0) out of a combo box.
 void remove_item(UI_WINDOW_OBJECT* window, const char* box_id, int n) {
   UI_WINDOW_OBJECT* box = window->FindChild(box_id);
   if (!box) return;
   UI_WINDOW_OBJECT* item = box->First();
   for (int i = 0; item && i < n; ++i) item = item->Next();
-  remove_choice_item(box, item);
+  trim_choice(box, item);
 }
 
 // Keeps only the items "WFB_<n>" of the listed numbers.
@@ -111,7 +125,7 @@ void keep_items(UI_WINDOW_OBJECT* window, const char* box_id, std::initializer_l
   for (UI_WINDOW_OBJECT* item = box->First(); item;) {
     UI_WINDOW_OBJECT* next = item->Next();
     const int number = choice_number(item->stringID);
-    if (std::find(kept.begin(), kept.end(), number) == kept.end()) remove_choice_item(box, item);
+    if (std::find(kept.begin(), kept.end(), number) == kept.end()) trim_choice(box, item);
     item = next;
   }
 }
@@ -185,7 +199,17 @@ std::string form_to_read(int window_number) {
 
 }  // namespace
 
-C_DATA_WINDOW::C_DATA_WINDOW(int window_number, bool) : C_WINDOW(form_to_read(window_number)), window_number_(window_number) {}
+C_DATA_WINDOW::C_DATA_WINDOW(int window_number, bool) : C_WINDOW(form_to_read(window_number)), window_number_(window_number) {
+  if (const UI_WINDOW_OBJECT* label = FindChild(STEP_LABEL)) step_label_ = label->Text();
+}
+
+void C_DATA_WINDOW::ShowStepLabel(bool shown) {
+  UI_WINDOW_OBJECT* label = FindChild(STEP_LABEL);
+  const std::string& text = shown ? step_label_ : std::string();
+  if (!label || label->Text() == text) return;
+  label->SetText(text);
+  label->Redisplay();
+}
 
 C_DATA_WINDOW::C_DATA_WINDOW(int window_number) : C_DATA_WINDOW(window_number, false) {
   if (!Prepare()) return;

@@ -31,6 +31,8 @@ class C_DATA_WINDOW : public C_WINDOW {
   void CommitFields(int ok);
   // Replaces a spin placeholder by a spin field of the field's kind; 1 when one was made.
   int MakeSpinField(const std::string& field_name);
+  // Shows or hides the label of the range line's step ("WFP_STEP_P").
+  void ShowStepLabel(bool shown);
 
   int modified = 0;
   std::string table_field_name;  // the string id of the form's table child, empty without one
@@ -55,6 +57,7 @@ class C_DATA_WINDOW : public C_WINDOW {
 
   int window_number_;
   bool bound_ = false;
+  std::string step_label_;  // the step label's text in the window file
 };
 
 // The name of the window of a number in the window file (null when there is none).

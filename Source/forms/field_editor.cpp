@@ -1,5 +1,6 @@
 #include "forms/field_editor.h"
 
+#include "forms/data_window.h"
 #include "forms/find_field_window.h"
 #include "forms/table_widget.h"
 #include "forms/window.h"
@@ -118,6 +119,9 @@ void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, co
       }
     }
   }
+  // A range without a step shows no step label; a line with no range at all keeps its labels.
+  const bool range_without_step = step.empty() && !(minimum.empty() && maximum.empty());
+  if (auto* form = dynamic_cast<C_DATA_WINDOW*>(window)) form->ShowStepLabel(!range_without_step);
 }
 
 bool outside_range(long value, int minimum, int maximum, int step) {

@@ -54,7 +54,8 @@ void refuse_focus_loss(const C_FIELD_INFO& entry);
 // Makes the field's bound object selectable or not (nothing when it has none or already is); a
 // field that is not available is never made selectable.
 void enable_field(int field, bool enable);
-// Shows the texts in the "WFP_MIN", "WFP_MAX" and "WFP_STEP" prompts of the object's window.
+// Shows the texts in the "WFP_MIN", "WFP_MAX" and "WFP_STEP" prompts of the object's window; a
+// range without a step shows no step label.
 void show_range_prompts(UI_WINDOW_OBJECT* object, const std::string& minimum, const std::string& maximum,
                         const std::string& step);
 

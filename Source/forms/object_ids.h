@@ -20,5 +20,5 @@ inline constexpr const char* NON_FIELD_OBJECT_IDS[] = {
     // Network form
     "WFI_RSSI_L0_LEVEL", "WFI_RSSI_L1_LEVEL", "WFI_RSSI_L2_LEVEL",
     // Conventional personality details
-    "WFI_ENTRY_NO", "WFI_NO_OF_ENTRIES", "WFI_CONV_CHAN_ALIAS",
+    "WFI_ENTRY_NO", "WFI_NO_OF_ENTRIES",
 };

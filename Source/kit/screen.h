@@ -32,6 +32,8 @@ constexpr std::uint8_t FRAME = 16;
 // and disabled fields by DIM); other displays keep the plain attributes. No tone: the terminal's
 // own colours.
 constexpr std::uint8_t TONE = 0xE0, WINDOW = 1 << 5, TITLE = 2 << 5, CURRENT = 3 << 5, MESSAGE = 4 << 5;
+// Text selected in a field (typing replaces it): reversed, in the tone of a list's current item.
+constexpr std::uint8_t SELECTION = REVERSE | CURRENT;
 }
 
 // The characters a cell of a system text shows: a character and up to three marks.

@@ -243,9 +243,12 @@ void UIW_STRING::KeepCaretShown(int cells) const {
 
 void UIW_STRING::Draw(const UI_CANVAS& canvas) {
   const bool focused = ShowsFocus();
+  // A selected text shows as a desktop field shows it: the whole text in the selection's look, the
+  // rest of the field in its own, so that it reads as selected without colours too.
+  const bool selected = focused && Selected();
   std::uint8_t attr = IsViewOnly() ? ATTR::NORMAL : ATTR::UNDERLINE;
   if (IsDisabled()) attr |= ATTR::DIM;
-  if (focused) attr |= ATTR::REVERSE;
+  if (focused && !selected) attr |= ATTR::REVERSE;
   // A field being edited keeps its caret in view; any other shows its text from the start.
   std::size_t first = 0;
   if (focused && !IsViewOnly()) {
@@ -253,9 +256,7 @@ void UIW_STRING::Draw(const UI_CANVAS& canvas) {
     first = first_shown_;
   }
   canvas.Fill({0, 0, canvas.Width() - 1, 0}, attr);
-  // A selected text stands out of the reversed field in the field's plain colours.
-  const std::uint8_t text_attr = focused && Selected() ? static_cast<std::uint8_t>(attr & ~ATTR::REVERSE) : attr;
-  DrawText(canvas, 0, 0, std::string_view(text).substr(first), text_attr, canvas.Width());
+  DrawText(canvas, 0, 0, std::string_view(text).substr(first), selected ? ATTR::SELECTION : attr, canvas.Width());
 }
 
 bool UIW_STRING::CaretPosition(UI_POSITION& position) const {

@@ -6,7 +6,7 @@
 // record's value; a double-byte character counts two), nor is a double-byte character split.
 // A field entered from elsewhere (by Tab or a click) has its whole text selected: a typed
 // character, Backspace or Delete replaces it, while the arrows, Home and End drop the selection
-// and edit the text kept. Enter reaches the user function as L_SELECT (the entry is made) and
+// and edit the text kept. The selected text is drawn in ATTR::SELECTION, the caret after it. Enter reaches the user function as L_SELECT (the entry is made) and
 // goes on to the window, which presses its default button, unless the user function answers
 // S_CONTINUE (the entry was refused: the field keeps the focus).
 // A field of a system text (systemText set, e.g. a file name) holds UTF-8 instead: it takes any

@@ -45,12 +45,15 @@ inline void load_radio(C_RADIO_SIMULATOR& sim, const BYTES& image, const char* v
                 static_cast<std::uint16_t>(image.size() - HEADER));
 }
 
-// The image in the radio's memory: the header it keeps, then the body its length word covers.
-inline BYTES held_image(C_RADIO_SIMULATOR& sim) {
-  const BYTES memory = sim.Memory();
+// The image in a radio's memory: the header it keeps, then the body its length word covers
+// (nothing when the memory is too short to hold it).
+inline BYTES held_image(const BYTES& memory) {
+  if (memory.size() < BASE + 11) return {};
   const std::size_t length = static_cast<std::size_t>(memory[BASE + 5] << 8 | memory[BASE + 6]);
-  return BYTES(memory.begin() + BASE + 11, memory.begin() + BASE + 11 + HEADER + length);
+  if (memory.size() < BASE + 11 + HEADER + length) return {};
+  return BYTES(memory.begin() + BASE + 11, memory.begin() + static_cast<long>(BASE + 11 + HEADER + length));
 }
+inline BYTES held_image(C_RADIO_SIMULATOR& sim) { return held_image(sim.Memory()); }
 
 inline bool holds(const BYTES& image, const BYTES& part) {
   return std::search(image.begin(), image.end(), part.begin(), part.end()) != image.end();

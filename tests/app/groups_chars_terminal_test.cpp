@@ -169,11 +169,7 @@ BYTES groups_image() {
 
 // Data of version 15.2 for a radio that shows Chinese text: the self-defined character list holds
 // its row 0 and no character.
-BYTES characters_image() {
-  auto doc = trunked_data(2, 1);
-  EXPECT_EQ(characters_of(*doc).AppendRow(), 1);
-  return radio_image(*doc);
-}
+BYTES characters_image() { return family4_radio_image(1, 0, true); }
 
 // What the radio should hold after a write of the data read with a change: its own header, then
 // the body of the data changed.
@@ -313,6 +309,62 @@ void write_radio(const C_TMUX& tmux, const LANGUAGE& text, bool asks_format) {
   ASSERT_TRUE(tmux.WaitFor(text.transfer_done)) << tmux.Screen();
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor(text.transfer_done, false)) << tmux.Screen();
+}
+
+// Options (left of the Window and Help menus), Chinese characters: the editor opens.
+void open_character_editor(const C_TMUX& tmux, const LANGUAGE& text) {
+  tmux.Keys("F10 Left Left Left");
+  ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.characters_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.dots)) << tmux.Screen();
+}
+
+void close_character_editor(const C_TMUX& tmux, const LANGUAGE& text) {
+  ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+}
+
+// The character 汉 typed into its field (the next stop after the grid, which has the focus) and
+// saved as a new character; OK on the report.
+void save_new_character(const C_TMUX& tmux, const LANGUAGE& text) {
+  tmux.Keys("Tab");
+  tmux.Keys("-l 汉");
+  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
+      << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.save_new)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.saved)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor(text.saved, false)) << tmux.Screen();
+}
+
+// File, Clear (the model shown goes with the data), then the radio read again.
+void clear_and_read_again(const C_TMUX& tmux, const LANGUAGE& text) {
+  tmux.Keys("F10");
+  ASSERT_TRUE(tmux.WaitFor(text.clear_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.clear_item)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(text.ask_clear)) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor(text.ask_clear, false)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor(model_of_family(FAMILY), false)) << tmux.Screen();
+  read_radio(tmux, text);
+}
+
+// The editor steps to its first character: 汉 with the dots drawn.
+void shows_first_character(const C_TMUX& tmux, const LANGUAGE& text, const BITMAP& dots) {
+  ASSERT_TRUE(tmux.Click(text.next)) << tmux.Screen();
+  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
+      << tmux.Screen();
+  EXPECT_TRUE(wait_for_dots(tmux, dots, false)) << hex(BYTES(dots.begin(), dots.end())) << "\n" << tmux.Screen();
+}
+
+// The character list as a radio image holds it after 汉 was saved with the dots: its length word
+// and type, two rows, row 0 empty, then the dots and the GB2312 code of 汉 (BA BA), each byte less
+// 128.
+BYTES character_list(const BITMAP& dots) {
+  BYTES record{0x00, 0x16, 0xA9, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  record.insert(record.end(), dots.begin(), dots.end());
+  record.insert(record.end(), {0x3A, 0x3A});
+  return record;
 }
 
 void leave(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, const LANGUAGE& text) {
@@ -475,11 +527,9 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
   read_radio(tmux, text);
   if (HasFatalFailure()) return;
 
-  // Options (left of the Window and Help menus), Chinese characters: no character yet.
-  tmux.Keys("F10 Left Left Left");
-  ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots)) << tmux.Screen();
+  // Options, Chinese characters: no character yet.
+  open_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(wait_for_dots(tmux, BITMAP{})) << tmux.Screen();
   EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 0 "), std::string::npos) << tmux.Screen();
 
@@ -504,29 +554,18 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
 
   // The character typed into its field (next after the grid), saved.
   EXPECT_EQ(shown_character(tmux.Screen(), text), "  ") << tmux.Screen();
-  tmux.Keys("Tab");
-  tmux.Keys("-l 汉");
-  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
-      << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.save_new)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.saved)) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor(text.saved, false)) << tmux.Screen();
+  save_new_character(tmux, text);
+  if (HasFatalFailure()) return;
   EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 1 "), std::string::npos) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+  close_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
 
   // Written (the radio's data keep the characters: no question of the format).
   write_radio(tmux, text, false);
   if (HasFatalFailure()) return;
 
-  // The character list behind its length word and type: two rows, row 0 empty, then the dots
-  // drawn and the GB2312 code of 汉 (BA BA), each byte less 128.
-  BYTES record{0x00, 0x16, 0xA9, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  record.insert(record.end(), dots.begin(), dots.end());
-  record.insert(record.end(), {0x3A, 0x3A});
   const BYTES held = held_image(sim);
-  EXPECT_TRUE(holds(held, record)) << hex(held);
+  EXPECT_TRUE(holds(held, character_list(dots))) << hex(held);
   const BYTES expected = expected_after_write(image, [&dots](C_CODEPLUG& doc) {
     C_SDEF_CHAR_TABLE& characters = characters_of(doc);
     ASSERT_EQ(characters.AppendRow(), 1);
@@ -536,34 +575,81 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
   });
   EXPECT_EQ(first_difference(held, expected), -1) << hex(held) << "\n" << hex(expected);
 
-  // File, Clear (the model shown goes with the data); the radio read again; the editor's first
-  // character is the one drawn.
-  tmux.Keys("F10");
-  ASSERT_TRUE(tmux.WaitFor(text.clear_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.clear_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.ask_clear)) << tmux.Screen();
-  tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor(text.ask_clear, false)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(model_of_family(FAMILY), false)) << tmux.Screen();
-  read_radio(tmux, text);
+  // The data cleared, the radio read again: the editor's first character is the one drawn.
+  clear_and_read_again(tmux, text);
   if (HasFatalFailure()) return;
-  tmux.Keys("F10 Left Left Left");
-  ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.characters_item)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots)) << tmux.Screen();
+  open_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
   EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 1 "), std::string::npos) << tmux.Screen();
   EXPECT_EQ(shown_character(tmux.Screen(), text), "  ") << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.next)) << tmux.Screen();
-  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
-      << tmux.Screen();
-  EXPECT_TRUE(wait_for_dots(tmux, dots, false)) << hex(BYTES(dots.begin(), dots.end())) << "\n" << tmux.Screen();
-  ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+  shows_first_character(tmux, text, dots);
+  if (HasFatalFailure()) return;
+  close_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
 
   leave(tmux, dir, text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GroupsCharsTerminal, ::testing::Values(ENGLISH, CHINESE),
                          [](const auto& info) { return std::string(info.param.code); });
+
+// A new user tries the character editor on the simulated radio as the README starts it: the
+// simulator program in one terminal with the option of a radio that keeps its own Chinese
+// characters, the program on it in another. It reads the radio, draws a character with the keys,
+// saves it (OK on the report), writes the radio and reads it back; the radio's memory, written out
+// when the simulator ends, holds the character.
+TEST(SimulatedRadioTerminal, TheCharacterEditorReachesTheSimulatorsRadioOfOwnCharacters) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  const LANGUAGE& text = ENGLISH;
+  C_TEST_DIRECTORY dir;
+  C_TMUX radio;
+  radio.Start(std::string(KPV_RADIO_SIM) + " --chinese-characters --link " + dir.File("radio") + " --dump " +
+                  dir.File("memory") + "; echo SIM=$? > " + dir.File("sim_status") + "; sleep 60",
+              100, 10);
+  ASSERT_TRUE(radio.WaitFor("/dev/pts/")) << radio.Screen();
+  install_program(dir, text.code);
+  C_TMUX tmux;
+  start_on_radio(tmux, dir, dir.File("radio"), 32);
+  if (HasFatalFailure()) return;
+  read_radio(tmux, text);
+  if (HasFatalFailure()) return;
+
+  // Options, Chinese characters: the item is on; the editor holds no character yet.
+  open_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
+  EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 0 "), std::string::npos) << tmux.Screen();
+
+  // A diagonal from the top left drawn with the keys, the character typed and saved.
+  for (int i = 0; i < 8; ++i) tmux.Keys(i < 7 ? "Space Down Right" : "Space");
+  const BITMAP dots{0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+  ASSERT_TRUE(wait_for_dots(tmux, dots)) << tmux.Screen();
+  save_new_character(tmux, text);
+  if (HasFatalFailure()) return;
+  close_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
+
+  // Written (the radio keeps its characters: no question of the format); the data cleared and the
+  // radio read back: the editor's first character is the one drawn.
+  write_radio(tmux, text, false);
+  if (HasFatalFailure()) return;
+  clear_and_read_again(tmux, text);
+  if (HasFatalFailure()) return;
+  open_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
+  shows_first_character(tmux, text, dots);
+  if (HasFatalFailure()) return;
+  close_character_editor(tmux, text);
+  if (HasFatalFailure()) return;
+  leave(tmux, dir, text);
+
+  // The simulator, ended, writes its memory out: it holds the character list with the character.
+  radio.Keys("C-c");
+  ASSERT_TRUE(wait_until(radio, [&dir](const std::string&) { return fs::exists(dir.File("sim_status")); }))
+      << radio.Screen();
+  EXPECT_EQ(read_whole_file(dir.File("sim_status")), "SIM=0\n");
+  const std::string memory = read_whole_file(dir.File("memory"));
+  const BYTES held = held_image(BYTES(memory.begin(), memory.end()));
+  EXPECT_TRUE(holds(held, character_list(dots))) << hex(held);
+}
 
 }  // namespace

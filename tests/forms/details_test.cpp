@@ -26,6 +26,18 @@ namespace {
 
 using COLUMN = C_CONVENTIONAL_PERSONALITIES_TABLE;
 
+// The numbers a screen line shows, in order.
+std::vector<long> numbers_in(const std::string& line) {
+  std::vector<long> numbers;
+  for (std::size_t at = line.find_first_of("0123456789"); at != std::string::npos;
+       at = line.find_first_of("0123456789", at)) {
+    std::size_t end = 0;
+    numbers.push_back(std::stol(line.substr(at), &end));
+    at += end;
+  }
+  return numbers;
+}
+
 C_FIELD_INFO& field(int number) { return find_field_by_number(number); }
 C_TABLE_PARAM& channels() { return *field(FIELD::CONVENTIONAL_PERSONALITIES).edit_item->AsTable(); }
 C_TABLE_PARAM& reference_channels() { return *field(FIELD::CONVENTIONAL_PERSONALITIES).reference_item->AsTable(); }
@@ -201,7 +213,10 @@ TEST(ConvDetails, OpensOnTheFormsCurrentChannelAndShowsItsCells) {
     EXPECT_EQ(forms.kit.wm().First(), details);
     EXPECT_EQ(details->FindChild("WFI_ENTRY_NO")->Text(), std::to_string(c.row + 1));
     EXPECT_EQ(details->FindChild("WFI_NO_OF_ENTRIES")->Text(), "4");
-    EXPECT_EQ(details->FindChild("WFI_CONV_CHAN_ALIAS")->Text(), std::to_string(c.row));
+    // The channel's place is told by one numbering, the list's: every number on that line is
+    // its entry number (the one the list shows beside the row) or the number of entries.
+    const std::string place = forms.kit.Line(details->ScreenRegion().top + 1);
+    EXPECT_EQ(numbers_in(place), (std::vector<long>{c.row + 1, 4})) << place;
     for (const SHOWN& f : fields) {
       SCOPED_TRACE(field(f.field).name);
       ASSERT_TRUE(field(f.field).bound_object && field(f.field).bound_object->Inside(details));
@@ -337,19 +352,23 @@ TEST(ConvDetails, EachFieldEditsTheCellOfItsRowAlone) {
   }
 }
 
-// Entering a field shows the range of its cell; a choice shows none.
+// Entering a field shows the range of its cell; a choice shows none. A range names its step, and
+// one without a step (a channel's frequency may lie on any of the spacings) shows no "Step:"; the
+// line without a range keeps its labels.
 TEST(ConvDetails, EnteringAFieldShowsItsCellsRange) {
   struct CASE {
     int field;
     const char* minimum;
     const char* maximum;
     const char* step;
+    bool step_label;
   };
   const CASE cases[] = {
-      {FIELD::DCONV_PERS_CHANNEL_NUMBER, "1", "99", "1"},
-      {FIELD::DCONV_PERS_RX, "403.000 MHz", "470.000 MHz", ""},
-      {FIELD::DCONV_PERS_CHAN_SPACE, "", "", ""},
-      {FIELD::DCONV_PERS_TX, "403.000 MHz", "470.000 MHz", ""},
+      {FIELD::DCONV_PERS_CHANNEL_NUMBER, "1", "99", "1", true},
+      {FIELD::DCONV_PERS_RX, "403.000 MHz", "470.000 MHz", "", false},
+      {FIELD::DCONV_PERS_CHAN_SPACE, "", "", "", true},
+      {FIELD::DCONV_PERS_TX, "403.000 MHz", "470.000 MHz", "", false},
+      {FIELD::DCONV_PERS_CHANNEL_NUMBER, "1", "99", "1", true},
   };
   DETAILS_KIT forms;
   C_DATA_WINDOW* details = forms.OpenDetails(1);
@@ -361,6 +380,9 @@ TEST(ConvDetails, EnteringAFieldShowsItsCellsRange) {
     EXPECT_EQ(details->FindChild("WFP_MIN")->Text(), c.minimum);
     EXPECT_EQ(details->FindChild("WFP_MAX")->Text(), c.maximum);
     EXPECT_EQ(details->FindChild("WFP_STEP")->Text(), c.step);
+    const std::string line = forms.kit.Line(details->FindChild("WFP_STEP")->ScreenRegion().top);
+    EXPECT_NE(line.find("Min:"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Step:") != std::string::npos, c.step_label) << line;
   }
 }
 

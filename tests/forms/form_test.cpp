@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "forms/field_dictionary.h"
@@ -268,4 +269,50 @@ TEST(FormSetUp, PromptLanguagesOfferOnlyWhatTheRadioDisplays) {
   C_DATA_WINDOW* form = forms.Open(W_MPT_PERSONALITY_DATA);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(item_ids(form, "WFI_RADIO_PROMPT_LANGUAGE"), std::vector<std::string>{"WFB_0"});
+}
+
+// A prompt language list that the radio's family does not have is disabled and still shows the
+// value it holds, dimmed, though the radio displays no Chinese and the list offers no Chinese to
+// choose; where the family has it, the list offers only English.
+TEST(FormSetUp, ADisabledPromptLanguageShowsItsValueDimmed) {
+  const struct {
+    int family;
+    int form;
+    const char* field;
+    const char* shown;  // what the list shows
+    bool disabled;
+  } cases[] = {
+      {8, W_CONVENTIONAL_PERSONALITY, "WFI_CONV_R_PROMPT_LANG", "Chinese", true},
+      {1, W_CONVENTIONAL_PERSONALITY, "WFI_CONV_R_PROMPT_LANG", "Chinese", true},
+      {8, W_MPT_PERSONALITY_DATA, "WFI_RADIO_PROMPT_LANGUAGE", "Chinese", true},
+      {4, W_CONVENTIONAL_PERSONALITY, "WFI_CONV_R_PROMPT_LANG", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " of family " + std::to_string(c.family));
+    FORM_KIT forms("en", 15);
+    radio_family = c.family;
+    edit_codeplug.header.text_capability.SetValue(0);
+    const bool conventional = c.form == W_CONVENTIONAL_PERSONALITY;
+    edit_codeplug.SelectPersonality(conventional ? 3 : 1);
+    prepare_field_dictionary();
+    C_PARAM* language = find_field_by_name(c.field).edit_item;
+    ASSERT_NE(language, nullptr);
+    language->SetValue(9);  // Chinese
+    C_DATA_WINDOW* form = forms.Open(c.form);
+    ASSERT_NE(form, nullptr);
+    UI_WINDOW_OBJECT* box = form->FindChild(c.field);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->IsDisabled(), c.disabled);
+    const UI_REGION region = box->ScreenRegion();
+    const std::string line = forms.kit.Line(region.top);
+    const std::string shown = line.substr(static_cast<std::size_t>(region.left), std::strlen(c.shown) + 1);
+    EXPECT_EQ(shown, std::string(c.shown) + " ") << line;
+    for (int column = region.left; column < region.left + static_cast<int>(std::strlen(c.shown)); ++column) {
+      EXPECT_EQ(forms.kit.display->grid.At(column, region.top).attr & ATTR::DIM, ATTR::DIM) << column - region.left;
+    }
+    if (!c.disabled) {
+      EXPECT_EQ(item_ids(form, c.field), std::vector<std::string>{"WFB_0"});
+    }
+    EXPECT_EQ(language->GetValue(), 9);
+  }
 }

@@ -198,8 +198,10 @@ TEST(FormTerminal, AValueTypedAndConfirmedReachesTheReferenceDocument) {
   EXPECT_EQ(read_whole_file(dir.File("result")), "value=50\n");
 }
 
-// A field entered from elsewhere has its value selected: what is typed replaces it, and Enter
-// confirms the field and presses OK.
+// A field entered from elsewhere has its value selected, and shows it on a terminal without
+// colours: the value alone in reverse video, the rest of the field not, the cursor after the value.
+// What is typed replaces it (the whole field then shows the focus), and Enter confirms the field
+// and presses OK.
 TEST(FormTerminal, TypingReplacesTheEnteredValueAndEnterPressesOk) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   const struct {
@@ -216,7 +218,15 @@ TEST(FormTerminal, TypingReplacesTheEnteredValueAndEnterPressesOk) {
     start_form(tmux, dir, W_TIMERS, "TA", "Timers");
     if (HasFatalFailure()) return;
     if (*c.keys) tmux.Keys(c.keys);
+    bool met = false;
+    STYLED_SCREEN screen = wait_until(tmux, focus_on("20", "20   "), &met);  // the timer's value
+    ASSERT_TRUE(met) << screen.Text();
+    const PLACE value = screen.FocusAt();
+    EXPECT_EQ(run_command(tmux.Tmux("display -p -t S '#{cursor_x},#{cursor_y}'")),
+              std::to_string(value.column + static_cast<int>(screen.Focused().size())) + "," + std::to_string(value.line) + "\n");
     tmux.Keys("-l 50");
+    screen = wait_until(tmux, [](const STYLED_SCREEN& s) { return s.Focused() == "50    "; }, &met);
+    EXPECT_TRUE(met) << screen.Text();
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
     EXPECT_EQ(read_whole_file(dir.File("result")), "value=50\n");

@@ -9,6 +9,7 @@
 #include "kit/button.h"
 #include "kit/menu.h"
 #include "kit/string_field.h"
+#include "kit/terminal_display.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -295,19 +296,65 @@ TEST(KitFocus, AFieldEnteredFromElsewhereHasItsTextSelected) {
     kit.Run();
     EXPECT_EQ(count->Text(), c.text);
   }
-  // A click in the field that has the focus places the caret there; the field is drawn with its
-  // selected text in plain colours in the reversed field.
+  // A click in the field that has the focus places the caret there.
   DIALOG_KIT kit;
   UI_WINDOW_OBJECT* count = kit.window->FindChild("WFI_COUNT");
   count->SetText("30");
   const UI_REGION region = count->ScreenRegion();
-  kit.Run({click(region.left + 1, region.top)});
-  kit.Line(region.top);
-  EXPECT_EQ(kit.display->grid.At(region.left, region.top).attr & ATTR::REVERSE, 0);
-  EXPECT_NE(kit.display->grid.At(region.left + 3, region.top).attr & ATTR::REVERSE, 0);
-  kit.Run({click(region.left + 1, region.top), letter('6')});
+  kit.Run({click(region.left + 1, region.top), click(region.left + 1, region.top), letter('6')});
   EXPECT_EQ(count->Text(), "360");
-  EXPECT_NE(kit.display->grid.At(region.left, region.top).attr & ATTR::REVERSE, 0);
+}
+
+// A selected text looks selected, as on a desktop: the whole text in the selection's look (with
+// colours the pair of a list's current item, without them reversed), the rest of the field not
+// reversed, the caret after the text. Once typing has replaced it, the field shows the focus.
+TEST(KitFocus, ASelectedTextIsDrawnSelectedOverItsWholeWidth) {
+  enum HOW { TAB, CLICK, SHIFT_TAB };
+  const struct {
+    const char* what;
+    const char* field;
+    const char* text;  // UTF-8; the name field holds it in the window file's encoding
+    int cells;
+    HOW how;
+  } cases[] = {
+      {"a number entered by Tab", "WFI_COUNT", "30", 2, TAB},
+      {"a number entered by a click", "WFI_COUNT", "30", 2, CLICK},
+      {"Chinese characters take two cells each", "WFI_NAME", "电台 A", 6, SHIFT_TAB},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DIALOG_KIT kit;
+    UI_WINDOW_OBJECT* field = kit.window->FindChild(c.field);
+    field->SetText(cp936(c.text));
+    const UI_REGION region = field->ScreenRegion();
+    if (c.how == SHIFT_TAB) {
+      kit.Run({key(L_NEXT), key(L_PREVIOUS)});
+    } else {
+      kit.Run({c.how == TAB ? key(L_NEXT) : click(region.left + 1, region.top)});
+    }
+    ASSERT_EQ(kit.Focus(), c.field);
+    kit.display->Refresh();
+    const UI_CELL_GRID& grid = kit.display->grid;
+    for (int column = region.left; column <= region.right; ++column) {
+      SCOPED_TRACE(column - region.left);
+      const std::uint8_t attr = grid.At(column, region.top).attr;
+      const bool value = column < region.left + c.cells;
+      EXPECT_EQ(attr & (ATTR::REVERSE | ATTR::TONE), value ? ATTR::SELECTION : ATTR::WINDOW);
+      EXPECT_EQ(ui_terminal_look(attr).pair, value ? UI_TERMINAL_PAIR::CURRENT : UI_TERMINAL_PAIR::WINDOW);
+    }
+    EXPECT_TRUE(grid.CaretVisible());
+    EXPECT_EQ(grid.Caret().column, region.left + c.cells);
+    EXPECT_EQ(grid.Caret().line, region.top);
+
+    kit.Run({letter('4')});
+    EXPECT_EQ(field->Text(), "4");
+    kit.display->Refresh();
+    for (int column = region.left; column <= region.right; ++column) {
+      const std::uint8_t attr = grid.At(column, region.top).attr;
+      EXPECT_EQ(attr & (ATTR::REVERSE | ATTR::TONE), ATTR::REVERSE | ATTR::WINDOW) << column - region.left;
+    }
+    EXPECT_EQ(grid.Caret().column, region.left + 1);
+  }
 }
 
 // A disabled group stands for what it holds: its buttons take no focus and no press, and are

@@ -4,11 +4,13 @@
 //
 //   kpv_radio_sim [--link PATH] [--layout 0|1] [--body N] [--length-word N] [--block-size N]
 //                 [--model TEXT] [--paced] [--dump FILE] [--fault KIND[:OPCODE[:TIMES]]]...
-//                 [--codeplug]
+//                 [--codeplug] [--chinese-characters]
 //
 // Its memory holds a header and a patterned body, which exercise the link but decode to nothing;
 // with --codeplug it holds instead the data of a family-4 radio at codeplug version 15, with a
-// trunked and a conventional personality, that the program reads, shows and prints.
+// trunked and a conventional personality, that the program reads, shows and prints. With
+// --chinese-characters those data are of version 15.2 for a radio that shows Chinese text, and
+// keep the radio's own Chinese characters (none yet), which the program's character editor edits.
 #include <unistd.h>
 
 #include <csignal>
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
   long body = 0x4000;
   long length_word = -1;
   bool codeplug = false;
+  bool own_characters = false;
   C_RADIO_SIMULATOR sim;
   if (!sim.Ok()) {
     std::fprintf(stderr, "kpv_radio_sim: no pseudo-terminal\n");
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
       sim.model = argv[++i];
     } else if (arg == "--codeplug") {
       codeplug = true;
+    } else if (arg == "--chinese-characters") {
+      codeplug = own_characters = true;
     } else if (arg == "--paced") {
       sim.paced = true;
     } else if (arg == "--dump" && has_value) {
@@ -107,9 +112,9 @@ int main(int argc, char** argv) {
   if (codeplug) {
     constexpr std::size_t HEADER = 72;  // the family's layout 1
     C_CODEPLUG_STATE_GUARD state;
-    const BYTES image = family4_radio_image(1, 1);
+    const BYTES image = family4_radio_image(1, 1, own_characters);
     sim.model = model_of_family(4);
-    sim.codeplug_version = "04.00";  // data of version 15
+    sim.codeplug_version = own_characters ? "04.02" : "04.00";  // data of version 15.2 or 15
     sim.FillMemory(0xFF);
     sim.LoadImage(1, BYTES(image.begin(), image.begin() + HEADER), BYTES(image.begin() + HEADER, image.end()),
                   static_cast<std::uint16_t>(image.size() - HEADER));

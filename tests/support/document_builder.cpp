@@ -116,19 +116,32 @@ bool fill_to_size(C_CODEPLUG& doc, int size, const std::function<int()>& measure
   return measure() == size;
 }
 
-BYTES family4_radio_image(int trunked, int conventional) {
+BYTES family4_radio_image(int trunked, int conventional, bool own_characters) {
   constexpr int FAMILY = 4, VERSION = 15;
   constexpr std::size_t HEADER = 72;
+  // Version 15.2 is the minor version 2 of 15; a text capability other than 0 says that the radio
+  // shows Chinese text.
+  const int minor = own_characters ? 2 : 0;
+  const int text_capability = own_characters ? 1 : 0;
   radio_family = FAMILY;
   edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
   edit_codeplug.header.SetVersion(VERSION);
+  edit_codeplug.header.minor_version.SetValue(minor);
+  edit_codeplug.header.text_capability.SetValue(text_capability);
   auto doc = mixed_document(trunked, conventional, VERSION);
   doc->header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
+  doc->header.minor_version.SetValue(minor);
+  doc->header.text_capability.SetValue(text_capability);
   if (trunked > 0) {
     doc->SelectPersonality(1);
     doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
   }
+  if (own_characters) {
+    EXPECT_EQ(doc->directory.radio_wide.sdef_chars.table.AppendRow(), 1);
+  }
   BYTES image = encode_as_radio_holds(*doc, VERSION, VERSION);
+  image[31] = static_cast<std::uint8_t>(minor);
+  image[32] = static_cast<std::uint8_t>(text_capability);
   image[HEADER - 1] = ckh(BYTES(image.begin(), image.begin() + HEADER - 1));
   return image;
 }

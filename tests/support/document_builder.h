@@ -33,8 +33,10 @@ BYTES encode_as_radio_holds(C_CODEPLUG& doc, int target, int held_version);
 
 // The data a family-4 radio keeps at codeplug version 15 (its header of 72 bytes with its check
 // byte, then the personality area), of a mixed_document whose channels lie in the band; the
-// radio family, model and version of edit_codeplug are set to the radio's, as a read does.
-BYTES family4_radio_image(int trunked, int conventional);
+// radio family, model and version of edit_codeplug are set to the radio's, as a read does. With
+// `own_characters` the data are of version 15.2 for a radio that shows Chinese text, and keep the
+// radio's own characters: their list holds its row 0 and no character yet.
+BYTES family4_radio_image(int trunked, int conventional, bool own_characters = false);
 
 // Decodes an image into a fresh document, as a load does (the decode flags cleared first).
 std::unique_ptr<C_CODEPLUG> decode_document(const BYTES& image);
