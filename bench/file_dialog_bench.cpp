@@ -1,7 +1,8 @@
-// The Open dialog over a directory of 20,000 codeplug files, beside the language files of a build
-// (KPV_LANGUAGE_DIR): opening the dialog with the directory listed into its lists and the dialog
-// drawn, and one step of the cursor in its file list (the name field and the description of the
-// file reached, and the redraw). Targets: 200 ms and 10 ms.
+// The Open dialog over a directory of 1,000, 10,000, 20,000 and 100,000 codeplug files, beside the
+// language files of a build (KPV_LANGUAGE_DIR): opening the dialog with the directory listed into
+// its lists and the dialog drawn, and one step of the cursor in its file list (the name field and
+// the description of the file reached, and the redraw). Targets: 200 ms to open 20,000 files, and
+// 10 ms a step whatever the number of files (a step should cost the same at every size).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -35,7 +36,16 @@
 
 namespace {
 
-constexpr int FILES = 20000;
+// The directory sizes measured.
+void file_counts(benchmark::internal::Benchmark* benchmark) {
+  for (const int files : {1000, 10000, 20000, 100000}) benchmark->Arg(files);
+}
+
+std::string file_name(int n) {
+  char name[32];
+  std::snprintf(name, sizeof name, "radio_%06d.per", n);
+  return name;
+}
 
 // Message boxes answer at once: a benchmark has nobody to close them.
 class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
@@ -48,21 +58,26 @@ class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
 };
 
 struct MAIN {
-  MAIN() {
+  explicit MAIN(int count) : files(count) {
     namespace fs = std::filesystem;
-    const fs::path files = program.Dir() / "radios";
-    fs::create_directories(files);
-    // One personality file, under 20,000 names (links to it: the directory is what is measured).
+    const fs::path directory = program.Dir() / "radios";
+    fs::create_directories(directory);
+    // One personality file, under all the names (links to it: the directory is what is measured),
+    // copied afresh for every ten thousand names, as a file system takes only so many links.
     edit_codeplug.Reset();
     edit_codeplug.AddMptPersonality(0);
     edit_codeplug.SelectPersonality(1);
-    const std::string first = (files / "radio_00000.per").string();
-    written = save_codeplug_file(first, FILE_TYPE::PERSONALITY, &edit_codeplug, "bench personality") == 0;
-    char name[32];
-    for (int i = 1; written && i < FILES; ++i) {
-      std::snprintf(name, sizeof name, "radio_%05d.per", i);
+    const fs::path first = directory / file_name(0);
+    written = save_codeplug_file(first.string(), FILE_TYPE::PERSONALITY, &edit_codeplug, "bench personality") == 0;
+    fs::path linked = first;
+    for (int i = 1; written && i < files; ++i) {
       std::error_code ec;
-      fs::create_hard_link(first, files / name, ec);
+      if (i % 10000 == 0) {
+        linked = directory / file_name(i);
+        fs::copy_file(first, linked, ec);
+      } else {
+        fs::create_hard_link(linked, directory / file_name(i), ec);
+      }
       written = !ec;
     }
     edit_codeplug.Reset();
@@ -73,8 +88,8 @@ struct MAIN {
     sources.home = program.Dir().string();
     sources.mounted = [](const std::string&) { return false; };
     set_file_place_sources(sources);
-    data_directory = files.string();
-    last_file_name = "radio_00000.per";
+    data_directory = directory.string();
+    last_file_name = file_name(0);
   }
   ~MAIN() { set_file_place_sources(system_place_sources()); }
   static C_FILE_DIALOG* Dialog() { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); }
@@ -88,6 +103,7 @@ struct MAIN {
     display->Refresh();
   }
 
+  int files;
   C_SILENT_PRESENTER presenter;  // before the program, which ends by giving the messages back
   BENCH_PROGRAM program{"kpv_file_dialog_bench", {"w_dealer", "kpvumd", "kpvhlp_d"}, {"en", "ch"}};
   bool written = false;
@@ -95,41 +111,45 @@ struct MAIN {
 };
 
 // False, with the benchmark skipped, unless the open dialog lists every file.
-bool all_listed(benchmark::State& state) {
+bool all_listed(benchmark::State& state, int files) {
   UIW_VT_LIST* list = MAIN::FileList();
-  if (list && list->ItemCount() == FILES) return true;
+  if (list && list->ItemCount() == files) return true;
   state.SkipWithError("not every file listed");
   return false;
 }
 
-// The Open dialog opened on the directory of 20,000 files: both lists filled, the file named last
-// made current with its description read, and the dialog drawn. Closed between runs.
-void BM_OpenDialogOn20000Files(benchmark::State& state) {
-  MAIN m;
+// The Open dialog opened on the directory: both lists filled, the file named last made current
+// with its description read, and the dialog drawn. Closed between runs.
+void BM_OpenDialog(benchmark::State& state) {
+  MAIN m(static_cast<int>(state.range(0)));
   if (!m.written) state.SkipWithError("the files could not be made");
   for (auto _ : state) {
     m.Open();
     state.PauseTiming();
-    if (!all_listed(state)) break;
+    if (!all_listed(state, m.files)) break;
     MAIN::Dialog()->Event(UI_EVENT(CMD_CANCEL));
     drain();
     state.ResumeTiming();
   }
-  state.counters["files"] = FILES;
 }
-BENCHMARK(BM_OpenDialogOn20000Files)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDialog)->Apply(file_counts)->ArgName("files")->Unit(benchmark::kMillisecond);
 
-// One arrow key in the file list of 20,000 files: the item reached becomes current, its name goes
-// into the name field and its description is read, and the dialog is drawn again. Down and up
-// take turns in the middle of the list.
-void BM_CursorStepIn20000Files(benchmark::State& state) {
-  MAIN m;
-  if (m.written) m.Open();
-  if (!m.written || !all_listed(state)) return;
+// One arrow key in the file list: the item reached becomes current, its name goes into the name
+// field and its description is read, and the dialog is drawn again. Down and up take turns in the
+// middle of the list.
+void BM_CursorStep(benchmark::State& state) {
+  MAIN m(static_cast<int>(state.range(0)));
+  if (!m.written) {
+    state.SkipWithError("the files could not be made");
+    return;
+  }
+  m.Open();
+  if (!all_listed(state, m.files)) return;
   // The focus in the file list, as a Tab or a click puts it there.
   UIW_VT_LIST* list = MAIN::FileList();
-  MAIN::Dialog()->MakeCurrent(list->Item(FILES / 2));
-  list->MakeItemCurrent(list->Item(FILES / 2));
+  const int middle = m.files / 2;
+  MAIN::Dialog()->MakeCurrent(list->Item(middle));
+  list->MakeItemCurrent(list->Item(middle));
   drain();
   m.display->Refresh();
   const UI_EVENT down(L_DOWN), up(L_UP);
@@ -143,10 +163,9 @@ void BM_CursorStepIn20000Files(benchmark::State& state) {
   const std::string description = MAIN::Dialog()->FindChild("WFI_DESCRIPTION")->Text();
   const std::string name = MAIN::Dialog()->FindChild("WFI_FILENAME")->Text();
   if (description != "bench personality") state.SkipWithError("the description of the file reached was not read");
-  if (name != "radio_10000.per" && name != "radio_10001.per") state.SkipWithError("the cursor did not step in the list");
-  state.counters["files"] = FILES;
+  if (name != file_name(middle) && name != file_name(middle + 1)) state.SkipWithError("the cursor did not step in the list");
 }
-BENCHMARK(BM_CursorStepIn20000Files)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CursorStep)->Apply(file_counts)->ArgName("files")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -67,6 +67,19 @@ void put_to(int type, UI_WINDOW_OBJECT* target) {
   put(event);
 }
 
+// An item of a dialog's lists, with the name or path it stands for (its text is how it shows).
+class C_NAMED_ITEM : public UIW_BUTTON {
+ public:
+  C_NAMED_ITEM(const std::string& text, const std::string& item_name) : UIW_BUTTON(text, 0), name(item_name) {}
+  const std::string name;
+};
+
+// The name or path an object of the dialog stands for, when it is one of its items.
+const std::string* item_name(const UI_WINDOW_OBJECT* object) {
+  const auto* item = dynamic_cast<const C_NAMED_ITEM*>(object);
+  return item ? &item->name : nullptr;
+}
+
 // Hands the events of the dialogs' own objects to the dialog that holds them.
 int dialog_hook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
   for (UI_WINDOW_OBJECT* at = object; at; at = at->Parent()) {
@@ -156,22 +169,14 @@ C_FILE_DIALOG::~C_FILE_DIALOG() { window_table_forget(this); }
 
 void C_FILE_DIALOG::Close() { put_to(S_CLOSE, this); }
 
-const C_FILE_DIALOG::ITEM* C_FILE_DIALOG::Item(const UI_WINDOW_OBJECT* object) const {
-  for (const ITEM& item : items_) {
-    if (item.object == object) return &item;
-  }
-  return nullptr;
-}
-
 UI_WINDOW_OBJECT* C_FILE_DIALOG::NewItem(const std::string& id, const std::string& name, int level) {
   char number[16];
   std::snprintf(number, sizeof number, "%4.4d", item_counter++);
   const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + name : name;
-  auto* item = new UIW_BUTTON(text, 0);
+  auto* item = new C_NAMED_ITEM(text, name);
   item->systemText = true;
   item->stringID = id + number;
   item->userFunction = dialog_hook;
-  items_.push_back({item, name, level});
   return item;
 }
 
@@ -219,13 +224,8 @@ void C_FILE_DIALOG::ChooseFilter(const std::string& id) {
   }
 }
 
-void C_FILE_DIALOG::Empty(UIW_VT_LIST* list) {
-  std::erase_if(items_, [list](const ITEM& item) { return item.object->Inside(list); });
-  list->Destroy();
-}
-
 void C_FILE_DIALOG::FillPlaces() {
-  Empty(placeList_);
+  placeList_->Destroy();
   for (std::size_t i = 0; i < places_.size(); ++i) {
     UI_WINDOW_OBJECT* item = NewItem(DRIVE_ITEM, places_[i].path, 0);
     item->stringID = DRIVE_ITEM + std::to_string(i);
@@ -304,8 +304,8 @@ void C_FILE_DIALOG::Refresh() {
     }
     if (description_) UpdateDescription();
   }
-  Empty(fileList_);
-  Empty(dirList_);
+  fileList_->Destroy();
+  dirList_->Destroy();
   if (usable && !name.empty() && !has_wildcard(name)) put_to(CMD_OK, this);
   FillDirectories();
   FillFiles();
@@ -423,21 +423,21 @@ int C_FILE_DIALOG::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
   }
   if (starts_with(id, FILE_ITEM)) {
     if (ccode == L_SELECT || ccode == L_END_SELECT) {
-      if (const ITEM* item = Item(object)) SetNameField(item->name);
+      if (const std::string* name = item_name(object)) SetNameField(*name);
       // The description is read once the keys waiting are done with (see the event).
       if (description_ && !describing_) {
         describing_ = true;
         put_to(EVENT_FILE_DIALOG_DESCRIPTION, this);
       }
     } else if (ccode == L_DOUBLE_CLICK) {
-      if (const ITEM* item = Item(object)) SetNameField(item->name);
+      if (const std::string* name = item_name(object)) SetNameField(*name);
       put_to(CMD_OK, this);
     }
     return ccode;
   }
   if (starts_with(id, DIR_ITEM)) {
     if (ccode == L_DOUBLE_CLICK || (ccode == L_SELECT && selectionGuard_ == 0)) {
-      if (const ITEM* item = Item(object)) MoveTo(item->name);
+      if (const std::string* name = item_name(object)) MoveTo(*name);
     } else {
       selectionGuard_ = ccode == S_CURRENT || ccode == S_NON_CURRENT ? 1 : 0;
     }
@@ -451,7 +451,7 @@ int C_FILE_DIALOG::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
     filter_ = Pattern(object);
     SetNameField(filter_);
     if (description_) UpdateDescription();
-    Empty(fileList_);
+    fileList_->Destroy();
     FillFiles();
   }
   return ccode;

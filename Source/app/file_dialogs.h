@@ -84,8 +84,6 @@ class C_FILE_DIALOG : public C_WINDOW {
   void Fill() override;
   void Refresh();
   void SelectPlaceItem();
-  // Deletes a list's items.
-  void Empty(UIW_VT_LIST* list);
   void FillPlaces();
   void FillDirectories();
   void FillFiles();
@@ -106,14 +104,6 @@ class C_FILE_DIALOG : public C_WINDOW {
   bool describing_ = false;  // the description of the file chosen is due
   int descriptionReads_ = 0;
   int selectionGuard_ = 1;
-  // The name or path each item stands for (its text is how it shows), and a directory item's level.
-  struct ITEM {
-    UI_WINDOW_OBJECT* object;
-    std::string name;
-    int level;
-  };
-  std::vector<ITEM> items_;
-  const ITEM* Item(const UI_WINDOW_OBJECT* object) const;
 };
 
 class C_FILE_OPEN_WINDOW : public C_FILE_DIALOG {

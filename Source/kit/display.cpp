@@ -10,23 +10,25 @@
 
 namespace {
 
-// The damaged objects of a tree, outermost first (what lies inside a damaged object is drawn with it).
+// The damaged objects of a tree that show, outermost first (what lies inside a damaged object is
+// drawn with it).
 void collect_damage(UI_WINDOW_OBJECT* object, std::vector<UI_WINDOW_OBJECT*>& damaged) {
   if (object->Damaged()) {
     damaged.push_back(object);
     return;
   }
-  for (UI_WINDOW_OBJECT* child = object->First(); child; child = child->Next()) collect_damage(child, damaged);
+  for (UI_WINDOW_OBJECT* child = object->FirstShown(); child; child = object->NextShown(child)) collect_damage(child, damaged);
 }
 
 // What must be drawn again with a damaged object: the object, or its parent when the object is
-// drawn by its parent or when a later sibling, drawn over it, covers part of it.
+// drawn by its parent or when a later sibling that shows, drawn over it, covers part of it.
 UI_WINDOW_OBJECT* redraw_target(UI_WINDOW_OBJECT* object) {
   while (object->Parent() && object->Hidden()) object = object->Parent();
   UI_WINDOW_OBJECT* target = object;
   const UI_REGION clip = object->ScreenClip();
   for (UI_WINDOW_OBJECT* at = object; at->Parent(); at = at->Parent()) {
-    for (UI_WINDOW_OBJECT* sibling = at->Next(); sibling; sibling = sibling->Next()) {
+    const UI_WINDOW_OBJECT* parent = at->Parent();
+    for (UI_WINDOW_OBJECT* sibling = parent->NextShown(at); sibling; sibling = parent->NextShown(sibling)) {
       if (!sibling->Hidden() && sibling->ScreenClip().Overlap(clip)) target = at->Parent();
     }
   }

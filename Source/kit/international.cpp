@@ -48,6 +48,26 @@ bool cp936_pair(char first, char second, char32_t& result) {
   return true;
 }
 
+// The format characters (general category Cf): they take no cells, yet a terminal may act on
+// them; a right-to-left override shows what follows it backwards, so that one file name passes
+// for another. Wherever a text from outside is drawn they show as '?', as control characters do.
+bool format_char(char32_t c) {
+  static constexpr struct {
+    char32_t first, last;
+  } ranges[] = {
+      {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+      {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+      {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+      {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+      {0xE0020, 0xE007F},
+  };
+  for (const auto& range : ranges) {
+    if (c < range.first) return false;
+    if (c <= range.last) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 UI_MESSAGE_TABLE::UI_MESSAGE_TABLE(C_DATA_FILE* storage, const std::string& name) {
@@ -150,7 +170,12 @@ char32_t ui_code_to_char(std::uint16_t code) {
   std::unique_ptr<std::array<char32_t, 256>>& row = converted[code >> 8];
   if (!row) row = std::make_unique<std::array<char32_t, 256>>();
   char32_t& c = (*row)[code & 0xFF];
-  if (c == 0 && !cp936_pair(static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), c)) c = U'\uFF1F';
+  if (c == 0) {
+    char32_t converted = 0;
+    const bool shown = cp936_pair(static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), converted) &&
+                       !format_char(converted);
+    c = shown ? converted : U'\uFF1F';
+  }
   return c;
 }
 
@@ -234,9 +259,10 @@ bool utf8_char(std::string_view text, std::size_t at, char32_t& c, std::size_t& 
   return c >= least && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
-// The cells the locale draws a character in: 0 a mark, -1 one it cannot draw.
+// The cells the locale draws a character in: 0 a mark, -1 one it cannot draw or that must not
+// reach the terminal (a control or format character).
 int char_cells(char32_t c) {
-  if (c < 0x20 || c == 0x7F) return -1;
+  if (c < 0x20 || c == 0x7F || format_char(c)) return -1;
   if (c < 0x7F) return 1;
   return ::wcwidth(static_cast<wchar_t>(c));
 }

@@ -48,7 +48,8 @@ void ui_append_code(std::string& text, std::uint16_t code);
 inline bool ui_wide_code(std::uint16_t code) { return code > 0xFF; }
 
 // The character a code shows on the terminal: control bytes and bytes that form no character
-// as '?', double-byte characters that CP936 does not map as U+FF1F.
+// as '?', double-byte characters that CP936 does not map (or maps to a format character, see
+// below) as U+FF1F.
 char32_t ui_code_to_char(std::uint16_t code);
 // The code of a typed character; false when it has no form in the window file's encoding.
 bool ui_char_to_code(char32_t c, std::uint16_t& code);
@@ -61,9 +62,12 @@ bool ui_utf8_to_cp936(const std::string& utf8, std::string& cp936);
 // Texts of the system (UTF-8: file names and paths), which objects may hold in place of the window
 // file's encoding (UI_WINDOW_OBJECT::systemText). One shown character is a character with the
 // marks that combine with it (characters the locale draws zero cells wide), as wide as the locale
-// draws it (wcwidth). A byte that starts no UTF-8 character, and a character the locale cannot
-// draw, is one cell shown as '?'; a mark with nothing before it stands on a space. Their bytes
-// are kept as they are: a name that is no UTF-8 is still that name.
+// draws it (wcwidth). A byte that starts no UTF-8 character, a character the locale cannot draw,
+// and a control or format character (Unicode's category Cf: the bidirectional controls, the
+// zero-width spaces and joiners, the soft hyphen, the tags and the like, which would steer how
+// the terminal shows the text around them) is one cell shown as '?'; a mark with nothing before
+// it stands on a space. Their bytes are kept as they are: a name that is no UTF-8 is still that
+// name.
 struct UI_SYSTEM_CHAR {
   static constexpr int MOST_SHOWN = 4;
   std::size_t bytes = 1;

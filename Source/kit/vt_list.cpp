@@ -40,8 +40,8 @@ bool UIW_VT_LIST::Load(const OBJECT_RECORD& record) {
     if (it == ui_compare_table().end()) return false;
     compareFunction = it->second;
   }
+  for (int i = 0; i < ItemCount(); ++i) Place(Item(i));
   if (!Current()) SetCurrentChild(Item(0));
-  Layout();
   return loaded;
 }
 
@@ -79,8 +79,8 @@ UI_WINDOW_OBJECT* UIW_VT_LIST::Add(UI_WINDOW_OBJECT* object) {
     }
   }
   Link(object, before);
+  if (IsItem(object)) Place(object);
   if (!Current() && IsItem(object)) SetCurrentChild(object);
-  Redisplay();  // laid out before it is drawn
   return object;
 }
 
@@ -89,7 +89,6 @@ UI_WINDOW_OBJECT* UIW_VT_LIST::Subtract(UI_WINDOW_OBJECT* object) {
   const UI_WINDOW_OBJECT* following = object ? object->Next() : nullptr;
   UI_WINDOW_OBJECT::Subtract(object);
   if (was_current) SetCurrentChild(IsItem(following) ? const_cast<UI_WINDOW_OBJECT*>(following) : Item(ItemCount() - 1));
-  Layout();
   return object;
 }
 
@@ -100,29 +99,21 @@ void UIW_VT_LIST::Destroy() {
   }
   for (UI_WINDOW_OBJECT* item : items) std::unique_ptr<UI_WINDOW_OBJECT>(UI_WINDOW_OBJECT::Subtract(item)).reset();
   first_shown_ = 0;
-  Layout();
+}
+
+void UIW_VT_LIST::Place(UI_WINDOW_OBJECT* item) { item->relative = {0, 0, 0x3FFF, 0}; }
+
+int UIW_VT_LIST::FirstInView() const { return std::clamp(first_shown_, 0, std::max(ItemCount() - Lines(), 0)); }
+
+void UIW_VT_LIST::ShowFrom(int index) {
+  const int first = std::clamp(index, 0, std::max(ItemCount() - Lines(), 0));
+  if (first == first_shown_) return;
+  first_shown_ = first;
+  Redisplay();
 }
 
 void UIW_VT_LIST::KeepShown(int index) {
-  if (index < 0) return;
-  if (index < first_shown_) first_shown_ = index;
-  if (index >= first_shown_ + Lines()) first_shown_ = index - Lines() + 1;
-}
-
-void UIW_VT_LIST::Layout() {
-  first_shown_ = std::clamp(first_shown_, 0, std::max(ItemCount() - Lines(), 0));
-  int line = -first_shown_;
-  bool moved = false;
-  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
-    if (!IsItem(child)) continue;
-    const UI_REGION place{0, line, 0x3FFF, line};
-    if (!(child->relative == place)) {
-      child->relative = place;
-      moved = true;
-    }
-    ++line;
-  }
-  if (moved) Redisplay();
+  if (index >= 0) ShowFrom(std::clamp(FirstInView(), index - Lines() + 1, index));
 }
 
 void UIW_VT_LIST::MakeItemCurrent(UI_WINDOW_OBJECT* item) {
@@ -146,7 +137,6 @@ void UIW_VT_LIST::MakeItemCurrent(UI_WINDOW_OBJECT* item) {
     item->Redisplay();
   }
   KeepShown(IndexOf(item));
-  Layout();
 }
 
 int UIW_VT_LIST::Event(const UI_EVENT& event) {
@@ -194,20 +184,38 @@ int UIW_VT_LIST::Event(const UI_EVENT& event) {
 
 void UIW_VT_LIST::Draw(const UI_CANVAS& canvas) { canvas.Fill(IsDisabled() ? ATTR::DIM : ATTR::NORMAL); }
 
-void UIW_VT_LIST::DrawChildren(const UI_CANVAS& canvas) {
-  Layout();
-  UI_WINDOW_OBJECT::DrawChildren(canvas);
+UI_WINDOW_OBJECT* UIW_VT_LIST::FirstShown() const {
+  if (UI_WINDOW_OBJECT* bar = ScrollBar()) return bar;
+  return Item(FirstInView());
+}
+
+UI_WINDOW_OBJECT* UIW_VT_LIST::NextShown(const UI_WINDOW_OBJECT* child) const {
+  const int first = FirstInView();
+  const int next = child == ScrollBar() ? first : std::max(IndexOf(child) + 1, first);
+  return next < first + Lines() ? Item(next) : nullptr;
 }
 
 UI_WINDOW_OBJECT* UIW_VT_LIST::HitTest(const UI_POSITION& position, const UI_CANVAS& canvas) {
-  Layout();
-  return UI_WINDOW_OBJECT::HitTest(position, canvas);
+  if (!canvas.Clip().Overlap(position)) return nullptr;
+  if (UI_WINDOW_OBJECT* bar = ScrollBar()) {
+    if (UI_WINDOW_OBJECT* hit = bar->HitTest(position, ChildCanvas(canvas, *bar))) return hit;
+  }
+  // The item on the line of the position, the only one that can be there.
+  if (UI_WINDOW_OBJECT* item = Item(FirstInView() + position.line - canvas.Region().top)) {
+    if (UI_WINDOW_OBJECT* hit = item->HitTest(position, ChildCanvas(canvas, *item))) return hit;
+  }
+  return this;
 }
 
 UI_REGION UIW_VT_LIST::ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const {
   const bool bar = ScrollBar() != nullptr;
   if (child.TypeID() == ID::SCROLL_BAR) return {width - 1, 0, width - 1, height - 1};
-  return {0, 0, width - (bar ? 2 : 1), height - 1};
+  const int right = width - (bar ? 2 : 1);
+  const int index = IndexOf(&child);
+  if (index < 0) return {0, 0, right, height - 1};
+  // An item's line: out of view, it lies outside the list and is clipped away.
+  const int line = index - FirstInView();
+  return {0, line, right, line};
 }
 
 void UIW_VT_LIST::FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops) {
@@ -220,13 +228,10 @@ void UIW_VT_LIST::FocusStops(std::vector<UI_WINDOW_OBJECT*>& stops) {
 }
 
 bool UIW_VT_LIST::ScrollInfo(int& position, int& total, int& shown) const {
-  position = first_shown_;
+  position = FirstInView();
   total = ItemCount();
   shown = Lines();
   return true;
 }
 
-void UIW_VT_LIST::Scroll(int lines) {
-  first_shown_ += lines;
-  Layout();
-}
+void UIW_VT_LIST::Scroll(int lines) { ShowFrom(FirstInView() + lines); }

@@ -8,8 +8,9 @@
 // kit's compare table) new items are inserted in order.
 //
 // A list of many thousand items (a large directory) stays quick: its items and its scroll bar are
-// found through an index kept until the children change, adding an item lays out nothing (the
-// layout follows once, before the list is drawn or hit), and emptying it deletes the items at once.
+// found through an index kept until the children change, an item's line follows from its place
+// in that index (adding one lays out nothing), only the items in view are drawn, looked at for
+// damage and hit, and emptying the list deletes the items at once.
 
 #include <cstdint>
 #include <unordered_map>
@@ -26,7 +27,9 @@ class UIW_VT_LIST : public UI_WINDOW_OBJECT {
   UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object) override;
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;
-  void DrawChildren(const UI_CANVAS& canvas) override;
+  // The scroll bar, then the items in view.
+  UI_WINDOW_OBJECT* FirstShown() const override;
+  UI_WINDOW_OBJECT* NextShown(const UI_WINDOW_OBJECT* child) const override;
   UI_WINDOW_OBJECT* HitTest(const UI_POSITION& position, const UI_CANVAS& canvas) override;
   UI_REGION ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const override;
   bool CanFocus() const override { return !IsNonSelectable() && ItemCount() == 0; }
@@ -48,8 +51,13 @@ class UIW_VT_LIST : public UI_WINDOW_OBJECT {
   bool IsItem(const UI_WINDOW_OBJECT* object) const;
   UI_WINDOW_OBJECT* ScrollBar() const;
   int Lines() const { return std::max(relative.Height(), 1); }
+  // The index of the first item in view, within the items there are now.
+  int FirstInView() const;
+  // Scrolls so that the view starts at an item (as far as the items reach).
+  void ShowFrom(int index);
   void KeepShown(int index);
-  void Layout();
+  // An item stands on its line of the list, which its ChildArea gives.
+  static void Place(UI_WINDOW_OBJECT* item);
   // The index of the items and the scroll bar, made again when the children have changed.
   void Index() const;
 

@@ -1,12 +1,28 @@
 #include "kit/window_object.h"
 
+#include <unordered_set>
+
 #include "kit/canvas.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
 #include "kit/kit.h"
 #include "kit/object_record.h"
 
+namespace {
+
+// Every object that exists: a pointer kept across a call that may delete objects is followed only
+// when it is still one of them. Never destroyed, as objects may outlive the program's statics.
+std::unordered_set<const UI_WINDOW_OBJECT*>& live_objects() {
+  static auto* live = new std::unordered_set<const UI_WINDOW_OBJECT*>;
+  return *live;
+}
+
+}  // namespace
+
+UI_WINDOW_OBJECT::UI_WINDOW_OBJECT(int type) : type_(type) { live_objects().insert(this); }
+
 UI_WINDOW_OBJECT::~UI_WINDOW_OBJECT() {
+  live_objects().erase(this);
   // An object deleted while it is still a child leaves its parent's list.
   if (parent_) {
     if (parent_->current_ == this) parent_->current_ = nullptr;
@@ -313,7 +329,7 @@ int UI_WINDOW_OBJECT::ShownWidth(std::string_view shown) const {
 }
 
 void UI_WINDOW_OBJECT::DrawChildren(const UI_CANVAS& canvas) {
-  for (UI_WINDOW_OBJECT* child = first_; child; child = child->next_) {
+  for (UI_WINDOW_OBJECT* child = FirstShown(); child; child = NextShown(child)) {
     if (child->Hidden()) {
       child->damaged_ = false;
     } else {
@@ -393,15 +409,8 @@ bool UI_WINDOW_OBJECT::ScrollInfo(int&, int&, int&) const { return false; }
 void UI_WINDOW_OBJECT::Scroll(int) {}
 
 bool ui_tree_holds(const UI_WINDOW_OBJECT* root, const UI_WINDOW_OBJECT* object) {
-  if (!root || !object) return false;
-  std::vector<const UI_WINDOW_OBJECT*> stack{root};
-  while (!stack.empty()) {
-    const UI_WINDOW_OBJECT* at = stack.back();
-    stack.pop_back();
-    if (at == object) return true;
-    for (UI_WINDOW_OBJECT* child = at->First(); child; child = child->Next()) stack.push_back(child);
-  }
-  return false;
+  if (!root || !object || !live_objects().contains(object)) return false;
+  return object->Inside(root);
 }
 
 void post_object_value(UI_WINDOW_OBJECT* object) {

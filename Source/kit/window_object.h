@@ -58,7 +58,7 @@ using UI_COMPARE_FUNCTION = int (*)(UI_WINDOW_OBJECT* a, UI_WINDOW_OBJECT* b);
 
 class UI_WINDOW_OBJECT {
  public:
-  explicit UI_WINDOW_OBJECT(int type) : type_(type) {}
+  explicit UI_WINDOW_OBJECT(int type);
   // Deletes the children; queued events that name the object are dropped. An object deleted
   // while it is still a child leaves its parent's list first.
   virtual ~UI_WINDOW_OBJECT();
@@ -138,6 +138,11 @@ class UI_WINDOW_OBJECT {
   // children, each on its own canvas, after it.
   virtual void Draw(const UI_CANVAS& canvas);
   virtual void DrawChildren(const UI_CANVAS& canvas);
+  // The children that can show, in the order they are drawn: all of them, unless the object
+  // shows only some (a list, the items in its view). Drawing children and looking for damage go
+  // through these alone, so that what they cost follows what shows.
+  virtual UI_WINDOW_OBJECT* FirstShown() const { return first_; }
+  virtual UI_WINDOW_OBJECT* NextShown(const UI_WINDOW_OBJECT* child) const { return child->next_; }
   // Writes a text of the object's kind (see systemText) on a canvas, at most `cells` wide; and
   // how many cells such a text takes.
   int DrawText(const UI_CANVAS& canvas, int column, int line, std::string_view shown, std::uint8_t attr, int cells = -1) const;
@@ -265,8 +270,9 @@ UI_WINDOW_OBJECT* ui_new_object(const OBJECT_RECORD& record, ARGS... args) {
   return object.release();
 }
 
-// True when the object is the root or lies below it. Compares addresses only, so it may be asked
-// about an object that was deleted meanwhile.
+// True when the object is the root or lies below it. It may be asked about an object that was
+// deleted meanwhile: an object is followed only while it exists, up through its parents (so the
+// answer costs the object's depth, not the size of the tree).
 bool ui_tree_holds(const UI_WINDOW_OBJECT* root, const UI_WINDOW_OBJECT* object);
 
 // Sends a selected object's value as an event of that number.

@@ -29,10 +29,12 @@ class FILE_SYSTEM {
 
   // The text of a symbolic link; EINVAL when the path is no link, ENOENT when nothing is there,
   // EACCES for a link in a sticky directory that others may write into, owned neither by the user
-  // nor by the directory's owner (as the system's protection of such links has it).
+  // nor by the directory's owner (as the system's protection of such links has it). The link
+  // checked is the link read, in one step: one swapped in meanwhile is not followed unchecked.
   virtual int ReadLink(const std::string& path, std::string& target) = 0;
-  // The permission bits of an existing file (links followed); ENOENT when there is none, EISDIR
-  // for a directory and EINVAL for anything else that is no plain file.
+  // The permission bits of an existing file, the one at the path itself; ENOENT when there is
+  // none, EISDIR for a directory, ELOOP for a symbolic link (a save follows the target's links
+  // first: one there now was put there since) and EINVAL for anything else that is no plain file.
   virtual int PermissionBits(const std::string& path, unsigned& bits) = 0;
   // Creates a new file for writing with the permission bits (less the process's mask); EEXIST
   // when the name is taken, by a link too.
@@ -42,8 +44,9 @@ class FILE_SYSTEM {
   virtual int CreateUnnamed(const std::string& directory, unsigned bits, int& handle) = 0;
   // Gives an open file made by CreateUnnamed a name; EEXIST when the name is taken.
   virtual int Link(int handle, const std::string& path) = 0;
-  // Gives an open file the owner and group of the file at the path, as far as the user may
-  // (a user who may not give a file away keeps it, and the group where it is one of theirs).
+  // Gives an open file the owner and group of the file at the path itself (ELOOP for a symbolic
+  // link, as above), as far as the user may (a user who may not give a file away keeps it, and
+  // the group where it is one of theirs).
   virtual int SetOwnerOf(int handle, const std::string& path) = 0;
   // Sets the permission bits of an open file exactly.
   virtual int SetPermissionBits(int handle, unsigned bits) = 0;

@@ -22,14 +22,38 @@ std::string directory_of(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string name_in_directory(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// An open handle, closed when it goes.
+class C_HANDLE {
+ public:
+  explicit C_HANDLE(int handle) : handle_(handle) {}
+  ~C_HANDLE() {
+    if (handle_ >= 0) close(handle_);
+  }
+  C_HANDLE(const C_HANDLE&) = delete;
+  C_HANDLE& operator=(const C_HANDLE&) = delete;
+  operator int() const { return handle_; }
+
+ private:
+  int handle_;
+};
+
 // A link in a sticky directory that others may write into (such as /tmp) is followed only when it
 // belongs to the user or to the directory's owner: another user may have planted it there.
-bool link_protected(const std::string& path) {
-  struct stat link {}, directory {};
-  if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return false;
-  if (stat(directory_of(path).c_str(), &directory) != 0) return false;
+bool link_protected(const struct stat& link, const struct stat& directory) {
   const bool shared = (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & S_IWOTH) != 0;
   return shared && link.st_uid != geteuid() && link.st_uid != directory.st_uid;
+}
+
+// The status of the file at a path itself: a link there is not followed but answered ELOOP (the
+// links of a save's target are followed before, so one found now came after).
+int status_of(const std::string& path, struct stat& status) {
+  if (fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  return S_ISLNK(status.st_mode) ? ELOOP : 0;
 }
 
 // A write beyond the file-size limit fails with EFBIG instead of ending the program.
@@ -48,10 +72,20 @@ void ignore_file_size_signal() {
 class C_POSIX_FILE_SYSTEM : public FILE_SYSTEM {
  public:
   int ReadLink(const std::string& path, std::string& target) override {
-    if (link_protected(path)) return EACCES;
+    // The directory and the link are each opened once and asked everything through their
+    // handles, so that the link whose owner is checked is the link whose text is read: a link
+    // put in the name's place meanwhile is never followed unchecked.
+    const C_HANDLE directory(open(directory_of(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (directory < 0) return errno;
+    const C_HANDLE link(openat(directory, name_in_directory(path).c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (link < 0) return errno;
+    struct stat link_status {}, directory_status {};
+    if (fstat(link, &link_status) != 0 || fstat(directory, &directory_status) != 0) return errno;
+    if (!S_ISLNK(link_status.st_mode)) return EINVAL;
+    if (link_protected(link_status, directory_status)) return EACCES;
     std::vector<char> buffer(256);
     for (;;) {
-      const ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
+      const ssize_t n = readlinkat(link, "", buffer.data(), buffer.size());
       if (n < 0) return errno;
       if (static_cast<std::size_t>(n) < buffer.size()) {
         target.assign(buffer.data(), static_cast<std::size_t>(n));
@@ -64,7 +98,7 @@ class C_POSIX_FILE_SYSTEM : public FILE_SYSTEM {
 
   int PermissionBits(const std::string& path, unsigned& bits) override {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return errno;
+    if (const int rc = status_of(path, status)) return rc;
     if (S_ISDIR(status.st_mode)) return EISDIR;
     if (!S_ISREG(status.st_mode)) return EINVAL;
     bits = static_cast<unsigned>(status.st_mode) & 07777u;
@@ -99,7 +133,8 @@ class C_POSIX_FILE_SYSTEM : public FILE_SYSTEM {
 
   int SetOwnerOf(int handle, const std::string& path) override {
     struct stat wanted {}, own {};
-    if (stat(path.c_str(), &wanted) != 0 || fstat(handle, &own) != 0) return errno;
+    if (const int rc = status_of(path, wanted)) return rc;
+    if (fstat(handle, &own) != 0) return errno;
     if (wanted.st_uid == own.st_uid && wanted.st_gid == own.st_gid) return 0;
     if (fchown(handle, wanted.st_uid, wanted.st_gid) == 0) return 0;
     if (errno != EPERM) return errno;

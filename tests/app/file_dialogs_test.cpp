@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,7 @@
 #include "services/message_numbers.h"
 #include "support/document_builder.h"
 #include "support/failing_file_system.h"
+#include "support/format_characters.h"
 #include "support/image_builder.h"
 #include "support/scripted_presenter.h"
 #include "support/utf8_locale.h"
@@ -129,13 +131,7 @@ class FileDialogs : public ::testing::Test {
   // presses Enter.
   void TypeKeys(const std::string& utf8) {
     Dialog()->MakeCurrent(Dialog()->FindChild("WFI_FILENAME"));
-    std::wstring wide(utf8.size() + 1, L'\0');
-    wide.resize(std::mbstowcs(wide.data(), utf8.c_str(), wide.size()));
-    for (wchar_t c : wide) {
-      UI_EVENT event;
-      ui_terminal_key(static_cast<int>(c), false, event);
-      ui_event_manager->Put(event);
-    }
+    for (const UI_EVENT& event : typed_utf8(utf8)) ui_event_manager->Put(event);
     f.Run({UI_EVENT(L_SELECT)});
   }
   void Choose(const char* choice) {
@@ -445,6 +441,59 @@ TEST_F(FileDialogs, ANameInAnyScriptIsSavedListedAndOpenedAsTyped) {
     EXPECT_TRUE(edit_codeplug.context.CompleteLoaded());
     Messages();
   }
+}
+
+// A name holding a format character (a right-to-left override, say, on which a terminal would
+// show the rest of the name backwards) is listed, chosen and shown with '?' in its place and no
+// such character on the screen; its bytes are kept, so it opens from the list, and a name typed
+// with one is saved as typed.
+TEST_F(FileDialogs, FormatCharactersInNamesShowAsQuestionMarks) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  const std::vector<FORMAT_CHARACTER>& characters = format_characters();
+  auto tag = [](std::size_t i) {
+    char text[8];
+    std::snprintf(text, sizeof text, "f%02zu", i);
+    return std::string(text);
+  };
+  auto name_of = [&](std::size_t i) { return tag(i) + characters[i].Utf8() + ".rad"; };
+  for (std::size_t i = 0; i < characters.size(); ++i) fs::copy_file(File("radios/RADIO.RAD"), File("radios/" + name_of(i)));
+
+  f.Command(W_FILE_OPEN);
+  Choose("WFB_FILTER_R");
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    SCOPED_TRACE(characters[i].name);
+    UI_WINDOW_OBJECT* item = ItemOf("WFI_FILE_LIST", name_of(i));
+    ASSERT_NE(item, nullptr);
+    List("WFI_FILE_LIST")->MakeItemCurrent(item);
+    Click("WFI_FILE_LIST", name_of(i));
+    EXPECT_EQ(Dialog()->FindChild("WFI_FILENAME")->Text(), name_of(i));
+    const std::string screen = f.display->grid.Dump();
+    const std::string shown = tag(i) + "?.rad";
+    // In the list and in the name field.
+    const std::size_t first = screen.find(shown);
+    EXPECT_NE(first, std::string::npos) << screen;
+    EXPECT_NE(screen.find(shown, first + 1), std::string::npos) << screen;
+    EXPECT_EQ(format_character_in(screen), nullptr) << screen;
+  }
+  const auto override = std::find_if(characters.begin(), characters.end(), [](const FORMAT_CHARACTER& c) { return c.code == 0x202E; });
+  ASSERT_NE(override, characters.end());
+  const std::string reversed = name_of(static_cast<std::size_t>(override - characters.begin()));
+  Activate("WFI_FILE_LIST", reversed);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(last_file_name, reversed);
+  EXPECT_TRUE(edit_codeplug.context.CompleteLoaded());
+  Messages();
+
+  LoadComplete();
+  f.Command(W_FILE_SAVE);
+  ASSERT_NE(Dialog(), nullptr);
+  Choose("WFI_FILE_FORMAT_R");
+  const std::string typed = "fleet" + override->Utf8() + "dat.rad";
+  TypeKeys(typed);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_TRUE(fs::is_regular_file(File("radios/" + typed)));
+  EXPECT_EQ(last_file_name, typed);
 }
 
 // An arrow held down in the file list reads no file it passes over, whether its keys wait in the

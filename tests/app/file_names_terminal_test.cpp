@@ -1,5 +1,7 @@
 // File names in any script in the open dialog of the program in a real terminal of 80 x 24:
-// listed with their own characters, and every line of the dialog as wide as the terminal draws it.
+// listed with their own characters, and every line of the dialog as wide as the terminal draws it;
+// a format character in a name (a right-to-left override, a zero-width space) shows as '?' and
+// never reaches the terminal.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "installed_program.h"
+#include "support/format_characters.h"
 #include "support/tmux.h"
 #include "support/utf8_locale.h"
 
@@ -44,9 +47,19 @@ TEST(FileNamesTerminal, NamesInAnyScriptLineUpInTheOpenDialog) {
   install_program(dir, "en");
   fs::create_directory(dir.File("data"));
   // Plain, double-width, with marks on their characters (Thai, and a Latin letter with a
-  // combining accent), and letters CP936 lacks.
-  const std::vector<std::string> names{"plain.rad", "中文名称.rad", "กรุงเทพฯ.rad", "cafe\xCC\x81.rad", "Łódź.rad"};
-  for (const std::string& name : names) std::ofstream(dir.File("data/" + name)) << "x";
+  // combining accent), letters CP936 lacks, and format characters: each name as it shows.
+  const struct {
+    std::string name, shown;
+  } names[] = {
+      {"plain.rad", "plain.rad"},
+      {"中文名称.rad", "中文名称.rad"},
+      {"กรุงเทพฯ.rad", "กรุงเทพฯ.rad"},
+      {"cafe\xCC\x81.rad", "cafe\xCC\x81.rad"},
+      {"Łódź.rad", "Łódź.rad"},
+      {"fleet\u202Edar.exe.rad", "fleet?dar.exe.rad"},
+      {"zero\u200Bwidth.rad", "zero?width.rad"},
+  };
+  for (const auto& n : names) std::ofstream(dir.File("data/" + n.name)) << "x";
 
   C_TMUX tmux;
   tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv; sleep 60", 80, 24);
@@ -66,9 +79,9 @@ TEST(FileNamesTerminal, NamesInAnyScriptLineUpInTheOpenDialog) {
   // Each name stands on a line of its own, where the dialog's right frame stands where it stands
   // on the line of the plain name.
   int frame = -1;
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
-    const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(name) != std::string::npos; });
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.shown);
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(n.shown) != std::string::npos; });
     ASSERT_NE(line, lines.end()) << screen;
     const std::size_t right = line->rfind("\xE2\x94\x82");  // the frame's vertical line
     ASSERT_NE(right, std::string::npos) << *line;
@@ -77,4 +90,5 @@ TEST(FileNamesTerminal, NamesInAnyScriptLineUpInTheOpenDialog) {
     EXPECT_EQ(column, frame) << screen;
   }
   EXPECT_GT(frame, 70) << screen;
+  EXPECT_EQ(format_character_in(screen), nullptr) << screen;
 }

@@ -8,6 +8,8 @@
 #include "kit/combo_box.h"
 #include "params/param.h"
 #include "services/message_numbers.h"
+#include "support/format_characters.h"
+#include "support/utf8_locale.h"
 
 namespace {
 
@@ -137,6 +139,33 @@ TEST_F(EditorTest, TypingReplacesTheValueAndEnterConfirmsTheForm) {
     if (!c.closed) {
       EXPECT_EQ(form->FocusObject(), value_widget(tgi));
     }
+  }
+}
+
+// A text field of a form holds the radio's characters: a format character typed into it (a
+// bidirectional control and the like) is refused, the rest of the entry is kept, and none reaches
+// the screen.
+TEST_F(EditorTest, FormatCharactersTypedIntoATextFieldAreRefused) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  C_DATA_WINDOW* form = forms_.Open(W_MPT_PERSONALITY_DATA);
+  ASSERT_NE(form, nullptr);
+  C_FIELD_INFO& idle = find_field_by_number(FIELD::IDLE_FREE_TEXT_MESSAGE);
+  UI_WINDOW_OBJECT* widget = value_widget(idle);
+  ASSERT_NE(widget, nullptr);
+  for (const FORMAT_CHARACTER& c : format_characters()) {
+    SCOPED_TRACE(c.name);
+    form->MakeCurrent(widget);
+    forms_.kit.Run();
+    widget->SetText("");
+    const std::vector<UI_EVENT> keys = typed_utf8("AB" + c.Utf8() + "C");
+    forms_.kit.display->input.insert(forms_.kit.display->input.end(), keys.begin(), keys.end());
+    forms_.kit.Run();
+    EXPECT_EQ(widget->Text(), "ABC");
+    EXPECT_EQ(format_character_in(forms_.kit.display->grid.Dump()), nullptr);
+    forms_.kit.Run({key(L_NEXT)});
+    EXPECT_EQ(idle.edit_item->GetText(), "ABC");
+    EXPECT_EQ(forms_.Messages(), std::vector<int>{});
   }
 }
 

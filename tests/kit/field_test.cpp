@@ -11,6 +11,7 @@
 #include "kit/string_field.h"
 #include "kit/terminal_display.h"
 #include "kit_fixture.h"
+#include "support/format_characters.h"
 #include "support/utf8_locale.h"
 
 namespace {
@@ -28,20 +29,6 @@ std::string cells(const UI_CELL_GRID& grid, int line, int left, int width) {
     }
   }
   return out;
-}
-
-// A UTF-8 text as the terminal sends its characters, then keys.
-std::vector<UI_EVENT> typed_utf8(const std::string& utf8, std::initializer_list<int> keys = {}) {
-  std::vector<UI_EVENT> events;
-  std::wstring wide(utf8.size() + 1, L'\0');
-  wide.resize(std::mbstowcs(wide.data(), utf8.c_str(), wide.size()));
-  for (wchar_t c : wide) {
-    UI_EVENT event;
-    ui_terminal_key(static_cast<int>(c), false, event);
-    events.push_back(event);
-  }
-  for (int type : keys) events.push_back(key(type));
-  return events;
 }
 
 // Typed text, then keys, as input events.
@@ -170,6 +157,31 @@ TEST(KitStringField, AFieldOfSystemTextTakesAnyCharacterAndEditsByShownCharacter
   EXPECT_EQ(kit.Shown(), "a?z         ");
   EXPECT_EQ(kit.field->Text(), "a\xC3z");
   EXPECT_EQ(kit.CaretCell(), 1);
+}
+
+// Format characters (the bidirectional controls and the like) typed into a field of system text
+// are kept as they are, each one cell shown as '?' that the caret steps over and Backspace takes
+// alone, never a mark on the character before it; a field of the window file's encoding refuses
+// them. Neither lets one reach the screen.
+TEST(KitStringField, FormatCharactersShowAsQuestionMarksAndNeverReachTheScreen) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  for (const FORMAT_CHARACTER& c : format_characters()) {
+    SCOPED_TRACE(c.name);
+    const std::string typed = "a" + c.Utf8() + "b";
+    for (const bool system : {true, false}) {
+      SCOPED_TRACE(system ? "system text" : "window file's encoding");
+      FIELD_KIT kit(ID::STRING, 12, 40);
+      kit.field->systemText = system;
+      kit.Feed(typed_utf8(typed, {L_LEFT}));
+      EXPECT_EQ(kit.Shown(), system ? "a?b         " : "ab          ");
+      EXPECT_EQ(kit.field->Text(), system ? typed : "ab");
+      EXPECT_EQ(kit.CaretCell(), system ? 2 : 1);
+      EXPECT_EQ(format_character_in(kit.display->grid.Dump()), nullptr);
+      kit.Feed({key(L_BACKSPACE)});
+      EXPECT_EQ(kit.field->Text(), system ? "ab" : "b");
+    }
+  }
 }
 
 TEST(KitStringField, AKeystrokeDamagesOnlyTheFieldsCells) {

@@ -2,6 +2,7 @@
 // The kit on a headless display, as the program builds it, with helpers that feed input through
 // the event loop and read the screen.
 
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "kit/event_manager.h"
 #include "kit/international.h"
 #include "kit/kit.h"
+#include "kit/terminal_display.h"
 #include "kit/window.h"
 #include "kit/window_manager.h"
 #include "support/language_files.h"
@@ -97,6 +99,20 @@ inline UI_EVENT letter(int code) {
   UI_EVENT event(E_KEY);
   event.key = code;
   return event;
+}
+
+// A UTF-8 text as the terminal sends its characters (in the locale set), then keys.
+inline std::vector<UI_EVENT> typed_utf8(const std::string& utf8, std::initializer_list<int> keys = {}) {
+  std::vector<UI_EVENT> events;
+  std::wstring wide(utf8.size() + 1, L'\0');
+  wide.resize(std::mbstowcs(wide.data(), utf8.c_str(), wide.size()));
+  for (wchar_t c : wide) {
+    UI_EVENT event;
+    ui_terminal_key(static_cast<int>(c), false, event);
+    events.push_back(event);
+  }
+  for (int type : keys) events.push_back(key(type));
+  return events;
 }
 
 // The user function "log_events" notes what it hears: the object's string id (its text when it

@@ -88,6 +88,29 @@ TEST(KitList, KeysMoveTheCurrentItemAndTheListScrollsWithIt) {
   }
 }
 
+// Only the items in view are drawn: an item changed out of view leaves the screen as it is and
+// shows its change once the list scrolls to it, and one changed in view shows it on its line.
+TEST(KitList, AnItemChangedOutOfViewShowsOnlyOnceScrolledTo) {
+  using LINES = std::vector<std::string>;
+  LIST_KIT kit;
+  kit.Run();
+  kit.list_object->Item(6)->SetText("Gulf");
+  EXPECT_EQ(kit.Shown(), (LINES{"Alpha", "Bravo", "Charlie", "Delta"}));
+  kit.list_object->Item(1)->SetText("Beta");
+  EXPECT_EQ(kit.Shown(), (LINES{"Alpha", "Beta", "Charlie", "Delta"}));
+  kit.Run({click(5, 2, L_WHEEL, 1)});
+  EXPECT_EQ(kit.Shown(), (LINES{"Delta", "Echo", "Foxtrot", "Gulf"}));
+  // The current item, scrolled out of view, changed: nothing of it shows over the items in view,
+  // and the next key brings the view back to the item it reaches.
+  kit.list_object->Item(0)->SetText("Able");
+  EXPECT_EQ(kit.Shown(), (LINES{"Delta", "Echo", "Foxtrot", "Gulf"}));
+  kit.Run({key(L_DOWN)});
+  EXPECT_EQ(kit.Current(), "Beta");
+  EXPECT_EQ(kit.Shown(), (LINES{"Beta", "Charlie", "Delta", "Echo"}));
+  kit.Run({key(L_UP)});
+  EXPECT_EQ(kit.Shown(), (LINES{"Able", "Beta", "Charlie", "Delta"}));
+}
+
 TEST(KitList, ItemsHearTheirSelectionAndActivation) {
   LIST_KIT kit;
   kit.Run({key(L_DOWN)});

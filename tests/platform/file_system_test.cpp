@@ -1,11 +1,13 @@
 // The safe replacement of a file, with the temporary file unnamed while it is written and (as on
 // file systems that cannot do that) named: a failure at each step leaves the existing file byte
 // for byte and no temporary file; a symbolic link is replaced where it points, but not one planted
-// in a shared sticky directory; permission bits and the owner are kept; a read-only directory
+// in a shared sticky directory, nor one swapped in while the name is checked or after its links
+// were followed; permission bits and the owner are kept; a read-only directory
 // refuses the save; a save killed at any step leaves the old file or the new one, whole, and the
 // next save leaves no temporary file of it; a file-size limit fails the write; a name as long as
 // the file system takes is saved.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,12 +16,15 @@
 
 #include <csignal>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "support/temp_directory.h"
@@ -290,6 +295,99 @@ TEST_F(FileSystemTest, ALinkPlantedInASharedStickyDirectoryIsNotFollowed) {
     }
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(names_in(shared), std::set<std::string>{"fleet.rad"});
+  }
+}
+
+// The link checked is the link read, in one step: while another user turns the name in a shared
+// sticky directory from a plain file into a link of theirs and back, as fast as they can, the
+// link is refused or the name found no link, whichever moment the check meets, and never followed.
+TEST_F(FileSystemTest, ALinkPlantedWhileTheNameIsCheckedIsNeverFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "planting a link of another user takes the superuser";
+  const fs::path shared = File("shared");
+  fs::create_directory(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  const fs::path victim = File("victim.rad");
+  write_file(victim, OLD_CONTENTS);
+  const std::string name = (shared / "fleet.rad").string();
+  const std::string spare_link = (shared / "link").string(), spare_file = (shared / "file").string();
+  std::atomic<bool> stop{false};
+  std::thread planter([&] {
+    while (!stop) {
+      if (symlink(victim.c_str(), spare_link.c_str()) == 0 && lchown(spare_link.c_str(), 65534, 65534) == 0) {
+        rename(spare_link.c_str(), name.c_str());
+      }
+      const int handle = open(spare_file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+      if (handle >= 0) {
+        if (fchown(handle, 65534, 65534) == 0) rename(spare_file.c_str(), name.c_str());
+        close(handle);
+      }
+    }
+  });
+  int followed = 0, refused = 0, no_link = 0;
+  for (int i = 0; i < 200000 && (refused < 2000 || no_link < 2000); ++i) {
+    std::string text;
+    const int rc = posix_file_system().ReadLink(name, text);
+    followed += rc == 0;
+    refused += rc == EACCES;
+    no_link += rc == EINVAL;
+  }
+  stop = true;
+  planter.join();
+  EXPECT_EQ(followed, 0);
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(no_link, 0);
+}
+
+// What a save replaces is the file its links were followed to: a link another user swaps into its
+// place after that, before the permission bits or the owner are taken from it, is not followed
+// for them; the save is refused with the file error, and every file stays as it was.
+TEST_F(FileSystemTest, ALinkSwappedInAfterTheTargetWasFollowedIsNotFollowed) {
+  // Swaps the target for a link to the victim just after the operation has answered for it.
+  class C_SWAPPING_FILE_SYSTEM : public C_FAILING_FILE_SYSTEM {
+   public:
+    C_SWAPPING_FILE_SYSTEM(FS_OPERATION after, fs::path target, fs::path victim)
+        : after_(after), target_(std::move(target)), victim_(std::move(victim)) {}
+    int ReadLink(const std::string& path, std::string& text) override {
+      return Swap(FS_OPERATION::READ_LINK, path, C_FAILING_FILE_SYSTEM::ReadLink(path, text));
+    }
+    int PermissionBits(const std::string& path, unsigned& bits) override {
+      return Swap(FS_OPERATION::PERMISSION_BITS, path, C_FAILING_FILE_SYSTEM::PermissionBits(path, bits));
+    }
+
+   private:
+    int Swap(FS_OPERATION operation, const std::string& path, int rc) {
+      if (operation == after_ && path == target_.string() && !fs::is_symlink(target_)) {
+        fs::remove(target_);
+        fs::create_symlink(victim_, target_);
+      }
+      return rc;
+    }
+    FS_OPERATION after_;
+    fs::path target_, victim_;
+  };
+  const struct {
+    const char* name;
+    FS_OPERATION after;
+    SAVE_STEP step;
+  } cases[] = {
+      {"after its links were followed", FS_OPERATION::READ_LINK, SAVE_STEP::TARGET},
+      {"after its permission bits were read", FS_OPERATION::PERMISSION_BITS, SAVE_STEP::PERMISSIONS},
+  };
+  const fs::path target = File("fleet.rad"), victim = File("victim.rad");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(target);
+    write_file(target, OLD_CONTENTS);
+    write_file(victim, OLD_CONTENTS);
+    ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
+    C_SWAPPING_FILE_SYSTEM swapping(c.after, target, victim);
+    const SAVE_RESULT result = replace_file_contents(file_system(), target, NEW_CONTENTS);
+    EXPECT_EQ(result.step, c.step);
+    EXPECT_EQ(result.error, ELOOP);
+    EXPECT_TRUE(fs::is_symlink(target));
+    EXPECT_EQ(read_file(victim), OLD_CONTENTS);
+    EXPECT_EQ(bits_of(victim), 0600u);
+    EXPECT_EQ(names_in(directory_.Path()), (std::set<std::string>{"fleet.rad", "victim.rad"}));
   }
 }
 
