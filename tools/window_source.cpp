@@ -29,10 +29,11 @@ int text_cells(const std::string& utf8) {
       if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) stored.push_back(c);
     }
   }
-  int widest = 0, line = 0;
-  for (char c : stored) {
-    line = c == '\n' ? 0 : line + 1;
-    widest = std::max(widest, line);
+  int widest = 0;
+  for (std::size_t start = 0; start <= stored.size();) {
+    const std::size_t end = std::min(stored.find('\n', start), stored.size());
+    widest = std::max(widest, ui_text_most_width(std::string_view(stored).substr(start, end - start)));
+    start = end + 1;
   }
   return widest;
 }

@@ -33,8 +33,9 @@ using TEXTS = std::map<std::string, std::string>;
 // The text of a language: its own, else the English one, else the one for every language.
 std::string pick(const TEXTS& texts, const std::string& language);
 
-// Cells a text takes on screen: its widest line, a character stored in two bytes (Chinese)
-// counting two cells.
+// Cells a text takes on screen on any terminal: its widest line, a character stored in two bytes
+// counting two cells (a terminal may draw some, a quotation mark or a Greek letter, in one; the
+// kit's ui_text_most_width).
 int text_cells(const std::string& utf8);
 
 // Chinese punctuation takes no blank beside it: a Chinese text (language "ch", or a text given for

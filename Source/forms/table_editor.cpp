@@ -8,6 +8,7 @@
 #include "forms/data_window.h"
 #include "forms/scalar_editors.h"
 #include "kit/event_manager.h"
+#include "kit/international.h"
 #include "kit/kit.h"
 #include "kit/number_field.h"
 #include "kit/table.h"
@@ -16,7 +17,6 @@
 #include "params/table_param.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
-#include "services/error_status.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
 #include "services/messages.h"
@@ -556,7 +556,7 @@ void C_TABLE_EDITOR::ReturnToRefusedRow(C_FIELD_INFO& entry) {
 namespace {
 
 constexpr int PRINT_CELL_WIDTH = 20;
-constexpr std::size_t PRINT_LINE_LIMIT = 60;
+constexpr int PRINT_LINE_LIMIT = 60;
 const char* const PRINT_INDENT = "   ";
 
 // The head of a column: its prompt after "Table - ", or the whole prompt.
@@ -591,11 +591,11 @@ std::vector<TABLE_PRINT_LINE> format_table_field(const C_FIELD_INFO& entry, UI_W
   // Lines longer than the limit go out and continue indented.
   std::string line = PRINT_INDENT;
   const auto add_cell = [&](const std::string& text) {
-    if (line.size() > PRINT_LINE_LIMIT) {
+    if (ui_text_width(line) > PRINT_LINE_LIMIT) {
       text_line(line);
       line = PRINT_INDENT;
     }
-    append_padded(line, text, PRINT_CELL_WIDTH);
+    ui_append_padded(line, text, PRINT_CELL_WIDTH);
   };
   for (UI_WINDOW_OBJECT* child = record->First(); child; child = child->Next()) {
     const C_FIELD_INFO& column = find_field_by_name(child->stringID);
@@ -607,7 +607,7 @@ std::vector<TABLE_PRINT_LINE> format_table_field(const C_FIELD_INFO& entry, UI_W
   new_line();
   for (int r = 0; r < rows->GetRowCount(); ++r) {
     line.clear();
-    append_padded(line, std::to_string(r + 1), 3);
+    ui_append_padded(line, std::to_string(r + 1), 3);
     for (UI_WINDOW_OBJECT* child = record->First(); child; child = child->Next()) {
       const C_FIELD_INFO& column = find_field_by_name(child->stringID);
       const int c = column_of(column);

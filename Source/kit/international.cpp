@@ -29,9 +29,8 @@ bool convert(const char* to, const char* from, const std::string& in, std::strin
   return true;
 }
 
-// One double-byte character, through a converter kept open for the whole run.
-bool cp936_pair(char first, char second, char32_t& result) {
-  static iconv_t cd = iconv_open("UTF-32LE", "CP936");
+// One double-byte character, through a converter from CP936 to UTF-32LE.
+bool cp936_pair(iconv_t cd, char first, char second, char32_t& result) {
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   char in[2] = {first, second};
@@ -137,6 +136,10 @@ STEP window_step(std::string_view text, std::size_t at) {
   const UI_CHAR c = ui_char_at(text, at);
   return {static_cast<std::size_t>(c.bytes), c.width};
 }
+STEP widest_step(std::string_view text, std::size_t at) {
+  const UI_CHAR c = ui_char_at(text, at);
+  return {static_cast<std::size_t>(c.bytes), c.bytes};
+}
 STEP system_step(std::string_view text, std::size_t at) {
   const UI_SYSTEM_CHAR c = ui_system_char_at(text, at);
   return {c.bytes, c.width};
@@ -148,22 +151,74 @@ UI_CHAR ui_char_at(std::string_view text, std::size_t at) {
   const auto c = static_cast<unsigned char>(text[at]);
   if (c < 0x80) return {c, 1, 1};
   if (lead_byte(c) && at + 1 < text.size() && trail_byte(static_cast<unsigned char>(text[at + 1]))) {
-    return {static_cast<std::uint16_t>(c << 8 | static_cast<unsigned char>(text[at + 1])), 2, 2};
+    const auto code = static_cast<std::uint16_t>(c << 8 | static_cast<unsigned char>(text[at + 1]));
+    return {code, 2, ui_code_width(code)};
   }
   return {'?', 1, 1};
+}
+
+namespace {
+
+// The rows of the double-byte set that hold characters a terminal may draw one cell wide: the
+// symbols, Greek, Cyrillic, the pinyin letters and the box lines (lead bytes 0xA1 to 0xA9). Every
+// other row holds Chinese characters and full-width forms, which take two cells wherever they
+// can be shown at all.
+constexpr unsigned SYMBOL_ROW_FIRST = 0xA1, SYMBOL_ROW_LAST = 0xA9;
+constexpr unsigned TRAIL_FIRST = 0x40, TRAILS = 0xFF - TRAIL_FIRST;
+
+// The characters of the symbol rows (0 where CP936 has none), converted once, through a
+// converter of their own so that any thread may ask.
+using SYMBOL_ROWS = std::array<char32_t, (SYMBOL_ROW_LAST - SYMBOL_ROW_FIRST + 1) * TRAILS>;
+const SYMBOL_ROWS& symbol_rows() {
+  static const SYMBOL_ROWS rows = [] {
+    SYMBOL_ROWS converted{};
+    iconv_t cd = iconv_open("UTF-32LE", "CP936");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return converted;
+    for (unsigned lead = SYMBOL_ROW_FIRST; lead <= SYMBOL_ROW_LAST; ++lead) {
+      for (unsigned trail = TRAIL_FIRST; trail < 0xFF; ++trail) {
+        char32_t c = 0;
+        if (trail_byte(static_cast<unsigned char>(trail)) &&
+            cp936_pair(cd, static_cast<char>(lead), static_cast<char>(trail), c) && !format_char(c)) {
+          converted[(lead - SYMBOL_ROW_FIRST) * TRAILS + (trail - TRAIL_FIRST)] = c;
+        }
+      }
+    }
+    iconv_close(cd);
+    return converted;
+  }();
+  return rows;
+}
+
+}  // namespace
+
+int ui_code_width(std::uint16_t code) {
+  if (!ui_double_byte_code(code)) return 1;
+  const unsigned lead = code >> 8, trail = code & 0xFF;
+  if (lead < SYMBOL_ROW_FIRST || lead > SYMBOL_ROW_LAST || trail < TRAIL_FIRST || trail == 0xFF) return 2;
+  // Asked of the locale each time: the program sets its locale once, and tests change theirs.
+  const char32_t c = symbol_rows()[(lead - SYMBOL_ROW_FIRST) * TRAILS + (trail - TRAIL_FIRST)];
+  return c != 0 && ::wcwidth(static_cast<wchar_t>(c)) == 1 ? 1 : 2;
 }
 
 std::size_t ui_char_start(std::string_view text, std::size_t at) { return start_of(text, at, window_step); }
 
 int ui_text_width(std::string_view text) { return width_of(text, window_step); }
 
+int ui_text_most_width(std::string_view text) { return width_of(text, widest_step); }
+
+void ui_append_padded(std::string& line, std::string_view text, int cells) {
+  line += text;
+  const int pad = cells - ui_text_width(text);
+  line.append(static_cast<std::size_t>(pad < 1 ? 1 : pad), ' ');
+}
+
 void ui_append_code(std::string& text, std::uint16_t code) {
-  if (ui_wide_code(code)) text.push_back(static_cast<char>(code >> 8));
+  if (ui_double_byte_code(code)) text.push_back(static_cast<char>(code >> 8));
   text.push_back(static_cast<char>(code & 0xFF));
 }
 
 char32_t ui_code_to_char(std::uint16_t code) {
-  if (!ui_wide_code(code)) return code >= 0x20 && code < 0x7F ? code : U'?';
+  if (!ui_double_byte_code(code)) return code >= 0x20 && code < 0x7F ? code : U'?';
   // Each double-byte character is converted once and kept, in a row per lead byte made when a
   // character of that row is first shown.
   static std::array<std::unique_ptr<std::array<char32_t, 256>>, 256> converted;
@@ -172,7 +227,9 @@ char32_t ui_code_to_char(std::uint16_t code) {
   char32_t& c = (*row)[code & 0xFF];
   if (c == 0) {
     char32_t converted = 0;
-    const bool shown = cp936_pair(static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), converted) &&
+    // The converter is kept open for the whole run.
+    static iconv_t cd = iconv_open("UTF-32LE", "CP936");
+    const bool shown = cp936_pair(cd, static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), converted) &&
                        !format_char(converted);
     c = shown ? converted : U'\uFF1F';
   }

@@ -2,9 +2,13 @@
 // International texts: the message table of the window file by name, and the texts of the window
 // file's encoding (CP936). Inside the kit every text keeps that encoding: an ASCII byte is one
 // character one cell wide; a lead byte 0x81..0xFE followed by a trail byte 0x40..0xFE (not 0x7F)
-// is one double-byte character two cells wide, never split. Any other byte is one cell shown as
-// '?'. So a text's display width is its length in bytes. Conversion to the terminal's characters
-// happens only where cells reach the terminal (and in screen dumps).
+// is one double-byte character, never split. Any other byte is one cell shown as '?'. A
+// double-byte character takes the cells the terminal gives it: two, or one where the running
+// locale draws its character one cell wide (the marks and letters of the symbol rows that
+// Unicode counts as ambiguous: “ ” ‘ ’ · — … ° § ×, Greek and Cyrillic letters, box lines and
+// the like), so that the text after it follows at once. A text is therefore never wider than its
+// bytes, which is the width that checks made without a terminal take. Conversion to the terminal's
+// characters happens only where cells reach the terminal (and in screen dumps).
 
 #include <cstddef>
 #include <cstdint>
@@ -42,10 +46,18 @@ UI_CHAR ui_char_at(std::string_view text, std::size_t at);
 std::size_t ui_char_start(std::string_view text, std::size_t at);
 // Display width in cells.
 int ui_text_width(std::string_view text);
+// The most cells a text of one line takes on any terminal: its bytes, a double-byte character
+// counted two cells. A text that fits so fits wherever it is shown.
+int ui_text_most_width(std::string_view text);
 // Appends a character code to a text.
 void ui_append_code(std::string& text, std::uint16_t code);
 // True for a code of a double-byte character.
-inline bool ui_wide_code(std::uint16_t code) { return code > 0xFF; }
+inline bool ui_double_byte_code(std::uint16_t code) { return code > 0xFF; }
+// The cells a character code takes (see above): 1 or 2.
+int ui_code_width(std::uint16_t code);
+// Appends a text and then blanks up to `cells` cells, measured from the text alone, and at least
+// one: a column of a printed table.
+void ui_append_padded(std::string& line, std::string_view text, int cells);
 
 // The character a code shows on the terminal: control bytes and bytes that form no character
 // as '?', double-byte characters that CP936 does not map (or maps to a format character, see

@@ -74,7 +74,7 @@ void UI_CELL_GRID::PutCorner(int column, int line, char32_t corner, std::uint8_t
 
 int UI_CELL_GRID::PutCell(int column, int line, UI_CELL cell, const UI_REGION& clip_region) {
   const UI_REGION clip = clip_region.Intersect(Bounds());
-  const bool wide = ui_wide_code(cell.code);
+  const bool wide = ui_code_width(cell.code) == 2;
   const int next = column + (wide ? 2 : 1);
   if (clip.Empty() || line < clip.top || line > clip.bottom) return next;
   if (!wide && cell.code < 0x20) cell.code = ' ';
@@ -179,7 +179,7 @@ void UI_CELL_GRID::SendChanges(UI_CELL_GRID& shown, const SEND& send) {
     for (int column = std::max(DamageLeft(line) - 1, 0); column <= right; ++column) {
       const UI_CELL& cell = row[column];
       if (cell.continuation) continue;
-      const int width = ui_wide_code(cell.code) ? 2 : 1;
+      const int width = ui_code_width(cell.code);
       const bool same = cell == shown_row[column] &&
                         (width == 1 || column + 1 >= columns || row[column + 1] == shown_row[column + 1]);
       if (same && column != forced) continue;

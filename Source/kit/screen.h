@@ -2,8 +2,9 @@
 // The screen: one grid of character cells that every view draws into, with the damage of each
 // line (which cells changed since the terminal was last brought up to date) and the caret.
 //
-// Cells hold codes of the window file's encoding (see international.h): a double-byte character
-// takes two cells, its code in the left one and the right one marked as its continuation. Writes
+// Cells hold codes of the window file's encoding (see international.h): a double-width character
+// takes two cells, its code in the left one and the right one marked as its continuation; a
+// double-byte character the terminal draws one cell wide takes one cell, as ASCII does. Writes
 // are width-safe: writing over either half of a double-width character turns its other half into
 // a space, and a double-width character cut by the clip edge shows a space in its visible half,
 // so that no stray half ever stands on the screen. A system text (UTF-8, see international.h) is
@@ -50,7 +51,7 @@ struct UI_CELL {
   bool continuation = false;  // the right half of a double-width character
   // A cell of a system text beyond ASCII: the number of the glyph it shows (ui_glyph). Its code is
   // then '?', or the full-width '?' of the window file's encoding for a double-width character,
-  // for whatever reads codes only.
+  // for whatever reads codes only (a cell's code gives its width: ui_code_width).
   std::uint32_t glyph = 0;
   // Compared as its bytes: a drawing compares every cell it writes, and a cell has no padding.
   bool operator==(const UI_CELL& other) const { return std::memcmp(this, &other, sizeof(UI_CELL)) == 0; }

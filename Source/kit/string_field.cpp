@@ -80,7 +80,7 @@ void UIW_STRING::RestoreState(const UI_OBJECT_STATE& state) {
   first_shown_ = std::min(first_shown_, caret_);
 }
 
-bool UIW_STRING::Accepts(std::uint16_t code, std::size_t) const { return ui_wide_code(code) || code >= 0x20; }
+bool UIW_STRING::Accepts(std::uint16_t code, std::size_t) const { return ui_double_byte_code(code) || code >= 0x20; }
 
 void UIW_STRING::MoveCaret(std::size_t to) {
   to = CHARS{systemText}.Boundary(text, std::min(to, text.size()));
@@ -165,7 +165,7 @@ int UIW_STRING::Event(const UI_EVENT& event) {
   switch (event.type) {
     case E_KEY: {
       const auto code = static_cast<std::uint16_t>(event.key);
-      const char32_t typed = event.character ? event.character : ui_wide_code(code) ? ui_code_to_char(code) : code;
+      const char32_t typed = event.character ? event.character : ui_double_byte_code(code) ? ui_code_to_char(code) : code;
       if (!editable || (event.modifiers & (KM_ALT | KM_CTRL)) || control(typed)) return S_UNKNOWN;
       if (PassesOn(code)) return S_UNKNOWN;
       if (systemText) {

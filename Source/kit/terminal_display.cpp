@@ -182,8 +182,7 @@ char32_t ui_frame_char(const UI_CELL& cell) {
 UI_TERMINAL_CELLS ui_terminal_wide_cells(char32_t c, int width) {
   if (width == 2) return {c, 0};
   if (width != 1) return {U'?', U' '};
-  const bool opening = c == U'\u201C' || c == U'\u2018';  // the opening quotation marks
-  return opening ? UI_TERMINAL_CELLS{U' ', c} : UI_TERMINAL_CELLS{c, U' '};
+  return {c, U' '};
 }
 
 void UI_TERMINAL_DISPLAY::Flush() {
@@ -198,7 +197,7 @@ void UI_TERMINAL_DISPLAY::Flush() {
       put_cell(line, column, glyph[0], cell.attr, colours_, &glyph);
       return;
     }
-    if (!ui_wide_code(cell.code)) {
+    if (ui_code_width(cell.code) == 1) {
       put_cell(line, column, c, cell.attr, colours_);
       return;
     }

@@ -35,10 +35,9 @@ UI_TERMINAL_KEY ui_terminal_sequence(const std::string& sequence, UI_EVENT& even
 // release, a wheel turn (data -1 up, +1 down) or a move.
 void ui_terminal_mouse(unsigned long buttons, int column, int line, UI_EVENT& event);
 // What the terminal shows in the two cells of a double-width code whose character it draws
-// `width` cells wide (wcwidth): the character alone when it takes both cells (`second` 0). A
-// character drawn one cell wide keeps its two cells with a blank on the side away from the text
-// it belongs to, as a full-width font draws it: before an opening quotation mark, after any other
-// character. One the terminal cannot draw shows as '?'.
+// `width` cells wide (wcwidth): the character alone when it takes both cells (`second` 0). One
+// the terminal draws one cell wide after all (a character the kit counts two cells in every locale,
+// see ui_code_width) keeps its two cells, with a blank after it; one it cannot draw shows as '?'.
 struct UI_TERMINAL_CELLS {
   char32_t first, second;
   bool operator==(const UI_TERMINAL_CELLS&) const = default;

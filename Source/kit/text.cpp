@@ -7,7 +7,7 @@
 
 namespace {
 
-// Double-width punctuation that a line never starts with (closing marks, stops and commas) or
+// Double-byte punctuation that a line never starts with (closing marks, stops and commas) or
 // never ends with (opening marks), by its code in the window file's encoding.
 bool closes(std::uint16_t code) {
   switch (code) {
@@ -37,7 +37,7 @@ std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     // One paragraph, broken into lines. A line may end at a space (which goes with the break) or
-    // between two characters of which one is double-width, as Chinese text breaks, but not before
+    // between two characters of which one is double-byte, as Chinese text breaks, but not before
     // a closing mark nor after an opening one.
     std::size_t line_start = start;
     std::size_t cut_at = std::string::npos, next_at = 0;  // the last place the line may end
@@ -45,7 +45,7 @@ std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
     int used = 0;
     for (std::size_t i = start; i < end;) {
       const UI_CHAR c = ui_char_at(text, i);
-      if (i > line_start && (c.width == 2 || previous.width == 2) && !closes(c.code) &&
+      if (i > line_start && (ui_double_byte_code(c.code) || ui_double_byte_code(previous.code)) && !closes(c.code) &&
           !opens(previous.code) && c.code != ' ' && previous.code != ' ') {
         cut_at = i;
         next_at = i;

@@ -67,9 +67,3 @@ void C_ERROR_STATUS::Show() const {
   busy_reset();
   message_box(title, text, 0);
 }
-
-void append_padded(std::string& line, const std::string& text, int width) {
-  line += text;
-  const int pad = width - static_cast<int>(text.size());
-  line.append(static_cast<std::size_t>(pad < 1 ? 1 : pad), ' ');
-}

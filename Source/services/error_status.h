@@ -3,7 +3,6 @@
 // (category, code) pair, which Show turns into a message box through two lookup tables.
 
 #include <cstdint>
-#include <string>
 
 class C_ERROR_STATUS {
  public:
@@ -31,7 +30,3 @@ constexpr int FILE = 1, MEMORY = 2, RADIO_LINK = 5, FILE_HEADER = 6, RADIO_DATA 
 
 // Error codes of file operations (category FILE).
 constexpr int FILE_ERROR_OPEN = 1, FILE_ERROR_READ = 3, FILE_ERROR_WRITE = 4, FILE_ERROR_SEEK = 7;
-
-// Appends the text to the line, then spaces up to the width (measured from the text alone),
-// and at least one space.
-void append_padded(std::string& line, const std::string& text, int width);

@@ -120,6 +120,49 @@ TEST(KitStringField, KeysEditTheBufferAndTheFieldScrolls) {
   EXPECT_EQ(ui_to_utf8(kit.field->Text()), "x台");
 }
 
+// Quotation marks and the like that the terminal draws one cell wide take one cell in a field: the
+// caret, the scrolling, the cut at the field's edge and a click all count them so.
+TEST(KitStringField, MarksTheTerminalDrawsNarrowTakeOneCell) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  struct CASE {
+    const char* name;
+    int width;
+    std::vector<UI_EVENT> keys;
+    const char* shown;  // the field's cells
+    const char* text;
+    int caret;          // cell of the caret in the field
+  } cases[] = {
+      {"typed", 8, input("“电台”"), "“电台”  ", "“电台”", 6},
+      {"caret back over the closing mark", 8, input("“电台”", {L_LEFT}), "“电台”  ", "“电台”", 5},
+      {"caret back over a Chinese character", 8, input("“电台”", {L_LEFT, L_LEFT}), "“电台”  ", "“电台”", 3},
+      {"Delete takes the mark alone", 8, input("“电台”", {L_HOME, L_DELETE}), "电台”   ", "电台”", 0},
+      {"scrolled past its width", 6, input("“电台”ab"), "台”ab ", "“电台”ab", 5},
+      {"scrolled back by Home", 6, input("“电台”ab", {L_HOME}), "“电台”", "“电台”ab", 0},
+      {"cut at the edge shows a space", 5, input("a“电台", {L_HOME}), "a“电 ", "a“电台", 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    FIELD_KIT kit(ID::STRING, c.width, 20);
+    kit.Feed(c.keys);
+    EXPECT_EQ(kit.Shown(), c.shown);
+    EXPECT_EQ(ui_to_utf8(kit.field->Text()), c.text);
+    EXPECT_EQ(kit.CaretCell(), c.caret);
+  }
+  // A click puts the caret before the character under the pointer: either half of a Chinese
+  // character, or the one cell of a mark.
+  const struct {
+    int cell, caret;
+  } clicks[] = {{0, 0}, {1, 1}, {2, 1}, {4, 3}, {5, 5}, {6, 6}, {7, 7}, {9, 8}};
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.cell);
+    FIELD_KIT kit(ID::STRING, 10, 20);
+    kit.Feed(input("“电台”ab"));
+    kit.Feed({click(1 + c.cell, 1)});
+    EXPECT_EQ(kit.CaretCell(), c.caret);
+  }
+}
+
 TEST(KitStringField, AFieldOfSystemTextTakesAnyCharacterAndEditsByShownCharacters) {
   C_UTF8_LOCALE locale;
   ASSERT_TRUE(locale.Ok());

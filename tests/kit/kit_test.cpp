@@ -19,6 +19,7 @@
 #include "kit/window_manager.h"
 #include "kit/window.h"
 #include "support/language_files.h"
+#include "support/utf8_locale.h"
 
 namespace {
 
@@ -483,6 +484,37 @@ TEST(KitInternational, ASystemTextInAMessageLosesOnlyWhatTheWindowEncodingLacks)
       {"a cut-off character at the end", std::string("x\xE5\xB9", 3), "x??"},
   };
   for (const auto& c : cases) EXPECT_EQ(ui_system_to_window_text(c.utf8), c.window) << c.what;
+}
+
+// A column of a printed table: the text, then blanks up to its cells measured from the text alone,
+// and at least one blank; a double-byte character counts the cells it takes on the screen.
+TEST(KitInternational, APrintedColumnIsPaddedToItsCellsWithAtLeastOneBlank) {
+  struct CASE {
+    std::string line, text;
+    int cells;
+    std::string expected;
+  };
+  const CASE cases[] = {
+      {"", "abc", 20, "abc" + std::string(17, ' ')},
+      {"", std::string(25, 'x'), 20, std::string(25, 'x') + " "},
+      {"", std::string(20, 'x'), 20, std::string(20, 'x') + " "},
+      {"Label: ", "ab", 5, "Label: ab   "},  // measured from the text alone
+      {"", "", 3, "   "},
+      {"", "abc", 0, "abc "},
+      {"", "abc", -5, "abc "},
+      {"", "\xB5\xE7\xCC\xA8", 6, "\xB5\xE7\xCC\xA8  "},  // two Chinese characters, four cells
+  };
+  for (const CASE& c : cases) {
+    std::string line = c.line;
+    ui_append_padded(line, c.text, c.cells);
+    EXPECT_EQ(line, c.expected) << "text of " << c.text.size() << " bytes in " << c.cells << " cells";
+  }
+  // Quotation marks the terminal draws one cell wide count one cell.
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  std::string line;
+  ui_append_padded(line, "\xA1\xB0\xBC\xD7\xA1\xB1", 6);  // “甲”
+  EXPECT_EQ(line, "\xA1\xB0\xBC\xD7\xA1\xB1  ");
 }
 
 TEST(KitInternational, MessageTableByNumber) {

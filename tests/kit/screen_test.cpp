@@ -16,6 +16,7 @@
 #include "kit/screen.h"
 #include "kit/window.h"
 #include "kit_fixture.h"
+#include "support/utf8_locale.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ namespace {
   for (int line = 0; line < grid.Lines(); ++line) {
     for (int column = 0; column < grid.Columns(); ++column) {
       const UI_CELL& cell = grid.At(column, line);
-      const bool lead = ui_wide_code(cell.code) && !cell.continuation;
+      const bool lead = ui_code_width(cell.code) == 2 && !cell.continuation;
       const bool next_continues = column + 1 < grid.Columns() && grid.At(column + 1, line).continuation;
       if (lead != next_continues) {
         return ::testing::AssertionFailure() << "broken character at " << column << "," << line;
@@ -113,6 +114,48 @@ TEST(KitScreen, OnlyChangedCellsAreSentToTheTerminal) {
     EXPECT_EQ(sent, c.sent);
     EXPECT_EQ(shown.Line(0), grid.Line(0));
     EXPECT_FALSE(grid.Damaged(0));
+  }
+}
+
+// The marks and letters of the symbol rows that a UTF-8 terminal draws one cell wide take one cell
+// in the kit too: the text after them follows at once, with no blank beside them, and the terminal
+// gets each character at the column where it draws it. The full-width stops and brackets keep
+// their two cells; without a locale that knows the characters every double-byte one takes two.
+TEST(KitScreen, MarksTheTerminalDrawsNarrowTakeOneCell) {
+  const struct {
+    const char* mark;  // UTF-8
+    int cells;         // under a UTF-8 locale
+  } cases[] = {
+      {"“", 1}, {"”", 1}, {"‘", 1}, {"’", 1}, {"·", 1}, {"—", 1}, {"…", 1}, {"§", 1}, {"°", 1},
+      {"×", 1}, {"α", 1}, {"Я", 1}, {"─", 1}, {"。", 2}, {"、", 2}, {"，", 2}, {"《", 2}, {"电", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mark);
+    const std::string text = cp936(std::string("电") + c.mark + "b");
+    const std::string expected_sent = std::string("0:电 2:") + c.mark + " " + std::to_string(2 + c.cells) + ":b";
+    {
+      C_UTF8_LOCALE locale;
+      ASSERT_TRUE(locale.Ok());
+      EXPECT_EQ(ui_text_width(text), 3 + c.cells);
+      UI_CELL_GRID grid(10, 1), shown(10, 1);
+      EXPECT_EQ(grid.Text(0, 0, text, ATTR::NORMAL, grid.Bounds()), 3 + c.cells);
+      EXPECT_EQ(grid.Line(0), std::string("电") + c.mark + "b");
+      EXPECT_EQ(grid.At(2, 0).code, ui_char_at(text, 2).code);
+      EXPECT_EQ(grid.At(3, 0).continuation, c.cells == 2);
+      EXPECT_EQ(grid.At(2 + c.cells, 0).code, 'b');
+      EXPECT_TRUE(whole_characters(grid));
+      std::string sent;
+      grid.SendChanges(shown, [&](int column, int, const UI_CELL& cell) {
+        sent += (sent.empty() ? "" : " ") + std::to_string(column) + ":";
+        ui_append_utf8(sent, ui_code_to_char(cell.code));
+      });
+      EXPECT_EQ(sent, expected_sent);
+      // A narrow mark written over the wide character turns its other half into a blank.
+      grid.Text(0, 0, cp936(c.mark), ATTR::NORMAL, grid.Bounds());
+      EXPECT_TRUE(whole_characters(grid));
+      EXPECT_EQ(grid.Line(0), std::string(c.mark) + (c.cells == 1 ? " " : "") + c.mark + "b");
+    }
+    EXPECT_EQ(ui_text_width(text), 5);
   }
 }
 

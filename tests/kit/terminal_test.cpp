@@ -150,7 +150,10 @@ TEST(KitTerminal, MouseReportsBecomePressesReleasesAndTheWheel) {
   }
 }
 
-TEST(KitTerminal, ACharacterDrawnNarrowKeepsItsTwoCellsWithTheBlankOutsideTheText) {
+// A double-byte character the kit gives two cells (every one outside the rows of symbols, whatever
+// the terminal makes of it) fills both: alone when the terminal draws it two cells wide, with a blank
+// after it when in one, as '?' when the terminal cannot draw it.
+TEST(KitTerminal, ACharacterGivenTwoCellsFillsBoth) {
   const struct {
     const char* name;
     char32_t c;
@@ -158,10 +161,7 @@ TEST(KitTerminal, ACharacterDrawnNarrowKeepsItsTwoCellsWithTheBlankOutsideTheTex
     UI_TERMINAL_CELLS shown;
   } cases[] = {
       {"a Chinese character", U'\u7535', 2, {U'\u7535', 0}},
-      {"an opening double quotation mark", U'\u201C', 1, {U' ', U'\u201C'}},
-      {"an opening single quotation mark", U'\u2018', 1, {U' ', U'\u2018'}},
-      {"a closing double quotation mark", U'\u201D', 1, {U'\u201D', U' '}},
-      {"an ellipsis", U'\u2026', 1, {U'\u2026', U' '}},
+      {"a character drawn in one cell", U'\uE000', 1, {U'\uE000', U' '}},
       {"a character the terminal cannot draw", U'\u2460', -1, {U'?', U' '}},
   };
   for (const auto& c : cases) {
@@ -178,8 +178,8 @@ void start_dialog(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, const std::st
   ASSERT_TRUE(tmux.WaitFor("Test dialog")) << tmux.Screen();
 }
 
-// A quoted Chinese text shows its quotation marks against the quoted characters, without a blank
-// inside them, as in the messages that name a field.
+// A quoted Chinese text shows its quotation marks against the quoted characters and the text
+// after them, without a blank on either side, as in the messages that name a field.
 TEST(KitTerminal, QuotationMarksStandAgainstTheTextTheyQuote) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_TEST_DIRECTORY dir;
@@ -188,7 +188,7 @@ TEST(KitTerminal, QuotationMarksStandAgainstTheTextTheyQuote) {
   if (HasFatalFailure()) return;
   tmux.Keys("-l '“电台”!'");
   ASSERT_TRUE(tmux.WaitFor("!")) << tmux.Screen();
-  EXPECT_NE(tmux.Screen().find("Name:     “电台” !"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("Name:    “电台”!"), std::string::npos) << tmux.Screen();
   tmux.Keys("Escape");
   ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
 }

@@ -1,5 +1,4 @@
-// The error status: its two lookup tables, the box it shows, and the padding helper of printed
-// columns.
+// The error status: its two lookup tables and the box it shows.
 
 #include <gtest/gtest.h>
 
@@ -65,28 +64,6 @@ TEST(ErrorStatus, TheNewestFailureReplacesThePrevious) {
   status.Clear();
   EXPECT_EQ(status.category, 0);
   EXPECT_EQ(status.code, 0);
-}
-
-TEST(AppendPadded, PadsTheTextToTheWidthWithAtLeastOneSpace) {
-  struct CASE {
-    std::string line, text;
-    int width;
-    std::string expected;
-  };
-  const CASE cases[] = {
-      {"", "abc", 20, "abc" + std::string(17, ' ')},
-      {"", std::string(25, 'x'), 20, std::string(25, 'x') + " "},
-      {"", std::string(20, 'x'), 20, std::string(20, 'x') + " "},
-      {"Label: ", "ab", 5, "Label: ab   "},  // measured from the text alone
-      {"", "", 3, "   "},
-      {"", "abc", 0, "abc "},
-      {"", "abc", -5, "abc "},
-  };
-  for (const CASE& c : cases) {
-    std::string line = c.line;
-    append_padded(line, c.text, c.width);
-    EXPECT_EQ(line, c.expected) << "text of " << c.text.size() << " at width " << c.width;
-  }
 }
 
 TEST(Busy, SectionsNestAndResetEndsThemAll) {

@@ -1,10 +1,12 @@
 #include "support/tmux.h"
 
+#include <locale.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -72,10 +74,16 @@ int screen_columns(const std::string& screen, std::size_t at) {
   const auto byte = static_cast<unsigned char>(screen[at]);
   if (byte < 0x80) return 1;
   if (byte < 0xC0) return 0;
-  if (byte < 0xE0) return 1;
-  // U+2500 to U+257F: E2 94 xx and E2 95 xx.
-  const auto next = at + 1 < screen.size() ? static_cast<unsigned char>(screen[at + 1]) : 0;
-  return byte == 0xE2 && (next == 0x94 || next == 0x95) ? 1 : 2;
+  // The character's width as the terminal draws it, under the UTF-8 locale the programs run in.
+  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  if (utf8 == static_cast<locale_t>(0)) return byte < 0xE0 ? 1 : 2;
+  const locale_t previous = uselocale(utf8);
+  std::mbstate_t state{};
+  wchar_t c = 0;
+  const std::size_t bytes = std::mbrtowc(&c, screen.data() + at, screen.size() - at, &state);
+  const int width = bytes == 0 || bytes > 4 ? 1 : ::wcwidth(c);
+  uselocale(previous);
+  return width < 1 ? 1 : width;
 }
 
 SCREEN_PLACE find_on_screen(const std::string& screen, const std::string& text) {

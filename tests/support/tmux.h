@@ -9,12 +9,12 @@ struct SCREEN_PLACE {
   int column = -1;
   int line = -1;
 };
-// Where a text first stands on a screen as tmux prints it: a character of three bytes or more
-// (the Chinese ones) takes two columns.
+// Where a text first stands on a screen as tmux prints it, each character taking the columns
+// screen_columns gives it.
 SCREEN_PLACE find_on_screen(const std::string& screen, const std::string& text);
-// The columns the character that starts at a byte of a screen takes: two for a character of three
-// bytes or more but the frames' line-drawing characters, else one; none for a byte inside a
-// character.
+// The columns the character that starts at a byte of a screen takes, as a UTF-8 terminal draws it:
+// two for a Chinese character, one for ASCII, the frames' lines and the marks a terminal draws
+// narrow (“ ” … §), none for a byte inside a character.
 int screen_columns(const std::string& screen, std::size_t at);
 
 // Runs a shell command; answers what it wrote to standard output.
