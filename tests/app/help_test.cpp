@@ -32,16 +32,17 @@ struct TOPIC {
   std::string name;
   int context;
   std::string title;  // UTF-8
+  std::string body = {};  // "text of " and the name when empty
 };
 
-// A help container holding the topics in that order; the body of each names its topic.
+// A help container holding the topics in that order.
 std::string write_topics(const C_TEST_DIRECTORY& dir, const std::string& file, const std::vector<TOPIC>& topics) {
   C_DATA_FILE_WRITER writer;
   writer.AddDirectory(HELP_DIRECTORY);
   for (const TOPIC& t : topics) {
     C_RECORD_WRITER out;
     out.Text(window_text(t.title));
-    out.Text("text of " + t.name);
+    out.Text(t.body.empty() ? "text of " + t.name : t.body);
     writer.AddObject(std::string(HELP_DIRECTORY) + "~" + t.name, static_cast<std::int16_t>(t.context), out.bytes);
   }
   const std::string path = dir.File(file);
@@ -489,6 +490,76 @@ TEST(HelpIndex, TypingInTheSearchFieldChoosesAtTheNextTickAndShowOpensTheTopic) 
   f.Command(CMD_HELP_INDEX);
   EXPECT_EQ(chosen(*window), "HLP_ALPHA");
   EXPECT_EQ(window->searchField->Text(), "");
+}
+
+// Each view takes the focus the user's keys need, however it came up: the index view its search
+// field, so that typing searches; the topic view its text, so that the keys scroll it. The views
+// are changed by the buttons, pressed with Tab and Enter.
+TEST(HelpIndex, EachViewTakesTheFocusItsKeysNeed) {
+  std::string long_body;
+  for (int line = 1; line <= 40; ++line) long_body += "line " + std::to_string(line) + "\n";
+  const std::vector<TOPIC> topics = {{"HLP_LONG", 1, "Long topic", long_body}, {"HLP_SHORT", 2, "Short topic"}};
+  for (const int command : {CMD_HELP_INDEX, CMD_MANUAL}) {
+    SCOPED_TRACE(command == CMD_MANUAL ? "manual" : "help index");
+    MAIN_WINDOW_FIXTURE f;
+    C_HELP_INDEX_WINDOW* window = command == CMD_MANUAL ? main_window->ManualWindow() : main_window->HelpIndex();
+    use_topics(f.dir, window, topics);
+    auto type = [&](const std::string& text) {
+      for (const char c : text) {
+        UI_EVENT key(E_KEY);
+        key.key = static_cast<unsigned char>(c);
+        f.Run({key});
+      }
+    };
+    auto tick = [&] { window->Event(UI_EVENT(E_TIMER)); f.Run(); };
+    auto scrolled = [&] {
+      int position = 0, total = 0, shown = 0;
+      window->view.text->ScrollInfo(position, total, shown);
+      return position;
+    };
+    auto expect_search = [&](const char* step) {
+      SCOPED_TRACE(step);
+      ASSERT_FALSE(window->TopicShown());
+      EXPECT_EQ(window->FocusObject(), window->searchField);
+      window->searchField->SetText("");
+      type("Long topic");
+      EXPECT_EQ(window->searchField->Text(), "Long topic");
+    };
+    auto expect_scroll = [&](const char* step) {
+      SCOPED_TRACE(step);
+      ASSERT_TRUE(window->TopicShown());
+      EXPECT_EQ(window->Topic().name, "HLP_LONG");
+      EXPECT_EQ(window->FocusObject(), window->view.text);
+      const int before = scrolled();
+      f.Run({key(L_PGDN)});
+      EXPECT_GT(scrolled(), before);
+    };
+    f.Command(command);
+    expect_search("opened");
+    // The whole title typed: Show (Enter, the default button) shows its topic.
+    f.Run({key(L_SELECT)});
+    tick();
+    if (!window->TopicShown()) {  // the help index took the title into the search field first
+      f.Run({key(L_SELECT)});
+      tick();
+    }
+    expect_scroll("shown by the Show button");
+    // Tab to the Index button, Enter: the index again.
+    window->MakeCurrent(window->showButton);
+    f.Run({key(L_SELECT)});
+    tick();
+    expect_search("back by the Index button");
+    // Presented again from the menu while shown, the focus on the list.
+    window->MakeCurrent(window->topicList);
+    f.Command(command);
+    expect_search("presented again");
+    // Closed, and a topic shown by its context number opens it again.
+    f.Run({UI_EVENT(CMD_CANCEL)});
+    ASSERT_FALSE(window->Shown());
+    window->ShowContext(1);
+    f.Run();
+    expect_scroll("opened on a topic");
+  }
 }
 
 TEST(HelpIndex, ContextNumbersShowTheirTopicsAndAnUnknownOneChangesNothing) {
