@@ -392,6 +392,35 @@ TEST(HelpIndex, ListsTheTopicsByTitleAndTheManualInFileOrder) {
   EXPECT_EQ(main_window->WindowListCount(), 1);
 }
 
+// A topic list longer than its place shows a scroll bar at its right edge, in the help index and
+// in the manual, and a click on its lower arrow brings the next title into view.
+TEST(HelpIndex, ATopicListLongerThanItsPlaceScrollsByItsBar) {
+  std::vector<TOPIC> topics;
+  for (int n = 10; n < 30; ++n) topics.push_back({"HLP_T" + std::to_string(n), n, "Topic " + std::to_string(n)});
+  for (const int command : {CMD_HELP_INDEX, CMD_MANUAL}) {
+    SCOPED_TRACE(command == CMD_MANUAL ? "manual" : "help index");
+    MAIN_WINDOW_FIXTURE f;
+    C_HELP_INDEX_WINDOW* window = command == CMD_MANUAL ? main_window->ManualWindow() : main_window->HelpIndex();
+    use_topics(f.dir, window, topics);
+    f.Command(command);
+    const UI_REGION list = window->topicList->ScreenRegion();
+    ASSERT_LT(list.Height(), 20);
+    const auto at = [&](int column, int line) { f.Screen(); return f.display->grid.At(column, line).code; };
+    EXPECT_EQ(at(list.right, list.top), '^');
+    EXPECT_EQ(at(list.right, list.bottom), 'v');
+    const auto shown_last = [&] {
+      f.Screen();
+      const std::string line = f.display->grid.Line(list.bottom).substr(static_cast<std::size_t>(list.left),
+                                                                          static_cast<std::size_t>(list.Width() - 1));
+      return line.substr(0, line.find_last_not_of(' ') + 1);
+    };
+    const std::string last = "Topic " + std::to_string(10 + list.Height() - 1);
+    EXPECT_NE(shown_last().find(last), std::string::npos) << shown_last();
+    f.Run({click(list.right, list.bottom), click(list.right, list.bottom, L_END_SELECT)});
+    EXPECT_NE(shown_last().find("Topic " + std::to_string(10 + list.Height())), std::string::npos) << shown_last();
+  }
+}
+
 // The help index takes the first title that is not below the text in the order of its list (as a
 // list box does, typing always lands on a title: past the last one, on the last); the manual only
 // a whole title. Typing the text chooses the same item a moment later; Show (FindTopic) also puts
