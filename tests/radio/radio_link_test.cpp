@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "radio/radio_image.h"
@@ -18,6 +17,7 @@
 #include "sim/radio_simulator.h"
 #include "sim/sim_image.h"
 #include "support/scripted_presenter.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -170,9 +170,11 @@ TEST_F(RadioLink, AFrameHeldUpBetweenItsBytesIsStillAnswered) {
   // A busy machine may hold the program up between two bytes of a request for a while; within
   // the pause that the protocol allows between bytes the radio still takes the frame whole.
   const BYTES request = C_RADIO_SIMULATOR::BuildFrame(35, {16});
+  const std::uint64_t received = sim.BytesReceived();
   link->PutByte(request[0]);
   link->PutByte(request[1]);
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_TRUE(wait_until([&] { return sim.BytesReceived() == received + 2; }));
+  sim.PassTime(600000);  // held up for 0.6 s
   for (std::size_t i = 2; i < request.size(); ++i) link->PutByte(request[i]);
   std::uint8_t opcode = 0;
   std::uint8_t payload[C_RADIO_PROTOCOL_BASE::REPLY_PAYLOAD_SIZE];
