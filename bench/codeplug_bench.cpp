@@ -17,8 +17,11 @@
 #include <new>
 #include <vector>
 
+#include "app/loaded_data.h"
 #include "params/error_list.h"
 #include "params/field_info.h"
+#include "params/record_items.h"
+#include "params/status.h"
 #include "params/table_param.h"
 #include "personality/conv_personality.h"
 #include "personality/mpt_personality.h"
@@ -27,6 +30,7 @@
 #include "records/model_table.h"
 #include "records/radio_family.h"
 #include "services/messages.h"
+#include "support/document_builder.h"
 
 // Every heap allocation of the program counts, with the bytes it holds.
 namespace {
@@ -50,6 +54,15 @@ void operator delete(void* p) noexcept {
   std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+// The library's own buffers take the form that answers null: it is paired with the same free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  void* p = std::malloc(size ? size : 1);
+  if (!p) return nullptr;
+  ++heap.allocations;
+  heap.live_bytes += malloc_usable_size(p);
+  return p;
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 
 namespace {
 
@@ -58,22 +71,26 @@ class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
   bool Present(const std::string&, const std::string&, bool) override { return true; }
 };
 
-std::string model_of_family(int family) {
-  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
-    if (model_info_at(i).family == family) return model_info_at(i).model_number;
-  }
-  return "";
-}
-
-// Fills every list of a personality up to a number of rows (or its capacity).
-template <class PERSONALITY>
-void fill_lists(PERSONALITY& personality, int rows) {
-  for (int field = 0; field < NO_FIELD; ++field) {
-    if (find_field_by_number(field).kind != FIELD_KIND::TABLE) continue;
-    auto* table = dynamic_cast<C_TABLE_PARAM*>(personality.FindItem(field));
-    if (!table) continue;
-    while (table->GetRowCount() < table->MaxRows() && table->GetRowCount() < rows) {
-      if (table->InsertRow(-1) == 0) break;
+// Gives every cell of a list a value the list takes: a cell that its list refuses (a value that
+// must differ from the other rows', as the rows an append repeats do not) steps through its range
+// from the value it holds to the first the list takes, as a user would enter one.
+void make_rows_acceptable(C_TABLE_PARAM& table) {
+  for (int row = 0; row < table.GetRowCount(); ++row) {
+    for (int column = 0; column < table.Columns(); ++column) {
+      const C_PARAM* cell = table.Cell(row, column);
+      if (!cell || cell->IsText()) continue;
+      int value = table.GetCellValue(row, column);
+      if (table.TestCellValue(value, row, column, false) == STATUS_VALID) continue;
+      int minimum = 0, maximum = 0, step = 1;
+      table.GetCellRange(minimum, maximum, step, row, column, false);
+      step = std::max(step, 1);
+      for (long tried = 0; tried <= (static_cast<long>(maximum) - minimum) / step; ++tried) {
+        value = value >= maximum - step + 1 ? minimum : value + step;
+        if (table.TestCellValue(value, row, column, false) == STATUS_VALID) {
+          table.SetCellValue(value, row, column);
+          break;
+        }
+      }
     }
   }
 }
@@ -90,7 +107,7 @@ constexpr int BAND_BASE_UNITS = 8060;  // 403 MHz, in 50 kHz units
 constexpr int PERSONALITIES = 60;
 
 // 60 personalities, the first `trunked` of them trunked, every list filled to `rows_per_list`
-// rows or its capacity.
+// rows or its capacity with values the list takes: a document that validates as a radio's does.
 std::unique_ptr<C_CODEPLUG> maximal_document(int trunked, int rows_per_list) {
   radio_family = FAMILY;
   auto doc = std::make_unique<C_CODEPLUG>();
@@ -120,6 +137,13 @@ std::unique_ptr<C_CODEPLUG> maximal_document(int trunked, int rows_per_list) {
     } else {
       fill_lists(doc->conv_working_copy, rows_per_list);
     }
+    C_PERSONALITY& personality = doc->current_kind == C_PERSONALITY::KIND_TRUNKED
+                                     ? static_cast<C_PERSONALITY&>(doc->mpt_working_copy)
+                                     : doc->conv_working_copy;
+    for (int field = 0; field < NO_FIELD; ++field) {
+      C_PARAM* item = find_field_by_number(field).kind == FIELD_KIND::TABLE ? personality.FindItem(field) : nullptr;
+      if (C_TABLE_PARAM* table = item ? item->AsTable() : nullptr) make_rows_acceptable(*table);
+    }
   }
   doc->SelectPersonality(1);
   doc->context.SetEncodeVersion(15);
@@ -133,8 +157,12 @@ MAXIMAL_IMAGE encode(C_CODEPLUG& doc, int trunked, int rows_per_list) {
   const int size = C_RADIO_HEADER::LONG_SIZE + doc.PersonalityAreaSize(m.target, true);
   m.bytes.assign(static_cast<std::size_t>(size), 0);
   doc.EncodeImage(m.bytes.data(), m.bytes.size(), m.target);
-  m.bytes[30] = static_cast<std::uint8_t>(m.target - 11);  // the radio's own header says its version
-  m.bytes[31] = 0;
+  // The radio's own header says its version (and its check byte covers it).
+  m.bytes[C_RADIO_HEADER::VERSION_OFFSET] = static_cast<std::uint8_t>(m.target - C_VERSION_PARAM::VERSION_BIAS);
+  m.bytes[C_RADIO_HEADER::VERSION_OFFSET + 1] = 0;
+  unsigned long sum = 0;
+  for (int i = 0; i < C_RADIO_HEADER::LONG_SIZE - 1; ++i) sum += m.bytes[static_cast<std::size_t>(i)];
+  m.bytes[C_RADIO_HEADER::LONG_SIZE - 1] = static_cast<std::uint8_t>(header_checksum_of(sum));
   return m;
 }
 
@@ -422,13 +450,35 @@ BENCHMARK(BM_StepPersonality)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DocumentMemory)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 // With --write-largest FILE: writes the largest image a radio holds as a complete codeplug file
-// (for measuring the program with it loaded) instead of running the benchmarks.
+// (for measuring the program with it loaded) instead of running the benchmarks. The image is
+// loaded and checked as the program loads a radio's, and saved as the program saves it: a file
+// that opens as a complete image, valid and ready to edit, at the image's own version.
 int write_largest(const char* path) {
   set_message_presenter(&silent);
   const MAXIMAL_IMAGE& image = radio_sized_image();
-  auto doc = decoded_document(image);
-  if (decode_aborted()) return 1;
-  return save_codeplug_file(path, FILE_TYPE::COMPLETE, doc.get(), "largest image") == 0 ? 0 : 1;
+  clear_decode_abort();
+  clear_personality_overflow();
+  edit_codeplug.header.SetVersion(image.target);
+  edit_codeplug.DecodeImage(image.bytes.data(), image.bytes.size());
+  if (decode_aborted()) {
+    std::fprintf(stderr, "the largest image does not decode: %s\n", decode_abort_reason().c_str());
+    return 1;
+  }
+  check_loaded_data(edit_codeplug, reference_codeplug, LOADED::COMPLETE, image.target);
+  if (!edit_codeplug.context.CompleteLoaded() || !edit_codeplug.context.CompleteValid()) {
+    C_ERROR_LIST invalid;
+    edit_codeplug.HeaderValid(&invalid);
+    for (int n = 1; n <= edit_codeplug.PersonalityCount(); ++n) {
+      edit_codeplug.SelectPersonality(n);
+      edit_codeplug.directory.Validate(false, &invalid);
+    }
+    std::fprintf(stderr, "the largest image is not valid:");
+    for (const C_ERROR_ENTRY& entry : invalid.Entries()) std::fprintf(stderr, " %s", find_field_by_number(entry.Field()).name);
+    std::fprintf(stderr, "\n");
+    return 1;
+  }
+  edit_codeplug.context.SetEncodeVersion(image.target);
+  return save_codeplug_file(path, FILE_TYPE::COMPLETE, &edit_codeplug, "largest image") == 0 ? 0 : 1;
 }
 
 }  // namespace

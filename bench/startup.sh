@@ -12,5 +12,5 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKPV_TESTS=OFF -D
 cmake --build build-bench --target kpv bare_curses codeplug_bench >/dev/null
 files=$(mktemp -d)
 trap 'rm -rf "$files"' EXIT
-build-bench/bench/codeplug_bench --write-largest "$files/largest.cpl"
-python3 bench/startup_probe.py build-bench "${1:-20}" "$files/largest.cpl"
+build-bench/bench/codeplug_bench --write-largest "$files/largest.rad"
+python3 bench/startup_probe.py build-bench "${1:-20}" "$files/largest.rad"

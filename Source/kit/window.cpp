@@ -362,6 +362,9 @@ bool UIW_WINDOW::ReturnFocus() {
     if (at == this) break;
     target = at;
   }
+  // The click that took the focus may have opened the list of the object it reached: taken
+  // back, it leaves no list open to catch the keys meant for the object.
+  if (ui_window_manager) ui_window_manager->ClosePopupsWithin(this);
   const bool outer = ui_focus_returning();
   ui_set_focus_returning(true);
   for (auto it = steps.rbegin(); it != steps.rend(); ++it) {

@@ -144,6 +144,13 @@ void UI_WINDOW_MANAGER::ClosePopup(UIW_WINDOW* popup) {
   ui_redraw_all();
 }
 
+void UI_WINDOW_MANAGER::ClosePopupsWithin(const UI_WINDOW_OBJECT* window) {
+  const std::vector<UIW_WINDOW*> open = popups_;
+  for (UIW_WINDOW* popup : open) {
+    if (popup->popupOwner && popup->popupOwner->Inside(window)) ClosePopup(popup);
+  }
+}
+
 std::vector<UIW_WINDOW*> UI_WINDOW_MANAGER::Popups(const UI_WINDOW_OBJECT* owner) const {
   std::vector<UIW_WINDOW*> found;
   for (UIW_WINDOW* popup : popups_) {

@@ -60,6 +60,8 @@ class UI_WINDOW_MANAGER {
   void ClosePopup(UIW_WINDOW* popup);
   std::vector<UIW_WINDOW*> Popups(const UI_WINDOW_OBJECT* owner) const;
   bool PopupOf(const UI_WINDOW_OBJECT* owner) const { return !Popups(owner).empty(); }
+  // Closes the pop-ups of the objects inside a window.
+  void ClosePopupsWithin(const UI_WINDOW_OBJECT* window);
 
   // Dispatches an event. Answers L_EXIT when the exit function agreed to leave, S_NO_OBJECT when
   // no window is left, else the answer of the window that took the event.

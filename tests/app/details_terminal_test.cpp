@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "params/conventional_personalities_table.h"
@@ -244,7 +242,7 @@ TEST_P(DetailsTerminal, AChannelChangedInItsDetailsReachesTheRadio) {
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor(text.leave)) << tmux.Screen();
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
   sim.Stop();
 }

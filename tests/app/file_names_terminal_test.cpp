@@ -62,7 +62,7 @@ TEST(FileNamesTerminal, NamesInAnyScriptLineUpInTheOpenDialog) {
   for (const auto& n : names) std::ofstream(dir.File("data/" + n.name)) << "x";
 
   C_TMUX tmux;
-  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv; sleep 60", 80, 24);
+  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv", 80, 24);
   pass_startup_window(tmux);
   if (HasFatalFailure()) return;
   // File, Open: the files of the data directory under a pattern typed.

@@ -7,14 +7,12 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "params/control_chan_grp_table.h"
@@ -271,18 +269,8 @@ std::string shown_character(const std::string& screen, const LANGUAGE& text) {
   return prompt.line < 0 ? "" : screen_text(screen, prompt.line, prompt.column + 17, 2);
 }
 
-// Waits until what the screen shows passes a test, as long as C_TMUX::WaitFor waits.
-template <class SHOWN>
-bool wait_until(const C_TMUX& tmux, SHOWN shown) {
-  for (int i = 0; i < 300; ++i) {
-    if (shown(tmux.Screen())) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
-}
-
 bool wait_for_dots(const C_TMUX& tmux, const BITMAP& dots, bool focused = true) {
-  return wait_until(tmux, [&](const std::string& screen) { return grid_shows(screen, dots, focused); });
+  return tmux.WaitUntil([&](const std::string& screen) { return grid_shows(screen, dots, focused); });
 }
 
 // --- the steps ---------------------------------------------------------------------------------
@@ -329,7 +317,7 @@ void close_character_editor(const C_TMUX& tmux, const LANGUAGE& text) {
 void save_new_character(const C_TMUX& tmux, const LANGUAGE& text) {
   tmux.Keys("Tab");
   tmux.Keys("-l 汉");
-  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
+  ASSERT_TRUE(tmux.WaitUntil([&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
       << tmux.Screen();
   ASSERT_TRUE(tmux.Click(text.save_new)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor(text.saved)) << tmux.Screen();
@@ -352,7 +340,7 @@ void clear_and_read_again(const C_TMUX& tmux, const LANGUAGE& text) {
 // The editor steps to its first character: 汉 with the dots drawn.
 void shows_first_character(const C_TMUX& tmux, const LANGUAGE& text, const BITMAP& dots) {
   ASSERT_TRUE(tmux.Click(text.next)) << tmux.Screen();
-  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
+  ASSERT_TRUE(tmux.WaitUntil([&text](const std::string& screen) { return shown_character(screen, text) == "汉"; }))
       << tmux.Screen();
   EXPECT_TRUE(wait_for_dots(tmux, dots, false)) << hex(BYTES(dots.begin(), dots.end())) << "\n" << tmux.Screen();
 }
@@ -371,9 +359,7 @@ void leave(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, const LANGUAGE& text
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor(text.leave)) << tmux.Screen();
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
 }
 
@@ -422,7 +408,7 @@ TEST_P(GroupsCharsTerminal, AControlChannelsGroupsChosenInTheDialogReachTheRadio
   tmux.Keys("Down");
   ASSERT_TRUE(tmux.Click(text.groups_button)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor(text.groups_title)) << tmux.Screen();
-  ASSERT_TRUE(wait_until(tmux, [&text](const std::string& screen) {
+  ASSERT_TRUE(tmux.WaitUntil([&text](const std::string& screen) {
     return find_below(screen, text.groups_title, text.group_3).line >= 0;
   })) << tmux.Screen();
 
@@ -604,7 +590,7 @@ TEST(SimulatedRadioTerminal, TheCharacterEditorReachesTheSimulatorsRadioOfOwnCha
   C_TEST_DIRECTORY dir;
   C_TMUX radio;
   radio.Start(std::string(KPV_RADIO_SIM) + " --chinese-characters --link " + dir.File("radio") + " --dump " +
-                  dir.File("memory") + "; echo SIM=$? > " + dir.File("sim_status") + "; sleep 60",
+                  dir.File("memory") + "; echo SIM=$? > " + dir.File("sim_status"),
               100, 10);
   ASSERT_TRUE(radio.WaitFor("/dev/pts/")) << radio.Screen();
   install_program(dir, text.code);
@@ -644,8 +630,7 @@ TEST(SimulatedRadioTerminal, TheCharacterEditorReachesTheSimulatorsRadioOfOwnCha
 
   // The simulator, ended, writes its memory out: it holds the character list with the character.
   radio.Keys("C-c");
-  ASSERT_TRUE(wait_until(radio, [&dir](const std::string&) { return fs::exists(dir.File("sim_status")); }))
-      << radio.Screen();
+  ASSERT_TRUE(radio.WaitForEnd()) << radio.Screen();
   EXPECT_EQ(read_whole_file(dir.File("sim_status")), "SIM=0\n");
   const std::string memory = read_whole_file(dir.File("memory"));
   const BYTES held = held_image(BYTES(memory.begin(), memory.end()));

@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "app/language.h"
 #include "installed_program.h"
@@ -71,13 +69,10 @@ void write_help_files(const C_TEST_DIRECTORY& dir, const std::string& code) {
 
 // Waits until the screen shows the text at least twice.
 bool WaitForTwice(const C_TMUX& tmux, const std::string& text) {
-  for (int i = 0; i < 100; ++i) {
-    const std::string screen = tmux.Screen();
+  return tmux.WaitUntil([&](const std::string& screen) {
     const std::size_t first = screen.find(text);
-    if (first != std::string::npos && screen.find(text, first + 1) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
+    return first != std::string::npos && screen.find(text, first + 1) != std::string::npos;
+  });
 }
 
 class HelpTerminal : public ::testing::TestWithParam<LANGUAGE> {};
@@ -92,7 +87,7 @@ TEST_P(HelpTerminal, FindFieldF1HelpButtonIndexAndManual) {
   fs::remove(dir.File(std::string("kpvumd.") + l.code));
   write_help_files(dir, l.code);
   C_TMUX tmux;
-  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; sleep 60", 80, 24);
+  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status", 80, 24);
   pass_startup_window(tmux);
   // File New: the network list loaded.
   tmux.Keys("F10 Enter");
@@ -151,7 +146,7 @@ TEST_P(HelpTerminal, FindFieldF1HelpButtonIndexAndManual) {
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor(l.leave)) << tmux.Screen();
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
 }
 

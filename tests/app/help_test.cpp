@@ -32,16 +32,17 @@ struct TOPIC {
   std::string name;
   int context;
   std::string title;  // UTF-8
+  std::string body = {};  // "text of " and the name when empty
 };
 
-// A help container holding the topics in that order; the body of each names its topic.
+// A help container holding the topics in that order.
 std::string write_topics(const C_TEST_DIRECTORY& dir, const std::string& file, const std::vector<TOPIC>& topics) {
   C_DATA_FILE_WRITER writer;
   writer.AddDirectory(HELP_DIRECTORY);
   for (const TOPIC& t : topics) {
     C_RECORD_WRITER out;
     out.Text(window_text(t.title));
-    out.Text("text of " + t.name);
+    out.Text(t.body.empty() ? "text of " + t.name : t.body);
     writer.AddObject(std::string(HELP_DIRECTORY) + "~" + t.name, static_cast<std::int16_t>(t.context), out.bytes);
   }
   const std::string path = dir.File(file);
@@ -391,6 +392,35 @@ TEST(HelpIndex, ListsTheTopicsByTitleAndTheManualInFileOrder) {
   EXPECT_EQ(main_window->WindowListCount(), 1);
 }
 
+// A topic list longer than its place shows a scroll bar at its right edge, in the help index and
+// in the manual, and a click on its lower arrow brings the next title into view.
+TEST(HelpIndex, ATopicListLongerThanItsPlaceScrollsByItsBar) {
+  std::vector<TOPIC> topics;
+  for (int n = 10; n < 30; ++n) topics.push_back({"HLP_T" + std::to_string(n), n, "Topic " + std::to_string(n)});
+  for (const int command : {CMD_HELP_INDEX, CMD_MANUAL}) {
+    SCOPED_TRACE(command == CMD_MANUAL ? "manual" : "help index");
+    MAIN_WINDOW_FIXTURE f;
+    C_HELP_INDEX_WINDOW* window = command == CMD_MANUAL ? main_window->ManualWindow() : main_window->HelpIndex();
+    use_topics(f.dir, window, topics);
+    f.Command(command);
+    const UI_REGION list = window->topicList->ScreenRegion();
+    ASSERT_LT(list.Height(), 20);
+    const auto at = [&](int column, int line) { f.Screen(); return f.display->grid.At(column, line).code; };
+    EXPECT_EQ(at(list.right, list.top), '^');
+    EXPECT_EQ(at(list.right, list.bottom), 'v');
+    const auto shown_last = [&] {
+      f.Screen();
+      const std::string line = f.display->grid.Line(list.bottom).substr(static_cast<std::size_t>(list.left),
+                                                                          static_cast<std::size_t>(list.Width() - 1));
+      return line.substr(0, line.find_last_not_of(' ') + 1);
+    };
+    const std::string last = "Topic " + std::to_string(10 + list.Height() - 1);
+    EXPECT_NE(shown_last().find(last), std::string::npos) << shown_last();
+    f.Run({click(list.right, list.bottom), click(list.right, list.bottom, L_END_SELECT)});
+    EXPECT_NE(shown_last().find("Topic " + std::to_string(10 + list.Height())), std::string::npos) << shown_last();
+  }
+}
+
 // The help index takes the first title that is not below the text in the order of its list (as a
 // list box does, typing always lands on a title: past the last one, on the last); the manual only
 // a whole title. Typing the text chooses the same item a moment later; Show (FindTopic) also puts
@@ -489,6 +519,76 @@ TEST(HelpIndex, TypingInTheSearchFieldChoosesAtTheNextTickAndShowOpensTheTopic) 
   f.Command(CMD_HELP_INDEX);
   EXPECT_EQ(chosen(*window), "HLP_ALPHA");
   EXPECT_EQ(window->searchField->Text(), "");
+}
+
+// Each view takes the focus the user's keys need, however it came up: the index view its search
+// field, so that typing searches; the topic view its text, so that the keys scroll it. The views
+// are changed by the buttons, pressed with Tab and Enter.
+TEST(HelpIndex, EachViewTakesTheFocusItsKeysNeed) {
+  std::string long_body;
+  for (int line = 1; line <= 40; ++line) long_body += "line " + std::to_string(line) + "\n";
+  const std::vector<TOPIC> topics = {{"HLP_LONG", 1, "Long topic", long_body}, {"HLP_SHORT", 2, "Short topic"}};
+  for (const int command : {CMD_HELP_INDEX, CMD_MANUAL}) {
+    SCOPED_TRACE(command == CMD_MANUAL ? "manual" : "help index");
+    MAIN_WINDOW_FIXTURE f;
+    C_HELP_INDEX_WINDOW* window = command == CMD_MANUAL ? main_window->ManualWindow() : main_window->HelpIndex();
+    use_topics(f.dir, window, topics);
+    auto type = [&](const std::string& text) {
+      for (const char c : text) {
+        UI_EVENT key(E_KEY);
+        key.key = static_cast<unsigned char>(c);
+        f.Run({key});
+      }
+    };
+    auto tick = [&] { window->Event(UI_EVENT(E_TIMER)); f.Run(); };
+    auto scrolled = [&] {
+      int position = 0, total = 0, shown = 0;
+      window->view.text->ScrollInfo(position, total, shown);
+      return position;
+    };
+    auto expect_search = [&](const char* step) {
+      SCOPED_TRACE(step);
+      ASSERT_FALSE(window->TopicShown());
+      EXPECT_EQ(window->FocusObject(), window->searchField);
+      window->searchField->SetText("");
+      type("Long topic");
+      EXPECT_EQ(window->searchField->Text(), "Long topic");
+    };
+    auto expect_scroll = [&](const char* step) {
+      SCOPED_TRACE(step);
+      ASSERT_TRUE(window->TopicShown());
+      EXPECT_EQ(window->Topic().name, "HLP_LONG");
+      EXPECT_EQ(window->FocusObject(), window->view.text);
+      const int before = scrolled();
+      f.Run({key(L_PGDN)});
+      EXPECT_GT(scrolled(), before);
+    };
+    f.Command(command);
+    expect_search("opened");
+    // The whole title typed: Show (Enter, the default button) shows its topic.
+    f.Run({key(L_SELECT)});
+    tick();
+    if (!window->TopicShown()) {  // the help index took the title into the search field first
+      f.Run({key(L_SELECT)});
+      tick();
+    }
+    expect_scroll("shown by the Show button");
+    // Tab to the Index button, Enter: the index again.
+    window->MakeCurrent(window->showButton);
+    f.Run({key(L_SELECT)});
+    tick();
+    expect_search("back by the Index button");
+    // Presented again from the menu while shown, the focus on the list.
+    window->MakeCurrent(window->topicList);
+    f.Command(command);
+    expect_search("presented again");
+    // Closed, and a topic shown by its context number opens it again.
+    f.Run({UI_EVENT(CMD_CANCEL)});
+    ASSERT_FALSE(window->Shown());
+    window->ShowContext(1);
+    f.Run();
+    expect_scroll("opened on a topic");
+  }
 }
 
 TEST(HelpIndex, ContextNumbersShowTheirTopicsAndAnUnknownOneChangesNothing) {

@@ -38,7 +38,7 @@ inline void pass_startup_window(const C_TMUX& tmux) {
 // passes its start-up window.
 inline void start_on_radio(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, const std::string& device, int lines) {
   tmux.Start("cd " + dir.path + " && KPV_COM1=" + device +
-                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; sleep 60",
+                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status",
              100, lines);
   pass_startup_window(tmux);
 }

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "family4_radio.h"
 #include "installed_program.h"
@@ -16,6 +14,7 @@
 #include "support/cups_server.h"
 #include "support/language_files.h"
 #include "support/tmux.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -36,9 +35,9 @@ void print_to_file(const C_TMUX& tmux, const std::string& path, const std::strin
   tmux.Keys("Tab " + ok_keys);
 }
 
+// The printed file is put in place whole, in one step: once it is there, it is complete.
 bool wait_for_file(const std::string& path) {
-  for (int i = 0; i < 100 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  return fs::exists(path);
+  return wait_until([&] { return fs::exists(path); });
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ TEST(PrintTerminal, ASectionGoesIntoATextFileAndACancelledOneLeavesNone) {
   ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
   EXPECT_FALSE(fs::exists(cancelled));
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
   sim.Stop();
 }
@@ -104,7 +103,7 @@ TEST(PrintTerminal, ASpoolerThatNeverAnswersIsGivenUpAndEscapeEndsTheWait) {
   install_program(dir, "en");
   C_TMUX tmux;
   tmux.Start("cd " + dir.path + " && " + spooler.Environment() + " KPV_COM1=" + sim.DevicePath() +
-                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; sleep 60",
+                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status",
              100, 32);
   pass_startup_window(tmux);
   if (HasFatalFailure()) return;
@@ -139,7 +138,7 @@ TEST(PrintTerminal, ASpoolerThatNeverAnswersIsGivenUpAndEscapeEndsTheWait) {
   ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
   EXPECT_EQ(tmux.Screen().find(silent), std::string::npos) << tmux.Screen();
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
   sim.Stop();
 }

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "installed_program.h"
@@ -134,7 +132,7 @@ TEST(Readme, TheSimulatedRadioReadsAndTheLanguageKeysWorkWithAConventionalPerson
   ASSERT_TRUE(fs::exists(link));
   C_TMUX tmux;
   tmux.Start("cd " + dir.path + " && " + replaced(program[0], "/tmp/radio", link) +
-                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; sleep 60",
+                 " TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status",
              100, 30);
   pass_startup_window(tmux);
   if (HasFatalFailure()) return;
@@ -160,6 +158,6 @@ TEST(Readme, TheSimulatedRadioReadsAndTheLanguageKeysWorkWithAConventionalPerson
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
 }

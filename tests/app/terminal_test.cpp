@@ -4,13 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "records/codeplug.h"
@@ -26,6 +24,7 @@
 #include "support/language_files.h"
 #include "installed_program.h"
 #include "support/tmux.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -58,19 +57,19 @@ TEST(Terminal, StartsShowsTheStartUpWindowAndExitsThroughTheQuestion) {
   C_TEST_DIRECTORY dir;
   install_program(dir);
   C_TMUX tmux;
-  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; echo RESTORED; sleep 60");
+  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; echo RESTORED");
   ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("May 15th 2003"), std::string::npos);
   tmux.Keys("Enter");  // OK on the start-up window
   ASSERT_TRUE(tmux.WaitFor("D04.01.00", false)) << tmux.Screen();
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor(question)) << tmux.Screen();
-  tmux.Keys("Escape");  // Cancel: the program goes on
+  tmux.Keys("Escape");  // Cancel: the program goes on, and asks again
   ASSERT_TRUE(tmux.WaitFor(question, false)) << tmux.Screen();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_FALSE(fs::exists(dir.File("status")));
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor(question)) << tmux.Screen();
+  EXPECT_FALSE(tmux.Ended());
+  EXPECT_FALSE(fs::exists(dir.File("status")));
   tmux.Keys("Enter");  // OK: the program ends
   ASSERT_TRUE(tmux.WaitFor("RESTORED")) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
@@ -90,7 +89,7 @@ TEST(Terminal, StartedThroughPathTheProgramKeepsToItsOwnDirectory) {
   }
   C_TMUX tmux;
   tmux.Start("cd " + elsewhere.path + " && TERM=tmux-256color LANG=C.UTF-8 PATH=" + dir.path +
-             ":/usr/bin:/bin kpv; echo EXIT=$? > " + dir.File("status") + "; echo RESTORED; sleep 60");
+             ":/usr/bin:/bin kpv; echo EXIT=$? > " + dir.File("status") + "; echo RESTORED");
   pass_startup_window(tmux);
   if (HasFatalFailure()) return;
   tmux.Keys("C-q");
@@ -112,7 +111,7 @@ TEST(Terminal, FileNewThenTheConfigurationSwitchesTheLanguage) {
   C_TEST_DIRECTORY dir;
   install_program(dir);
   C_TMUX tmux;
-  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; sleep 60", 100,
+  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status", 100,
              30);
   ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
   tmux.Keys("Enter");  // OK on the start-up window
@@ -142,7 +141,7 @@ TEST(Terminal, FileNewThenTheConfigurationSwitchesTheLanguage) {
   ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor("Leave the program?", false)) << tmux.Screen();
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
 }
 
@@ -209,7 +208,7 @@ TEST(Terminal, APersonalityFormKeepsItsValueThroughOkAndTheLanguageSwitch) {
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor("Leave the program and lose the changes?")) << tmux.Screen();
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
   radio.Stop();
 }
@@ -234,7 +233,7 @@ TEST(Terminal, ReadEditWriteTheRadioThenSaveAndOpenTheFile) {
   }
   C_TMUX tmux;
   tmux.Start("cd " + dir.File("data") + " && KPV_COM1=" + sim.DevicePath() +
-                 " TERM=tmux-256color LANG=C.UTF-8 ../kpv; echo EXIT=$? > ../status; sleep 60",
+                 " TERM=tmux-256color LANG=C.UTF-8 ../kpv; echo EXIT=$? > ../status",
              100, 32);
   pass_startup_window(tmux);
   if (HasFatalFailure()) return;
@@ -271,10 +270,8 @@ TEST(Terminal, ReadEditWriteTheRadioThenSaveAndOpenTheFile) {
   tmux.Keys("-l data/workshop.rad");
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor("Save file", false)) << tmux.Screen();
-  for (int i = 0; i < 50 && !fs::exists(dir.File("data/workshop.rad")); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ASSERT_TRUE(fs::exists(dir.File("data/workshop.rad")));
+  // The saved file is put in place whole, in one step.
+  ASSERT_TRUE(wait_until([&] { return fs::exists(dir.File("data/workshop.rad")); }));
 
   // File, Open: the file just saved, typed.
   tmux.Keys("F10 Down Enter");
@@ -288,7 +285,7 @@ TEST(Terminal, ReadEditWriteTheRadioThenSaveAndOpenTheFile) {
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
   sim.Stop();
 }
@@ -300,7 +297,7 @@ TEST(Terminal, ALocaleWithoutChineseStartsInEnglishAndKeepsTheChoice) {
   C_TEST_DIRECTORY dir;
   install_program(dir, "ch");
   C_TMUX tmux;
-  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C ./kpv; echo EXIT=$? > status; sleep 60");
+  tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C ./kpv; echo EXIT=$? > status");
   ASSERT_TRUE(tmux.WaitFor("cannot show Chinese characters")) << tmux.Screen();
   EXPECT_EQ(tmux.Screen().find('?'), std::string::npos) << tmux.Screen();
   tmux.Keys("Enter");
@@ -310,7 +307,7 @@ TEST(Terminal, ALocaleWithoutChineseStartsInEnglishAndKeepsTheChoice) {
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
   std::string language;
   C_CONFIG(dir.path).GetLanguage(language);
@@ -355,6 +352,6 @@ TEST(Terminal, AFormStaysWholeWhenTheTerminalShrinks) {
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor("Leave the program")) << tmux.Screen();  // and lose the changes, after OK
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   sim.Stop();
 }

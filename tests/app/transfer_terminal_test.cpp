@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "family4_radio.h"
@@ -18,6 +16,7 @@
 #include "sim/radio_simulator.h"
 #include "support/codeplug_state.h"
 #include "support/tmux.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -38,17 +37,15 @@ bool radio_usable(C_RADIO_SIMULATOR& sim) {
   return !decode_aborted() && doc->mpt_working_copy.network_params.nw.GetValue() == 5;
 }
 
-// Waits (bounded) until the flag is set.
 bool wait_for(const std::atomic<bool>& flag) {
-  for (int i = 0; i < 600 && !flag; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  return flag;
+  return wait_until([&] { return flag.load(); });
 }
 
 void leave(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir) {
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
   tmux.Keys("Enter");
-  for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
 }
 

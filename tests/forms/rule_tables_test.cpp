@@ -286,22 +286,26 @@ TEST(RuleTables, GroupNumbersFollowTheCurrentRowAndSurviveARefresh) {
   }
 }
 
-// A book of 20 entries reserving 20, numbers "100".."119" and names "NAME00".."NAME19"; one size
-// is entered: the maximum deletes the rows past it through the table's delete command (the last
-// first), the text sizes cut their text in every entry. Only Cancel follows.
+// A book of 20 entries reserving 20, numbers "100".."119" and names "NAME00".."NAME19"; sizes
+// are entered one after the other: the maximum deletes the rows past it through the table's delete
+// command (the last first) and reserves what it shows, the text sizes cut their text in every
+// entry. Only Cancel follows.
 TEST(RuleTables, AnAddressBookSizeChangesEveryEntryUntilCancel) {
   struct CASE {
     const char* what;
     int size_field;
-    const char* text;
+    std::vector<const char*> texts;
     int rows, number_length, name_length;
+    int reserved = -1;  // the entries reserved afterwards; -1: as many as there are rows
   };
   const std::vector<CASE> cases = {
-      {"maximum 18", FIELD::MAX_NUMBER_OF_ENTRIES, "18", 18, 3, 6},
-      {"a maximum the item refuses", FIELD::MAX_NUMBER_OF_ENTRIES, "101", 20, 3, 6},
-      {"a maximum that is no number", FIELD::MAX_NUMBER_OF_ENTRIES, "", 20, 3, 6},
-      {"name size 5", FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, "5", 20, 3, 5},
-      {"dial string size 2", FIELD::SHORTFORM_DIAL_STRING_SIZE, "2", 20, 2, 6},
+      {"maximum 18", FIELD::MAX_NUMBER_OF_ENTRIES, {"18"}, 18, 3, 6},
+      // The deleted rows stay deleted, but the book reserves the 20 entries shown again.
+      {"maximum 18, then back to 20", FIELD::MAX_NUMBER_OF_ENTRIES, {"18", "20"}, 18, 3, 6, 20},
+      {"a maximum the item refuses", FIELD::MAX_NUMBER_OF_ENTRIES, {"101"}, 20, 3, 6},
+      {"a maximum that is no number", FIELD::MAX_NUMBER_OF_ENTRIES, {""}, 20, 3, 6},
+      {"name size 5", FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, {"5"}, 20, 3, 5},
+      {"dial string size 2", FIELD::SHORTFORM_DIAL_STRING_SIZE, {"2"}, 20, 2, 6},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
@@ -313,10 +317,13 @@ TEST(RuleTables, AnAddressBookSizeChangesEveryEntryUntilCancel) {
     for (int r = 0; r < c.rows; ++r) expected.push_back(before[r].substr(0, c.number_length) + "|" + before[r].substr(4, c.name_length));
     C_DATA_WINDOW* form = forms.Open(W_ADDRESS_BOOK);
     ASSERT_NE(form, nullptr);
-    enter(forms, form, value_widget(field(c.size_field)), c.text);
+    for (const char* text : c.texts) enter(forms, form, value_widget(field(c.size_field)), text);
     EXPECT_EQ(book_rows(book()), expected);
     EXPECT_EQ(table_widget(FIELD::ADDRESS_BOOK)->RecordCount(), c.rows);
-    EXPECT_EQ(book().ReservedEntries(), c.rows);
+    EXPECT_EQ(book().ReservedEntries(), c.reserved < 0 ? c.rows : c.reserved);
+    if (c.size_field == FIELD::MAX_NUMBER_OF_ENTRIES) {
+      EXPECT_EQ(shown(FIELD::MAX_NUMBER_OF_ENTRIES), std::to_string(book().ReservedEntries()));
+    }
     EXPECT_EQ(book_rows(reference_rows_of(FIELD::ADDRESS_BOOK)), before);
     forms.kit.Run({UI_EVENT(CMD_CANCEL)});
     EXPECT_EQ(book_rows(book()), before);

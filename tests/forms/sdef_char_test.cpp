@@ -450,7 +450,8 @@ TEST(CharGrid, IntPower) {
 }
 
 // The grid is the first stop of the window: the arrows move its cursor, which stops at the
-// edges, Space sets the dot under it (a set dot stays set), Tab leaves the grid.
+// edges, Space sets the dot under it (a set dot stays set) and shows it at once, Tab leaves the
+// grid.
 TEST(CharGrid, KeysMoveTheCursorAndSpaceSetsDots) {
   CHARS_KIT forms;
   ASSERT_NE(forms.OpenEditor(), nullptr);
@@ -479,6 +480,14 @@ TEST(CharGrid, KeysMoveTheCursorAndSpaceSetsDots) {
     EXPECT_EQ(grid.CursorColumn(), steps[i].column);
     EXPECT_TRUE(forms.CursorShownAt(steps[i].row, steps[i].column));
     EXPECT_EQ(forms.editor->FocusObject(), &grid);
+    // The screen shows every dot the grid holds, the one just set under the cursor included.
+    PICTURE held(8, std::string(8, '.'));
+    for (int r = 0; r < 8; ++r) {
+      for (int c = 0; c < 8; ++c) {
+        if (grid.Cell(r, c)) held[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = '#';
+      }
+    }
+    EXPECT_EQ(forms.ScreenDots(), held);
   }
   // Leaving the grid hides the cursor and shows the dots under it.
   forms.kit.Run({key(L_NEXT)});

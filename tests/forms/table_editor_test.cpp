@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/field_dictionary.h"
+#include "forms/scalar_editors.h"
 #include "forms/form_fixture.h"
 #include "forms/table_editor.h"
 #include "forms/table_widget.h"
@@ -123,48 +124,77 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
 }
 
 // A refused cell keeps the focus whichever way the user left it: the next keys go into it, in its
-// own row.
+// own row. Integer and binary columns each record their refusal.
 TEST(TableEditor, ARefusedCellTakesTheFocusBackInItsOwnRow) {
-  struct CASE {
+  struct COLUMN {
     const char* what;
-    std::vector<UI_EVENT> (*leave)(UIW_TABLE& table);
-  } cases[] = {
-      {"Tab", [](UIW_TABLE&) { return std::vector<UI_EVENT>{key(L_NEXT)}; }},
-      {"the down arrow", [](UIW_TABLE&) { return std::vector<UI_EVENT>{key(L_DOWN)}; }},
-      {"a click on another row's frequency",
-       [](UIW_TABLE& table) {
-         const UI_REGION region = table.ScreenRegion();
-         return std::vector<UI_EVENT>{click(region.left + 30, region.top + 2)};
+    int window, table, column;
+    int clicked;          // the column of the row below that a click leaves for
+    const char* refused;  // an entry the cell refuses
+    const char* taken;    // and one it takes
+    int stored;           // the cell's value once it is taken
+    std::string (*shown)(long value);
+    void (*prepare)() = [] {};  // gives the rows what the entries need
+  } columns[] = {
+      {"an integer column", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_CHANNEL,
+       FIELD::CHANNEL_FREQ_RX, "2000", "12", 12, [](long value) { return std::to_string(value); }},
+      // Rows of class 1 (identities as wide as the network type allows) with identities 0, 1, 2.
+      {"a binary column", W_ACCESS_AUTHORISATION, FIELD::ACCESS_AUTHORISATION, FIELD::ACCESS_AUTH_BIN,
+       FIELD::ACCESS_AUTH_CLASS, "0120", "000001100", 12, [](long value) { return digit_text(value, 2, 9); },
+       [] {
+         C_TABLE_PARAM& rows = table_item(FIELD::ACCESS_AUTHORISATION);
+         for (int r = 0; r < rows.GetRowCount(); ++r) {
+           rows.SetCellValue(1, r, 0);
+           rows.SetCellValue(r, r, 2);
+         }
+         reference_codeplug = edit_codeplug;
        }},
   };
-  for (const CASE& c : cases) {
-    SCOPED_TRACE(c.what);
+  struct LEAVE {
+    const char* what;
+    std::vector<UI_EVENT> (*keys)(const UI_WINDOW_OBJECT& below);
+  } leaves[] = {
+      {"Tab", [](const UI_WINDOW_OBJECT&) { return std::vector<UI_EVENT>{key(L_NEXT)}; }},
+      {"the down arrow", [](const UI_WINDOW_OBJECT&) { return std::vector<UI_EVENT>{key(L_DOWN)}; }},
+      {"a click on another column of the row below",
+       [](const UI_WINDOW_OBJECT& column) {
+         const UI_REGION region = column.ScreenRegion();
+         return std::vector<UI_EVENT>{click(region.left, region.top + 1)};
+       }},
+  };
+  for (const COLUMN& c : columns)
+  for (const LEAVE& l : leaves) {
+    SCOPED_TRACE(std::string(c.what) + ", left by " + l.what);
     FORM_KIT forms("en");
-    give_rows(FIELD::CHANNEL_FREQUENCY_PLAN, 3);
+    give_rows(c.table, 3);
     if (HasFatalFailure()) return;
-    C_DATA_WINDOW* form = forms.Open(W_CHANNEL_FREQUENCY_PLAN);
+    c.prepare();
+    C_DATA_WINDOW* form = forms.Open(c.window);
     ASSERT_NE(form, nullptr);
-    UIW_TABLE* table = widget_of(FIELD::CHANNEL_FREQUENCY_PLAN);
+    UIW_TABLE* table = widget_of(c.table);
     ASSERT_NE(table, nullptr);
-    const int cell = static_cast<int>(find_field_by_number(FIELD::CHANNEL_FREQ_CHANNEL).flags & FIELD_FLAG::COLUMN_MASK);
-    const int before = table_item(FIELD::CHANNEL_FREQUENCY_PLAN).GetCellValue(0, cell);
-    UI_WINDOW_OBJECT* channel = table->RecordTemplate()->FindChild("WFI_CHANNEL_FREQ_CHANNEL");
-    form->MakeCurrent(channel);
+    const int cell = static_cast<int>(find_field_by_number(c.column).flags & FIELD_FLAG::COLUMN_MASK);
+    const int before = table_item(c.table).GetCellValue(0, cell);
+    UI_WINDOW_OBJECT* entered = table->RecordTemplate()->FindChild(std::string("WFI_") + find_field_by_number(c.column).name);
+    UI_WINDOW_OBJECT* clicked = table->RecordTemplate()->FindChild(std::string("WFI_") + find_field_by_number(c.clicked).name);
+    ASSERT_NE(entered, nullptr);
+    ASSERT_NE(clicked, nullptr);
+    form->MakeCurrent(entered);
     forms.kit.Run();
-    channel->SetText("");
-    forms.kit.Type("2000");
-    const std::vector<UI_EVENT> leave = c.leave(*table);
+    entered->SetText("");
+    forms.kit.Type(c.refused);
+    const std::vector<UI_EVENT> leave = l.keys(*clicked);
     forms.kit.display->input.assign(leave.begin(), leave.end());
     forms.kit.Run();
     EXPECT_EQ(forms.Messages(), std::vector<int>{MSG_OUT_OF_RANGE});
-    EXPECT_EQ(form->FocusObject(), channel);
+    EXPECT_EQ(form->FocusObject(), entered);
     EXPECT_EQ(table->CurrentRecord(), 0);
-    EXPECT_EQ(channel->Text(), std::to_string(before));
+    EXPECT_EQ(entered->Text(), c.shown(before));
     // The next entry is the refused cell's.
-    channel->SetText("");
-    forms.kit.Type("12");
+    entered->SetText("");
+    forms.kit.Type(c.taken);
     forms.kit.Run({key(L_NEXT)});
-    EXPECT_EQ(table_item(FIELD::CHANNEL_FREQUENCY_PLAN).GetCellValue(0, cell), 12);
+    EXPECT_EQ(table_item(c.table).GetCellValue(0, cell), c.stored);
     EXPECT_EQ(forms.Messages(), std::vector<int>{});
   }
 }

@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "services/window_numbers.h"
 #include "support/language_files.h"
 #include "support/tmux.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ void start_form(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, int window, con
                 const std::string& title, const std::string& document = "") {
   tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 NO_COLOR=1 " + KPV_TEST_FORM + " " + KPV_LANGUAGE_DIR +
              "/w_dealer.en " + std::to_string(window) + " " + field + " result " + document +
-             "; echo DONE; sleep 60");
+             "; echo DONE");
   ASSERT_TRUE(tmux.WaitFor(title)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("Min:")) << tmux.Screen();
 }
@@ -158,18 +157,16 @@ class STYLED_SCREEN {
   std::vector<std::vector<CELL>> lines_;
 };
 
-// Waits until the screen satisfies a condition (for at most 10 s); answers the last screen seen.
+// Waits until the screen satisfies a condition; answers the last screen seen.
 STYLED_SCREEN wait_until(const C_TMUX& tmux, const std::function<bool(const STYLED_SCREEN&)>& condition,
                          bool* met = nullptr) {
-  for (int i = 0;; ++i) {
-    STYLED_SCREEN screen(tmux);
-    const bool ok = condition(screen);
-    if (ok || i == 200) {
-      if (met) *met = ok;
-      return screen;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  STYLED_SCREEN screen(tmux);
+  const bool ok = ::wait_until([&] {
+    screen = STYLED_SCREEN(tmux);
+    return condition(screen);
+  });
+  if (met) *met = ok;
+  return screen;
 }
 
 // The condition that the focused field's reverse-video run is a text, standing where a longer

@@ -68,6 +68,26 @@ TEST(KitComboBox, KeysOpenTheListAndChoose) {
   }
 }
 
+// A field that refuses its entry when a click takes the focus from it takes the focus back (the
+// release of the button the refusal posts): a list the click opened goes with the click, and the
+// next keys reach the field.
+TEST(KitComboBox, AListOpenedByAClickThatARefusedFieldTakesBackCloses) {
+  COMBO_KIT kit;
+  UI_WINDOW_OBJECT* after = kit.window->FindChild("WFI_AFTER");
+  kit.window->MakeCurrent(after);
+  kit.Run();
+  UI_EVENT release(E_SYSTEM);
+  release.raw = WM_LBUTTONUP;
+  kit.Run({click(3, 1)});
+  ASSERT_TRUE(kit.combo_box->IsOpen());
+  kit.Run({release});
+  EXPECT_EQ(kit.window->FocusObject(), after);
+  EXPECT_FALSE(kit.combo_box->IsOpen());
+  kit.Run({letter('x')});
+  EXPECT_EQ(after->Text(), "x");
+  EXPECT_EQ(kit.Current(), "WFB_0");
+}
+
 TEST(KitComboBox, TheListShowsBelowOrAboveAndTakesClicks) {
   COMBO_KIT kit;
   EXPECT_EQ(kit.Line(1), "|Zero    [v]                           |");

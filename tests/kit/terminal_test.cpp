@@ -174,7 +174,7 @@ TEST(KitTerminal, ACharacterGivenTwoCellsFillsBoth) {
 // waits for its dialog.
 void start_dialog(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, const std::string& term = "tmux-256color") {
   tmux.Start("cd " + dir.path + " && TERM=" + term + " LANG=C.UTF-8 " + KPV_KIT_DIALOG + " " + KPV_KIT_DIALOG_DATA +
-             "/w_dealer.en result; echo DONE; sleep 60");
+             "/w_dealer.en result; echo DONE");
   ASSERT_TRUE(tmux.WaitFor("Test dialog")) << tmux.Screen();
 }
 

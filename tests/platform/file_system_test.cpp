@@ -114,18 +114,25 @@ TEST_F(FileSystemTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 // The save runs in a child process that is killed at its n-th file-system call, for every n until
-// the save completes. The target holds the old contents or the new ones, never a part of them,
-// and once it holds the new ones no later kill brings the old ones back; a save after the kill
-// succeeds and removes whatever temporary file the killed one left.
+// the save completes, over an old file and where there was none. The target holds the old
+// contents (or nothing) or the new ones, never a part of them, and once it holds the new ones no
+// later kill brings the old ones back. A new file written without a name is given the target's
+// name at once, so that a kill leaves no temporary file at all; any other kill may leave one, and
+// a save after it succeeds and removes it.
 TEST_F(FileSystemTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFileWholeAndNoTemporaryFile) {
-  for (const bool unnamed : {true, false}) {
+  for (const bool unnamed : {true, false})
+  for (const bool existing : {true, false}) {
   const fs::path target = File("fleet.rad");
+  const BYTES before = existing ? OLD_CONTENTS : BYTES{};
+  const auto start_over = [&] {
+    for (const std::string& name : names_in(directory_.Path())) fs::remove(File(name));
+    if (existing) write_file(target, OLD_CONTENTS);
+  };
   bool replaced = false;
   int kills = 0;
   for (int n = 1; n < 100; ++n) {
-    SCOPED_TRACE(std::to_string(n) + (unnamed ? ", unnamed" : ", named"));
-    for (const std::string& name : names_in(directory_.Path())) fs::remove(File(name));
-    write_file(target, OLD_CONTENTS);
+    SCOPED_TRACE(std::to_string(n) + (unnamed ? ", unnamed" : ", named") + (existing ? ", over an old file" : ", a new file"));
+    start_over();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -140,7 +147,7 @@ TEST_F(FileSystemTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFileWholeAndNoTem
     if (replaced) {
       EXPECT_EQ(contents, NEW_CONTENTS);
     } else {
-      EXPECT_TRUE(contents == OLD_CONTENTS || contents == NEW_CONTENTS);
+      EXPECT_TRUE(contents == before || contents == NEW_CONTENTS);
     }
     replaced = contents == NEW_CONTENTS;
     if (!WIFSIGNALED(status)) {
@@ -150,7 +157,12 @@ TEST_F(FileSystemTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFileWholeAndNoTem
     }
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
     ++kills;
-    write_file(target, OLD_CONTENTS);
+    if (unnamed && !existing) {
+      std::set<std::string> names = names_in(directory_.Path());
+      names.erase("fleet.rad");
+      EXPECT_EQ(names, std::set<std::string>{});
+    }
+    if (existing) write_file(target, OLD_CONTENTS);
     ASSERT_TRUE(replace_file_contents(posix_file_system(), target, NEW_CONTENTS).Ok());
     EXPECT_EQ(read_file(target), NEW_CONTENTS);
     EXPECT_EQ(names_in(directory_.Path()), std::set<std::string>{"fleet.rad"});

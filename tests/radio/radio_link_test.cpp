@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "radio/radio_image.h"
@@ -18,6 +16,7 @@
 #include "sim/radio_simulator.h"
 #include "sim/sim_image.h"
 #include "support/scripted_presenter.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -34,10 +33,6 @@ class RadioLink : public C_ON_SIMULATED_RADIO<::testing::Test> {
     sim.LoadImage(layout, sim_image_header(layout, layout == 0 ? LAYOUT0_MODEL : LAYOUT1_MODEL), body, length_word);
     return body;
   }
-  double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-  }
-
   C_SCRIPTED_PRESENTER presenter;
 };
 
@@ -170,9 +165,11 @@ TEST_F(RadioLink, AFrameHeldUpBetweenItsBytesIsStillAnswered) {
   // A busy machine may hold the program up between two bytes of a request for a while; within
   // the pause that the protocol allows between bytes the radio still takes the frame whole.
   const BYTES request = C_RADIO_SIMULATOR::BuildFrame(35, {16});
+  const std::uint64_t received = sim.BytesReceived();
   link->PutByte(request[0]);
   link->PutByte(request[1]);
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_TRUE(wait_until([&] { return sim.BytesReceived() == received + 2; }));
+  sim.PassTime(600000);  // held up for 0.6 s
   for (std::size_t i = 2; i < request.size(); ++i) link->PutByte(request[i]);
   std::uint8_t opcode = 0;
   std::uint8_t payload[C_RADIO_PROTOCOL_BASE::REPLY_PAYLOAD_SIZE];
@@ -216,7 +213,6 @@ struct FAULT_CASE {
   int answer;        // the step's answer
   int category;      // error left in the error status (0: none)
   int code;
-  double max_seconds;  // the protocol's own time-outs bound the failure
 };
 
 int run_step(C_RADIO_PROTOCOL& protocol, STEP step) {
@@ -242,37 +238,37 @@ int run_step(C_RADIO_PROTOCOL& protocol, STEP step) {
 using K = SIM_FAULT_KIND;
 const FAULT_CASE fault_cases[] = {
     // Without the echo the acknowledge is taken for it and the reply for the acknowledge.
-    {"noEcho", {K::NO_ECHO, 35}, STEP::STATUS, 1, 5, 28, 3.0},
-    {"corruptEcho", {K::CORRUPT_ECHO, 35}, STEP::MODEL, 0, 5, 21, 3.0},
-    {"noAcknowledge", {K::NO_ACK, 35}, STEP::STATUS, 2, 5, 18, 3.0},
-    {"nakTwiceThenAnswer", {K::NAK, 35, 2}, STEP::MODEL, 1, 5, 17, 3.0},
-    {"nakAlways", {K::NAK, 17}, STEP::READ_IMAGE, 1, 5, 17, 5.0},
-    {"refusedRead", {K::REFUSED, 17, 1}, STEP::READ_IMAGE, 1, 5, 22, 3.0},
-    {"refusedText", {K::REFUSED, 35, 1}, STEP::READ_IMAGE, 1, 5, 22, 3.0},
-    {"writeRefused", {K::WRITE_REFUSED, 23, 1}, STEP::WRITE_IMAGE, 1, 5, 25, 3.0},
-    {"wrongLength", {K::WRONG_LENGTH, 17, 1}, STEP::READ_IMAGE, 1, 5, 27, 3.0},
-    {"badChecksumOnceIsRetried", {K::BAD_CHECKSUM, 17, 1}, STEP::READ_IMAGE, 0, 5, 21, 3.0},
-    {"badChecksumAlways", {K::BAD_CHECKSUM, 17}, STEP::READ_IMAGE, 1, 5, 21, 5.0},
-    {"stallOnceIsRetried", {K::STALL, 17, 1}, STEP::READ_IMAGE, 0, 5, 19, 5.0},
-    {"silent", {K::SILENT}, STEP::PING, 0, 5, 38, 4.0},
-    {"silentRead", {K::SILENT, 17}, STEP::READ_IMAGE, 1, 5, RADIO_ERROR::NOT_READ, 4.0},
-    {"silentStatus", {K::SILENT}, STEP::STATUS, 2, 5, 38, 4.0},
+    {"noEcho", {K::NO_ECHO, 35}, STEP::STATUS, 1, 5, 28},
+    {"corruptEcho", {K::CORRUPT_ECHO, 35}, STEP::MODEL, 0, 5, 21},
+    {"noAcknowledge", {K::NO_ACK, 35}, STEP::STATUS, 2, 5, 18},
+    {"nakTwiceThenAnswer", {K::NAK, 35, 2}, STEP::MODEL, 1, 5, 17},
+    {"nakAlways", {K::NAK, 17}, STEP::READ_IMAGE, 1, 5, 17},
+    {"refusedRead", {K::REFUSED, 17, 1}, STEP::READ_IMAGE, 1, 5, 22},
+    {"refusedText", {K::REFUSED, 35, 1}, STEP::READ_IMAGE, 1, 5, 22},
+    {"writeRefused", {K::WRITE_REFUSED, 23, 1}, STEP::WRITE_IMAGE, 1, 5, 25},
+    {"wrongLength", {K::WRONG_LENGTH, 17, 1}, STEP::READ_IMAGE, 1, 5, 27},
+    {"badChecksumOnceIsRetried", {K::BAD_CHECKSUM, 17, 1}, STEP::READ_IMAGE, 0, 5, 21},
+    {"badChecksumAlways", {K::BAD_CHECKSUM, 17}, STEP::READ_IMAGE, 1, 5, 21},
+    {"stallOnceIsRetried", {K::STALL, 17, 1}, STEP::READ_IMAGE, 0, 5, 19},
+    {"silent", {K::SILENT}, STEP::PING, 0, 5, 38},
+    {"silentRead", {K::SILENT, 17}, STEP::READ_IMAGE, 1, 5, RADIO_ERROR::NOT_READ},
+    {"silentStatus", {K::SILENT}, STEP::STATUS, 2, 5, 38},
     // A reply longer than the receive buffer fails that attempt; the next one succeeds.
-    {"overlongReplyOnce", {K::OVERLONG, 17, 1}, STEP::READ_IMAGE, 0, 5, 20, 3.0},
-    {"overlongReplyAlways", {K::OVERLONG, 17}, STEP::READ_IMAGE, 1, 5, 20, 5.0},
-    {"emptyFrameReply", {K::EMPTY_FRAME, 17, 1}, STEP::READ_IMAGE, 1, 5, 27, 3.0},
-    {"emptyBlockSizeReply", {K::EMPTY_FRAME, 19, 1}, STEP::READ_IMAGE, 1, 5, 27, 3.0},
+    {"overlongReplyOnce", {K::OVERLONG, 17, 1}, STEP::READ_IMAGE, 0, 5, 20},
+    {"overlongReplyAlways", {K::OVERLONG, 17}, STEP::READ_IMAGE, 1, 5, 20},
+    {"emptyFrameReply", {K::EMPTY_FRAME, 17, 1}, STEP::READ_IMAGE, 1, 5, 27},
+    {"emptyBlockSizeReply", {K::EMPTY_FRAME, 19, 1}, STEP::READ_IMAGE, 1, 5, 27},
 };
 
 class InjectedFault : public RadioLink, public ::testing::WithParamInterface<FAULT_CASE> {};
 
-TEST_P(InjectedFault, EndsInItsErrorWithinTheTimeOuts) {
+// The time-outs that end each failure are checked on a clock of the test's own
+// (radio_protocol_test.cpp); over the line they take real time, which a test does not measure.
+TEST_P(InjectedFault, EndsInItsErrorAndLeavesTheLineUsable) {
   const FAULT_CASE& c = GetParam();
   LoadImage(1, 2000, 2000);
   sim.AddFault(c.fault);
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(run_step(protocol, c.step), c.answer);
-  EXPECT_LT(Seconds(start), c.max_seconds);
   EXPECT_EQ(error_status.category, c.category);
   EXPECT_EQ(error_status.code, c.code);
   // The line is usable again afterwards.
@@ -286,11 +282,14 @@ INSTANTIATE_TEST_SUITE_P(Table, InjectedFault, ::testing::ValuesIn(fault_cases),
 TEST_F(RadioLink, BlockSizeZeroIsAClearFailure) {
   sim.block_size = 0;
   LoadImage(1, 100, 100);
-  const auto start = std::chrono::steady_clock::now();
+  sim.ClearFrames();
   C_RADIO_IMAGE image(&protocol);
   EXPECT_EQ(image.ReadImage(), 1);
-  EXPECT_LT(Seconds(start), 2.0);
   EXPECT_EQ(error_status.code, 27);
+  // Nothing is asked after the block size.
+  const std::vector<SIM_FRAME> frames = sim.Frames();
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.back().opcode, 19);
 }
 
 TEST_F(RadioLink, VersionTextThatCannotBeReadIsShownAndNothingIsRead) {

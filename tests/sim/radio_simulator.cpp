@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 
 namespace {
 
@@ -146,8 +145,9 @@ void C_RADIO_SIMULATOR::Serve() {
     std::uint8_t bytes[512];
     const ssize_t got = ::read(master_, bytes, sizeof bytes);
     if (got <= 0) continue;
-    const std::int64_t now = now_microseconds();
+    const std::int64_t now = now_microseconds() + passed_us_;
     for (ssize_t i = 0; i < got && !hung_up_; ++i) OnByte(bytes[i], now);
+    bytes_received_ += static_cast<std::uint64_t>(got);
   }
 }
 
@@ -371,12 +371,10 @@ void C_RADIO_SIMULATOR::Answer(const std::vector<std::uint8_t>& raw, std::uint8_
         if (reply.size() > 1) reply.back() ^= 0x5A;
         break;
       case SIM_FAULT_KIND::STALL:
-        // Half the reply, then the radio stops for longer than the gap allowed between bytes;
-        // the rest never comes.
+        // Half the reply, then the radio stops: the rest never comes.
         if (reply.size() > 1) reply.resize(reply.size() / 2);
         out.insert(out.end(), reply.begin(), reply.end());
         Send(out);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
         return;
       default:
         break;

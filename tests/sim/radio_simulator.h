@@ -24,7 +24,7 @@ enum class SIM_FAULT_KIND {
   REFUSED,         // acknowledge, then reply 0x86; the command is not carried out
   WRONG_LENGTH,    // acknowledge, then the reply one payload byte short
   BAD_CHECKSUM,    // acknowledge, then the reply with its checksum spoiled
-  STALL,           // acknowledge, then half the reply and a pause of 1.2 s; the rest never comes
+  STALL,           // acknowledge, then half the reply; the rest never comes
   SILENT,          // nothing at all, not even the echo
   OVERLONG,        // acknowledge, then a frame longer than the receive buffer (not carried out)
   EMPTY_FRAME,     // acknowledge, then a frame with length field 0 and a valid checksum (not carried out)
@@ -88,6 +88,10 @@ class C_RADIO_SIMULATOR {
   std::vector<SIM_FRAME> Frames();  // every well-formed frame received, in order
   void ClearFrames();
   std::uint64_t BytesSent() const { return bytes_sent_; }
+  std::uint64_t BytesReceived() const { return bytes_received_; }
+  // Moves on the time the radio sees pass between the bytes it receives, as if the line had been
+  // quiet that long: a test holds a sender up between two bytes without waiting.
+  void PassTime(std::int64_t microseconds) { passed_us_ += microseconds; }
   // True once a HANG_UP fault has closed the radio's end of the line.
   bool HungUp() const { return hung_up_; }
 
@@ -109,6 +113,8 @@ class C_RADIO_SIMULATOR {
   std::atomic<bool> stop_{false};
   std::atomic<bool> hung_up_{false};  // the master side is closed: the line hung up
   std::atomic<std::uint64_t> bytes_sent_{0};
+  std::atomic<std::uint64_t> bytes_received_{0};
+  std::atomic<std::int64_t> passed_us_{0};
   std::mutex mutex_;
   std::vector<std::uint8_t> memory_;
   std::vector<SIM_FAULT> faults_;

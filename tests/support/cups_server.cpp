@@ -9,12 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "support/tmux.h"
+#include "support/wait.h"
 
 extern char** environ;
 
@@ -130,17 +129,19 @@ bool C_CUPS_SERVER::Start() {
     failure_ = std::string("cannot start the print scheduler ") + kScheduler;
     return false;
   }
-  for (int i = 0; i < 300; ++i) {
-    int status = 0;
-    if (waitpid(scheduler_, &status, WNOHANG) == scheduler_) {
-      scheduler_ = -1;
-      failure_ = "the print scheduler stopped at start (status " + std::to_string(status) + "): " +
-                 read_whole_file(output) + LogTail();
-      return false;
-    }
-    if (accepts_connections(socket_)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  int status = 0;
+  bool stopped = false;
+  const bool listening = wait_until([&] {
+    stopped = waitpid(scheduler_, &status, WNOHANG) == scheduler_;
+    return stopped || accepts_connections(socket_);
+  });
+  if (stopped) {
+    scheduler_ = -1;
+    failure_ = "the print scheduler stopped at start (status " + std::to_string(status) + "): " +
+               read_whole_file(output) + LogTail();
+    return false;
   }
+  if (listening) return true;
   failure_ = "the print scheduler does not listen on " + socket_ + LogTail();
   return false;
 }
@@ -155,10 +156,7 @@ bool C_CUPS_SERVER::Command(const std::string& command) {
 }
 
 bool C_CUPS_SERVER::WaitForIdle() {
-  for (int i = 0; i < 600; ++i) {
-    if (run_command("lpstat -o " + queue_ + " 2>&1").empty()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  if (wait_until([&] { return run_command("lpstat -o " + queue_ + " 2>&1").empty(); })) return true;
   failure_ = "the printer's jobs do not end: " + run_command("lpstat -l -o " + queue_ + " 2>&1") + LogTail();
   return false;
 }

@@ -3,13 +3,13 @@
 #include <locale.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <fstream>
 #include <sstream>
-#include <thread>
+
+#include "support/wait.h"
 
 std::string run_command(const std::string& command) {
   std::string out;
@@ -44,7 +44,10 @@ bool C_TMUX::Available() { return std::system("command -v tmux >/dev/null 2>&1")
 std::string C_TMUX::Tmux(const std::string& arguments) const { return "tmux -f /dev/null -L " + socket_ + " " + arguments; }
 
 void C_TMUX::Start(const std::string& command, int columns, int lines) const {
-  run_command(Tmux("new-session -d -s S -x " + std::to_string(columns) + " -y " + std::to_string(lines) + " \"" + command + "\""));
+  // The pane stays when the command ends, showing what it showed last, without a line of its own
+  // (set in the same call as the session starts, before the server sees the command end).
+  run_command(Tmux("new-session -d -s S -x " + std::to_string(columns) + " -y " + std::to_string(lines) + " \"" + command +
+                   "\" \\; set-option -t S remain-on-exit on \\; set-option -t S remain-on-exit-format ''"));
 }
 
 void C_TMUX::Keys(const std::string& keys) const { run_command(Tmux("send-keys -t S " + keys)); }
@@ -105,9 +108,15 @@ SCREEN_PLACE find_on_screen(const std::string& screen, const std::string& text) 
 std::string C_TMUX::Screen() const { return run_command(Tmux("capture-pane -t S -p")); }
 
 bool C_TMUX::WaitFor(const std::string& text, bool present) const {
-  for (int i = 0; i < 300; ++i) {
-    if ((Screen().find(text) != std::string::npos) == present) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
+  return WaitUntil([&](const std::string& screen) { return (screen.find(text) != std::string::npos) == present; });
+}
+
+bool C_TMUX::WaitUntil(const std::function<bool(const std::string& screen)>& shown) const {
+  return wait_until([&] { return shown(Screen()); });
+}
+
+bool C_TMUX::Ended() const { return run_command(Tmux("list-panes -t S -F '#{pane_dead}'")) == "1\n"; }
+
+bool C_TMUX::WaitForEnd() const {
+  return wait_until([&] { return Ended(); });
 }

@@ -2,6 +2,7 @@
 // A private tmux server for end-to-end tests: starts a program in a session of a given size,
 // sends it keys and reads its screen.
 
+#include <functional>
 #include <string>
 
 // A place on a screen (column and line from 0); -1 when there is none.
@@ -31,6 +32,7 @@ class C_TMUX {
   // True when tmux can be run on this machine.
   static bool Available();
   std::string Tmux(const std::string& arguments) const;
+  // Runs the command in a session of that size. Its screen stays once the command has ended.
   void Start(const std::string& command, int columns = 100, int lines = 30) const;
   // Keys as tmux's send-keys takes them ("Enter", "Tab", "C-q", "-l text" for literal text).
   void Keys(const std::string& keys) const;
@@ -41,6 +43,11 @@ class C_TMUX {
   bool Click(const std::string& text) const;
   // Waits until the screen shows (or, with `present` false, no longer shows) the text.
   bool WaitFor(const std::string& text, bool present = true) const;
+  // Waits until the screen passes a test.
+  bool WaitUntil(const std::function<bool(const std::string& screen)>& shown) const;
+  // True once the command started has ended; WaitForEnd waits for that.
+  bool Ended() const;
+  bool WaitForEnd() const;
 
  private:
   std::string socket_;

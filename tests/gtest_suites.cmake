@@ -1,0 +1,28 @@
+# Run after a test program is built: lists its test suites and writes one CTest test per suite into
+# TEST_FILE, which CTest includes. A suite runs in one process: starting a test program of the
+# sanitized build costs more than most of its tests, so a process per test would spend the run
+# starting programs. The suites still run side by side.
+#   cmake -DTEST_EXECUTABLE=... -DTEST_FILE=... -DLABEL=... -DWORKING_DIRECTORY=... -DTIMEOUT=... -P gtest_suites.cmake
+execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
+  WORKING_DIRECTORY "${WORKING_DIRECTORY}"
+  OUTPUT_VARIABLE listing
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE result
+  TIMEOUT ${TIMEOUT})
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${TEST_EXECUTABLE} --gtest_list_tests failed (${result}):\n${listing}${errors}")
+endif()
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(script "")
+foreach(line IN LISTS lines)
+  # A suite's line is its name and a full stop, at the start of the line (with a comment for the
+  # parameters of a typed suite); its tests follow, indented.
+  if(line MATCHES "^([^ #]+)\\.( |$)")
+    set(suite "${CMAKE_MATCH_1}")
+    string(APPEND script
+      "add_test([==[${suite}]==] \"${TEST_EXECUTABLE}\" [==[--gtest_filter=${suite}.*]==])\n"
+      "set_tests_properties([==[${suite}]==] PROPERTIES LABELS \"${LABEL}\" WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
+  endif()
+endforeach()
+file(WRITE "${TEST_FILE}" "${script}")
