@@ -181,6 +181,8 @@ C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number) : C_WINDOW(window_table_n
     }
     item = next;
   }
+  // The file's name is the system's: typed, shown and written byte for byte, in any script.
+  fileName->systemText = true;
   sectionList->userFunction = print_choice_changed;
   toFileBox->userFunction = print_choice_changed;
   open_print_window = this;
@@ -198,7 +200,7 @@ C_PRINT_START_WINDOW::~C_PRINT_START_WINDOW() {
 }
 
 void C_PRINT_START_WINDOW::Fill() {
-  fileName->SetText(shown_name(DEFAULT_PRINT_FILE));
+  fileName->SetText(DEFAULT_PRINT_FILE);
   Follow();
 }
 
@@ -230,7 +232,10 @@ void C_PRINT_START_WINDOW::Accept() {
   if (request.section < 0) return;
   if (request.section == PRINT_SECTION::PRINT_FORMS && !message_box_format(MSG_ASK_PRINT_ONLY, 1)) return;
   request.toFile = (toFileBox->woStatus & WOS_SELECTED) != 0;
-  if (request.toFile) request.fileName = print_file_path(ui_to_utf8(fileName->Text()));
+  if (request.toFile) {
+    request.fileName = print_file_path(fileName->Text());
+    if (!path_fits(request.fileName)) return;
+  }
   request.header = header->Text();
   put_close(this);
   auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(request);

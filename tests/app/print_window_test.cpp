@@ -11,8 +11,11 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
+#include <climits>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -30,6 +33,8 @@
 #include "services/message_numbers.h"
 #include "support/cups_server.h"
 #include "support/failing_file_system.h"
+#include "support/typed_text.h"
+#include "support/utf8_locale.h"
 
 namespace {
 
@@ -358,6 +363,62 @@ TEST_F(PrintTest, APrinterThatIsNotReadyOrAMissingManualPrintsNothingAndSaysWhy)
   EXPECT_EQ(f.Boxes(),
             std::vector<std::string>{format_message(message_text(MSG_MANUAL_NOT_OPENED), {std::string("kpvumd.en")})});
   EXPECT_TRUE(printer.jobs.empty());
+}
+
+// The file's name is the system's: typed in any script as the terminal sends it, and written under
+// exactly that name, however long, while the file system takes it; a name or a path longer than
+// that is refused with its limit, the window stays open and nothing is written.
+TEST_F(PrintTest, TheFileIsWrittenUnderTheNameTypedOrNotAtAll) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  load_rich_image(f, 15, 1);
+  const long name_limit = ::pathconf(f.dir.path.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(name_limit, 0);
+  const std::string longest_name = std::string(static_cast<std::size_t>(name_limit) - 4, 'n') + ".txt";
+  std::string deep_path = f.dir.path;
+  while (deep_path.size() < PATH_MAX) deep_path += "/" + std::string(200, 'd');
+  deep_path += "/out.txt";
+  struct CASE {
+    const char* what;
+    std::string typed;
+    std::string message;  // empty: written
+  } const cases[] = {
+      {"any script", "Ελλάδα ไทย.txt", ""},
+      {"the longest name, in a path longer than a line", longest_name, ""},
+      {"a name a byte longer", "n" + longest_name,
+       format_message(message_text(MSG_NAME_TOO_LONG), {MSG_ARG(name_limit + 1), MSG_ARG(name_limit)})},
+      {"a path longer than the system takes", deep_path,
+       format_message(message_text(MSG_PATH_TOO_LONG),
+                      {MSG_ARG(static_cast<long>(deep_path.size())), MSG_ARG(static_cast<long>(PATH_MAX - 1))})},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::set<std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.path)) before.insert(entry.path().filename());
+    C_PRINT_START_WINDOW* window = open_print_window(f);
+    ASSERT_NE(window, nullptr);
+    window->toFileBox->Event(UI_EVENT(L_SELECT));
+    window->MakeCurrent(window->fileName);
+    f.Run();
+    for (const UI_EVENT& key : typed_text(c.typed)) ui_event_manager->Put(key);
+    f.Run({UI_EVENT(CMD_OK)});
+    std::set<std::string> added;
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.path)) {
+      if (!before.count(entry.path().filename())) added.insert(entry.path().filename());
+    }
+    if (c.message.empty()) {
+      const std::string path = f.dir.File(c.typed);
+      EXPECT_TRUE(f.Boxes().empty());
+      EXPECT_EQ(added, std::set<std::string>{c.typed});
+      EXPECT_EQ(read_file(path).rfind("Radio programming data\n", 0), 0u);
+      EXPECT_EQ(ui_window_manager->First(), main_window);
+    } else {
+      EXPECT_EQ(f.Boxes(), std::vector<std::string>{c.message});
+      EXPECT_TRUE(added.empty());
+      EXPECT_TRUE(ui_window_manager->Contains(window));
+      f.Run({UI_EVENT(CMD_CANCEL)});
+    }
+  }
 }
 
 // Every section of complete images of version 15 and 13, in both languages, against the texts
