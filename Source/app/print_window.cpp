@@ -389,7 +389,6 @@ void C_SECTION_PRINT::RefreshButtonPrompts(const WINDOW_ENTRY& row) {
 void C_SECTION_PRINT::PrintHeading(const std::string& header) {
   if (section_ == PRINT_SECTION::MANUAL) return;
   output_.PrintLine(message_text(MSG_PRINT_HEADING));
-  if (header.empty()) return;
   for (const std::string& line : wrap_text(header, PRINT_WRAP_WIDTH)) output_.PrintLine(line);
 }
 

@@ -365,6 +365,35 @@ TEST_F(PrintTest, APrinterThatIsNotReadyOrAMissingManualPrintsNothingAndSaysWhy)
   EXPECT_TRUE(printer.jobs.empty());
 }
 
+// The heading of a data section is the report's name, then the header's lines; an empty header is
+// a line of its own, so that the first form always starts on the fourth line.
+TEST_F(PrintTest, TheHeadingHoldsTheHeaderLinesEvenAnEmptyOne) {
+  load_rich_image(f, 15, 1);
+  const std::string word = "abcdefghi ";  // ten columns
+  std::string long_header;
+  for (int i = 0; i < 15; ++i) long_header += word;
+  long_header.pop_back();
+  struct CASE {
+    std::string header;
+    std::string heading;
+  } const cases[] = {
+      {"", "Radio programming data\n\n"},
+      {"Workshop 3", "Radio programming data\nWorkshop 3\n"},
+      {long_header, "Radio programming data\n" + long_header.substr(0, 69) + "\n" + long_header.substr(70, 69) + "\n" +
+                        long_header.substr(140) + "\n"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.header);
+    for (int section : {PRINT_SECTION::NETWORK, PRINT_SECTION::BUTTONS}) {
+      const std::string text = section_text(section, c.header);
+      EXPECT_EQ(text.substr(0, c.heading.size() + 1), c.heading + "\n") << "section " << section;
+      EXPECT_EQ(text.find(title_line(section == PRINT_SECTION::NETWORK ? W_MPT_NETWORK_SPECIFIC_4
+                                                                          : W_PROGRAMMABLE_BUTTON_PRIME)),
+                c.heading.size() + 1);
+    }
+  }
+}
+
 // The file's name is the system's: typed in any script as the terminal sends it, and written under
 // exactly that name, however long, while the file system takes it; a name or a path longer than
 // that is refused with its limit, the window stays open and nothing is written.
