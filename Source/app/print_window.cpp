@@ -32,6 +32,7 @@
 #include "platform/directory.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
+#include "records/codeplug.h"
 #include "services/event_numbers.h"
 #include "services/field_numbers.h"
 #include "services/message_numbers.h"
@@ -101,8 +102,10 @@ bool row_value_text(C_FIELD_INFO& entry, UI_WINDOW_OBJECT* copy, int r, std::str
   }
 }
 
-// A form that holds a field of the other kind of personality than the current one is a form of
-// that kind, which the menus do not offer now: it is not printed.
+// A network or personality form that holds a field of the other kind of personality than the
+// current one is a form of that kind, which the menus do not offer now: it is not printed. The
+// print-only sheets gather fields from all over the data and print those the current personality
+// has (a conventional one has no network band, but the radio's identity and power still print).
 bool form_of_current_kind(UI_WINDOW_OBJECT* copy) {
   C_CHILD_ITERATOR walk(copy);
   for (UI_WINDOW_OBJECT* child = walk.First(); child; child = walk.Next()) {
@@ -230,6 +233,12 @@ void C_PRINT_START_WINDOW::Accept() {
   PRINT_REQUEST request;
   request.section = Section();
   if (request.section < 0) return;
+  // The network forms show the network part of the current personality: a conventional one has
+  // none (as a network file cannot be saved from it), and the user may choose another section.
+  if (request.section == PRINT_SECTION::NETWORK && edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
+    message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 0);
+    return;
+  }
   if (request.section == PRINT_SECTION::PRINT_FORMS && !message_box_format(MSG_ASK_PRINT_ONLY, 1)) return;
   request.toFile = (toFileBox->woStatus & WOS_SELECTED) != 0;
   if (request.toFile) {
@@ -335,12 +344,12 @@ void C_SECTION_PRINT::PrintTitle(const std::string& title) {
 
 void C_SECTION_PRINT::PrintWindow(const WINDOW_ENTRY& row) {
   C_PRINT_FORM_WINDOW copy(row.name);
-  if (window_load_failed(copy) || !form_of_current_kind(&copy)) return;
+  if (window_load_failed(copy) || (section_ != PRINT_SECTION::PRINT_FORMS && !form_of_current_kind(&copy))) return;
   PrintTitle(copy.Title());
   C_CHILD_ITERATOR walk(&copy);
   for (UI_WINDOW_OBJECT* child = walk.First(); child; child = walk.Next()) {
     C_FIELD_INFO& entry = find_field_by_name(child->stringID);
-    if (entry.kind == FIELD_KIND::NONE || !field_level_allowed(entry)) continue;
+    if (entry.kind == FIELD_KIND::NONE || !field_level_allowed(entry) || !field_mode_allowed(entry)) continue;
     if (entry.kind == FIELD_KIND::TABLE) {
       if (entry.field_number == FIELD::CONVENTIONAL_PERSONALITIES) continue;  // printed by its details
       for (const TABLE_PRINT_LINE& line : format_table_field(entry, &copy)) {

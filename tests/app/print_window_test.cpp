@@ -394,6 +394,43 @@ TEST_F(PrintTest, TheHeadingHoldsTheHeaderLinesEvenAnEmptyOne) {
   }
 }
 
+// The network forms show the network part of the current personality, which a conventional one
+// does not have: the print window says so and stays open for another section. The print-only
+// sheets print what the conventional personality has: the radio's identity and power, without
+// the band of a trunked network.
+TEST_F(PrintTest, AConventionalPersonalityHasNoNetworkFormsToPrint) {
+  load_rich_image(f, 15, 1);
+  const std::string trunked_sheets = section_text(PRINT_SECTION::PRINT_FORMS);
+  f.Command(CMD_NEXT_PERSONALITY);
+  ASSERT_EQ(edit_codeplug.current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  C_PRINT_START_WINDOW* window = open_print_window(f);
+  ASSERT_NE(window, nullptr);
+  choose_section(*window, PRINT_SECTION::NETWORK);
+  window->toFileBox->Event(UI_EVENT(L_SELECT));
+  window->fileName->SetText("forms.txt");
+  f.Run({UI_EVENT(CMD_OK)});
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_CONVENTIONAL_NO_NETWORK)});
+  EXPECT_TRUE(ui_window_manager->Contains(window));
+  EXPECT_FALSE(std::filesystem::exists(f.dir.File("forms.txt")));
+  // Another section, from the same window.
+  choose_section(*window, PRINT_SECTION::PERSONALITY);
+  f.Run({UI_EVENT(CMD_OK)});
+  EXPECT_TRUE(f.Boxes().empty());
+  EXPECT_EQ(count_of(read_file(f.dir.File("forms.txt")), title_line(W_CONVENTIONAL_PERSONALITY) + "\n"), 1);
+  EXPECT_EQ(ui_window_manager->First(), main_window);
+
+  const std::string sheets = section_text(PRINT_SECTION::PRINT_FORMS);
+  for (const char* line : {"Radio identity and band\n", "Transmitter power\n", "\nModel number ", "\nLow power level ",
+                           "\nHigh power level "}) {
+    EXPECT_EQ(count_of(sheets, line), 1) << line << "\n" << sheets;
+    EXPECT_EQ(count_of(trunked_sheets, line), 1) << line;
+  }
+  for (const char* trunked_only : {"\nRx base frequency ", "\nTx base frequency ", "\nChannel number offset ", "\nPower level "}) {
+    EXPECT_EQ(count_of(sheets, trunked_only), 0) << trunked_only;
+    EXPECT_EQ(count_of(trunked_sheets, trunked_only), 1) << trunked_only;
+  }
+}
+
 // The file's name is the system's: typed in any script as the terminal sends it, and written under
 // exactly that name, however long, while the file system takes it; a name or a path longer than
 // that is refused with its limit, the window stays open and nothing is written.
