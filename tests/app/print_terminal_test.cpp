@@ -70,6 +70,8 @@ TEST(PrintTerminal, ASectionGoesIntoATextFileAndACancelledOneLeavesNone) {
                            "Window                                  Timers\n", "TA (s)                                  "}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
+  ASSERT_TRUE(tmux.WaitFor("Written to ")) << tmux.Screen();
+  tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor("Print to a file", false)) << tmux.Screen();
 
   // Again, Cancel pressed on the progress window as soon as it stands: no file.
@@ -141,5 +143,79 @@ TEST(PrintTerminal, ASpoolerThatNeverAnswersIsGivenUpAndEscapeEndsTheWait) {
   tmux.Keys("Enter");
   for (int i = 0; i < 50 && !fs::exists(dir.File("status")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
+  sim.Stop();
+}
+
+// The end of a print, and what a print refuses, as a new user meets them: the network forms go to
+// the default printer of the test's own print spooler and the program says how many pages went
+// there; with the conventional personality current the network forms are refused with the reason
+// and the window stays for another section, whose file is written under the name typed in any
+// script, with the empty header's line, and the program says where.
+TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_CUPS_SERVER server;  // before the terminal starts, so that the program finds it
+  ASSERT_TRUE(server.Ready()) << server.Failure();
+  C_CODEPLUG_STATE_GUARD state;
+  C_DOCUMENTS_GUARD documents;
+  const BYTES image = family4_radio_image(1, 1);
+  C_RADIO_SIMULATOR sim;
+  ASSERT_TRUE(sim.Ok());
+  load_radio(sim, image, "04.00");
+  sim.Start();
+  C_TEST_DIRECTORY dir;
+  install_program(dir, "en");
+  C_TMUX tmux;
+  start_on_radio(tmux, dir, sim.DevicePath(), 32);
+  if (HasFatalFailure()) return;
+  read_whole_radio(tmux);
+  if (HasFatalFailure()) return;
+
+  // The network forms to the printer: the section first in the list, OK from the header field.
+  tmux.Keys("F10");
+  ASSERT_TRUE(tmux.WaitFor("Print...")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click("Print...")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Print to a file")) << tmux.Screen();
+  tmux.Keys("Tab Tab Enter");
+  ASSERT_TRUE(tmux.WaitFor(" pages sent to the printer " + server.Queue() + ".")) << tmux.Screen();
+  ASSERT_TRUE(server.WaitForIdle()) << server.Failure();
+  const auto pdfs = server.Pdfs();
+  ASSERT_EQ(pdfs.size(), 1u);
+  const int pages = C_CUPS_SERVER::PdfPages(pdfs[0]);
+  EXPECT_GT(pages, 1);
+  EXPECT_NE(tmux.Screen().find(std::to_string(pages) + " pages sent"), std::string::npos) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("pages sent", false)) << tmux.Screen();
+
+  // The conventional personality current: the network forms refused, the window kept.
+  ASSERT_TRUE(tmux.Click(">")) << tmux.Screen();
+  tmux.Keys("F10");
+  ASSERT_TRUE(tmux.WaitFor("Print...")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click("Print...")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Print to a file")) << tmux.Screen();
+  const std::string name = "Ελλάδα ไทย.txt";
+  tmux.Keys("Tab Space Tab");
+  tmux.Keys("-l '" + name + "'");
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("A conventional personality has no network part.")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("no network part", false)) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find(name), std::string::npos) << tmux.Screen();
+  EXPECT_FALSE(fs::exists(dir.File(name)));
+  // The personality forms instead.
+  ASSERT_TRUE(tmux.Click("Network forms")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Personality forms")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click("Personality forms")) << tmux.Screen();
+  tmux.Keys("Tab Tab Enter");
+  // (A message shows the name in the language file's characters: those it lacks as "?".)
+  ASSERT_TRUE(tmux.WaitFor("Written to " + dir.File(""))) << tmux.Screen();
+  EXPECT_TRUE(fs::is_regular_file(dir.File(name)));
+  const std::string text = read_whole_file(dir.File(name));
+  EXPECT_EQ(text.rfind("Radio programming data\n\n\nWindow                                  Conventional personality\n", 0), 0u)
+      << text;
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Written to", false)) << tmux.Screen();
+  tmux.Keys("C-q");
+  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  tmux.Keys("Enter");
   sim.Stop();
 }

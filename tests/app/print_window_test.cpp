@@ -273,7 +273,8 @@ TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
   window->fileName->SetText("network.txt");
   window->header->SetText("Workshop 3");
   f.Run({UI_EVENT(CMD_OK)});
-  EXPECT_TRUE(f.Boxes().empty());
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_WRITTEN),
+                                                               {MSG_ARG(shown_name(f.dir.File("network.txt")))})});
   EXPECT_EQ(read_file(f.dir.File("network.txt")), expected);
   EXPECT_EQ(ui_window_manager->First(), main_window);  // both windows closed
 
@@ -307,25 +308,45 @@ TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
 TEST_F(PrintTest, APrintJobGetsEachFormAsItIsMadeAndIsTakenBackOnCancel) {
   load_rich_image(f, 15, 1);
   TEST_PRINTER printer;
-  printer.destination.page_lines = 50;
-  print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, "Workshop 3"});
-  EXPECT_TRUE(f.Boxes().empty());
-  ASSERT_EQ(printer.jobs.size(), 1u);
-  const TEST_PRINTER::JOB_RECORD& job = *printer.jobs[0];
-  EXPECT_EQ(job.title, "KPV - Network forms");
-  EXPECT_TRUE(job.finished);
-  EXPECT_FALSE(job.cancelled);
-  std::string all;
-  for (const std::string& piece : job.writes) all += piece;
-  EXPECT_GT(job.writes.size(), 5u);  // a write for each form
-  EXPECT_EQ(count_of(all, "\f"), count_of(all, "\n") / 50 - (count_of(all, "\n") % 50 == 0 ? 1 : 0));
+  // The end of the job says how many pages went to which printer.
+  struct CASE {
+    int pageLines;
+    int pages;  // 0: as many as the text fills
+    std::string message;
+  } const cases[] = {
+      {50, 0, message_text(MSG_PRINT_SENT_PAGES)},
+      {5000, 1, message_text(MSG_PRINT_SENT_PAGE)},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.pageLines);
+    printer.jobs.clear();
+    printer.destination.page_lines = c.pageLines;
+    print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, "Workshop 3"});
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const TEST_PRINTER::JOB_RECORD& job = *printer.jobs[0];
+    EXPECT_EQ(job.title, "KPV - Network forms");
+    EXPECT_TRUE(job.finished);
+    EXPECT_FALSE(job.cancelled);
+    std::string all;
+    for (const std::string& piece : job.writes) all += piece;
+    EXPECT_GT(job.writes.size(), 5u);  // a write for each form
+    const int lines = count_of(all, "\n");
+    EXPECT_EQ(count_of(all, "\f"), lines / c.pageLines - (lines % c.pageLines == 0 ? 1 : 0));
+    const int pages = count_of(all, "\f") + 1;
+    if (c.pages != 0) {
+      EXPECT_EQ(pages, c.pages);
+    }
+    EXPECT_EQ(f.Boxes(), std::vector<std::string>{c.pages == 1 ? format_message(c.message, {MSG_ARG("office")})
+                                                                : format_message(c.message, {MSG_ARG(pages), MSG_ARG("office")})});
+  }
   // Cancel while the first form prints: the second is never made and the job is taken back.
+  printer.jobs.clear();
   printer.cancelAfterFirstWrite = true;
   print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, {}});
-  ASSERT_EQ(printer.jobs.size(), 2u);
-  EXPECT_EQ(printer.jobs[1]->writes.size(), 1u);
-  EXPECT_TRUE(printer.jobs[1]->cancelled);
-  EXPECT_FALSE(printer.jobs[1]->finished);
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  EXPECT_EQ(printer.jobs[0]->writes.size(), 1u);
+  EXPECT_TRUE(printer.jobs[0]->cancelled);
+  EXPECT_FALSE(printer.jobs[0]->finished);
   EXPECT_TRUE(f.Boxes().empty());
 }
 
@@ -415,7 +436,7 @@ TEST_F(PrintTest, AConventionalPersonalityHasNoNetworkFormsToPrint) {
   // Another section, from the same window.
   choose_section(*window, PRINT_SECTION::PERSONALITY);
   f.Run({UI_EVENT(CMD_OK)});
-  EXPECT_TRUE(f.Boxes().empty());
+  EXPECT_EQ(f.Boxes().size(), 1u);  // written
   EXPECT_EQ(count_of(read_file(f.dir.File("forms.txt")), title_line(W_CONVENTIONAL_PERSONALITY) + "\n"), 1);
   EXPECT_EQ(ui_window_manager->First(), main_window);
 
@@ -474,7 +495,7 @@ TEST_F(PrintTest, TheFileIsWrittenUnderTheNameTypedOrNotAtAll) {
     }
     if (c.message.empty()) {
       const std::string path = f.dir.File(c.typed);
-      EXPECT_TRUE(f.Boxes().empty());
+      EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_WRITTEN), {MSG_ARG(shown_name(path))})});
       EXPECT_EQ(added, std::set<std::string>{c.typed});
       EXPECT_EQ(read_file(path).rfind("Radio programming data\n", 0), 0u);
       EXPECT_EQ(ui_window_manager->First(), main_window);
@@ -485,6 +506,46 @@ TEST_F(PrintTest, TheFileIsWrittenUnderTheNameTypedOrNotAtAll) {
       f.Run({UI_EVENT(CMD_CANCEL)});
     }
   }
+}
+
+// A section that cannot be read whole (the manual cut short, a form the window file does not
+// hold) prints nothing and says which file is damaged: a file printed to keeps what it held, and a
+// print job is taken back.
+TEST_F(PrintTest, APrintThatCannotReadAllItShouldPrintsNothingAndSaysSo) {
+  load_rich_image(f, 15, 1);
+  const std::string manual = read_file(f.dir.File("kpvumd.en"));
+  std::string whole;
+  ASSERT_TRUE(print_section_text(PRINT_SECTION::MANUAL, {}, whole));
+  std::filesystem::resize_file(f.dir.File("kpvumd.en"), manual.size() / 2);
+  std::string text;
+  EXPECT_FALSE(print_section_text(PRINT_SECTION::MANUAL, {}, text));
+  EXPECT_LT(text.size(), whole.size());
+  const std::vector<std::string> damaged{
+      format_message(message_text(MSG_PRINT_NOT_READ), {MSG_ARG(std::string("kpvumd.en"))})};
+
+  const std::string old_text = "the file as it was\n";
+  std::ofstream(f.dir.File("old.txt")) << old_text;
+  print_through_window(f, {PRINT_SECTION::MANUAL, true, f.dir.File("old.txt"), {}});
+  EXPECT_EQ(f.Boxes(), damaged);
+  EXPECT_EQ(read_file(f.dir.File("old.txt")), old_text);
+  print_through_window(f, {PRINT_SECTION::MANUAL, true, f.dir.File("new.txt"), {}});
+  EXPECT_EQ(f.Boxes(), damaged);
+  EXPECT_FALSE(std::filesystem::exists(f.dir.File("new.txt")));
+  TEST_PRINTER printer;
+  print_through_window(f, {PRINT_SECTION::MANUAL, false, {}, {}});
+  EXPECT_EQ(f.Boxes(), damaged);
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  EXPECT_TRUE(printer.jobs[0]->cancelled);
+  EXPECT_FALSE(printer.jobs[0]->finished);
+
+  // A form whose window the window file does not hold.
+  C_PRINT_OUTPUT output;
+  C_SECTION_PRINT pieces(PRINT_SECTION::NETWORK, output);
+  WINDOW_ENTRY missing = window_table_find_by_number(W_TIMERS);
+  missing.name = "W_NOT_IN_THE_FILE";
+  pieces.PrintWindow(missing);
+  EXPECT_EQ(pieces.Unreadable(), "w_dealer.en");
+  EXPECT_EQ(output.Text(), "");
 }
 
 // Every section of complete images of version 15 and 13, in both languages, against the texts
@@ -565,7 +626,9 @@ TEST(PrintSpooler, AChineseSectionComesOutOfThePrinterWhole) {
   load_rich_image(f, 15, 2);
   RECORDED_SYSTEM_PRINTER printer;
   print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, window_text("第三车间")});
-  EXPECT_TRUE(f.Boxes().empty());
+  const int pages = count_of(printer.sent, "\f") + 1;
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_SENT_PAGES),
+                                                               {MSG_ARG(pages), MSG_ARG(server.Queue())})});
   ASSERT_TRUE(server.WaitForIdle()) << server.Failure();
   const auto pdfs = server.Pdfs();
   ASSERT_EQ(pdfs.size(), 1u);
