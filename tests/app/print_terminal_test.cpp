@@ -36,6 +36,14 @@ void print_to_file(const C_TMUX& tmux, const std::string& path, const std::strin
   tmux.Keys("Tab " + ok_keys);
 }
 
+// File > Print: the print window open, its first field (the section) current.
+void open_print_window(const C_TMUX& tmux) {
+  tmux.Keys("F10");
+  ASSERT_TRUE(tmux.WaitFor("Print...")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click("Print...")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Print to a file")) << tmux.Screen();
+}
+
 bool wait_for_file(const std::string& path) {
   for (int i = 0; i < 100 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   return fs::exists(path);
@@ -171,10 +179,8 @@ TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
   if (HasFatalFailure()) return;
 
   // The network forms to the printer: the section first in the list, OK from the header field.
-  tmux.Keys("F10");
-  ASSERT_TRUE(tmux.WaitFor("Print...")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click("Print...")) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor("Print to a file")) << tmux.Screen();
+  open_print_window(tmux);
+  if (HasFatalFailure()) return;
   tmux.Keys("Tab Tab Enter");
   ASSERT_TRUE(tmux.WaitFor(" pages sent to the printer " + server.Queue() + ".")) << tmux.Screen();
   ASSERT_TRUE(server.WaitForIdle()) << server.Failure();
@@ -188,10 +194,8 @@ TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
 
   // The conventional personality current: the network forms refused, the window kept.
   ASSERT_TRUE(tmux.Click(">")) << tmux.Screen();
-  tmux.Keys("F10");
-  ASSERT_TRUE(tmux.WaitFor("Print...")) << tmux.Screen();
-  ASSERT_TRUE(tmux.Click("Print...")) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor("Print to a file")) << tmux.Screen();
+  open_print_window(tmux);
+  if (HasFatalFailure()) return;
   const std::string name = "Ελλάδα ไทย.txt";
   tmux.Keys("Tab Space Tab");
   tmux.Keys("-l '" + name + "'");
