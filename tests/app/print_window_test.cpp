@@ -25,6 +25,7 @@
 #include "app/print_rules.h"
 #include "forms/field_prompts.h"
 #include "kit/combo_box.h"
+#include "kit/kit_fixture.h"
 #include "main_window_fixture.h"
 #include "params/conventional_personalities_table.h"
 #include "platform/printer.h"
@@ -33,7 +34,6 @@
 #include "services/message_numbers.h"
 #include "support/cups_server.h"
 #include "support/failing_file_system.h"
-#include "support/typed_text.h"
 #include "support/utf8_locale.h"
 
 namespace {
@@ -487,7 +487,7 @@ TEST_F(PrintTest, TheFileIsWrittenUnderTheNameTypedOrNotAtAll) {
     window->toFileBox->Event(UI_EVENT(L_SELECT));
     window->MakeCurrent(window->fileName);
     f.Run();
-    for (const UI_EVENT& key : typed_text(c.typed)) ui_event_manager->Put(key);
+    for (const UI_EVENT& key : typed_utf8(c.typed)) ui_event_manager->Put(key);
     f.Run({UI_EVENT(CMD_OK)});
     std::set<std::string> added;
     for (const auto& entry : std::filesystem::directory_iterator(f.dir.path)) {
