@@ -34,6 +34,7 @@
 #include "services/message_numbers.h"
 #include "support/cups_server.h"
 #include "support/failing_file_system.h"
+#include "support/format_characters.h"
 #include "support/utf8_locale.h"
 
 namespace {
@@ -469,14 +470,17 @@ TEST_F(PrintTest, TheFileIsWrittenUnderTheNameTypedOrNotAtAll) {
     const char* what;
     std::string typed;
     std::string message;  // empty: written
+    std::string shown;    // the name in the field, when it fits
   } const cases[] = {
-      {"any script", "Ελλάδα ไทย.txt", ""},
-      {"the longest name, in a path longer than a line", longest_name, ""},
+      {"any script", "Ελλάδα ไทย.txt", "", "Ελλάδα ไทย.txt"},
+      {"a right-to-left override", "fleet\u202Etxt.dat", "", "fleet?txt.dat"},
+      {"the longest name, in a path longer than a line", longest_name, "", ""},
       {"a name a byte longer", "n" + longest_name,
-       format_message(message_text(MSG_NAME_TOO_LONG), {MSG_ARG(name_limit + 1), MSG_ARG(name_limit)})},
+       format_message(message_text(MSG_NAME_TOO_LONG), {MSG_ARG(name_limit + 1), MSG_ARG(name_limit)}), ""},
       {"a path longer than the system takes", deep_path,
        format_message(message_text(MSG_PATH_TOO_LONG),
-                      {MSG_ARG(static_cast<long>(deep_path.size())), MSG_ARG(static_cast<long>(PATH_MAX - 1))})},
+                      {MSG_ARG(static_cast<long>(deep_path.size())), MSG_ARG(static_cast<long>(PATH_MAX - 1))}),
+       ""},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
@@ -488,6 +492,13 @@ TEST_F(PrintTest, TheFileIsWrittenUnderTheNameTypedOrNotAtAll) {
     window->MakeCurrent(window->fileName);
     f.Run();
     for (const UI_EVENT& key : typed_utf8(c.typed)) ui_event_manager->Put(key);
+    f.Run();
+    // Nothing typed reaches the terminal as it is: a format character shows as '?'.
+    const std::string screen = f.Screen();
+    EXPECT_EQ(format_character_in(screen), nullptr) << screen;
+    if (!c.shown.empty()) {
+      EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+    }
     f.Run({UI_EVENT(CMD_OK)});
     std::set<std::string> added;
     for (const auto& entry : std::filesystem::directory_iterator(f.dir.path)) {
