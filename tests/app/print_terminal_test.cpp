@@ -59,13 +59,9 @@ TEST(PrintTerminal, ASectionGoesIntoATextFileAndACancelledOneLeavesNone) {
   C_RADIO_SIMULATOR sim;
   ASSERT_TRUE(sim.Ok());
   load_radio(sim, image, "04.00");  // the version code of data of version 15
-  sim.Start();
   C_TEST_DIRECTORY dir;
-  install_program(dir, "en");
   C_TMUX tmux;
-  start_on_radio(tmux, dir, sim.DevicePath(), 32);
-  if (HasFatalFailure()) return;
-  read_whole_radio(tmux);
+  read_radio_in_program(sim, dir, tmux, 32);
   if (HasFatalFailure()) return;
 
   // The network forms into a file: each form's title and its fields with their values.
@@ -169,13 +165,9 @@ TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
   C_RADIO_SIMULATOR sim;
   ASSERT_TRUE(sim.Ok());
   load_radio(sim, image, "04.00");
-  sim.Start();
   C_TEST_DIRECTORY dir;
-  install_program(dir, "en");
   C_TMUX tmux;
-  start_on_radio(tmux, dir, sim.DevicePath(), 32);
-  if (HasFatalFailure()) return;
-  read_whole_radio(tmux);
+  read_radio_in_program(sim, dir, tmux, 32);
   if (HasFatalFailure()) return;
 
   // The network forms to the printer: the section first in the list, OK from the header field.
