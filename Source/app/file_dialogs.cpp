@@ -114,6 +114,14 @@ std::string extension(const std::string& name) {
 
 std::string shown_name(const std::string& name) { return ui_system_to_window_text(name); }
 
+bool path_fits(const std::string& path) {
+  const PATH_LIMIT passed = path_limit_passed(path);
+  if (passed.kind == PATH_LIMIT::NONE) return true;
+  message_box_format(passed.kind == PATH_LIMIT::PATH ? MSG_PATH_TOO_LONG : MSG_NAME_TOO_LONG, 0,
+                     static_cast<long>(passed.length), static_cast<long>(passed.limit));
+  return false;
+}
+
 void set_file_place_sources(const FILE_PLACE_SOURCES& sources) { place_sources() = sources; }
 
 // --- browsing -------------------------------------------------------------------------------------
@@ -371,7 +379,7 @@ std::string C_FILE_DIALOG::ChosenPath() {
 
 std::unique_ptr<C_FILE_STREAM> C_FILE_DIALOG::FileToRead() {
   const std::string path = ChosenPath();
-  if (path.empty() || !directory_there(parent_path(path))) return nullptr;
+  if (path.empty() || !path_fits(path) || !directory_there(parent_path(path))) return nullptr;
   // Something there that is no regular file (a pipe, a device, a socket) is refused by the open
   // below with the file error.
   std::error_code ec;
@@ -712,7 +720,7 @@ void C_FILE_SAVE_WINDOW::Accept() {
   const int type = part->type;
   edit_codeplug.BeforeWrite();
   const std::string path = ChosenPath();
-  if (path.empty() || !directory_there(parent_path(path))) return;
+  if (path.empty() || !path_fits(path) || !directory_there(parent_path(path))) return;
   const std::string name = path_name(path);
   const std::string ending = extension(name);
   if (ending.size() > 3) {

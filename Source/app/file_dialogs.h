@@ -32,6 +32,10 @@ extern std::string last_file_name;
 // have no form there show as "?".
 std::string shown_name(const std::string& name);
 
+// True when the file system can take the path of a file; else the user is told the limit that
+// it passes. A name is never cut to fit: what is written or read is what the user typed.
+bool path_fits(const std::string& path);
+
 // Where the dialogs find the places; the program takes the system's, tests a temporary tree.
 void set_file_place_sources(const FILE_PLACE_SOURCES& sources);
 

@@ -41,34 +41,42 @@ std::string printable_on_paper(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> wrap_text(std::string_view text, int width) {
+std::vector<std::string> wrap_text(std::string_view original, int width) {
+  // Carriage returns are dropped first (no byte of a double-byte character is one), so that each
+  // line is a piece of the text.
+  std::string without_returns;
+  std::string_view text = original;
+  if (text.find('\r') != std::string_view::npos) {
+    without_returns.reserve(text.size());
+    for (const char c : original) {
+      if (c != '\r') without_returns += c;
+    }
+    text = without_returns;
+  }
   std::vector<std::string> lines;
-  std::string line;
+  std::size_t start = 0;                  // the current line's first byte
+  std::size_t space = std::string::npos;  // the current line's last space
   int column = 0;
-  std::size_t space = std::string::npos;  // byte of the last space in `line`
   for (std::size_t at = 0; at < text.size();) {
     const UI_CHAR ch = ui_char_at(text, at);
-    const std::string_view bytes = text.substr(at, static_cast<std::size_t>(ch.bytes));
-    at += bytes.size();
-    if (ch.code == '\r') continue;
     if (ch.code == '\n') {
-      lines.push_back(std::move(line));
-      line.clear();
+      lines.emplace_back(text.substr(start, at - start));
+      start = ++at;
       column = 0;
       space = std::string::npos;
       continue;
     }
-    line += bytes;
+    at += static_cast<std::size_t>(ch.bytes);
     column += ch.width;
     if (column > width && space != std::string::npos) {
-      lines.push_back(line.substr(0, space));
-      line.erase(0, space + 1);
-      column = ui_text_width(line);
+      lines.emplace_back(text.substr(start, space - start));
+      start = space + 1;
+      column = ui_text_width(text.substr(start, at - start));
       space = std::string::npos;
     }
-    if (ch.code == ' ') space = line.size() - 1;
+    if (ch.code == ' ') space = at - 1;
   }
-  lines.push_back(std::move(line));
+  lines.emplace_back(text.substr(start));
   return lines;
 }
 

@@ -32,6 +32,7 @@
 #include "platform/directory.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
+#include "records/codeplug.h"
 #include "services/event_numbers.h"
 #include "services/field_numbers.h"
 #include "services/message_numbers.h"
@@ -101,8 +102,10 @@ bool row_value_text(C_FIELD_INFO& entry, UI_WINDOW_OBJECT* copy, int r, std::str
   }
 }
 
-// A form that holds a field of the other kind of personality than the current one is a form of
-// that kind, which the menus do not offer now: it is not printed.
+// A network or personality form that holds a field of the other kind of personality than the
+// current one is a form of that kind, which the menus do not offer now: it is not printed. The
+// print-only sheets gather fields from all over the data and print those the current personality
+// has (a conventional one has no network band, but the radio's identity and power still print).
 bool form_of_current_kind(UI_WINDOW_OBJECT* copy) {
   C_CHILD_ITERATOR walk(copy);
   for (UI_WINDOW_OBJECT* child = walk.First(); child; child = walk.Next()) {
@@ -181,6 +184,8 @@ C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number) : C_WINDOW(window_table_n
     }
     item = next;
   }
+  // The file's name is the system's: typed, shown and written byte for byte, in any script.
+  fileName->systemText = true;
   sectionList->userFunction = print_choice_changed;
   toFileBox->userFunction = print_choice_changed;
   open_print_window = this;
@@ -198,7 +203,7 @@ C_PRINT_START_WINDOW::~C_PRINT_START_WINDOW() {
 }
 
 void C_PRINT_START_WINDOW::Fill() {
-  fileName->SetText(shown_name(DEFAULT_PRINT_FILE));
+  fileName->SetText(DEFAULT_PRINT_FILE);
   Follow();
 }
 
@@ -228,9 +233,18 @@ void C_PRINT_START_WINDOW::Accept() {
   PRINT_REQUEST request;
   request.section = Section();
   if (request.section < 0) return;
+  // The network forms show the network part of the current personality: a conventional one has
+  // none (as a network file cannot be saved from it), and the user may choose another section.
+  if (request.section == PRINT_SECTION::NETWORK && edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
+    message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 0);
+    return;
+  }
   if (request.section == PRINT_SECTION::PRINT_FORMS && !message_box_format(MSG_ASK_PRINT_ONLY, 1)) return;
   request.toFile = (toFileBox->woStatus & WOS_SELECTED) != 0;
-  if (request.toFile) request.fileName = print_file_path(ui_to_utf8(fileName->Text()));
+  if (request.toFile) {
+    request.fileName = print_file_path(fileName->Text());
+    if (!path_fits(request.fileName)) return;
+  }
   request.header = header->Text();
   put_close(this);
   auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(request);
@@ -265,6 +279,7 @@ C_SECTION_PRINT::~C_SECTION_PRINT() = default;
 bool C_SECTION_PRINT::Open(std::string& missing) {
   if (section_ != PRINT_SECTION::MANUAL) return true;
   const std::string name = "kpvumd." + current_language;
+  manualName_ = name;
   manual_ = std::make_unique<C_DATA_FILE>(name);
   std::uint32_t directory = 0;
   std::vector<DATA_DIRECTORY_ENTRY> entries;
@@ -276,7 +291,7 @@ bool C_SECTION_PRINT::Open(std::string& missing) {
   }
   // The topics as they are now: what runs between two of them cannot move the walk.
   for (const DATA_DIRECTORY_ENTRY& entry : entries) {
-    if (entry.name != "." && entry.name != "..") topics_.push_back(entry.name);
+    if (entry.name != "." && entry.name != "..") topics_.push_back(entry);
   }
   return true;
 }
@@ -286,11 +301,13 @@ bool C_SECTION_PRINT::Next() { return section_ == PRINT_SECTION::MANUAL ? NextTo
 bool C_SECTION_PRINT::NextTopic() {
   if (!manual_ || topic_ >= topics_.size()) return false;
   HELP_TOPIC topic;
-  if (read_help_topic(*manual_, topics_[topic_++], topic)) {
-    pieceTitle_ = topic.title;
-    output_.NewLine();
-    for (const std::string& line : wrap_text(topic.body, PRINT_WRAP_WIDTH)) output_.PrintLine(line);
+  if (!read_help_topic(*manual_, topics_[topic_++], topic, true)) {
+    unreadable_ = manualName_;
+    return false;
   }
+  pieceTitle_ = topic.title;
+  output_.NewLine();
+  for (const std::string& line : wrap_text(topic.body, PRINT_WRAP_WIDTH)) output_.PrintLine(line);
   return true;
 }
 
@@ -302,7 +319,7 @@ bool C_SECTION_PRINT::NextForm() {
       const WINDOW_ENTRY& details = window_table_row(row_ - 1);
       if (detailsRow_ < conventional_rows()) {
         PrintDetailsRow(details, detailsRow_++);
-        return true;
+        return unreadable_.empty();
       }
       detailsRow_ = -1;
     }
@@ -316,7 +333,7 @@ bool C_SECTION_PRINT::NextForm() {
     }
     if (section_ == PRINT_SECTION::BUTTONS) RefreshButtonPrompts(row);
     PrintWindow(row);
-    return true;
+    return unreadable_.empty();
   }
 }
 
@@ -328,14 +345,21 @@ void C_SECTION_PRINT::PrintTitle(const std::string& title) {
   output_.PrintField(message_text(MSG_PRINT_FIELD), message_text(MSG_PRINT_VALUE));
 }
 
+bool C_SECTION_PRINT::Loaded(const C_PRINT_FORM_WINDOW& copy) {
+  if (!window_load_failed(copy)) return true;
+  const C_DATA_FILE* storage = ui_default_storage();
+  unreadable_ = storage ? path_name(storage->Path()) : std::string("?");
+  return false;
+}
+
 void C_SECTION_PRINT::PrintWindow(const WINDOW_ENTRY& row) {
   C_PRINT_FORM_WINDOW copy(row.name);
-  if (window_load_failed(copy) || !form_of_current_kind(&copy)) return;
+  if (!Loaded(copy) || (section_ != PRINT_SECTION::PRINT_FORMS && !form_of_current_kind(&copy))) return;
   PrintTitle(copy.Title());
   C_CHILD_ITERATOR walk(&copy);
   for (UI_WINDOW_OBJECT* child = walk.First(); child; child = walk.Next()) {
     C_FIELD_INFO& entry = find_field_by_name(child->stringID);
-    if (entry.kind == FIELD_KIND::NONE || !field_level_allowed(entry)) continue;
+    if (entry.kind == FIELD_KIND::NONE || !field_level_allowed(entry) || !field_mode_allowed(entry)) continue;
     if (entry.kind == FIELD_KIND::TABLE) {
       if (entry.field_number == FIELD::CONVENTIONAL_PERSONALITIES) continue;  // printed by its details
       for (const TABLE_PRINT_LINE& line : format_table_field(entry, &copy)) {
@@ -354,7 +378,7 @@ void C_SECTION_PRINT::PrintWindow(const WINDOW_ENTRY& row) {
 
 void C_SECTION_PRINT::PrintDetailsRow(const WINDOW_ENTRY& row, int r) {
   C_PRINT_FORM_WINDOW copy(row.name);
-  if (window_load_failed(copy)) return;
+  if (!Loaded(copy)) return;
   PrintTitle(copy.Title());
   output_.PrintLine(format_message(message_text(MSG_PRINT_ROW), {MSG_ARG(r)}));
   C_CHILD_ITERATOR walk(&copy);
@@ -384,7 +408,6 @@ void C_SECTION_PRINT::RefreshButtonPrompts(const WINDOW_ENTRY& row) {
 void C_SECTION_PRINT::PrintHeading(const std::string& header) {
   if (section_ == PRINT_SECTION::MANUAL) return;
   output_.PrintLine(message_text(MSG_PRINT_HEADING));
-  if (header.empty()) return;
   for (const std::string& line : wrap_text(header, PRINT_WRAP_WIDTH)) output_.PrintLine(line);
 }
 
@@ -397,7 +420,7 @@ bool print_section_text(int section, const std::string& header, std::string& tex
   while (pieces.Next()) {
   }
   text = output.Text();
-  return true;
+  return pieces.Unreadable().empty();
 }
 
 // --- the progress window --------------------------------------------------------------------------
@@ -477,6 +500,7 @@ bool C_PRINT_PROGRESS_WINDOW::StartJob(UI_JOB& job) {
     return !destination->name.empty();
   });
   if (!found) return false;
+  destination_ = destination->name;
   output_ = C_PRINT_OUTPUT(destination->page_lines > 0 ? destination->page_lines : PRINT_DEFAULT_PAGE_LINES);
   // The job is titled with the program's name and the section.
   const std::string title = ui_to_utf8(message_text(MSG_CAPTION)) + " - " + ui_to_utf8(section_name(request_.section));
@@ -542,12 +566,20 @@ void C_PRINT_PROGRESS_WINDOW::Print() {
 }
 
 void C_PRINT_PROGRESS_WINDOW::Finish(UI_JOB& job) {
+  // A piece that could not be read leaves the section short: nothing of it is printed.
+  if (!pieces_.Unreadable().empty()) {
+    Release(job, true);
+    message_box_format(MSG_PRINT_NOT_READ, 0, shown_name(pieces_.Unreadable()));
+    return;
+  }
   if (request_.toFile) {
     const std::string& text = output_.Text();
     const SAVE_RESULT saved = replace_file_contents(
         file_system(), request_.fileName,
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (!saved.Ok()) {
+    if (saved.Ok()) {
+      message_box_format(MSG_PRINT_WRITTEN, 0, shown_name(request_.fileName));
+    } else {
       message_box_format(MSG_PRINT_FILE_NOT_OPENED, 0, shown_name(request_.fileName), error_text(saved.error));
     }
     return;
@@ -558,5 +590,14 @@ void C_PRINT_PROGRESS_WINDOW::Finish(UI_JOB& job) {
                           return false;
                         });
   Release(job, !finished);
-  if (!refusal_.empty()) message_box_format(MSG_PRINTER_NOT_READY, 0, reason_text(refusal_));
+  if (!refusal_.empty()) {
+    message_box_format(MSG_PRINTER_NOT_READY, 0, reason_text(refusal_));
+  } else if (finished) {
+    const int pages = output_.Pages();
+    if (pages == 1) {
+      message_box_format(MSG_PRINT_SENT_PAGE, 0, shown_name(destination_));
+    } else {
+      message_box_format(MSG_PRINT_SENT_PAGES, 0, pages, shown_name(destination_));
+    }
+  }
 }

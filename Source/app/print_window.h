@@ -7,7 +7,9 @@
 // its title, then a line for each field a dealer sees on it, the field's prompt with its value.
 // A text file is written whole at the end through the program's safe save, so that a cancelled or
 // failed print leaves the file as it was. A print job gets the text of each form as soon as it is
-// made, so that Cancel takes the job back and nothing is printed.
+// made, so that Cancel takes the job back and nothing is printed. A form or a topic of the manual
+// that cannot be read stops the print the same way: a print holds all the section or nothing. The
+// end of a print says where it went: the file written, or the pages sent to the printer.
 //
 // While a section prints the program stays in it, as a job of the progress window: what only
 // redraws the screen runs, the keys and clicks reach the progress window alone (its Cancel), and
@@ -23,8 +25,8 @@
 
 #include "app/print_output.h"
 #include "forms/window.h"
+#include "kit/data_file.h"
 
-class C_DATA_FILE;
 class PRINT_JOB;
 class UI_JOB;
 struct WINDOW_ENTRY;
@@ -86,8 +88,11 @@ class C_SECTION_PRINT {
   bool Open(std::string& missing);
   // The heading of the data sections: the report's name and the header's lines.
   void PrintHeading(const std::string& header);
-  // Prints the next piece; false when the section is over.
+  // Prints the next piece; false when the section is over, or when a piece could not be read.
   bool Next();
+  // The file a piece could not be read from (the window file or the manual, damaged), by its name;
+  // empty while everything was read.
+  const std::string& Unreadable() const { return unreadable_; }
   // The title of the piece printed last.
   const std::string& PieceTitle() const { return pieceTitle_; }
 
@@ -103,15 +108,19 @@ class C_SECTION_PRINT {
   bool NextForm();
   bool NextTopic();
   void PrintTitle(const std::string& title);
+  // True when the copy of a form loaded; else the window file is unreadable.
+  bool Loaded(const C_PRINT_FORM_WINDOW& copy);
 
   int section_;
   C_PRINT_OUTPUT& output_;
   int row_ = 0;
   int detailsRow_ = -1;  // the channel list's row whose details come next, -1 when none
   std::unique_ptr<C_DATA_FILE> manual_;
-  std::vector<std::string> topics_;
+  std::string manualName_;
+  std::vector<DATA_DIRECTORY_ENTRY> topics_;
   std::size_t topic_ = 0;
   std::string pieceTitle_;
+  std::string unreadable_;
 };
 
 class C_PRINT_PROGRESS_WINDOW : public C_WINDOW {
@@ -140,6 +149,7 @@ class C_PRINT_PROGRESS_WINDOW : public C_WINDOW {
   void Release(UI_JOB& job, bool cancel);
 
   PRINT_REQUEST request_;
+  std::string destination_;  // the printer's name, as the spooler gives it
   C_PRINT_OUTPUT output_;
   C_SECTION_PRINT pieces_;
   std::shared_ptr<PRINT_JOB> job_;  // shared with the exchanges running on the job's worker
@@ -152,5 +162,6 @@ class C_PRINT_PROGRESS_WINDOW : public C_WINDOW {
 };
 
 // The text of a section printed to a text file as the progress window writes it (without the
-// window, for the tests and the benchmark): false when the manual does not open.
+// window, for the tests and the benchmark): false when the manual does not open, or a piece of the
+// section cannot be read.
 bool print_section_text(int section, const std::string& header, std::string& text);

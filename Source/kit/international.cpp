@@ -252,7 +252,14 @@ bool ui_char_to_code(char32_t c, std::uint16_t& code) {
 
 std::string ui_to_utf8(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    // A run of printable ASCII characters and line feeds is the same in both encodings.
+    std::size_t run = i;
+    while (run < text.size() && ((text[run] >= 0x20 && text[run] < 0x7F) || text[run] == '\n')) ++run;
+    out.append(text.substr(i, run - i));
+    i = run;
+    if (i == text.size()) break;
     const UI_CHAR c = ui_char_at(text, i);
     ui_append_utf8(out, c.code == '\n' ? U'\n' : ui_code_to_char(c.code));
     i += static_cast<std::size_t>(c.bytes);

@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -120,6 +122,23 @@ std::string path_name(const std::string& path) {
 std::string join_path(const std::string& directory, const std::string& name) {
   if (directory.empty()) return name;
   return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+PATH_LIMIT path_limit_passed(const std::string& path) {
+  // A path the system takes holds fewer bytes than PATH_MAX, its terminator being the last.
+  if (path.size() >= PATH_MAX) return {PATH_LIMIT::PATH, path.size(), PATH_MAX - 1};
+  // Names that are not there yet go to the file system of the nearest directory that is.
+  std::string directory = parent_path(path);
+  while (directory != "/" && directory != "." && !is_directory(directory)) directory = parent_path(directory);
+  const long most = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+  const std::size_t limit = most > 0 ? static_cast<std::size_t>(most) : NAME_MAX;
+  for (std::size_t at = 0; at < path.size();) {
+    std::size_t end = path.find('/', at);
+    if (end == std::string::npos) end = path.size();
+    if (end - at > limit) return {PATH_LIMIT::NAME, end - at, limit};
+    at = end + 1;
+  }
+  return {};
 }
 
 FILE_PLACE_SOURCES system_place_sources() {

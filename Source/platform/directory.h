@@ -40,6 +40,16 @@ std::string path_name(const std::string& path);
 // The path of a name in a directory.
 std::string join_path(const std::string& directory, const std::string& name);
 
+// The system's limit that a path passes, in bytes: the length of a whole path, or the length of
+// one of its names in the file system that holds (or would hold) it.
+struct PATH_LIMIT {
+  enum KIND { NONE, PATH, NAME } kind = NONE;
+  std::size_t length = 0;  // the path's, or the too long name's
+  std::size_t limit = 0;
+};
+// The first limit an absolute path passes; kind NONE when it fits.
+PATH_LIMIT path_limit_passed(const std::string& path);
+
 // Where a user starts looking for files: the file system's root, the home directory, the
 // program's data directory, and the mounted removable media.
 struct FILE_PLACE {

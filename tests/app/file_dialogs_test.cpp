@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -494,6 +495,46 @@ TEST_F(FileDialogs, FormatCharactersInNamesShowAsQuestionMarks) {
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_TRUE(fs::is_regular_file(File("radios/" + typed)));
   EXPECT_EQ(last_file_name, typed);
+}
+
+// A name is saved and opened as typed, however long, while the file system takes it; a longer
+// one is refused with the file system's limit, never cut to fit, and nothing is written.
+TEST_F(FileDialogs, ANameLongerThanTheFileSystemTakesIsRefusedNotCut) {
+  boxes.table.texts[MSG_NAME_TOO_LONG] = "M375 %ld %ld";
+  LoadComplete();
+  const long limit = ::pathconf(File("radios").c_str(), _PC_NAME_MAX);
+  ASSERT_GT(limit, 4);
+  const std::string longest = std::string(static_cast<std::size_t>(limit) - 4, 'r') + ".rad";
+  const auto names = [&] {
+    std::vector<std::string> all;
+    for (const auto& entry : fs::directory_iterator(File("radios"))) all.push_back(entry.path().filename());
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  const std::vector<std::string> before = names();
+  f.Command(W_FILE_SAVE);
+  Choose("WFI_FILE_FORMAT_R");
+  TypeKeys("r" + longest);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "M375 " + std::to_string(limit + 1) + " " + std::to_string(limit));
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_NAME_TOO_LONG});
+  EXPECT_NE(Dialog(), nullptr);
+  EXPECT_EQ(names(), before);
+  Dialog()->FindChild("WFI_FILENAME")->SetText({});
+  TypeKeys(longest);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_TRUE(fs::is_regular_file(File("radios/" + longest)));
+  EXPECT_EQ(names().size(), before.size() + 1);
+  Messages();
+
+  f.Command(W_FILE_OPEN);
+  Choose("WFB_FILTER_R");
+  TypeKeys("r" + longest);
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_NAME_TOO_LONG});
+  Dialog()->FindChild("WFI_FILENAME")->SetText({});
+  TypeKeys(longest);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(last_file_name, longest);
 }
 
 // An arrow held down in the file list reads no file it passes over, whether its keys wait in the

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "services/config.h"
+#include "sim/radio_simulator.h"
 #include "support/language_files.h"
 #include "support/tmux.h"
 
@@ -53,4 +54,15 @@ inline void read_whole_radio(const C_TMUX& tmux, const std::string& complete_ima
   ASSERT_TRUE(tmux.WaitFor(done)) << tmux.Screen();
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor(done, false)) << tmux.Screen();
+}
+
+// The simulated radio started, the program installed in English and started on it with the given
+// number of lines, and the radio's whole image read.
+inline void read_radio_in_program(C_RADIO_SIMULATOR& sim, const C_TEST_DIRECTORY& dir, const C_TMUX& tmux, int lines) {
+  sim.Start();
+  install_program(dir, "en");
+  if (::testing::Test::HasFatalFailure()) return;
+  start_on_radio(tmux, dir, sim.DevicePath(), lines);
+  if (::testing::Test::HasFatalFailure()) return;
+  read_whole_radio(tmux);
 }

@@ -21,12 +21,18 @@ namespace {
 using namespace family4;
 namespace fs = std::filesystem;
 
-// File > Print, to a file of that path, with a header; the last keys press OK.
-void print_to_file(const C_TMUX& tmux, const std::string& path, const std::string& ok_keys) {
+// File > Print: the print window open, its first field (the section) current.
+void open_print_window(const C_TMUX& tmux) {
   tmux.Keys("F10");
   ASSERT_TRUE(tmux.WaitFor("Print...")) << tmux.Screen();
   ASSERT_TRUE(tmux.Click("Print...")) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("Print to a file")) << tmux.Screen();
+}
+
+// File > Print, to a file of that path, with a header; the last keys press OK.
+void print_to_file(const C_TMUX& tmux, const std::string& path, const std::string& ok_keys) {
+  open_print_window(tmux);
+  if (::testing::Test::HasFatalFailure()) return;
   tmux.Keys("Tab Space Tab End");
   for (int i = 0; i < 2; ++i) tmux.Keys("BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
   tmux.Keys("-l '" + path + "'");
@@ -50,13 +56,9 @@ TEST(PrintTerminal, ASectionGoesIntoATextFileAndACancelledOneLeavesNone) {
   C_RADIO_SIMULATOR sim;
   ASSERT_TRUE(sim.Ok());
   load_radio(sim, image, "04.00");  // the version code of data of version 15
-  sim.Start();
   C_TEST_DIRECTORY dir;
-  install_program(dir, "en");
   C_TMUX tmux;
-  start_on_radio(tmux, dir, sim.DevicePath(), 32);
-  if (HasFatalFailure()) return;
-  read_whole_radio(tmux);
+  read_radio_in_program(sim, dir, tmux, 32);
   if (HasFatalFailure()) return;
 
   // The network forms into a file: each form's title and its fields with their values.
@@ -69,6 +71,8 @@ TEST(PrintTerminal, ASectionGoesIntoATextFileAndACancelledOneLeavesNone) {
                            "Window                                  Timers\n", "TA (s)                                  "}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
+  ASSERT_TRUE(tmux.WaitFor("Written to ")) << tmux.Screen();
+  tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor("Print to a file", false)) << tmux.Screen();
 
   // Again, Cancel pressed on the progress window as soon as it stands: no file.
@@ -111,10 +115,8 @@ TEST(PrintTerminal, ASpoolerThatNeverAnswersIsGivenUpAndEscapeEndsTheWait) {
   if (HasFatalFailure()) return;
   // File > Print, the network forms to the printer: OK is the third stop after the section.
   const auto print = [&] {
-    tmux.Keys("F10");
-    ASSERT_TRUE(tmux.WaitFor("Print...")) << tmux.Screen();
-    ASSERT_TRUE(tmux.Click("Print...")) << tmux.Screen();
-    ASSERT_TRUE(tmux.WaitFor("Print to a file")) << tmux.Screen();
+    open_print_window(tmux);
+    if (HasFatalFailure()) return;
     tmux.Keys("Tab Tab Tab Enter");
     ASSERT_TRUE(tmux.WaitFor("Printing")) << tmux.Screen();
   };
@@ -140,5 +142,71 @@ TEST(PrintTerminal, ASpoolerThatNeverAnswersIsGivenUpAndEscapeEndsTheWait) {
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
+  sim.Stop();
+}
+
+// The end of a print, and what a print refuses, as a new user meets them: the network forms go to
+// the default printer of the test's own print spooler and the program says how many pages went
+// there; with the conventional personality current the network forms are refused with the reason
+// and the window stays for another section, whose file is written under the name typed in any
+// script, with the empty header's line, and the program says where.
+TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_CUPS_SERVER server;  // before the terminal starts, so that the program finds it
+  ASSERT_TRUE(server.Ready()) << server.Failure();
+  C_CODEPLUG_STATE_GUARD state;
+  C_DOCUMENTS_GUARD documents;
+  const BYTES image = family4_radio_image(1, 1);
+  C_RADIO_SIMULATOR sim;
+  ASSERT_TRUE(sim.Ok());
+  load_radio(sim, image, "04.00");
+  C_TEST_DIRECTORY dir;
+  C_TMUX tmux;
+  read_radio_in_program(sim, dir, tmux, 32);
+  if (HasFatalFailure()) return;
+
+  // The network forms to the printer: the section first in the list, OK from the header field.
+  open_print_window(tmux);
+  if (HasFatalFailure()) return;
+  tmux.Keys("Tab Tab Enter");
+  ASSERT_TRUE(tmux.WaitFor(" pages sent to the printer " + server.Queue() + ".")) << tmux.Screen();
+  ASSERT_TRUE(server.WaitForIdle()) << server.Failure();
+  const auto pdfs = server.Pdfs();
+  ASSERT_EQ(pdfs.size(), 1u);
+  const int pages = C_CUPS_SERVER::PdfPages(pdfs[0]);
+  EXPECT_GT(pages, 1);
+  EXPECT_NE(tmux.Screen().find(std::to_string(pages) + " pages sent"), std::string::npos) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("pages sent", false)) << tmux.Screen();
+
+  // The conventional personality current: the network forms refused, the window kept.
+  ASSERT_TRUE(tmux.Click(">")) << tmux.Screen();
+  open_print_window(tmux);
+  if (HasFatalFailure()) return;
+  const std::string name = "Ελλάδα ไทย.txt";
+  tmux.Keys("Tab Space Tab");
+  tmux.Keys("-l '" + name + "'");
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("A conventional personality has no network part.")) << tmux.Screen();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("no network part", false)) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find(name), std::string::npos) << tmux.Screen();
+  EXPECT_FALSE(fs::exists(dir.File(name)));
+  // The personality forms instead.
+  ASSERT_TRUE(tmux.Click("Network forms")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Personality forms")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click("Personality forms")) << tmux.Screen();
+  tmux.Keys("Tab Tab Enter");
+  // (A message shows the name in the language file's characters: those it lacks as "?".)
+  ASSERT_TRUE(tmux.WaitFor("Written to " + dir.File(""))) << tmux.Screen();
+  EXPECT_TRUE(fs::is_regular_file(dir.File(name)));
+  const std::string text = read_whole_file(dir.File(name));
+  EXPECT_EQ(text.rfind("Radio programming data\n\n\nWindow                                  Conventional personality\n", 0), 0u)
+      << text;
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Written to", false)) << tmux.Screen();
+  tmux.Keys("C-q");
+  ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
+  tmux.Keys("Enter");
   sim.Stop();
 }

@@ -11,8 +11,11 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
+#include <climits>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -22,6 +25,7 @@
 #include "app/print_rules.h"
 #include "forms/field_prompts.h"
 #include "kit/combo_box.h"
+#include "kit/kit_fixture.h"
 #include "main_window_fixture.h"
 #include "params/conventional_personalities_table.h"
 #include "platform/printer.h"
@@ -30,6 +34,8 @@
 #include "services/message_numbers.h"
 #include "support/cups_server.h"
 #include "support/failing_file_system.h"
+#include "support/format_characters.h"
+#include "support/utf8_locale.h"
 
 namespace {
 
@@ -268,7 +274,8 @@ TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
   window->fileName->SetText("network.txt");
   window->header->SetText("Workshop 3");
   f.Run({UI_EVENT(CMD_OK)});
-  EXPECT_TRUE(f.Boxes().empty());
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_WRITTEN),
+                                                               {MSG_ARG(shown_name(f.dir.File("network.txt")))})});
   EXPECT_EQ(read_file(f.dir.File("network.txt")), expected);
   EXPECT_EQ(ui_window_manager->First(), main_window);  // both windows closed
 
@@ -302,25 +309,45 @@ TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
 TEST_F(PrintTest, APrintJobGetsEachFormAsItIsMadeAndIsTakenBackOnCancel) {
   load_rich_image(f, 15, 1);
   TEST_PRINTER printer;
-  printer.destination.page_lines = 50;
-  print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, "Workshop 3"});
-  EXPECT_TRUE(f.Boxes().empty());
-  ASSERT_EQ(printer.jobs.size(), 1u);
-  const TEST_PRINTER::JOB_RECORD& job = *printer.jobs[0];
-  EXPECT_EQ(job.title, "KPV - Network forms");
-  EXPECT_TRUE(job.finished);
-  EXPECT_FALSE(job.cancelled);
-  std::string all;
-  for (const std::string& piece : job.writes) all += piece;
-  EXPECT_GT(job.writes.size(), 5u);  // a write for each form
-  EXPECT_EQ(count_of(all, "\f"), count_of(all, "\n") / 50 - (count_of(all, "\n") % 50 == 0 ? 1 : 0));
+  // The end of the job says how many pages went to which printer.
+  struct CASE {
+    int pageLines;
+    int pages;  // 0: as many as the text fills
+    std::string message;
+  } const cases[] = {
+      {50, 0, message_text(MSG_PRINT_SENT_PAGES)},
+      {5000, 1, message_text(MSG_PRINT_SENT_PAGE)},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.pageLines);
+    printer.jobs.clear();
+    printer.destination.page_lines = c.pageLines;
+    print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, "Workshop 3"});
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const TEST_PRINTER::JOB_RECORD& job = *printer.jobs[0];
+    EXPECT_EQ(job.title, "KPV - Network forms");
+    EXPECT_TRUE(job.finished);
+    EXPECT_FALSE(job.cancelled);
+    std::string all;
+    for (const std::string& piece : job.writes) all += piece;
+    EXPECT_GT(job.writes.size(), 5u);  // a write for each form
+    const int lines = count_of(all, "\n");
+    EXPECT_EQ(count_of(all, "\f"), lines / c.pageLines - (lines % c.pageLines == 0 ? 1 : 0));
+    const int pages = count_of(all, "\f") + 1;
+    if (c.pages != 0) {
+      EXPECT_EQ(pages, c.pages);
+    }
+    EXPECT_EQ(f.Boxes(), std::vector<std::string>{c.pages == 1 ? format_message(c.message, {MSG_ARG("office")})
+                                                                : format_message(c.message, {MSG_ARG(pages), MSG_ARG("office")})});
+  }
   // Cancel while the first form prints: the second is never made and the job is taken back.
+  printer.jobs.clear();
   printer.cancelAfterFirstWrite = true;
   print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, {}});
-  ASSERT_EQ(printer.jobs.size(), 2u);
-  EXPECT_EQ(printer.jobs[1]->writes.size(), 1u);
-  EXPECT_TRUE(printer.jobs[1]->cancelled);
-  EXPECT_FALSE(printer.jobs[1]->finished);
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  EXPECT_EQ(printer.jobs[0]->writes.size(), 1u);
+  EXPECT_TRUE(printer.jobs[0]->cancelled);
+  EXPECT_FALSE(printer.jobs[0]->finished);
   EXPECT_TRUE(f.Boxes().empty());
 }
 
@@ -358,6 +385,178 @@ TEST_F(PrintTest, APrinterThatIsNotReadyOrAMissingManualPrintsNothingAndSaysWhy)
   EXPECT_EQ(f.Boxes(),
             std::vector<std::string>{format_message(message_text(MSG_MANUAL_NOT_OPENED), {std::string("kpvumd.en")})});
   EXPECT_TRUE(printer.jobs.empty());
+}
+
+// The heading of a data section is the report's name, then the header's lines; an empty header is
+// a line of its own, so that the first form always starts on the fourth line.
+TEST_F(PrintTest, TheHeadingHoldsTheHeaderLinesEvenAnEmptyOne) {
+  load_rich_image(f, 15, 1);
+  const std::string word = "abcdefghi ";  // ten columns
+  std::string long_header;
+  for (int i = 0; i < 15; ++i) long_header += word;
+  long_header.pop_back();
+  struct CASE {
+    std::string header;
+    std::string heading;
+  } const cases[] = {
+      {"", "Radio programming data\n\n"},
+      {"Workshop 3", "Radio programming data\nWorkshop 3\n"},
+      {long_header, "Radio programming data\n" + long_header.substr(0, 69) + "\n" + long_header.substr(70, 69) + "\n" +
+                        long_header.substr(140) + "\n"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.header);
+    for (int section : {PRINT_SECTION::NETWORK, PRINT_SECTION::BUTTONS}) {
+      const std::string text = section_text(section, c.header);
+      EXPECT_EQ(text.substr(0, c.heading.size() + 1), c.heading + "\n") << "section " << section;
+      EXPECT_EQ(text.find(title_line(section == PRINT_SECTION::NETWORK ? W_MPT_NETWORK_SPECIFIC_4
+                                                                          : W_PROGRAMMABLE_BUTTON_PRIME)),
+                c.heading.size() + 1);
+    }
+  }
+}
+
+// The network forms show the network part of the current personality, which a conventional one
+// does not have: the print window says so and stays open for another section. The print-only
+// sheets print what the conventional personality has: the radio's identity and power, without
+// the band of a trunked network.
+TEST_F(PrintTest, AConventionalPersonalityHasNoNetworkFormsToPrint) {
+  load_rich_image(f, 15, 1);
+  const std::string trunked_sheets = section_text(PRINT_SECTION::PRINT_FORMS);
+  f.Command(CMD_NEXT_PERSONALITY);
+  ASSERT_EQ(edit_codeplug.current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  C_PRINT_START_WINDOW* window = open_print_window(f);
+  ASSERT_NE(window, nullptr);
+  choose_section(*window, PRINT_SECTION::NETWORK);
+  window->toFileBox->Event(UI_EVENT(L_SELECT));
+  window->fileName->SetText("forms.txt");
+  f.Run({UI_EVENT(CMD_OK)});
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_CONVENTIONAL_NO_NETWORK)});
+  EXPECT_TRUE(ui_window_manager->Contains(window));
+  EXPECT_FALSE(std::filesystem::exists(f.dir.File("forms.txt")));
+  // Another section, from the same window.
+  choose_section(*window, PRINT_SECTION::PERSONALITY);
+  f.Run({UI_EVENT(CMD_OK)});
+  EXPECT_EQ(f.Boxes().size(), 1u);  // written
+  EXPECT_EQ(count_of(read_file(f.dir.File("forms.txt")), title_line(W_CONVENTIONAL_PERSONALITY) + "\n"), 1);
+  EXPECT_EQ(ui_window_manager->First(), main_window);
+
+  const std::string sheets = section_text(PRINT_SECTION::PRINT_FORMS);
+  for (const char* line : {"Radio identity and band\n", "Transmitter power\n", "\nModel number ", "\nLow power level ",
+                           "\nHigh power level "}) {
+    EXPECT_EQ(count_of(sheets, line), 1) << line << "\n" << sheets;
+    EXPECT_EQ(count_of(trunked_sheets, line), 1) << line;
+  }
+  for (const char* trunked_only : {"\nRx base frequency ", "\nTx base frequency ", "\nChannel number offset ", "\nPower level "}) {
+    EXPECT_EQ(count_of(sheets, trunked_only), 0) << trunked_only;
+    EXPECT_EQ(count_of(trunked_sheets, trunked_only), 1) << trunked_only;
+  }
+}
+
+// The file's name is the system's: typed in any script as the terminal sends it, and written under
+// exactly that name, however long, while the file system takes it; a name or a path longer than
+// that is refused with its limit, the window stays open and nothing is written.
+TEST_F(PrintTest, TheFileIsWrittenUnderTheNameTypedOrNotAtAll) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  load_rich_image(f, 15, 1);
+  const long name_limit = ::pathconf(f.dir.path.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(name_limit, 0);
+  const std::string longest_name = std::string(static_cast<std::size_t>(name_limit) - 4, 'n') + ".txt";
+  std::string deep_path = f.dir.path;
+  while (deep_path.size() < PATH_MAX) deep_path += "/" + std::string(200, 'd');
+  deep_path += "/out.txt";
+  struct CASE {
+    const char* what;
+    std::string typed;
+    std::string message;  // empty: written
+    std::string shown;    // the name in the field, when it fits
+  } const cases[] = {
+      {"any script", "Ελλάδα ไทย.txt", "", "Ελλάδα ไทย.txt"},
+      {"a right-to-left override", "fleet\u202Etxt.dat", "", "fleet?txt.dat"},
+      {"the longest name, in a path longer than a line", longest_name, "", ""},
+      {"a name a byte longer", "n" + longest_name,
+       format_message(message_text(MSG_NAME_TOO_LONG), {MSG_ARG(name_limit + 1), MSG_ARG(name_limit)}), ""},
+      {"a path longer than the system takes", deep_path,
+       format_message(message_text(MSG_PATH_TOO_LONG),
+                      {MSG_ARG(static_cast<long>(deep_path.size())), MSG_ARG(static_cast<long>(PATH_MAX - 1))}),
+       ""},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::set<std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.path)) before.insert(entry.path().filename());
+    C_PRINT_START_WINDOW* window = open_print_window(f);
+    ASSERT_NE(window, nullptr);
+    window->toFileBox->Event(UI_EVENT(L_SELECT));
+    window->MakeCurrent(window->fileName);
+    f.Run();
+    for (const UI_EVENT& key : typed_utf8(c.typed)) ui_event_manager->Put(key);
+    f.Run();
+    // Nothing typed reaches the terminal as it is: a format character shows as '?'.
+    const std::string screen = f.Screen();
+    EXPECT_EQ(format_character_in(screen), nullptr) << screen;
+    if (!c.shown.empty()) {
+      EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+    }
+    f.Run({UI_EVENT(CMD_OK)});
+    std::set<std::string> added;
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.path)) {
+      if (!before.count(entry.path().filename())) added.insert(entry.path().filename());
+    }
+    if (c.message.empty()) {
+      const std::string path = f.dir.File(c.typed);
+      EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_WRITTEN), {MSG_ARG(shown_name(path))})});
+      EXPECT_EQ(added, std::set<std::string>{c.typed});
+      EXPECT_EQ(read_file(path).rfind("Radio programming data\n", 0), 0u);
+      EXPECT_EQ(ui_window_manager->First(), main_window);
+    } else {
+      EXPECT_EQ(f.Boxes(), std::vector<std::string>{c.message});
+      EXPECT_TRUE(added.empty());
+      EXPECT_TRUE(ui_window_manager->Contains(window));
+      f.Run({UI_EVENT(CMD_CANCEL)});
+    }
+  }
+}
+
+// A section that cannot be read whole (the manual cut short, a form the window file does not
+// hold) prints nothing and says which file is damaged: a file printed to keeps what it held, and a
+// print job is taken back.
+TEST_F(PrintTest, APrintThatCannotReadAllItShouldPrintsNothingAndSaysSo) {
+  load_rich_image(f, 15, 1);
+  const std::string manual = read_file(f.dir.File("kpvumd.en"));
+  std::string whole;
+  ASSERT_TRUE(print_section_text(PRINT_SECTION::MANUAL, {}, whole));
+  std::filesystem::resize_file(f.dir.File("kpvumd.en"), manual.size() / 2);
+  std::string text;
+  EXPECT_FALSE(print_section_text(PRINT_SECTION::MANUAL, {}, text));
+  EXPECT_LT(text.size(), whole.size());
+  const std::vector<std::string> damaged{
+      format_message(message_text(MSG_PRINT_NOT_READ), {MSG_ARG(std::string("kpvumd.en"))})};
+
+  const std::string old_text = "the file as it was\n";
+  std::ofstream(f.dir.File("old.txt")) << old_text;
+  print_through_window(f, {PRINT_SECTION::MANUAL, true, f.dir.File("old.txt"), {}});
+  EXPECT_EQ(f.Boxes(), damaged);
+  EXPECT_EQ(read_file(f.dir.File("old.txt")), old_text);
+  print_through_window(f, {PRINT_SECTION::MANUAL, true, f.dir.File("new.txt"), {}});
+  EXPECT_EQ(f.Boxes(), damaged);
+  EXPECT_FALSE(std::filesystem::exists(f.dir.File("new.txt")));
+  TEST_PRINTER printer;
+  print_through_window(f, {PRINT_SECTION::MANUAL, false, {}, {}});
+  EXPECT_EQ(f.Boxes(), damaged);
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  EXPECT_TRUE(printer.jobs[0]->cancelled);
+  EXPECT_FALSE(printer.jobs[0]->finished);
+
+  // A form whose window the window file does not hold.
+  C_PRINT_OUTPUT output;
+  C_SECTION_PRINT pieces(PRINT_SECTION::NETWORK, output);
+  WINDOW_ENTRY missing = window_table_find_by_number(W_TIMERS);
+  missing.name = "W_NOT_IN_THE_FILE";
+  pieces.PrintWindow(missing);
+  EXPECT_EQ(pieces.Unreadable(), "w_dealer.en");
+  EXPECT_EQ(output.Text(), "");
 }
 
 // Every section of complete images of version 15 and 13, in both languages, against the texts
@@ -438,7 +637,9 @@ TEST(PrintSpooler, AChineseSectionComesOutOfThePrinterWhole) {
   load_rich_image(f, 15, 2);
   RECORDED_SYSTEM_PRINTER printer;
   print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, window_text("第三车间")});
-  EXPECT_TRUE(f.Boxes().empty());
+  const int pages = count_of(printer.sent, "\f") + 1;
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_SENT_PAGES),
+                                                               {MSG_ARG(pages), MSG_ARG(server.Queue())})});
   ASSERT_TRUE(server.WaitForIdle()) << server.Failure();
   const auto pdfs = server.Pdfs();
   ASSERT_EQ(pdfs.size(), 1u);

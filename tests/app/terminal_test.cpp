@@ -324,13 +324,9 @@ TEST(Terminal, AFormStaysWholeWhenTheTerminalShrinks) {
   C_RADIO_SIMULATOR sim;
   ASSERT_TRUE(sim.Ok());
   radio_data::load_radio(sim, 5);
-  sim.Start();
   C_TEST_DIRECTORY dir;
-  install_program(dir, "en");
   C_TMUX tmux;
-  start_on_radio(tmux, dir, sim.DevicePath(), 30);
-  if (HasFatalFailure()) return;
-  read_whole_radio(tmux);
+  read_radio_in_program(sim, dir, tmux, 30);
   if (HasFatalFailure()) return;
   // Personality, Trunked, Call enables: a form of 78 x 20, the most the main window holds at 80 x 24.
   tmux.Keys("F10 Right Right Right Enter Down Down Down Enter");

@@ -64,13 +64,9 @@ TEST(TransferTerminal, AWriteStoppedPartWayIsOfferedAgainAndCompletesTheRadio) {
   sim.before_answer = [&](const SIM_FRAME& command) {
     if (command.opcode == RADIO_COMMAND::WRITE_MEMORY && ++writes == 3) third_block = true;
   };
-  sim.Start();
   C_TEST_DIRECTORY dir;
-  install_program(dir, "en");
   C_TMUX tmux;
-  start_on_radio(tmux, dir, sim.DevicePath(), 32);
-  if (HasFatalFailure()) return;
-  read_whole_radio(tmux);
+  read_radio_in_program(sim, dir, tmux, 32);
   if (HasFatalFailure()) return;
   // The radio's body blank, so that what a write leaves undone shows; the write at the pace of
   // the line.
