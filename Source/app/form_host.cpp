@@ -56,7 +56,6 @@ C_MAIN_FORM_HOST host;
 C_WINDOW* make_form(UIW_WINDOW*, int number) {
   switch (number) {
     case W_MPT_NETWORK_SPECIFIC: return new C_NETWORK_SPECIFIC_WINDOW(number);
-    case W_CONV_PERSONALITY_DETAILS: return new C_CONV_DETAILS_WINDOW(number);
     default: return new C_DATA_WINDOW(number);
   }
 }

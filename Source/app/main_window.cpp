@@ -517,13 +517,12 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
     if (FORM_WINDOW_MAKER maker = form_window_maker()) window = maker(this, n);
   } else if (row.kind == WINDOW_KIND::ROW_DETAILS) {
     // The details window opens on the channel current in the conventional personality form.
-    const int channel = conv_details_row();
-    if (channel < 0) {
+    const TABLE_ROW channel = conv_details_row();
+    if (!channel.table) {
       message_box_format(MSG_NO_ROW_SELECTED, 0);
       return n;
     }
-    details_row = channel;
-    if (FORM_WINDOW_MAKER maker = form_window_maker()) window = maker(this, n);
+    window = new C_CONV_DETAILS_WINDOW(n, channel);
   } else if (row.kind == WINDOW_KIND::DIALOG) {
     switch (n) {
       case W_STARTUP:
@@ -546,13 +545,12 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
         break;
       case W_DEFINE_GRPS: {
         // The dialog opens on the control channel current in the control channel list form.
-        const int channel = define_groups_row_of_form();
-        if (channel < 0) {
+        const TABLE_ROW channel = define_groups_row_of_form();
+        if (!channel.table) {
           message_box_format(MSG_NO_ROW_SELECTED, 0);
           return n;
         }
-        define_groups_row = channel;
-        window = new C_DEFINE_GRPS_WINDOW(n);
+        window = new C_DEFINE_GRPS_WINDOW(n, channel);
         break;
       }
       case W_FILE_OPEN:

@@ -30,7 +30,8 @@ void show_value(UI_WINDOW_OBJECT* window, const char* id, long value) {
 
 // --- the conventional details window -----------------------------------------------------------
 
-C_CONV_DETAILS_WINDOW::C_CONV_DETAILS_WINDOW(int window_number) : C_DATA_WINDOW(window_number, false) {
+C_CONV_DETAILS_WINDOW::C_CONV_DETAILS_WINDOW(int window_number, TABLE_ROW channel)
+    : C_DATA_WINDOW(window_number, false), channel_(channel) {
   if (!Prepare()) return;
   if (ui_window_manager) {
     ui_window_manager->Center(this);
@@ -39,10 +40,10 @@ C_CONV_DETAILS_WINDOW::C_CONV_DETAILS_WINDOW(int window_number) : C_DATA_WINDOW(
   hotKey = 255;
 }
 
-C_FIELD_EDITOR* C_CONV_DETAILS_WINDOW::MakeEditor(C_FIELD_INFO& entry) { return make_row_editor(entry); }
+C_FIELD_EDITOR* C_CONV_DETAILS_WINDOW::MakeEditor(C_FIELD_INFO& entry) { return make_row_editor(entry, channel_); }
 
 void C_CONV_DETAILS_WINDOW::ShowPlace() {
-  show_value(this, "WFI_ENTRY_NO", details_row + 1);
+  show_value(this, "WFI_ENTRY_NO", channel_.row + 1);
   const auto* table = dynamic_cast<const UIW_TABLE*>(channels().bound_object);
   show_value(this, "WFI_NO_OF_ENTRIES", table ? table->RecordCount() : 0);
 }
@@ -82,11 +83,7 @@ int C_CONV_DETAILS_WINDOW::Event(const UI_EVENT& event) {
   }
 }
 
-int conv_details_row() {
-  const C_TABLE_PARAM* list = channels().edit_item ? channels().edit_item->AsTable() : nullptr;
-  const int row = table_widget_current_row(FIELD::CONVENTIONAL_PERSONALITIES);
-  return list && row >= 0 && row < list->GetRowCount() ? row : -1;
-}
+TABLE_ROW conv_details_row() { return table_widget_row(FIELD::CONVENTIONAL_PERSONALITIES); }
 
 void close_conv_details_window() {
   C_DATA_WINDOW* details = open_form(W_CONV_PERSONALITY_DETAILS);

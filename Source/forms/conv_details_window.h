@@ -2,7 +2,8 @@
 // Two forms that need more than the generic form.
 //
 // The conventional details window edits one channel of the conventional personality, field by
-// field: the row of the channel list that was current when it opened (details_row). It stands
+// field: the row of the channel list that was current when it opened, which its opener gives it
+// with the list. It stands
 // over the main window, beside the conventional personality form that holds the list; each of its
 // fields is edited by a row editor. OK checks the whole list and closes it, Cancel puts back what
 // its editors changed; either way the form's list shows the row again. The list stays the form's:
@@ -13,13 +14,16 @@
 // later versions store and edit on another form.
 
 #include "forms/data_window.h"
+#include "forms/table_widget.h"
 
 class C_CONV_DETAILS_WINDOW : public C_DATA_WINDOW {
  public:
-  // Loads and prepares the window; when it loaded, the window centres itself over the screen and
-  // attaches itself to the window manager.
-  explicit C_CONV_DETAILS_WINDOW(int window_number);
+  // Loads and prepares the window on a row of the channel list; when it loaded, the window centres
+  // itself over the screen and attaches itself to the window manager.
+  C_CONV_DETAILS_WINDOW(int window_number, TABLE_ROW channel);
   int Event(const UI_EVENT& event) override;
+  // The row the window edits (from 0).
+  int Row() const { return channel_.row; }
 
  protected:
   C_FIELD_EDITOR* MakeEditor(C_FIELD_INFO& entry) override;
@@ -30,11 +34,13 @@ class C_CONV_DETAILS_WINDOW : public C_DATA_WINDOW {
   void ShowPlace();
   // OK (1) checks the whole list and closes the window; Cancel (0) takes back the changes.
   void ApplyRow(int ok);
+
+  TABLE_ROW channel_;
 };
 
-// The current row of the conventional personality form's channel list, or -1 when the form is
-// not open or its list shows no channel.
-int conv_details_row();
+// The channel list with the current row of the conventional personality form, or no list and -1
+// when the form is not open or its list shows no channel.
+TABLE_ROW conv_details_row();
 
 // Closes the open details window, if any, without taking anything back (its changes are in the
 // conventional personality form's list, which settles them).

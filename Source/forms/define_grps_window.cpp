@@ -12,30 +12,28 @@
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
+#include "params/control_channel_list_table.h"
 #include "params/param.h"
 #include "params/table_param.h"
 #include "services/window_numbers.h"
 
-int define_groups_row = 0;
-
 namespace {
 
-C_DEFINE_GRPS_WINDOW* open_dialog = nullptr;
-
-// The list item of a group slot: the row's columns 3, 4 and 5.
-constexpr int FIRST_GROUP_COLUMN = 3;
-// A group's name: column 1 of the group table.
-constexpr int GROUP_NAME_COLUMN = 1;
+constexpr int FIRST_GROUP_COLUMN = C_CONTROL_CHANNEL_LIST_TABLE::FIRST_GROUP_COLUMN;
 
 C_TABLE_PARAM* table_of(int field) {
   C_PARAM* item = find_field_by_number(field).edit_item;
   return item ? item->AsTable() : nullptr;
 }
 
+int column_of(int field) { return static_cast<int>(find_field_by_number(field).flags & FIELD_FLAG::COLUMN_MASK); }
+
 }  // namespace
 
-C_DEFINE_GRPS_WINDOW::C_DEFINE_GRPS_WINDOW(int window_number)
-    : C_WINDOW(form_window_name(window_number) ? form_window_name(window_number) : ""), window_number_(window_number) {
+C_DEFINE_GRPS_WINDOW::C_DEFINE_GRPS_WINDOW(int window_number, TABLE_ROW channel)
+    : C_WINDOW(form_window_name(window_number) ? form_window_name(window_number) : ""),
+      window_number_(window_number),
+      channel_(channel) {
   if (!CheckLoaded()) return;
   for (int i = 0; i < 3; ++i) lists_[i] = FindChild("WFI_GRP_" + std::to_string(i + 1));
   if (!PartsFound(lists_[0] && lists_[1] && lists_[2])) return;
@@ -44,29 +42,30 @@ C_DEFINE_GRPS_WINDOW::C_DEFINE_GRPS_WINDOW(int window_number)
     ui_window_manager->Add(this);
   }
   if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, this);
-  open_dialog = this;
   hotKey = 255;
 }
 
 C_DEFINE_GRPS_WINDOW::~C_DEFINE_GRPS_WINDOW() {
-  if (open_dialog == this) open_dialog = nullptr;
   if (failed) return;
   if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, nullptr);
 }
 
 void close_define_grps_window() {
-  if (!open_dialog || !ui_window_manager) return;
-  UI_EVENT close(S_CLOSE);
-  close.target = open_dialog;
-  ui_window_manager->Event(close);
+  if (!ui_window_manager) return;
+  for (UI_WINDOW_OBJECT* window : ui_window_manager->Windows()) {
+    if (!dynamic_cast<C_DEFINE_GRPS_WINDOW*>(window)) continue;
+    UI_EVENT close(S_CLOSE);
+    close.target = window;
+    ui_window_manager->Event(close);
+    return;
+  }
 }
 
 void C_DEFINE_GRPS_WINDOW::FillLists() {
   prepare_field_dictionary();
   const C_TABLE_PARAM* groups = table_of(FIELD::CONTROL_CHAN_GRP_TBL);
-  const C_TABLE_PARAM* channels = table_of(FIELD::CONTROL_CHANNEL_LIST_4);
   const int n = groups ? groups->GetRowCount() : 0;
-  const bool row = channels && define_groups_row >= 0 && define_groups_row < channels->GetRowCount();
+  const int name_column = column_of(FIELD::CCG_ALIAS);
   for (int i = 0; i < 3; ++i) {
     UI_WINDOW_OBJECT* list = lists_[i];
     for (UI_WINDOW_OBJECT* item = list->First(); item;) {
@@ -75,7 +74,7 @@ void C_DEFINE_GRPS_WINDOW::FillLists() {
       if (k < 0 || k >= n) {
         remove_choice_item(list, item);
       } else {
-        std::string name = groups->GetCellText(k, GROUP_NAME_COLUMN);
+        std::string name = groups->GetCellText(k, name_column);
         if (name.empty()) {
           char buffer[32];
           std::snprintf(buffer, sizeof buffer, "CTRL GROUP %d", k);
@@ -87,24 +86,23 @@ void C_DEFINE_GRPS_WINDOW::FillLists() {
       }
       item = next;
     }
-    const int group = row ? channels->GetCellValue(define_groups_row, FIRST_GROUP_COLUMN + i) : -1;
+    const int group = channel_.Held() ? channel_.table->GetCellValue(channel_.row, FIRST_GROUP_COLUMN + i) : -1;
     list->SetCurrentChild(list->FindChild("WFB_" + std::to_string(group)));
     list->Redisplay();
   }
 }
 
 void C_DEFINE_GRPS_WINDOW::StoreGroups() {
-  C_TABLE_PARAM* channels = table_of(FIELD::CONTROL_CHANNEL_LIST_4);
-  if (!channels || define_groups_row < 0 || define_groups_row >= channels->GetRowCount()) return;
+  if (!channel_.Held()) return;
   for (int i = 0; i < 3; ++i) {
     // The position of the chosen group in its list (a list that shows none keeps the group).
     const UI_WINDOW_OBJECT* chosen = lists_[i]->Current();
     if (!chosen) continue;
     int position = 0;
     for (const UI_WINDOW_OBJECT* item = lists_[i]->First(); item && item != chosen; item = item->Next()) ++position;
-    channels->SetCellValue(position, define_groups_row, FIRST_GROUP_COLUMN + i);
+    channel_.table->SetCellValue(position, channel_.row, FIRST_GROUP_COLUMN + i);
   }
-  channels->Check(true);  // a broken rule shows its message; the groups stay stored
+  channel_.table->Check(true);  // a broken rule shows its message; the groups stay stored
 }
 
 int C_DEFINE_GRPS_WINDOW::Event(const UI_EVENT& event) {
@@ -128,8 +126,4 @@ int C_DEFINE_GRPS_WINDOW::Event(const UI_EVENT& event) {
   }
 }
 
-int define_groups_row_of_form() {
-  const C_TABLE_PARAM* channels = table_of(FIELD::CONTROL_CHANNEL_LIST_4);
-  const int row = table_widget_current_row(FIELD::CONTROL_CHANNEL_LIST_4);
-  return channels && row >= 0 && row < channels->GetRowCount() ? row : -1;
-}
+TABLE_ROW define_groups_row_of_form() { return table_widget_row(FIELD::CONTROL_CHANNEL_LIST_4); }

@@ -5,25 +5,17 @@
 #include "params/status.h"
 #include "params/table_param.h"
 
-int details_row = 0;
-
 namespace {
 
 int column_of(const C_FIELD_INFO& entry) { return static_cast<int>(entry.flags & FIELD_FLAG::COLUMN_MASK); }
-
-// The list holds the row: a window left open on a row that went edits nothing.
-bool holds_row(const C_FIELD_INFO& entry, int row) {
-  const C_TABLE_PARAM* rows = entry.edit_item ? entry.edit_item->AsTable() : nullptr;
-  return rows && row >= 0 && row < rows->GetRowCount();
-}
 
 }  // namespace
 
 // --- the cell of the row -----------------------------------------------------------------------
 
 template <class KIND>
-C_ROW_EDITOR<KIND>::C_ROW_EDITOR(C_FIELD_INFO& entry, bool display_now) : KIND(entry, false) {
-  if (holds_row(entry, details_row)) {
+C_ROW_EDITOR<KIND>::C_ROW_EDITOR(C_FIELD_INFO& entry, TABLE_ROW row, bool display_now) : KIND(entry, false), row_(row) {
+  if (row_.Held()) {
     if (entry.kind == FIELD_KIND::TEXT) {
       saved_text_ = StoredText(entry);
     } else {
@@ -37,59 +29,59 @@ template <class KIND>
 void C_ROW_EDITOR<KIND>::Restore(C_FIELD_INFO& entry, bool commit) {
   // OK leaves the cells to the conventional personality form; Cancel takes back what this editor
   // changed, and nothing that was changed elsewhere.
-  if (commit || !changed_ || !holds_row(entry, details_row)) return;
+  if (commit || !changed_ || !row_.Held()) return;
   if (entry.kind == FIELD_KIND::TEXT) {
-    entry.edit_item->SetCellText(saved_text_, details_row, column_of(entry));
+    row_.table->SetCellText(saved_text_, row_.row, column_of(entry));
   } else {
-    entry.edit_item->SetCellValue(saved_value_, details_row, column_of(entry));
+    row_.table->SetCellValue(saved_value_, row_.row, column_of(entry));
   }
   changed_ = false;
 }
 
 template <class KIND>
 int C_ROW_EDITOR<KIND>::Stored(const C_FIELD_INFO& entry) const {
-  return holds_row(entry, details_row) ? entry.edit_item->GetCellValue(details_row, column_of(entry)) : 0;
+  return row_.Held() ? row_.table->GetCellValue(row_.row, column_of(entry)) : 0;
 }
 
 template <class KIND>
 int C_ROW_EDITOR<KIND>::Test(C_FIELD_INFO& entry, int value) {
-  if (!holds_row(entry, details_row)) return STATUS_OUT_OF_RANGE;
-  return entry.edit_item->TestCellValue(value, details_row, column_of(entry), true);
+  if (!row_.Held()) return STATUS_OUT_OF_RANGE;
+  return row_.table->TestCellValue(value, row_.row, column_of(entry), true);
 }
 
 template <class KIND>
 void C_ROW_EDITOR<KIND>::Put(C_FIELD_INFO& entry, int value) {
-  if (!holds_row(entry, details_row)) return;
+  if (!row_.Held()) return;
   // A field left as it was changes nothing: Cancel leaves its cell to whoever changes it.
   if (value == Stored(entry)) return;
-  entry.edit_item->SetCellValue(value, details_row, column_of(entry));
+  row_.table->SetCellValue(value, row_.row, column_of(entry));
   changed_ = true;
 }
 
 template <class KIND>
 typename C_ROW_EDITOR<KIND>::ITEM_RANGE C_ROW_EDITOR<KIND>::Range(const C_FIELD_INFO& entry) const {
   ITEM_RANGE range;
-  if (holds_row(entry, details_row)) {
-    entry.edit_item->GetCellRange(range.minimum, range.maximum, range.step, details_row, column_of(entry), false);
+  if (row_.Held()) {
+    row_.table->GetCellRange(range.minimum, range.maximum, range.step, row_.row, column_of(entry), false);
   }
   return range;
 }
 
 template <class KIND>
 std::string C_ROW_EDITOR<KIND>::StoredText(const C_FIELD_INFO& entry) const {
-  return holds_row(entry, details_row) ? entry.edit_item->GetCellText(details_row, column_of(entry)) : std::string();
+  return row_.Held() ? row_.table->GetCellText(row_.row, column_of(entry)) : std::string();
 }
 
 template <class KIND>
 int C_ROW_EDITOR<KIND>::TestText(C_FIELD_INFO& entry, const std::string& text) {
-  if (!holds_row(entry, details_row)) return STATUS_OUT_OF_RANGE;
-  return entry.edit_item->TestCellText(text, details_row, column_of(entry), true);
+  if (!row_.Held()) return STATUS_OUT_OF_RANGE;
+  return row_.table->TestCellText(text, row_.row, column_of(entry), true);
 }
 
 template <class KIND>
 void C_ROW_EDITOR<KIND>::PutText(C_FIELD_INFO& entry, const std::string& text) {
-  if (!holds_row(entry, details_row) || text == StoredText(entry)) return;
-  entry.edit_item->SetCellText(text, details_row, column_of(entry));
+  if (!row_.Held() || text == StoredText(entry)) return;
+  row_.table->SetCellText(text, row_.row, column_of(entry));
   changed_ = true;
 }
 
@@ -111,13 +103,13 @@ int C_ROW_CHOICE_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_I
   return C_SCALAR_EDITOR::Validate(object, ccode, entry);
 }
 
-C_FIELD_EDITOR* make_row_editor(C_FIELD_INFO& entry) {
+C_FIELD_EDITOR* make_row_editor(C_FIELD_INFO& entry, TABLE_ROW row) {
   switch (entry.kind) {
-    case FIELD_KIND::INTEGER: return new C_ROW_INT_EDITOR(entry, true);
-    case FIELD_KIND::TEXT: return new C_ROW_STRING_EDITOR(entry, true);
-    case FIELD_KIND::FREQUENCY: return new C_ROW_FREQUENCY_EDITOR(entry, true);
-    case FIELD_KIND::CHECK_BOX: return new C_ROW_CHECK_BOX_EDITOR(entry, true);
-    case FIELD_KIND::CHOICE: return new C_ROW_CHOICE_EDITOR(entry, true);
+    case FIELD_KIND::INTEGER: return new C_ROW_INT_EDITOR(entry, row, true);
+    case FIELD_KIND::TEXT: return new C_ROW_STRING_EDITOR(entry, row, true);
+    case FIELD_KIND::FREQUENCY: return new C_ROW_FREQUENCY_EDITOR(entry, row, true);
+    case FIELD_KIND::CHECK_BOX: return new C_ROW_CHECK_BOX_EDITOR(entry, row, true);
+    case FIELD_KIND::CHOICE: return new C_ROW_CHOICE_EDITOR(entry, row, true);
     default: return nullptr;
   }
 }

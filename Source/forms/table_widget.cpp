@@ -61,6 +61,13 @@ void set_table_widget_current_row(int field, int row) {
   if (UIW_TABLE* table = bound_table(field)) table->SetCurrentRecord(row);
 }
 
+bool TABLE_ROW::Held() const { return table && row >= 0 && row < table->GetRowCount(); }
+
+TABLE_ROW table_widget_row(int field) {
+  const TABLE_ROW current{rows_of(find_field_by_number(field)), table_widget_current_row(field)};
+  return current.Held() ? current : TABLE_ROW{};
+}
+
 int C_TABLE::Event(const UI_EVENT& event) {
   C_FIELD_INFO& entry = find_field_by_name(stringID);
   C_TABLE_PARAM* rows = rows_of(entry);

@@ -10,6 +10,7 @@
 #include "kit/table.h"
 
 struct C_FIELD_INFO;
+class C_TABLE_PARAM;
 
 class C_TABLE : public UIW_TABLE {
  public:
@@ -34,4 +35,15 @@ void register_table_widget();
 // setting it: tables that reorder or resize their rows keep the widget on its row.
 int table_widget_current_row(int field);
 void set_table_widget_current_row(int field, int row);
+
+// A row of a table item that a window stands on: the item and the row (from 0). A window is given
+// it when it opens, and edits nothing once the item no longer holds the row.
+struct TABLE_ROW {
+  C_TABLE_PARAM* table = nullptr;
+  int row = -1;
+  bool Held() const;
+};
+// The table item of a table field with the current row of its widget, or no item and row -1 when
+// the widget is not bound or stands on no row the item holds.
+TABLE_ROW table_widget_row(int field);
 

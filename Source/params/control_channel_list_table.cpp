@@ -108,12 +108,12 @@ void C_CONTROL_CHANNEL_LIST_TABLE::FillGroupNames() {
   const int group_count = groups ? groups->GetRowCount() : 0;
   const int count = GetRowCount();
   for (int r = 0; r < count; ++r) {
-    for (int g = 3; g <= 5; ++g) {
-      const int index = GetCellValue(r, g);
+    for (int g = 0; g < GROUPS; ++g) {
+      const int index = GetCellValue(r, FIRST_GROUP_COLUMN + g);
       // Only groups the group list holds have a name to show.
       std::string name = (index >= 0 && index < group_count) ? groups->GetCellText(index, 1) : std::string();
       if (name.empty()) name = format_message("CTRL GROUP %ld", {MSG_ARG(static_cast<long>(index))});
-      SetCellText(name, r, g + 3);
+      SetCellText(name, r, FIRST_GROUP_NAME_COLUMN + g);
     }
   }
 }

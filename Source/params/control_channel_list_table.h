@@ -18,6 +18,9 @@ class C_CONTROL_CHANNEL_LIST_TABLE : public C_LIST_TABLE<100, 9> {
   // Control channels of an older network record: 12-byte entries from byte 336.
   static constexpr std::size_t OLD_ENTRIES_AT = 336;
   static constexpr std::size_t OLD_ENTRY_SIZE = 12;
+  // A row's first, second and third control channel group (rows of CONTROL_CHAN_GRP_TBL) are in
+  // the three columns from FIRST_GROUP_COLUMN, their names in the three from FIRST_GROUP_NAME_COLUMN.
+  static constexpr int GROUPS = 3, FIRST_GROUP_COLUMN = 3, FIRST_GROUP_NAME_COLUMN = 6;
 
   C_CONTROL_CHANNEL_LIST_TABLE(CODEPLUG_CONTEXT* owner, C_PARAM* row_count, int field);
 
@@ -42,7 +45,7 @@ class C_CONTROL_CHANNEL_LIST_TABLE : public C_LIST_TABLE<100, 9> {
   bool Check(bool report) override;
   int DeleteRow(int row) override;
 
-  // Shows in columns 6 to 8 the names of the groups that columns 3 to 5 name.
+  // Shows in the name columns the names of the groups that the group columns name.
   void FillGroupNames();
   // Fills the used rows (the count is set beforehand) from an older network record.
   void ImportOld(OLD_RECORD record);

@@ -98,9 +98,10 @@ TEST(DetailsWindow, TheFormsButtonOpensItOnTheCurrentChannel) {
   EXPECT_TRUE(f.Boxes().empty());
   C_DATA_WINDOW* details = open_form(W_CONV_PERSONALITY_DETAILS);
   ASSERT_NE(details, nullptr);
-  EXPECT_NE(dynamic_cast<C_CONV_DETAILS_WINDOW*>(details), nullptr);
+  auto* on_row = dynamic_cast<C_CONV_DETAILS_WINDOW*>(details);
+  ASSERT_NE(on_row, nullptr);
   EXPECT_EQ(ui_window_manager->First(), details);
-  EXPECT_EQ(details_row, 1);
+  EXPECT_EQ(on_row->Row(), 1);
   EXPECT_EQ(details->FindChild("WFI_ENTRY_NO")->Text(), "2");
   EXPECT_EQ(details->FindChild("WFI_NO_OF_ENTRIES")->Text(), "3");
   EXPECT_EQ(details->FindChild("WFI_DCONV_CHAN_ALIAS")->Text(), "CH1");

@@ -60,8 +60,7 @@ struct GROUPS_KIT : FORM_KIT {
     if (!form) return nullptr;
     channel_table()->SetCurrentRecord(row);
     kit.Run();
-    define_groups_row = define_groups_row_of_form();
-    dialog = new C_DEFINE_GRPS_WINDOW(W_DEFINE_GRPS);
+    dialog = new C_DEFINE_GRPS_WINDOW(W_DEFINE_GRPS, define_groups_row_of_form());
     kit.Run();
     return dialog->failed ? nullptr : dialog;
   }
@@ -217,7 +216,9 @@ TEST(DefineGroups, TheChannelToOpenOnIsTheFormsCurrentRow) {
       ASSERT_TRUE(channels().DeleteRow(1));
       ASSERT_EQ(channel_table()->CurrentRecord(), 1);
     }
-    EXPECT_EQ(define_groups_row_of_form(), c.row);
+    const TABLE_ROW channel = define_groups_row_of_form();
+    EXPECT_EQ(channel.row, c.row);
+    EXPECT_EQ(channel.table, c.row < 0 ? nullptr : &channels());
   }
 }
 

@@ -123,8 +123,7 @@ struct DETAILS_KIT : FORM_KIT {
     if (!Form() && !Open(W_CONVENTIONAL_PERSONALITY)) return nullptr;
     channel_table()->SetCurrentRecord(row);
     kit.Run();
-    details_row = conv_details_row();
-    new C_CONV_DETAILS_WINDOW(W_CONV_PERSONALITY_DETAILS);
+    new C_CONV_DETAILS_WINDOW(W_CONV_PERSONALITY_DETAILS, conv_details_row());
     kit.Run();
     return Details();
   }
@@ -272,7 +271,9 @@ TEST(ConvDetails, TheRowToOpenOnIsTheFormsCurrentChannel) {
       ASSERT_TRUE(channels().DeleteRow(3));
       ASSERT_EQ(channel_table()->CurrentRecord(), 3);
     }
-    EXPECT_EQ(conv_details_row(), c.details_row);
+    const TABLE_ROW channel = conv_details_row();
+    EXPECT_EQ(channel.row, c.details_row);
+    EXPECT_EQ(channel.table, c.details_row < 0 ? nullptr : &channels());
   }
 }
 
