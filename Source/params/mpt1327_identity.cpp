@@ -115,8 +115,8 @@ long group_ident(long plan, bool three_digit, const BLOCK_PLAN& blocks, long fle
   return fleet_code(fleet) + group - (three_digit ? FIRST_GROUP : FIRST_GROUP / 10);
 }
 
-long prefix_of(long stored) { return stored - 200; }
-long stored_prefix(long prefix) { return prefix + 200; }
+long prefix_of(long value) { return value - 200; }
+long prefix_value(long prefix) { return prefix + 200; }
 
 // --- the announced fleet notation ---------------------------------------------------------------
 

@@ -70,9 +70,10 @@ long fleet_of_code(long code);
 long unit_ident(long plan, bool three_digit, const BLOCK_PLAN& blocks, long fleet, long unit);
 long group_ident(long plan, bool three_digit, const BLOCK_PLAN& blocks, long fleet, long group);
 
-// The MPT 1327 prefix of a stored prefix (200..327 stand for 0..127), and back.
-long prefix_of(long stored);
-long stored_prefix(long prefix);
+// The MPT 1327 prefix of a prefix item's value (200..327 stand for the prefixes 0..127), and the
+// item's value of a prefix.
+long prefix_of(long value);
+long prefix_value(long prefix);
 
 // The announced fleet notation: the fleet codes of a fleet of type 1 to 3 (type 1 with its
 // mini-fleet), and the identities of its units and groups; a fleet of another type has neither

@@ -149,7 +149,7 @@ void C_OWN_GROUP_NUMBERS_TABLE::SetCellValue(int value, int row, int column) {
       UsedCell(row, TALKGROUP).SetValue(value);
       break;
     case V_PREFIX:
-      UsedCell(row, PREFIX).SetValue(static_cast<int>(MPT1327::stored_prefix(value)));
+      UsedCell(row, PREFIX).SetValue(static_cast<int>(MPT1327::prefix_value(value)));
       break;
     case V_FLEET:
       number = EncodeFleet(value, mini == 0 ? 7 : mini);

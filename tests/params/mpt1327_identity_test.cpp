@@ -174,10 +174,10 @@ TEST(Mpt1327Identity, AnnouncedFleetNamesTheIdentitiesOfItsStoredFleets) {
   }
 }
 
-TEST(Mpt1327Identity, PrefixIsTheStoredPrefixLessTwoHundred) {
-  for (const auto& [stored, prefix] : {std::pair{200L, 0L}, {327L, 127L}, {150L, -50L}}) {
-    EXPECT_EQ(MPT1327::prefix_of(stored), prefix);
-    EXPECT_EQ(MPT1327::stored_prefix(prefix), stored);
+TEST(Mpt1327Identity, PrefixIsTheItemsValueLessTwoHundred) {
+  for (const auto& [value, prefix] : {std::pair{200L, 0L}, {327L, 127L}, {150L, -50L}}) {
+    EXPECT_EQ(MPT1327::prefix_of(value), prefix);
+    EXPECT_EQ(MPT1327::prefix_value(prefix), value);
   }
 }
 
