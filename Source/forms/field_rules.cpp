@@ -237,48 +237,32 @@ FIELD_RULE field_rule_of(int number) {
 
 // --- derived numbers ---------------------------------------------------------------------------
 
-long block_factor(long fleet, long large, long medium, long small) {
-  if (6 * small + 19 < fleet && fleet <= 79) return 6;
-  if (3 * medium + 19 < fleet && fleet <= 3 * small + 19) return 3;
-  if (2 * large + 19 < fleet && fleet <= 2 * medium + 19) return 2;
-  return 1;
+MPT1327::BLOCK_PLAN edited_blocks() {
+  return MPT1327::BLOCK_PLAN(value_of(FIELD::BLOCK_L_SIZE), value_of(FIELD::BLOCK_M_SIZE), value_of(FIELD::BLOCK_S_SIZE));
 }
 
 long mpt1327_group_prefix(int row) {
   if (!row_held(row)) return 0;
-  return not_negative(cell(row, FIELD::OWN_GROUP_PREFIX) - 200);
+  return not_negative(MPT1327::prefix_of(cell(row, FIELD::OWN_GROUP_PREFIX)));
 }
 
 long mpt1327_group_ident(int row) {
   if (!row_held(row)) return 0;
-  const long d = cell(row, FIELD::OWN_GROUP_FLEET);
-  const long g = cell(row, FIELD::OWN_GROUP_GROUP);
-  if (value_of(FIELD::NETWORK_DIALLING_PLAN) != 5) {
-    const long three_digit = value_of(FIELD::TWO_THREE_DIGIT_GROUP_DIAL) == 0 ? 810 : 0;
-    return not_negative(2 * d - 4000 + g + three_digit - 900);
-  }
-  const long k = block_factor(d, value_of(FIELD::BLOCK_L_SIZE), value_of(FIELD::BLOCK_M_SIZE),
-                              value_of(FIELD::BLOCK_S_SIZE));
-  if (k == 1) return d % 2 != 0 ? ((d - 21) / 2) * 810 + 801 + g - 900 : ((d - 20) / 2) * 810 + g - 199;
-  const long q = 810 / k, e = (q + 4) / 8;
-  return (d - 20) * q + g + (q - e) - 899;
+  const long ident = MPT1327::group_ident(value_of(FIELD::NETWORK_DIALLING_PLAN),
+                                          value_of(FIELD::TWO_THREE_DIGIT_GROUP_DIAL) != 0, edited_blocks(),
+                                          cell(row, FIELD::OWN_GROUP_FLEET), cell(row, FIELD::OWN_GROUP_GROUP));
+  // Under the block plan an identity below the first is shown as it is.
+  return value_of(FIELD::NETWORK_DIALLING_PLAN) == 5 ? ident : not_negative(ident);
 }
 
 long ann_group_prefix(int row) { return row_held(row) ? not_negative(cell(row, FIELD::ANN_OWN_GROUP_PREFIX)) : 0; }
 
+// A fleet type the radio does not know shows 0.
 long ann_group_ident(int row) {
   if (!row_held(row)) return 0;
-  const long f = cell(row, FIELD::ANN_OWN_GROUP_FLEET);
-  const long m = cell(row, FIELD::ANN_OWN_GROUP_MINI);
-  const long g = cell(row, FIELD::ANN_OWN_GROUP_GROUP_NO);
-  long ident = 0;  // a fleet type the radio does not know shows 0
-  switch (cell(row, FIELD::ANN_OWN_GROUP_FLEET_TYPE)) {
-    case 1: ident = f * 80 + m * 4 + g - 48; break;
-    case 2: ident = f * 80 + g - 18; break;
-    case 3: ident = f * 800 + g - 198; break;
-    default: break;
-  }
-  return not_negative(ident);
+  return not_negative(MPT1327::announced_group_ident(
+      cell(row, FIELD::ANN_OWN_GROUP_FLEET_TYPE), cell(row, FIELD::ANN_OWN_GROUP_FLEET),
+      cell(row, FIELD::ANN_OWN_GROUP_MINI), cell(row, FIELD::ANN_OWN_GROUP_GROUP_NO)));
 }
 
 // --- enabling ----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 // a table's row commands and, for a column, after a column value was stored.
 
 #include "params/field_info.h"
+#include "params/mpt1327_identity.h"
 
 // The rule of a dictionary field, or null (the dictionary takes it when it is prepared).
 FIELD_RULE field_rule_of(int field);
@@ -24,9 +25,8 @@ extern int spin_name_size;
 extern int spin_number_size;
 extern int spin_max_entries;
 
-// The block factor of a fleet or group-fleet number under the block dialling plan, from the
-// large, medium and small block sizes: 6, 3, 2 or 1.
-long block_factor(long fleet, long large, long medium, long small);
+// The block sizes of the document being edited.
+MPT1327::BLOCK_PLAN edited_blocks();
 // What the "current row in MPT 1327 terms" fields show for the current row of the own group list
 // (own group numbers and announcement groups): the prefix and the identity.
 long mpt1327_group_prefix(int row);

@@ -215,38 +215,15 @@ int digits_value(const std::string& text, int radix) {
 
 long computed_value(const C_FIELD_INFO& entry) {
   switch (entry.field_number) {
-    case FIELD::ANN_OWN_IDENT: {
-      const long f = item_value(FIELD::ANN_OWN_FLEET_NUMBER);
-      const long m = item_value(FIELD::ANN_MINI_FLEET_NUMBER);
-      const long u = item_value(FIELD::ANN_OWN_INDV_UNIT_NUMBER);
-      switch (item_value(FIELD::ANN_FLEET_TYPE)) {
-        case 1: return m * 22 + f * 80 + u - 172;
-        case 2: return f * 80 + u - 18;
-        case 3: return f * 800 + u - 198;
-        default: return 0;
-      }
-    }
+    case FIELD::ANN_OWN_IDENT:
+      return MPT1327::announced_unit_ident(item_value(FIELD::ANN_FLEET_TYPE), item_value(FIELD::ANN_OWN_FLEET_NUMBER),
+                                           item_value(FIELD::ANN_MINI_FLEET_NUMBER),
+                                           item_value(FIELD::ANN_OWN_INDV_UNIT_NUMBER));
     case FIELD::ANN_OWN_PREFIX: return stored_value(entry);
-    case FIELD::MPT1327_OWN_PREFIX: return stored_value(entry) - 200L;
-    case FIELD::MPT1327_OWN_IDENT: {
-      const long v = stored_value(entry);
-      const long u = item_value(FIELD::OWN_UNIT_NUMBER);
-      if (item_value(FIELD::NETWORK_DIALLING_PLAN) != 5) {
-        return item_value(FIELD::TWO_THREE_DIGIT_INDIV_DIAL) != 0 ? 2 * v - 4000 + u - 200 : 2 * v - 4000 + u - 20;
-      }
-      const long k = block_factor(v, item_value(FIELD::BLOCK_L_SIZE), item_value(FIELD::BLOCK_M_SIZE),
-                                  item_value(FIELD::BLOCK_S_SIZE));
-      if (k == 1) {
-        const long r = (v - 20) % 2;
-        if (r != 1 && u >= 200) return u + (810 * (v - 20)) / 2 - 199;
-        if (r == 1 && u >= 900 && u <= 909) return u + (810 * (v - 21)) / 2 - 99;
-        return 0;
-      }
-      const long q = 810 / k, e = (q + 4) / 8;
-      if (u >= 900 && u <= 899 + e) return u + (q - e) + q * (v - 20) - 899;
-      if (u >= 200 && u <= 199 + q - e) return u + q * (v - 20) - 199;
-      return 0;
-    }
+    case FIELD::MPT1327_OWN_PREFIX: return MPT1327::prefix_of(stored_value(entry));
+    case FIELD::MPT1327_OWN_IDENT:
+      return MPT1327::unit_ident(item_value(FIELD::NETWORK_DIALLING_PLAN), item_value(FIELD::TWO_THREE_DIGIT_INDIV_DIAL) != 0,
+                                 edited_blocks(), stored_value(entry), item_value(FIELD::OWN_UNIT_NUMBER));
     // The current row of the own group list, in MPT 1327 terms.
     case FIELD::MPT1327_GROUP_PREFIX: return mpt1327_group_prefix(table_widget_current_row(FIELD::OWN_GROUP_NUMBERS));
     case FIELD::MPT1327_GROUP_IDENT: return mpt1327_group_ident(table_widget_current_row(FIELD::OWN_GROUP_NUMBERS));

@@ -2,6 +2,7 @@
 
 #include "params/consistency.h"
 #include "params/model_observer.h"
+#include "params/mpt1327_identity.h"
 #include "params/numbering_cell_params.h"
 #include "params/numbering_support.h"
 #include "params/status.h"
@@ -62,16 +63,7 @@ void C_AG_LIST_TABLE::GetCellRange(int& min, int& max, int& step, int row, int c
   cell->GetRange(min, max, step, report);
   if (column == GROUP && plan(owner_) == 5) {
     // The fleet's block decides how many groups the fleet has.
-    const int f = GetCellValue(row, FLEET);
-    if (f <= 2 * block_l(owner_) + 19) {
-      max = f % 2 != 0 ? 909 : 999;
-    } else if (f <= 2 * block_m(owner_) + 19) {
-      max = 950;
-    } else if (f <= 3 * block_s(owner_) + 19) {
-      max = 933;
-    } else {
-      max = 916;
-    }
+    max = MPT1327::BLOCK_PLAN::Of(owner_).HighestGroup(GetCellValue(row, FLEET));
   }
 }
 
@@ -85,10 +77,7 @@ int C_AG_LIST_TABLE::TestCellValue(int value, int row, int column, bool report) 
   if (cell && value >= lo && value <= hi) {
     if (column == FLEET && p == 5) {
       // Plan 5: a fleet lies in the small, medium or large blocks, not between them.
-      const int m = block_m(owner_), s = block_s(owner_);
-      const bool in_block = (20 + 6 * s <= value && value <= 79) || (20 + 3 * m <= value && value < 20 + 3 * s) ||
-                            (20 <= value && value < 20 + 2 * m);
-      status = in_block ? STATUS_VALID : STATUS_OUT_OF_RANGE;
+      status = MPT1327::BLOCK_PLAN::Of(owner_).InBlock(value) ? STATUS_VALID : STATUS_OUT_OF_RANGE;
     } else {
       status = cell->TestValue(value, false);
     }

@@ -1,5 +1,6 @@
 #include "params/numbering_cell_params.h"
 
+#include "params/mpt1327_identity.h"
 #include "params/numbering_support.h"
 #include "params/status.h"
 #include "params/table_param.h"
@@ -21,7 +22,7 @@ void C_OWN_GROUP_FLEET_PARAM::GetRange(int& min, int& max, int& step, bool repor
     max = hi2_;
   } else if (p == 5) {
     min = 20;
-    max = block_s(owner_) != 10 ? 79 : block_m(owner_) != 10 ? 49 : 39;
+    max = MPT1327::BLOCK_PLAN::Of(owner_).LastFleet();
   } else {
     min = min_;
     max = max_;

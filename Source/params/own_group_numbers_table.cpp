@@ -2,6 +2,7 @@
 
 #include "params/consistency.h"
 #include "params/model_observer.h"
+#include "params/mpt1327_identity.h"
 #include "params/numbering_cell_params.h"
 #include "params/numbering_support.h"
 #include "params/status.h"
@@ -71,34 +72,31 @@ int C_OWN_GROUP_NUMBERS_TABLE::FleetType(int fleet) const {
 }
 
 int C_OWN_GROUP_NUMBERS_TABLE::EncodeFleet(int fleet, int mini) const {
-  switch (FleetType(fleet)) {
-    case 3:
-      return (800 * fleet + 702) / 2 + 2000;
-    case 2:
-      return (80 * fleet + 72) / 2 + 2000;
-    case 1:
-      return (80 * fleet + 4 * mini + 42) / 2 + 2000;
-    default:
-      return -1;  // a fleet of no type has no number
-  }
+  const int type = FleetType(fleet);
+  if (type == 0) return -1;  // a fleet of no type has no number
+  return static_cast<int>(MPT1327::fleet_of_code(MPT1327::announced_group_code(type, fleet, mini)));
 }
 
 void C_OWN_GROUP_NUMBERS_TABLE::DecodeFleet(int number, int& fleet, int& mini) const {
   const int p = trunked_value(owner_, FIELD::FPP, 0);
   const int e = trunked_value(owner_, FIELD::MEP, 0);
+  // The stored number of a fleet of a type, whether or not the fleet has that type.
+  const auto number_of = [](int type, int f, int m) {
+    return MPT1327::fleet_of_code(MPT1327::announced_group_code(type, f, m));
+  };
   fleet = 0;
   mini = 0;
-  if (2351 <= number && number <= (800 * (p - 1) + 702) / 2 + 2000) {
+  if (number_of(3, 0, 7) <= number && number <= number_of(3, p - 1, 7)) {
     fleet = (2 * number - 4702) / 800;
     mini = 7;
-  } else if ((80 * 10 * p + 72) / 2 + 2000 <= number && number <= (80 * (99 - 10 * e) + 72) / 2 + 2000) {
+  } else if (number_of(2, 10 * p, 7) <= number && number <= number_of(2, 99 - 10 * e, 7)) {
     fleet = (2 * number - 4072) / 80;
     mini = 7;
-  } else if ((80 * (100 - 10 * e) + 70) / 2 + 2000 <= number && number <= 5999) {
+  } else if (number_of(1, 100 - 10 * e, 7) <= number && number <= 5999) {
     // The type-1 pair whose number is the largest not above the stored one.
     for (int f = 99; f >= 0 && FleetType(f) == 1; --f) {
       for (int m = 9; m >= 7; --m) {
-        if ((80 * f + 4 * m + 42) / 2 + 2000 <= number) {
+        if (number_of(1, f, m) <= number) {
           fleet = f;
           mini = m;
           return;
@@ -119,7 +117,7 @@ int C_OWN_GROUP_NUMBERS_TABLE::GetCellValue(int row, int column) const {
     case V_TALKGROUP:
       return UsedCell(row, TALKGROUP).GetValue();
     case V_PREFIX:
-      return UsedCell(row, PREFIX).GetValue() - 200;
+      return static_cast<int>(MPT1327::prefix_of(UsedCell(row, PREFIX).GetValue()));
     case V_FLEET:
       DecodeFleet(fleet_cell->GetValue(), fleet, mini);
       return fleet;
@@ -151,7 +149,7 @@ void C_OWN_GROUP_NUMBERS_TABLE::SetCellValue(int value, int row, int column) {
       UsedCell(row, TALKGROUP).SetValue(value);
       break;
     case V_PREFIX:
-      UsedCell(row, PREFIX).SetValue(value + 200);
+      UsedCell(row, PREFIX).SetValue(static_cast<int>(MPT1327::prefix_value(value)));
       break;
     case V_FLEET:
       number = EncodeFleet(value, mini == 0 ? 7 : mini);
@@ -200,11 +198,7 @@ void C_OWN_GROUP_NUMBERS_TABLE::GetCellRange(int& min, int& max, int& step, int 
   cell->GetRange(min, max, step, report);
   if (column == GROUP && Plan() == 5) {
     // The fleet's block decides how many groups the fleet has.
-    const int f = UsedCell(row, FLEET).GetValue();
-    max = 916;
-    if (f <= 3 * block_s(owner_) + 19) max = 933;
-    if (f <= 2 * block_m(owner_) + 19) max = 950;
-    if (f <= 2 * block_l(owner_) + 19) max = f % 2 != 0 ? 909 : 999;
+    max = MPT1327::BLOCK_PLAN::Of(owner_).HighestGroup(UsedCell(row, FLEET).GetValue());
   }
 }
 
@@ -229,10 +223,7 @@ int C_OWN_GROUP_NUMBERS_TABLE::TestStoredCell(int value, int row, int column, bo
   }
   if (status == STATUS_VALID && column == FLEET && Plan() == 5) {
     // Plan 5: a fleet lies in the small, medium or large blocks, not between them.
-    const int m = block_m(owner_), s = block_s(owner_);
-    const bool in_block = (20 <= value && value < 2 * m + 20) || (3 * m + 20 <= value && value < 3 * s + 20) ||
-                          (6 * s + 20 <= value && value <= 79);
-    if (!in_block) status = STATUS_OUT_OF_RANGE;
+    if (!MPT1327::BLOCK_PLAN::Of(owner_).InBlock(value)) status = STATUS_OUT_OF_RANGE;
   }
   if (status == STATUS_OUT_OF_RANGE) {
     if (report) report_field_status(STATUS_OUT_OF_RANGE, GetColumnField(column));

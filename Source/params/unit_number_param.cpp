@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "params/consistency.h"
+#include "params/mpt1327_identity.h"
 #include "params/numbering_support.h"
 #include "params/status.h"
 
@@ -57,11 +58,7 @@ void C_UNIT_NUMBER_PARAM::UnitRange(int& min, int& max, int& step) const {
   if (d != 0 && p == 5) {
     // Under plan 5 the block sizes divide the three-digit number space: the own fleet number says
     // which block the radio is in, and so how many units its fleet may have.
-    const int f = trunked_value(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 0);
-    max = 317;
-    if (f <= 3 * block_s(owner_) + 19) max = 435;
-    if (f <= 2 * block_m(owner_) + 19) max = 553;
-    if (f <= 2 * block_l(owner_) + 18) max = 899;
+    max = MPT1327::BLOCK_PLAN::Of(owner_).HighestUnit(trunked_value(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 0));
   }
 }
 
@@ -164,19 +161,11 @@ void C_FLEET_NUMBER_PARAM::GetRange(int& min, int& max, int& step, bool report) 
     return;
   }
   if (p == 5) {
-    const int l = block_l(owner_), m = block_m(owner_), s = block_s(owner_);
+    const MPT1327::BLOCK_PLAN blocks = MPT1327::BLOCK_PLAN::Of(owner_);
     min = 20;
-    if (s != 10) {
-      max = 79;
-    } else if (m != 10) {
-      max = 49;
-    } else if (field_ == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER && l != 10) {
-      max = 39;
-    } else {
-      max = field_ == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER ? 38 : 39;
-    }
+    max = field_ == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER ? blocks.LastIndividualFleet() : blocks.LastFleet();
     // With a full large block, the fleets below it come in pairs: only even fleets are individual.
-    if (field_ == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER && l == 10) step = 2;
+    if (field_ == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER && block_l(owner_) == 10) step = 2;
     queue_field(FIELD::NETWORK_DIALLING_PLAN, report);
     return;
   }
@@ -197,12 +186,13 @@ int C_FLEET_NUMBER_PARAM::TestValue(int value, bool report) {
   int lo = 0, hi = 0, step = 1;
   GetRange(lo, hi, step, report);
   if (!in(value, lo, hi)) return Reported(STATUS_OUT_OF_RANGE, report);
-  const int l = block_l(owner_), m = block_m(owner_), s = block_s(owner_);
-  // The fleet numbers that fall between the blocks belong to no block.
-  const bool between_blocks =
-      (3 * s + 19 < value && value < 6 * s + 20) || (2 * m + 19 < value && value < 3 * m + 20);
+  // The fleet numbers that fall between the blocks belong to no block; the odd fleets of the large
+  // blocks have groups only.
+  const MPT1327::BLOCK_PLAN blocks = MPT1327::BLOCK_PLAN::Of(owner_);
   if (field_ == FIELD::OWN_FLEET_INDIVIDUAL_NUMBER) {
-    if (between_blocks || (value < 2 * l + 20 && value % 2 != 0)) return Reported(STATUS_OUT_OF_RANGE, report);
+    if (!blocks.InBlock(value) || (value <= blocks.LastLargeFleet() && value % 2 != 0)) {
+      return Reported(STATUS_OUT_OF_RANGE, report);
+    }
     // The new fleet may allow fewer units: an own unit number it no longer allows goes back to
     // its default. Only an edit the user makes does this; a quiet test changes nothing.
     if (report) {
@@ -214,7 +204,7 @@ int C_FLEET_NUMBER_PARAM::TestValue(int value, bool report) {
     return Reported(STATUS_VALID, report);
   }
   if (field_ == FIELD::OWN_FLEET_GROUP_NUMBER) {
-    if (between_blocks || value < 20 || value > 79) return Reported(STATUS_OUT_OF_RANGE, report);
+    if (!blocks.InBlock(value)) return Reported(STATUS_OUT_OF_RANGE, report);
   }
   return Reported(STATUS_VALID, report);
 }

@@ -1,6 +1,7 @@
 #include "params/view_param.h"
 
 #include "params/consistency.h"
+#include "params/mpt1327_identity.h"
 #include "params/numbering_support.h"
 #include "params/status.h"
 
@@ -55,13 +56,17 @@ int C_VIEW_PARAM::FleetTypeOfNumber(int fleet) const {
 }
 
 int C_VIEW_PARAM::IndividualCode() const {
-  return 2 * trunked_value(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 2000) - 4000;
+  return static_cast<int>(MPT1327::fleet_code(trunked_value(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, 2000)));
 }
-int C_VIEW_PARAM::GroupCode() const { return 2 * trunked_value(owner_, FIELD::OWN_FLEET_GROUP_NUMBER, 2000) - 4000; }
+int C_VIEW_PARAM::GroupCode() const {
+  return static_cast<int>(MPT1327::fleet_code(trunked_value(owner_, FIELD::OWN_FLEET_GROUP_NUMBER, 2000)));
+}
 void C_VIEW_PARAM::SetIndividualCode(int code) {
-  set_item(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, code / 2 + 2000);
+  set_item(owner_, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, static_cast<int>(MPT1327::fleet_of_code(code)));
 }
-void C_VIEW_PARAM::SetGroupCode(int code) { set_item(owner_, FIELD::OWN_FLEET_GROUP_NUMBER, code / 2 + 2000); }
+void C_VIEW_PARAM::SetGroupCode(int code) {
+  set_item(owner_, FIELD::OWN_FLEET_GROUP_NUMBER, static_cast<int>(MPT1327::fleet_of_code(code)));
+}
 
 int C_VIEW_PARAM::AnnFleetNumber() const {
   const int i = IndividualCode(), g = GroupCode();
@@ -87,8 +92,12 @@ int C_VIEW_PARAM::RangeStatus(int value, int lo, int hi, bool report) const {
 
 // --- ANN_OWN_NO_PREFIX --------------------------------------------------------------------------
 
-int C_ANN_OWN_NO_PREFIX_PARAM::GetValue() const { return trunked_value(owner_, FIELD::OWN_PREFIX, 200) - 200; }
-void C_ANN_OWN_NO_PREFIX_PARAM::SetValue(int v) { set_item(owner_, FIELD::OWN_PREFIX, v + 200); }
+int C_ANN_OWN_NO_PREFIX_PARAM::GetValue() const {
+  return static_cast<int>(MPT1327::prefix_of(trunked_value(owner_, FIELD::OWN_PREFIX, 200)));
+}
+void C_ANN_OWN_NO_PREFIX_PARAM::SetValue(int v) {
+  set_item(owner_, FIELD::OWN_PREFIX, static_cast<int>(MPT1327::prefix_value(v)));
+}
 
 // --- ANN_FLEET_TYPE -----------------------------------------------------------------------------
 
@@ -110,21 +119,17 @@ void C_ANN_OWN_FLEET_NUMBER_PARAM::SetValue(int f) {
   const int type = FleetTypeOfNumber(f);
   if (type == 0) return;  // a fleet number of no type has no numbers (its test refuses it)
   const int m = AnnMiniFleetNumber();
+  SetIndividualCode(MPT1327::announced_individual_code(type, f, m));
+  SetGroupCode(MPT1327::announced_group_code(type, f, m));
   int unit = 0, group = 0, digits = 0;
   switch (type) {
     case 1:
-      SetIndividualCode(80 * f + 22 * m - 152);
-      SetGroupCode(80 * f + 4 * m + 42);
       unit = 41, group = 93, digits = 0;
       break;
     case 2:
-      SetIndividualCode(80 * f + 2);
-      SetGroupCode(80 * f + 72);
       unit = 89, group = 99, digits = 0;
       break;
     default:
-      SetIndividualCode(800 * f + 2);
-      SetGroupCode(800 * f + 702);
       unit = 899, group = 998, digits = 1;
       break;
   }
@@ -161,8 +166,8 @@ int C_ANN_MINI_FLEET_NUMBER_PARAM::GetValue() const { return AnnMiniFleetNumber(
 
 void C_ANN_MINI_FLEET_NUMBER_PARAM::SetValue(int m) {
   const int f = AnnFleetNumber();
-  SetIndividualCode(80 * f + 22 * m - 152);
-  SetGroupCode(80 * f + 4 * m + 42);
+  SetIndividualCode(MPT1327::announced_individual_code(1, f, m));
+  SetGroupCode(MPT1327::announced_group_code(1, f, m));
 }
 
 // --- unit views ---------------------------------------------------------------------------------
