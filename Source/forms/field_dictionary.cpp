@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "forms/field_rules.h"
 #include "forms/field_table.h"
 #include "records/codeplug.h"
 #include "records/layout_fields.h"
@@ -111,7 +110,7 @@ void prepare_field_dictionary() {
   for (int field = 0; field < NO_FIELD; ++field) {
     C_FIELD_INFO& entry = find_field_by_number(field);
     entry.flags = field_flags_of(field);
-    entry.rule = field_rule_of(field);
+    entry.rule = field_row(field).rule;
     if (entry.flags & FIELD_FLAG::TABLE_COLUMN) {
       entry.edit_item = entry.reference_item = nullptr;
     } else if (entry.flags & FIELD_FLAG::DETAILS_CELL) {

@@ -3,8 +3,8 @@
 // (services/field_numbers.h) and its flag word (field_flags.cpp), one row for each field that has
 // anything to say. The codeplug versions that offer a field are those whose record layouts hold
 // it (records/layout_fields.h); a row states the first version that offers it only where that
-// differs, with the reason. A row also says how the forms treat the field and which choices of its
-// list not every radio offers.
+// differs, with the reason. A row also says how the forms treat the field, which choices of its
+// list not every radio offers, and the rule that keeps its form consistent with it.
 
 #include <span>
 
@@ -39,6 +39,7 @@ struct FIELD_ROW {
   const char* why = nullptr;   // why it differs
   unsigned form = 0;           // FORM_FACT bits
   std::span<const CHOICE_FACT> choices{};
+  FIELD_RULE rule = nullptr;   // what keeps the other fields of its form consistent with it (field_rules.h)
 };
 
 // The row of a field; a row that says nothing for a field without one.
