@@ -14,6 +14,10 @@
 namespace FORM_FACT {
 constexpr unsigned SHOWN_ONLY = 1u << 0;          // derived from other fields: shown, never edited
 constexpr unsigned NOT_ON_RESTRICTED_MODEL = 1u << 1;  // the restricted model does not have it
+// The range text of its window is the form's own: the item's range follows other fields of the
+// document (the dialling plan, the network type, the other end of a pair) or the form shows the
+// value in other terms. Every other range text is the item's (the language-file builder checks).
+constexpr unsigned WINDOW_RANGE = 1u << 2;
 }  // namespace FORM_FACT
 
 // Choices of a list field, by the codes the image stores for them, that a radio offers only on a
