@@ -4,7 +4,10 @@
 //
 // For each language L it writes "w_dealer.L" (the windows and the message table
 // "KPV_MSG_TABLE"), "kpvhlp_d.L" (help topics) and "kpvumd.L" (manual topics); every file also
-// holds the window W_VERSION. Texts are written in UTF-8 in the sources and stored in CP936.
+// holds the window W_VERSION. Beside them it writes "field_manifest.txt", the field manifest
+// (forms/field_manifest.h): a line for every field of the dictionary with its item's range, step
+// and new value and the codeplug versions that offer it. Texts are written in UTF-8 in the
+// sources and stored in CP936.
 // Every problem found in the sources is reported as "<file>:<line>: error: <what>"; then no file
 // is written and the exit status 1 stops the build.
 //
@@ -37,7 +40,10 @@
 //                 presses it)
 //   length=N      STRING: the longest entry in bytes (a Chinese character takes two)
 //   range="..."   INTEGER, REAL, BIGNUM, TIME: the values an entry may take, as "low..high"
-//                 pairs separated by commas: "0..255", "-10..10,20..30"
+//                 pairs separated by commas: "0..255", "-10..10,20..30"; on an INTEGER of a field
+//                 whose item is a number (or within its spin control), the item's own range, as
+//                 the manifest states it, unless the field table gives the form its own
+//                 (FORM_FACT::WINDOW_RANGE)
 //   user=  compare=  extra=  help=  number=  flags=  woflags=  advanced=  status=  classflags=
 //                 the other members of the stored record, as they are
 //
@@ -134,6 +140,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -141,6 +148,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/field_manifest.h"
+#include "forms/field_table.h"
 #include "forms/object_ids.h"
 #include "kit/commands.h"
 #include "kit/data_file_writer.h"
@@ -507,6 +516,27 @@ void check_required_topics(const std::vector<WINDOW_ITEM>& windows, const std::v
   }
 }
 
+// Holds the range texts of the windows' number fields against the manifest: the range of a whole
+// number field whose item is a number is the item's, "min..max", unless the field table gives the
+// form its own (FORM_FACT::WINDOW_RANGE). The field is the object's own "WFI_" id, or that of the
+// spin control around it.
+void check_ranges(const WINDOW_ITEM& item, const std::string& around, const std::map<std::string, const MANIFEST_FIELD*>& fields,
+                  C_SOURCE_ERRORS& errors) {
+  const std::string& id = item.record.string_id;
+  const std::string field_id = id.rfind("WFI_", 0) == 0 ? id : around;
+  if (!item.record.extra.empty() && item.record.class_number == ID::INTEGER) {
+    const auto field = fields.find(field_id);
+    if (field != fields.end() && field->second->ranged && field->second->kind == FIELD_KIND::INTEGER &&
+        (field_row(field->second->number).form & FORM_FACT::WINDOW_RANGE) == 0) {
+      const std::string held = manifest_range_text(*field->second);
+      if (item.record.extra != held) {
+        errors.Fail(item.where, "range \"" + item.record.extra + "\" of " + field_id + " is not its item's, \"" + held + "\"");
+      }
+    }
+  }
+  for (const WINDOW_ITEM& child : item.children) check_ranges(child, field_id, fields, errors);
+}
+
 WINDOW_RULES window_rules(const std::vector<std::string>& languages) {
   WINDOW_RULES rules;
   rules.languages = languages;
@@ -557,6 +587,11 @@ int main(int argc, char** argv) {
   }
   if (!version) errors.Fail((source / "windows").string(), "no window W_VERSION");
   check_window_table(source / "windows" / "to_come.txt", windows, errors);
+  // The field manifest, written beside the language files, and the range texts held against it.
+  const std::vector<MANIFEST_FIELD> manifest = field_manifest();
+  std::map<std::string, const MANIFEST_FIELD*> manifest_fields;
+  for (const MANIFEST_FIELD& field : manifest) manifest_fields.emplace("WFI_" + field.name, &field);
+  for (const WINDOW_ITEM& w : windows) check_ranges(w, "", manifest_fields, errors);
 
   std::vector<MESSAGE_SOURCE> messages;
   std::vector<TOPIC_SOURCE> help, manual;
@@ -612,6 +647,12 @@ int main(int argc, char** argv) {
       const fs::path path = output / (stem + language);
       if (errors.Empty() && !file->WriteFile(path.string())) errors.Fail(path.string(), "could not be written");
     }
+  }
+  if (errors.Empty()) {
+    const fs::path path = output / "field_manifest.txt";
+    std::ofstream file(path, std::ios::binary);
+    file << manifest_text(manifest);
+    if (!file.flush()) errors.Fail(path.string(), "could not be written");
   }
   for (const SOURCE_ERROR& e : errors.List()) std::fprintf(stderr, "%s: error: %s\n", e.where.c_str(), e.what.c_str());
   return errors.Empty() ? 0 : 1;

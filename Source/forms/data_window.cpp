@@ -8,6 +8,7 @@
 #include "forms/conv_details_window.h"
 #include "forms/define_grps_window.h"
 #include "forms/field_editor.h"
+#include "forms/field_table.h"
 #include "forms/form_host.h"
 #include "forms/help_window.h"
 #include "forms/scalar_editors.h"
@@ -20,7 +21,6 @@
 #include "params/param.h"
 #include "params/table_param.h"
 #include "records/codeplug.h"
-#include "records/version_gates.h"
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
@@ -28,7 +28,6 @@
 
 int placement_counter = 0;
 int personality_list_changed = 0;
-const char* const restricted_model_number = "QRL0000N00";
 
 namespace {
 
@@ -93,46 +92,19 @@ C_FIELD_EDITOR* make_editor(C_FIELD_INFO& entry) {
   }
 }
 
-bool model_restricted() {
-  const std::string model = edit_codeplug.header.model_number.GetText();
-  return model.compare(0, 10, restricted_model_number) == 0;
-}
-
-// Takes an item out of a field's list of what the radio offers. The list of a field that the
-// loaded radio does not have keeps the item of the stored value: it is disabled, nothing is chosen
-// in it, and it shows that value.
-void trim_choice(UI_WINDOW_OBJECT* box, UI_WINDOW_OBJECT* item) {
-  if (!item) return;
-  const C_FIELD_INFO& entry = find_field_by_name(box->stringID);
-  const bool shows_value = entry.kind != FIELD_KIND::NONE && !field_is_available(entry) && entry.edit_item &&
-                           choice_number(item->stringID) == entry.edit_item->GetValue();
-  if (!shows_value) remove_choice_item(box, item);
-}
-
-// Takes the n-th item (counted from 0) out of a combo box.
-void remove_item(UI_WINDOW_OBJECT* window, const char* box_id, int n) {
-  UI_WINDOW_OBJECT* box = window->FindChild(box_id);
-  if (!box) return;
-  UI_WINDOW_OBJECT* item = box->First();
-  for (int i = 0; item && i < n; ++i) item = item->Next();
-  trim_choice(box, item);
-}
-
-// Keeps only the items "WFB_<n>" of the listed numbers.
-void keep_items(UI_WINDOW_OBJECT* window, const char* box_id, std::initializer_list<int> kept) {
-  UI_WINDOW_OBJECT* box = window->FindChild(box_id);
-  if (!box) return;
+// Takes out of a list field's box the choices the loaded radio does not offer. The list of a field
+// that the loaded radio does not have keeps the item of the stored value: it is disabled, nothing
+// is chosen in it, and it shows that value.
+void remove_choices_not_offered(UI_WINDOW_OBJECT* box, const C_FIELD_INFO& entry) {
+  if (field_row(entry.field_number).choices.empty() || box->TypeID() != ID::COMBO_BOX) return;
+  const bool available = field_is_available(entry);
   for (UI_WINDOW_OBJECT* item = box->First(); item;) {
     UI_WINDOW_OBJECT* next = item->Next();
-    const int number = choice_number(item->stringID);
-    if (std::find(kept.begin(), kept.end(), number) == kept.end()) trim_choice(box, item);
+    const int choice = choice_number(item->stringID);
+    const bool shows_value = !available && entry.edit_item && choice == entry.edit_item->GetValue();
+    if (!field_choice_offered(entry, choice) && !shows_value) remove_choice_item(box, item);
     item = next;
   }
-}
-
-// Made non-selectable before the fields are bound; showing a field never makes it selectable.
-void disable_child(UI_WINDOW_OBJECT* window, const char* id) {
-  if (UI_WINDOW_OBJECT* child = window->FindChild(id)) child->woFlags |= WOF_NON_SELECTABLE;
 }
 
 bool focus_candidate(int type) {
@@ -214,7 +186,6 @@ void C_DATA_WINDOW::ShowStepLabel(bool shown) {
 C_DATA_WINDOW::C_DATA_WINDOW(int window_number) : C_DATA_WINDOW(window_number, false) {
   if (!Prepare()) return;
   hotKey = 255;
-  SetUpWindow();
 }
 
 C_DATA_WINDOW::~C_DATA_WINDOW() {
@@ -303,43 +274,6 @@ int C_DATA_WINDOW::MakeSpinField(const std::string& field_name) {
   return 1;
 }
 
-void C_DATA_WINDOW::SetUpWindow() {
-  const int version = edit_codeplug.header.Version();
-  const bool buttons = window_number_ == W_PROGRAMMABLE_BUTTON_PREFERRED || window_number_ == W_PROGRAMMABLE_BUTTON_POPULAR;
-  if (buttons && version < 15) {
-    const bool preferred = window_number_ == W_PROGRAMMABLE_BUTTON_PREFERRED;
-    remove_item(this, "WFI_SB2", preferred ? 17 : 11);
-    remove_item(this, "WFI_SB3", preferred ? 17 : 11);
-    remove_item(this, "WFI_TBUTTON", preferred ? 13 : 11);
-  }
-  if (buttons && edit_codeplug.PersonalityCount() <= 1) {
-    remove_item(this, "WFI_SB2", 1);
-    remove_item(this, "WFI_SB3", 1);
-    remove_item(this, "WFI_TBUTTON", 1);
-  }
-  // Restricted models take no start-up texts; the forms of every numbering scheme hold them.
-  if (model_restricted()) {
-    for (const char* id : {"WFI_INITIAL_TEXT_STRING", "WFI_IDLE_FREE_TEXT_MESSAGE", "WFI_INITIAL_CONV_TEXT_STRING"}) {
-      disable_child(this, id);
-    }
-  }
-  const bool double_byte = codeplug_version_ge_15_2() && edit_codeplug.header.text_capability.GetValue() != 0;
-  const char* language = nullptr;
-  if (window_number_ == W_MPT_PERSONALITY_DATA_MPT1327 || window_number_ == W_MPT_PERSONALITY_DATA ||
-      window_number_ == W_ANN_PERSONALITY_DATA) {
-    language = "WFI_RADIO_PROMPT_LANGUAGE";
-  } else if (window_number_ == W_CONVENTIONAL_PERSONALITY) {
-    language = "WFI_CONV_R_PROMPT_LANG";
-  }
-  if (language) {
-    if (double_byte) {
-      keep_items(this, language, {0, 9});
-    } else {
-      keep_items(this, language, {0});
-    }
-  }
-}
-
 // --- binding -----------------------------------------------------------------------------------
 
 C_FIELD_INFO* C_DATA_WINDOW::TableEntry() const {
@@ -381,14 +315,13 @@ void C_DATA_WINDOW::BindFields() {
   }
   bound_ = true;
   for (auto& [child, entry] : bound) {
-    // A field derived from others that cannot be set is shown only.
-    if (entry->field_number == FIELD::ANN_FLEET_TYPE) child->woFlags |= WOF_NON_SELECTABLE;
+    if (field_row(entry->field_number).form & FORM_FACT::SHOWN_ONLY) child->woFlags |= WOF_NON_SELECTABLE;
     if (!object_fits(entry->kind, *child)) continue;
     if (entry->kind == FIELD_KIND::TABLE) table_field_name = child->stringID;
+    remove_choices_not_offered(child, *entry);
     entry->editor = MakeEditor(*entry);
-    // The channel aliases come with version 15, and restricted models have none.
-    const bool alias = entry->field_number == FIELD::CONV_ALIAS_LENGTH || entry->field_number == FIELD::DCONV_CHAN_ALIAS;
-    if (alias && (edit_codeplug.header.Version() < 15 || model_restricted())) enable_field(entry->field_number, false);
+    // A field the loaded radio does not have is disabled, whatever its editor does.
+    if (!field_is_available(*entry)) enable_field(entry->field_number, false);
   }
   for (auto& [child, entry] : bound) {
     if (!entry->editor) {

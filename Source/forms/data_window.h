@@ -1,10 +1,10 @@
 #pragma once
 // The form window: every network and personality form is one, loaded from the window file by
 // its window number. It binds each child named "WFI_" + a dictionary field to that field with the
-// editor of the field's kind, turns the window file's spin placeholders into spin fields, tailors
-// a few forms to the codeplug version and the radio model, and carries out OK (copy the form's
-// fields from edit_codeplug into reference_codeplug once every one is valid) and Cancel (copy
-// them back).
+// editor of the field's kind, following the field table (what is shown only, which choices the
+// radio offers, what the radio does not have), turns the window file's spin placeholders into spin
+// fields, and carries out OK (copy the form's fields from edit_codeplug into reference_codeplug
+// once every one is valid) and Cancel (copy them back).
 
 #include <string>
 
@@ -47,7 +47,6 @@ class C_DATA_WINDOW : public C_WINDOW {
   void Post(int type, long data = 0);
 
  private:
-  void SetUpWindow();
   // The child that takes the focus when the form opens.
   UI_WINDOW_OBJECT* FirstField() const;
   void Unbind();
@@ -72,5 +71,3 @@ void refresh_other_forms(const C_DATA_WINDOW* except);
 extern int placement_counter;
 // Set by the table widget when it adds or deletes a personality; the personality list reads it.
 extern int personality_list_changed;
-// The model number whose radios take no start-up texts.
-extern const char* const restricted_model_number;

@@ -1,10 +1,14 @@
 #include "forms/field_dictionary.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "forms/field_rules.h"
+#include "forms/field_table.h"
 #include "records/codeplug.h"
+#include "records/layout_fields.h"
 
 namespace {
 
@@ -55,9 +59,50 @@ C_PARAM* document_item(C_CODEPLUG& document, const std::vector<C_PARAM*>& items,
   return field >= 0 && field < NO_FIELD ? items[static_cast<std::size_t>(field)] : nullptr;
 }
 
+// What the record layouts of a new document hold, by field: walked once.
+const std::array<std::uint32_t, NO_FIELD>& layout_versions() {
+  static const std::array<std::uint32_t, NO_FIELD> held = [] {
+    std::array<std::uint32_t, NO_FIELD> versions{};
+    const auto document = std::make_unique<C_CODEPLUG>();
+    const LAYOUT_FIELDS layouts = layout_fields(*document);
+    const std::vector<C_PARAM*> items = record_items(*document);
+    for (int field = 0; field < NO_FIELD; ++field) {
+      const LAYOUT_FIELD& named = layouts.fields[static_cast<std::size_t>(field)];
+      std::uint32_t& v = versions[static_cast<std::size_t>(field)];
+      v = named.versions;
+      if (named.item) continue;
+      if (const auto bound = layouts.items.find(document_item(*document, items, field)); bound != layouts.items.end()) {
+        v = bound->second;
+      } else if (const int table = linked_table(field); table != NO_FIELD) {
+        v = layouts.fields[static_cast<std::size_t>(table)].versions;
+      }
+    }
+    return versions;
+  }();
+  return held;
+}
+
 }  // namespace
 
 int& pseudo_field_count() { return pseudo_fields_in_use; }
+
+int linked_table(int column) {
+  for (const TABLE_COLUMN_LINK* link = table_column_links; link->table || link->column; ++link) {
+    if (link->column == column) return link->table;
+  }
+  return NO_FIELD;
+}
+
+std::uint32_t field_held_versions(int field) {
+  return field >= 0 && field < NO_FIELD ? layout_versions()[static_cast<std::size_t>(field)] : 0;
+}
+
+std::uint32_t field_offered_versions(int field) {
+  const FIELD_ROW& row = field_row(field);
+  if (row.from == FIELD_ROW::AS_HELD) return field_held_versions(field);
+  const std::uint32_t all = (2u << LAYOUT_LAST_VERSION) - 1;
+  return all & ~((1u << std::min(row.from, LAYOUT_LAST_VERSION)) - 1);
+}
 
 void prepare_field_dictionary() {
   const std::vector<C_PARAM*> edited = record_items(edit_codeplug);
@@ -65,7 +110,7 @@ void prepare_field_dictionary() {
   for (int field = 0; field < NO_FIELD; ++field) {
     C_FIELD_INFO& entry = find_field_by_number(field);
     entry.flags = field_flags_of(field);
-    entry.rule = field_rule_of(field);
+    entry.rule = field_row(field).rule;
     if (entry.flags & FIELD_FLAG::TABLE_COLUMN) {
       entry.edit_item = entry.reference_item = nullptr;
     } else if (entry.flags & FIELD_FLAG::DETAILS_CELL) {
@@ -86,6 +131,13 @@ void set_model_class_flags(unsigned model_flags, unsigned model_class) {
   if (model_class == 1) model_class_flags |= FIELD_FLAG::MODEL_CLASS_28;
 }
 
+const char* const restricted_model_number = "QRL0000N00";
+
+bool loaded_model_restricted() {
+  const std::string model = edit_codeplug.header.model_number.GetText();
+  return model.compare(0, 10, restricted_model_number) == 0;
+}
+
 unsigned radio_feature_level() { return static_cast<unsigned>(edit_codeplug.header.Version()); }
 
 bool field_level_allowed(const C_FIELD_INFO& entry) {
@@ -93,8 +145,7 @@ bool field_level_allowed(const C_FIELD_INFO& entry) {
   if (entry.kind == FIELD_KIND::NONE || entry.field_number >= NO_FIELD) {
     return level >= static_cast<int>((entry.flags & FIELD_FLAG::VERSION_MASK) >> FIELD_FLAG::VERSION_SHIFT);
   }
-  const int last = field_last_version(entry.field_number);
-  return level >= field_first_stored_version(entry.field_number) && (last == 0 || level <= last);
+  return level >= 0 && (field_offered_versions(entry.field_number) >> std::min(level, LAYOUT_LAST_VERSION) & 1) != 0;
 }
 
 bool field_mode_allowed(const C_FIELD_INFO& entry) {
@@ -106,5 +157,9 @@ bool field_class_allowed(const C_FIELD_INFO& entry) {
   if ((entry.flags & FIELD_FLAG::MODEL_EXCLUSION & model_class_flags) != 0) return false;
   const unsigned member = entry.flags & FIELD_FLAG::MODEL_MEMBERSHIP;
   return member == 0 || (member & model_class_flags) != 0;
+}
+
+bool field_model_allowed(const C_FIELD_INFO& entry) {
+  return (field_row(entry.field_number).form & FORM_FACT::NOT_ON_RESTRICTED_MODEL) == 0 || !loaded_model_restricted();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // What the forms add to the field dictionary: each entry's flag word (table column, dependent
-// field, personality kind, radio families, first codeplug version, model class), its items in the
-// two documents, the links of table columns to their tables, and the tests of whether a field is
-// available for the loaded codeplug and radio.
+// field, personality kind, radio families, first codeplug version, model class), its rule, its
+// items in the two documents, the links of table columns to their tables, and the tests of
+// whether a field is available for the loaded codeplug and radio.
+
+#include <cstdint>
 
 #include "params/field_info.h"
 
@@ -39,22 +41,34 @@ struct TABLE_COLUMN_LINK {
   int column;
 };
 extern const TABLE_COLUMN_LINK table_column_links[];
+// The table a column is linked to (NO_FIELD for a field no link names).
+int linked_table(int column);
 
 // The model classes of the loaded model: bit 31 alone until a model is known; then bit 29 when the
 // model's flag word is non-zero and bit 28 when its class is 1.
 extern unsigned model_class_flags;
 void set_model_class_flags(unsigned model_flags, unsigned model_class);
 
+// The model number whose radios take no start-up texts and no channel aliases (its first ten
+// characters), and whether edit_codeplug is of that model.
+extern const char* const restricted_model_number;
+bool loaded_model_restricted();
+
 // The codeplug version of edit_codeplug.
 unsigned radio_feature_level();
-// The loaded codeplug version stores the field: at least its first version, and no later than
-// the last version of the fields that later versions keep elsewhere.
+// The codeplug versions, as bits (bit v: version v; the bit of the last version the layouts name
+// stands for every later one too), that offer a field: those whose record layouts hold it
+// (records/layout_fields.h), unless the field table says otherwise (field_table.h). The flag
+// word's version bits hold the first of them.
+std::uint32_t field_offered_versions(int field);
+// The versions whose record layouts hold a field: where an item that the field names is held, or
+// the item the dictionary binds it to, or for a column that no table names, its table.
+std::uint32_t field_held_versions(int field);
+// The loaded codeplug version offers the field.
 bool field_level_allowed(const C_FIELD_INFO& entry);
 // The field belongs to the kind of the current personality of edit_codeplug (or to either kind).
 bool field_mode_allowed(const C_FIELD_INFO& entry);
 // The model class lets the field show (membership and exclusion bits against model_class_flags).
 bool field_class_allowed(const C_FIELD_INFO& entry);
-// The first codeplug version that stores a field, and the last one (0 when every later version
-// does).
-int field_first_stored_version(int field);
-int field_last_version(int field);
+// The loaded model has the field (the restricted model lacks a few).
+bool field_model_allowed(const C_FIELD_INFO& entry);

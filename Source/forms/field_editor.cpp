@@ -1,6 +1,7 @@
 #include "forms/field_editor.h"
 
 #include "forms/data_window.h"
+#include "forms/field_table.h"
 #include "forms/find_field_window.h"
 #include "forms/table_widget.h"
 #include "forms/window.h"
@@ -8,7 +9,9 @@
 #include "kit/kit.h"
 #include "params/button_function_param.h"
 #include "params/param.h"
+#include "records/codeplug.h"
 #include "records/radio_family.h"
+#include "records/version_gates.h"
 #include "services/event_numbers.h"
 
 bool callback_busy = false;
@@ -153,7 +156,25 @@ bool field_is_available(const C_FIELD_INFO& entry) {
     return false;
   }
   return stored && field_level_allowed(entry) && field_mode_allowed(entry) && field_class_allowed(entry) &&
-         (entry.flags & family_bit) == 0;
+         field_model_allowed(entry) && (entry.flags & family_bit) == 0;
+}
+
+bool field_choice_offered(const C_FIELD_INFO& entry, int choice) {
+  // A button's choice is the place of its function in the family's list; the facts name functions.
+  const auto* button = dynamic_cast<const C_BUTTON_FUNCTION_PARAM*>(entry.edit_item);
+  const int code = button ? button->CodeAt(choice) : choice;
+  for (const CHOICE_FACT& fact : field_row(entry.field_number).choices) {
+    if (code < fact.first_code || code > fact.last_code) continue;
+    if (fact.families != 0 && (fact.families & static_cast<unsigned>(radio_family)) == 0) continue;
+    switch (fact.when) {
+      case CHOICE_FACT::NEVER: return false;
+      case CHOICE_FACT::FROM_VERSION: return edit_codeplug.header.Version() >= fact.version;
+      case CHOICE_FACT::DOUBLE_BYTE_TEXT:
+        return codeplug_version_ge_15_2() && edit_codeplug.header.text_capability.GetValue() != 0;
+      case CHOICE_FACT::TWO_PERSONALITIES: return edit_codeplug.PersonalityCount() > 1;
+    }
+  }
+  return true;
 }
 
 int field_available(C_FIELD_INFO& entry) {

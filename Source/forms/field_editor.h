@@ -88,10 +88,13 @@ class C_RANGE_WHILE_TESTED {
   C_REPORTED_RANGE reported_;
 };
 // Whether the field is available for the loaded codeplug and radio (its version, personality
-// kind, model class and radio family).
+// kind, model class, model and radio family).
 bool field_is_available(const C_FIELD_INFO& entry);
+// Whether the loaded radio offers a choice of a list field (its "WFB_" number), by the field
+// table's facts of the field's choices.
+bool field_choice_offered(const C_FIELD_INFO& entry, int choice);
 // 1 when the field is not available for the loaded codeplug and radio (its version, personality
-// kind, model class or radio family): its bound object is then made non-selectable. Else 0.
+// kind, model class, model or radio family): its bound object is then made non-selectable. Else 0.
 int field_available(C_FIELD_INFO& entry);
 // Sends the open form of that window number, if any, the refresh event (30008) at once.
 void refresh_open_form(int window_number);

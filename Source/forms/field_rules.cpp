@@ -1,7 +1,6 @@
 #include "forms/field_rules.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -172,68 +171,9 @@ int address_book_text_size(const C_FIELD_INFO* entry, int event, int& memory, in
   return 0;
 }
 
-struct RULE_FIELDS {
-  FIELD_RULE rule;
-  std::initializer_list<int> fields;
-};
-
-const RULE_FIELDS rule_fields[] = {
-    {clim_enable_rule, {FIELD::CLIME_ENABLE, FIELD::CLIMP_ENABLE, FIELD::CLIM_ENABLE}},
-    {dtmf_overdialing_rule, {FIELD::DTMF_OVERDIALING}},
-    {pip_dtmf_overdialing_rule, {FIELD::PIP_DTMF_OVERDIALING}},
-    {config_byte_views_rule,
-     {FIELD::NETWORK_OPERATOR_ID_B, FIELD::NETWORK_OPERATOR_ID_H, FIELD::RADIO_CONFIG_BYTE1_4A,
-      FIELD::RADIO_CONFIG_BYTE1_B_4A, FIELD::RADIO_CONFIG_BYTE2_4A, FIELD::RADIO_CONFIG_BYTE2_B_4A,
-      FIELD::RADIO_CONFIG_BYTE3_4A, FIELD::RADIO_CONFIG_BYTE3_B_4A, FIELD::RADIO_CONFIG_BYTE4_4A,
-      FIELD::RADIO_CONFIG_BYTE4_B_4A, FIELD::RADIO_CONFIG_BYTE5_4A, FIELD::RADIO_CONFIG_BYTE5_B_4A}},
-    {own_ident_rule, {FIELD::OWN_FLEET_INDIVIDUAL_NUMBER, FIELD::OWN_PREFIX, FIELD::OWN_UNIT_NUMBER}},
-    {ann_own_ident_rule,
-     {FIELD::ANN_MINI_FLEET_NUMBER, FIELD::ANN_OWN_FLEET_NUMBER, FIELD::ANN_OWN_INDV_UNIT_NUMBER,
-      FIELD::ANN_OWN_NO_PREFIX}},
-    {call_enable_rule,
-     {FIELD::CALL_BUTTON_ENABLE, FIELD::CALL_IN_ABSENCE_ENABLE, FIELD::EMERGENCY_CALL_BUT_ENABLE,
-      FIELD::EXTERNAL_ALARM_ENABLE}},
-    {network_dialling_plan_rule, {FIELD::NETWORK_DIALLING_PLAN}},
-    {open_channel_mode_rule, {FIELD::OPEN_CHANNEL_MODE}},
-    {voice_storage_enable_rule, {FIELD::VOICE_STORAGE_ENABLE}},
-    {conv_interface_enabled_rule, {FIELD::CONV_INTERFACE_ENABLED}},
-    {map27_interface_rule, {FIELD::MAP_27_INTERFACE_ENABLED, FIELD::MPT_MAP27_ENABLE}},
-    {sb2_rule, {FIELD::SB2}},
-    {option_board_enable_rule, {FIELD::OPTION_BOARD_ENABLE}},
-    {alt_tones_vol_escalating_rule, {FIELD::ALT_TONES_VOL_ESCALATING}},
-    {conv_option_board_enable_rule, {FIELD::CONV_OPTION_BOARD_ENABLE}},
-    {ext_emergency_line_rule, {FIELD::EXT_EMERGENCY_LINE}},
-    {lowest_callable_unit_number_rule, {FIELD::LOWEST_CALLABLE_UNIT_NUMBER}},
-    {background_hunt_rule, {FIELD::BACKGROUND_HUNT}},
-    {home_network_rule, {FIELD::HOME_NETWORK}},
-    {silent_emer_rule, {FIELD::SILENT_EMER_CALL_ID, FIELD::SILENT_EMER_LIVEMIC_ENABLED}},
-    {ann_own_group_numbers_rule, {FIELD::ANN_OWN_GROUP_NUMBERS}},
-    {own_group_numbers_rule, {FIELD::OWN_GROUP_NUMBERS, FIELD::OWN_GROUP_NUMBERS_1327}},
-    {access_auth_view_rule, {FIELD::ACCESS_AUTH_BIN, FIELD::ACCESS_AUTH_IDENT}},
-    {shortform_name_size_rule, {FIELD::SHORTFORM_ALPHNUM_NAME_SIZE}},
-    {shortform_dial_string_size_rule, {FIELD::SHORTFORM_DIAL_STRING_SIZE}},
-    {max_number_of_entries_rule, {FIELD::MAX_NUMBER_OF_ENTRIES}},
-    {own_group_alias_size_rule,
-     {FIELD::ANN_OWN_GROUP_ALIAS_SIZE, FIELD::OWN_GROUP_ALIAS_SIZE, FIELD::OWN_GROUP_ALIAS_SIZE_1327}},
-    {agl_alias_size_rule, {FIELD::AGL_ALIAS_SIZE, FIELD::AGL_ALIAS_SIZE_1327}},
-    {conv_alias_length_rule, {FIELD::CONV_ALIAS_LENGTH}},
-    {own_group_fleet_rule, {FIELD::OWN_GROUP_FLEET, FIELD::OWN_GROUP_FLEET_1327}},
-    {agl_fleet_grp_rule, {FIELD::AGL_FLEET_GRP, FIELD::AGL_FLEET_GRP_1327, FIELD::AGL_FLEET_GRP_P2}},
-    {routing_address_rule, {FIELD::ROUTING_ADDRESS}},
-};
 
 }  // namespace
 
-FIELD_RULE field_rule_of(int number) {
-  static const std::array<FIELD_RULE, NO_FIELD> rules = [] {
-    std::array<FIELD_RULE, NO_FIELD> by_field{};
-    for (const RULE_FIELDS& rule : rule_fields) {
-      for (int f : rule.fields) by_field[static_cast<std::size_t>(f)] = rule.rule;
-    }
-    return by_field;
-  }();
-  return number >= 0 && number < NO_FIELD ? rules[static_cast<std::size_t>(number)] : nullptr;
-}
 
 // --- derived numbers ---------------------------------------------------------------------------
 

@@ -7,13 +7,11 @@
 //
 // A rule is called with the bound object, the event and the field's entry: with the initialise
 // event when the form binds the field, at the end of every event the field's editor handles, after
-// a table's row commands and, for a column, after a column value was stored.
+// a table's row commands and, for a column, after a column value was stored. Which field a rule
+// serves is a column of the field table (field_table.cpp).
 
 #include "params/field_info.h"
 #include "params/mpt1327_identity.h"
-
-// The rule of a dictionary field, or null (the dictionary takes it when it is prepared).
-FIELD_RULE field_rule_of(int field);
 
 // What the size rules applied last; they live for the whole run (the two alias sizes of the
 // trunked lists are kept by their records, whose decoders re-arm the skip flags).

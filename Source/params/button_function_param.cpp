@@ -112,6 +112,11 @@ const unsigned char* C_BUTTON_FUNCTION_PARAM::List() const {
   return row == NO_LIST ? nullptr : button_code_lists[row];
 }
 
+int C_BUTTON_FUNCTION_PARAM::CodeAt(int position) const {
+  const unsigned char* list = List();
+  return list && position >= 0 && position < LIST_LENGTH ? list[position] : END_MARK;
+}
+
 int C_BUTTON_FUNCTION_PARAM::GetValue() const {
   const unsigned char* list = List();
   if (!list) return END_MARK;

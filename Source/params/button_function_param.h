@@ -27,6 +27,9 @@ class C_BUTTON_FUNCTION_PARAM : public C_BYTE_PARAM {
   // The default code of a button field for a family.
   virtual int DefaultCode(int family, int field) const;
 
+  // The code at a position of the button's list under the current radio family (END_MARK for a
+  // position the list does not fill).
+  int CodeAt(int position) const;
   // The code as the image holds it.
   int GetRawCode() const { return value_; }
   void SetRawCode(int code) { value_ = code; }

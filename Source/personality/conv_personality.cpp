@@ -117,6 +117,8 @@ C_CONV_PERSONALITY::C_CONV_PERSONALITY(CODEPLUG_CONTEXT* owner)
       .Offset(5, offset_a7, options).Since(12).NotChecked()
       // The alias record is written ahead of the others; a copy takes its offset (CopyRecord).
       .Offset(7, offset_c5, alias_record).Since(ALIAS_VERSION).WrittenFirst().NotCopied().NotValidated().NotChecked()
+      // The length of the aliases, which the alias record carries (the channel list copies it).
+      .Held(7, conventional_personalities.conv_alias_length).Since(ALIAS_VERSION).NotValidated().NotChecked().NotCopied()
       .Item(7, row_count).Until(ALIAS_VERSION)
       .Item(9, row_count).Since(ALIAS_VERSION)
       .Item(8, channels_).Until(ALIAS_VERSION)  // 10 bytes a channel
@@ -184,12 +186,10 @@ C_PARAM* C_CONV_PERSONALITY::FindItem(int field) {
   for (int name : LIST_FIELDS) {
     if (name == field) return &conventional_personalities;
   }
-  if (field == FIELD::CONV_ALIAS_LENGTH) return &conventional_personalities.conv_alias_length;
   return C_BLOCK::FindItem(field);
 }
 
 void C_CONV_PERSONALITY::VisitFields(const FIELD_VISITOR& visit) {
   for (int name : LIST_FIELDS) visit(name, &conventional_personalities);
-  visit(FIELD::CONV_ALIAS_LENGTH, &conventional_personalities.conv_alias_length);
   C_BLOCK::VisitFields(visit);
 }

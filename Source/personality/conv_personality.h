@@ -103,7 +103,7 @@ class C_CONV_PERSONALITY : public C_PERSONALITY {
   // one stays without it wherever it is copied, and one put back after a refused file has its
   // own again (the channel names, copied with the list, are written only when it is present).
   void CopyRecord(const C_BLOCK& other) override;
-  // The channel list answers also for its columns' fields and its alias length.
+  // The channel list answers also for its columns' fields.
   C_PARAM* FindItem(int field) override;
   void VisitFields(const FIELD_VISITOR& visit) override;
 

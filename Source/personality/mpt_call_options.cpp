@@ -58,7 +58,7 @@ C_MPT_CALL_OPTIONS::C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner)
       .Item(2, call_duration_timer_mode)                 // bit 2
       .Item(2, dtmf_overdialing)                         // bit 1
       .Item(2, call_diversion)                           // bit 0
-      .Offset(3, offset_9f, radio_options).FollowedSince(8)
+      .Offset(3, offset_9f, radio_options).ReadSince(8, 0).FollowedSince(8)  // older images have no radio options
       .Item(5, tgi)
       .Item(6, tgg)
       .Item(7, short_data_display_mode)
@@ -70,7 +70,7 @@ C_MPT_CALL_OPTIONS::C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner)
       .Item(13, min_dtmf_intertone_duration)
       .Item(14, clim_enable).AlsoNamed(FIELD::CLIM)
       .Item(16, clime).AlsoNamed(FIELD::CLIME_ENABLE)
-      .Item(18, alert_tone_enable)                                        // bit 7
+      .Item(18, alert_tone_enable).ReadSince(7, 1)                        // bit 7
       .Item(18, maint_telegrams_npd_calls)                                // bit 6
       .Item(18, alert_tones_in_short_data)                                // bit 5
       .Item(18, alert_tones_in_npd_calls)                                 // bit 4
@@ -84,14 +84,16 @@ C_MPT_CALL_OPTIONS::C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner)
       .Item(22, mpt_map27_t3).ValidatedSince(4).AlsoNamed(FIELD::MAP27_LINK_ACTIVITY_TIMER)
       .Item(23, mpt_map27_maxretry).ValidatedSince(4).AlsoNamed(FIELD::MAP27_MAX_RETRIES)
       .Item(24, mpt_map27_linkcount).ValidatedSince(4).AlsoNamed(FIELD::MAP27_LINK_ACTIVITY_COUNT)
-      .Item(25, open_channel_cleardown_mode)                                 // bit 7
-      .Item(25, open_channel_mode)                                           // bit 6
-      .Item(25, overwrite_data_stack)                                        // bit 5
-      .Item(25, mpt_map27_routing).AlsoNamed(FIELD::MAP27_ROUTING)           // bit 4
-      .Item(25, overwrite_cia_stack)                                         // bit 3
+      .Item(25, open_channel_cleardown_mode).ReadSince(7, 1)                         // bit 7
+      .Item(25, open_channel_mode).ReadSince(7, 1)                                   // bit 6
+      .Item(25, overwrite_data_stack).ReadSince(7, 1)                                // bit 5
+      .Item(25, mpt_map27_routing).ReadSince(7, 1).AlsoNamed(FIELD::MAP27_ROUTING)  // bit 4
+      .Item(25, overwrite_cia_stack).ReadSince(7, 1)                                 // bit 3
       .Item(25, mpt_map27_baudrate).ValidatedSince(4).AlsoNamed(FIELD::MAP27_BAUD_RATE)  // bits 1-0
       .Offset(26, offset_85, own_group_numbers).TestedElsewhere()
-      .Offset(28, offset_a5, alert_tones).FollowedSince(13).TestedElsewhere().KeptByAddOptional().KeptByRemoveOptional()
+      // Below 13 the alert tones are marked present, to be written with their current values.
+      .Offset(28, offset_a5, alert_tones).ReadSince(13, 1).FollowedSince(13).TestedElsewhere().KeptByAddOptional()
+      .KeptByRemoveOptional()
       .Item(30, offset_30)
       .Checksum(32, checksum).NotCompared();
 }
@@ -101,20 +103,7 @@ void C_MPT_CALL_OPTIONS::Decode(C_CURSOR& cursor) {
   const int version = document_version(owner_);
   std::size_t start = 0;
   if (!DecodeItems(cursor, version, start)) return;
-  if (version < 7) {
-    for (C_BYTE_PARAM* flag : {&alert_tone_enable, &overwrite_cia_stack, &mpt_map27_routing, &overwrite_data_stack,
-                               &open_channel_mode, &open_channel_cleardown_mode}) {
-      flag->SetValue(1);
-    }
-  }
   if (version == 12) mpt_map27_routing.SetValue(1);
-  if (version < 8) {
-    // Older images have no radio options, and their checksum is not kept up to date.
-    offset_9f.SetValue(0);
-    checksum.SetStored(checksum.GetValue());
-  }
-  // Below 13 the alert tones are written with their current values on the next encode.
-  if (version < 13) offset_a5.SetValue(1);
   DecodeSubRecords(cursor, version);
   if (version < 13 || !offset_a5.IsPresent() || decode_aborted()) return;
   // The voice-storage levels: off while the enable bit of record 0x9F is 0, else the choice + 1.

@@ -18,8 +18,9 @@ class C_MPT_CALL_OPTIONS : public C_FRAMED_BLOCK<0x91> {
  public:
   explicit C_MPT_CALL_OPTIONS(CODEPLUG_CONTEXT* owner);
 
-  // Older images set some flags, have no radio options and an outdated checksum, and carry no
-  // alert tones; from version 13 the voice-storage alert levels follow the radio options.
+  // A version-12 image routes MAP27 calls; from version 13 the voice-storage alert levels follow
+  // the radio options. (Older images set some flags, have no radio options and carry no alert
+  // tones: the layout says so.)
   void Decode(C_CURSOR& cursor) override;
   // The own group numbers are always written; targets below 12 carry no alert tones.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;

@@ -13,7 +13,6 @@ namespace {
 constexpr int UNIT_MIN = 20, UNIT_MAX = 79, UNIT_MIN2 = 20, UNIT_MAX2 = 89, UNIT_MIN3 = 200, UNIT_MAX3 = 799,
               UNIT_MIN4 = 200, UNIT_MAX4 = 899, PLAN6_MIN = 1, PLAN6_MAX = 8100;
 constexpr int FAMILY_1_ENTRIES = 16, ENTRIES = 100;
-constexpr std::size_t OFFSET_91_AT = 62;  // the call options' offset in the image
 
 std::string without_leading_spaces(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -153,7 +152,8 @@ C_MPT_PERSONALITY_DATA::C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner)
       .Item(48, call_button_no).Until(8).AlsoNamed(FIELD::CALL_BUTTON_NO)  // 14 characters
       .Offset(48, offset_a4, dedicated_call_key).Since(8).WrittenFirst()
       .Item(50, reserved_bytes).Since(8).ReadSince(INT_MAX).NotCopied()
-      .Offset(62, offset_91, call_options).FollowedSince(2)  // the oldest layouts: see Decode
+      // The oldest layouts hold the own group numbers where the call options stand.
+      .Offset(62, offset_91, call_options).FollowedSince(2).EarlierLeadsTo(call_options.own_group_numbers)
       .Offset(64, offset_86, text_related_status).WrittenFirst()
       .Offset(66, offset_9d, address_book).WrittenFirst().KeptByAddOptional()
       .Held(68, external_alarm)
@@ -211,8 +211,6 @@ void C_MPT_PERSONALITY_DATA::Decode(C_CURSOR& cursor) {
     checksum.SetStored(checksum.GetValue());
   }
   DecodeSubRecords(cursor, version);
-  // The oldest layouts hold the own group numbers where the call options stand.
-  if (version < 2) DecodeSubRecord(cursor, offset_91, call_options.own_group_numbers);
 
   // The address book holds as many entries as the radio family allows. The form's item follows
   // only when it belongs to the document decoded: a radio read decodes into the reference
@@ -248,29 +246,15 @@ void C_MPT_PERSONALITY_DATA::EncodeForVersion(C_CURSOR& cursor, int version) {
       KPV_UNREACHABLE("external alarm outside its range");
   }
   MarkByContent();
-  if (document_version(owner_) > 1 || !offset_91.IsPresent()) {
-    EncodeLayout(cursor, version);
-    return;
-  }
-  // The oldest layouts write their own group numbers last, where the call options would stand.
-  const std::size_t start = cursor.Position();
-  offset_91.SetValue(0);
   EncodeLayout(cursor, version);
-  PlaceSubRecord(cursor, start + OFFSET_91_AT, offset_91);
-  call_options.own_group_numbers.EncodeForVersion(cursor, version);
-  // The checksum stands behind the items that the length byte counts.
-  checksum.RewriteChecksum(start, start + static_cast<std::size_t>(length.Min()) + 1, cursor);
 }
 
 int C_MPT_PERSONALITY_DATA::SizeForVersion(int version, bool with_headers) {
   const int status_texts = offset_86.GetValue(), address_book_mark = offset_9d.GetValue();
   MarkByContent();
-  int size = SizeLayout(version, with_headers);
+  const int size = SizeLayout(version, with_headers);
   offset_86.SetValue(status_texts);
   offset_9d.SetValue(address_book_mark);
-  if (with_headers && document_version(owner_) <= 1 && offset_91.IsPresent()) {
-    size += call_options.own_group_numbers.SizeForVersion(version, true) - call_options.SizeForVersion(version, true);
-  }
   return size;
 }
 

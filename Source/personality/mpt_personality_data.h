@@ -42,11 +42,11 @@ class C_MPT_PERSONALITY_DATA : public C_FRAMED_BLOCK<0x84> {
   explicit C_MPT_PERSONALITY_DATA(CODEPLUG_CONTEXT* owner);
   // A copy takes every stored item and the four sub-records; the views are not copied.
 
-  // Derives the external alarm; converts the older inline call keys; follows the own groups of
-  // the oldest layouts; sets the address book's limit by the radio family.
+  // Derives the external alarm; converts the older inline call keys; sets the address book's
+  // limit by the radio family.
   void Decode(C_CURSOR& cursor) override;
   // Writes the external alarm's two bits and the status texts and the address book by their
-  // content; the oldest layouts write their own groups in place of the call options.
+  // content.
   void EncodeForVersion(C_CURSOR& cursor, int version) override;
   int SizeForVersion(int version, bool with_headers) override;
   // Tests its items in an order of its own, the views in place of the numbers under the

@@ -44,12 +44,14 @@ C_TRUNKING_OPTIONS::C_TRUNKING_OPTIONS(CODEPLUG_CONTEXT* owner)
       })),
       skip_byte(carried_byte(owner)),
       old_low_bits(owner, NO_FIELD, 0, 63, 1, 0x3F, 0),
+      old_bytes_3(owner, NO_FIELD, 0, 255, 1, OLD_SKIPPED_BEFORE_BLOCKS),
+      old_bytes_16(owner, NO_FIELD, 0, 255, 1, OLD_SKIPPED_AFTER_OFFSET),
       offset_c3(owner),
       value_42(owner, NO_FIELD, 0, 7, 1, 0xE0, 0),
       rssi_margin_level_lm5(owner, FIELD::RSSI_MARGIN_LEVEL_LM5, 0, 31, 1, 0x1F, 0),
       byte_43(carried_byte(owner)) {
-  // The 45-byte form, written at every version (images below version 13 hold an older one, see
-  // Decode). The lists' offsets are copied with the lists (see CopyRecord).
+  // The 45-byte form, read from version 13 and written at every version. The lists' offsets are
+  // copied with the lists (see CopyRecord).
   layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, dyn_regroup_enable)           // bit 7
@@ -86,37 +88,27 @@ C_TRUNKING_OPTIONS::C_TRUNKING_OPTIONS(CODEPLUG_CONTEXT* owner)
       .Item(42, value_42)               // bits 7-5
       .Item(42, rssi_margin_level_lm5)  // bits 4-0
       .Item(43, byte_43)
-      .Checksum(44, checksum);
-}
-
-// Images below version 13 hold the older 27-byte form, written back in the current one: the two
-// first flags above six bits of their own, eight bytes passed over, the block sizes, the 0xC1
-// offset, ten bytes passed over and the checksum. Version-12 images carry another length and type
-// here, taken as this record's own.
-void C_TRUNKING_OPTIONS::Decode(C_CURSOR& cursor) {
-  const int version = document_version(owner_);
-  if (version >= 13) return C_BLOCK::Decode(cursor);
-  if (decode_aborted()) return;
-  const std::size_t start = cursor.Position();
-  length.Decode(cursor);
-  if (version == 12) {
-    skip_byte.Decode(cursor);
-    length.SetValue(length.Min());
-  } else {
-    type.DecodeType(cursor);
-  }
-  if (decode_aborted()) return;
-  dyn_regroup_enable.Decode(cursor);      // +2 bit 7
-  pri_ctl_chan_selection.Decode(cursor);  // +2 bit 6
-  old_low_bits.Decode(cursor);            // +2 bits 5-0
-  for (int i = 0; i < OLD_SKIPPED_BEFORE_BLOCKS; ++i) skip_byte.Decode(cursor);
-  block_l_size.Decode(cursor);  // +11
-  block_m_size.Decode(cursor);  // +12
-  block_s_size.Decode(cursor);  // +13
-  offset_c1.Decode(cursor);     // +14-15
-  for (int i = 0; i < OLD_SKIPPED_AFTER_OFFSET; ++i) skip_byte.Decode(cursor);
-  checksum.DecodeChecksum(start, cursor);
-  DecodeSubRecord(cursor, offset_c1, announce_grp_number);
+      .Checksum(44, checksum)
+      .FormSince(FORM_VERSION)
+      // The older 27-byte form: the two first flags above six bits of their own, eight bytes passed
+      // over, the block sizes, the 0xC1 offset (the five-digit lookup comes with the later form),
+      // ten bytes passed over. Version-12 images carry another length and type here, taken as this
+      // record's own: the length of the later form, and no type tested.
+      .Length(length).Until(12)
+      .Length(length).Since(12).Until(FORM_VERSION).ReadSince(FORM_VERSION, length.Min())
+      .Type(1, type).Until(12)
+      .Item(1, skip_byte).Since(12).Until(FORM_VERSION).ReadSince(FORM_VERSION).NotCopied()
+      .Item(2, dyn_regroup_enable).Until(FORM_VERSION)        // bit 7
+      .Item(2, pri_ctl_chan_selection).Until(FORM_VERSION)    // bit 6
+      .Item(2, old_low_bits).Until(FORM_VERSION).NotCopied()  // bits 5-0
+      .Item(3, old_bytes_3).Until(FORM_VERSION).ReadSince(FORM_VERSION).NotCopied()
+      .Item(11, block_l_size).Until(FORM_VERSION)
+      .Item(12, block_m_size).Until(FORM_VERSION)
+      .Item(13, block_s_size).Until(FORM_VERSION)
+      .Offset(14, offset_c1, announce_grp_number).Until(FORM_VERSION)
+      .Item(16, old_bytes_16).Until(FORM_VERSION).ReadSince(FORM_VERSION).NotCopied()
+      .Checksum(26, checksum).Until(FORM_VERSION)
+      .WrittenAsOf(FORM_VERSION);
 }
 
 // A list whose offset the other record marks absent keeps what it held.
@@ -138,9 +130,11 @@ int C_TRUNKING_OPTIONS::ValidateNetworkPart(bool, C_ERROR_LIST* list) {
 }
 
 int C_TRUNKING_OPTIONS::ValidatePersonalityPart(bool flag, C_ERROR_LIST* list) {
-  // the items in image order but the network's and the 0xC1 offset, then the present lists
+  // the items of the 45-byte form in image order but the network's and the 0xC1 offset, then the
+  // present lists
   int valid = 1;
   for (const ENTRY& e : layout_.Entries()) {
+    if (!e.PresentAt(FORM_VERSION)) continue;
     const C_PARAM* item = Item(e);
     if (item == &block_l_size || item == &block_m_size || item == &block_s_size || item == &trunked_chan_spacing ||
         item == &offset_c1) {

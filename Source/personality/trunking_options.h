@@ -23,11 +23,13 @@ class C_TRUNKING_OPTIONS : public C_FRAMED_BLOCK<0xC0> {
  public:
   static constexpr int OLD_SKIPPED_BEFORE_BLOCKS = 8;   // bytes 3 to 10 of the older form
   static constexpr int OLD_SKIPPED_AFTER_OFFSET = 10;   // bytes 16 to 25 of the older form
+  static constexpr int FORM_VERSION = 13;               // the first version whose images hold 45 bytes
 
   explicit C_TRUNKING_OPTIONS(CODEPLUG_CONTEXT* owner);
 
-  // Below version 13 the older 27-byte form; the record is always written in the 45-byte one.
-  void Decode(C_CURSOR& cursor) override;
+  // The 45-byte form is validated and checked at every version: it is what the record writes.
+  int Validate(bool flag, C_ERROR_LIST* list) override { return ValidateLayout(FORM_VERSION, flag, list); }
+  int Check(bool flag) override { return CheckLayout(FORM_VERSION, flag); }
   // Every item's value (the offsets included) and the lists whose offsets are present.
   void CopyRecord(const C_BLOCK& other) override;
   // Empties the announcement groups only.
@@ -66,8 +68,10 @@ class C_TRUNKING_OPTIONS : public C_FRAMED_BLOCK<0xC0> {
   C_IMAGE_OFFSET_PARAM offset_c1;
   std::array<C_CALLABLE_GROUP_LIMIT_PARAM, 8> callable_groups;  // L1 H1 .. L4 H4
   std::array<C_CALLABLE_GROUP_27_PARAM, 8> callable_groups_27;
-  C_BYTE_PARAM skip_byte;     // steps over bytes of the older form only
+  C_BYTE_PARAM skip_byte;     // the byte of a version-12 image where the type stands
   C_BYTE_PARAM old_low_bits;  // bits 5-0 of byte 2 in the older form
+  C_BYTE_ARRAY_PARAM old_bytes_3;   // bytes 3 to 10 of the older form, passed over
+  C_BYTE_ARRAY_PARAM old_bytes_16;  // bytes 16 to 25 of the older form, passed over
   C_IMAGE_OFFSET_PARAM offset_c3;
   C_BYTE_PARAM value_42;
   C_BYTE_PARAM rssi_margin_level_lm5;

@@ -162,6 +162,13 @@ C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::WrittenAsOf(int version) {
   return *this;
 }
 
+C_BLOCK::LAYOUT& C_BLOCK::LAYOUT::FormSince(int version) {
+  if (building_) {
+    for (ENTRY& e : table_->entries) e.from = std::max(e.from, ENTRY::Threshold(version));
+  }
+  return *this;
+}
+
 // The thresholds of the entries lie in [0, PLANNED_VERSIONS): a version outside shares the plan of
 // the nearest end.
 const C_BLOCK::PLAN& C_BLOCK::LAYOUT::NewPlan(int key) const {
@@ -238,7 +245,9 @@ void C_BLOCK::LAYOUT::GatherIndex() const {
   }
   for (const ENTRY& e : table_->entries) {
     if (e.role == ENTRY::OFFSET) {
-      if (e.sub_at) table_->subs.push_back(static_cast<std::uint32_t>(e.sub_at));
+      // An offset declared again for other versions leads to the same sub-record: it is searched once.
+      const auto sub = static_cast<std::uint32_t>(e.sub_at);
+      if (sub && std::find(table_->subs.begin(), table_->subs.end(), sub) == table_->subs.end()) table_->subs.push_back(sub);
       continue;
     }
     if (e.role == ENTRY::LENGTH || e.role == ENTRY::TYPE || e.role == ENTRY::CHECKSUM) continue;  // the frame carries no field
@@ -327,6 +336,7 @@ bool C_BLOCK::DecodeItems(C_CURSOR& cursor, int version, std::size_t& start) {
         break;
       default:  // PASS_OVER
         pass_over(cursor, item.GetImageSize(false));
+        if (entries[s.entry].passed_value != ENTRY::PASSED_KEEPS) item.SetValue(entries[s.entry].passed_value);
         break;
     }
   }
@@ -337,9 +347,12 @@ void C_BLOCK::DecodeSubRecords(const C_CURSOR& cursor, int version) {
   for (const STEP& s : layout_.Plan(version).Part(PLAN::FOLLOWED)) {
     if (s.gated && !layout_.Entries()[s.entry].PresentAt(version)) continue;
     auto& offset = *reinterpret_cast<C_IMAGE_OFFSET_PARAM*>(Place(s.item_at));
+    const ENTRY& e = layout_.Entries()[s.entry];
     if (offset.IsPresent() && version >= s.sub_from) {
       DecodeSubRecord(cursor, offset, *reinterpret_cast<C_BLOCK*>(Place(s.sub_at)));
-    } else if (C_TABLE_PARAM* rows = Rows(layout_.Entries()[s.entry])) {
+    } else if (C_BLOCK* earlier = EarlierSub(e); earlier && offset.IsPresent()) {
+      DecodeSubRecord(cursor, offset, *earlier);
+    } else if (C_TABLE_PARAM* rows = Rows(e)) {
       rows->DeleteAllRows();
       offset.SetPresent(false);
     }
@@ -444,10 +457,11 @@ void C_BLOCK::EncodeLayout(C_CURSOR& cursor, int version) {
     auto& offset = *static_cast<C_IMAGE_OFFSET_PARAM*>(Item(e));
     if (!offset.IsPresent()) continue;
     PlaceSubRecord(cursor, places[s.entry], offset);
+    C_BLOCK* sub = SubAt(e, document_version(owner_));
     if (e.own_version) {
-      Sub(e)->Encode(cursor);
+      sub->Encode(cursor);
     } else {
-      Sub(e)->EncodeForVersion(cursor, version);
+      sub->EncodeForVersion(cursor, version);
     }
   }
   if (!has_sub_records) return;
@@ -462,7 +476,8 @@ int C_BLOCK::SizeLayout(int version, bool with_headers) {
     const bool header = e.role == ENTRY::LENGTH || e.role == ENTRY::CHECKSUM;
     if (!header || with_headers) size += e.rows_codec ? e.rows_codec->size(*Item(e), version) : Item(e)->GetImageSize(false);
     if (with_headers && e.role == ENTRY::OFFSET && Sub(e) && sub_record_present(*this, e)) {
-      size += e.own_version ? Sub(e)->Size(true) : Sub(e)->SizeForVersion(version, true);
+      C_BLOCK* sub = SubAt(e, document_version(owner_));
+      size += e.own_version ? sub->Size(true) : sub->SizeForVersion(version, true);
     }
   }
   return size;

@@ -98,6 +98,7 @@ class C_BLOCK {
     std::int32_t sub_at = 0;   // OFFSET: the sub-record it leads to (0: none)
     std::int32_t offset = 0;   // the item's first byte in the image, counted from the length byte
     std::int32_t rows_at = 0;  // OFFSET: the list whose rows make the sub-record present (0: none)
+    std::int32_t earlier_sub_at = 0;  // OFFSET: the sub-record it leads to below sub_from (0: none)
     VERSION from = 0;          // the first version whose image holds the item
     VERSION until = NEVER;     // the first version whose image no longer holds it
     VERSION read_from = 0;     // below it a decode passes over the item's bytes and keeps its value
@@ -106,6 +107,9 @@ class C_BLOCK {
     VERSION added_from = 0;    // AddOptional marks the sub-record present from this version
     VERSION validated_from = 0;  // below it validation leaves the item out
     VERSION checked_from = 0;    // below it the check leaves the item out
+    // What an item passed over below read_from holds after the decode: PASSED_KEEPS its value.
+    static constexpr std::int16_t PASSED_KEEPS = INT16_MIN;
+    std::int16_t passed_value = PASSED_KEEPS;
     // Further dictionary fields that name the item; its own field names it unless told otherwise.
     // The item's own field as the first record of the class had it (a table whose field follows
     // the version is named by AlsoNamed).
@@ -201,6 +205,14 @@ class C_BLOCK {
   // The item, sub-record and row list of an entry of this record's layout.
   C_PARAM* Item(const ENTRY& e) const { return reinterpret_cast<C_PARAM*>(Place(e.item_at)); }
   C_BLOCK* Sub(const ENTRY& e) const { return e.sub_at ? reinterpret_cast<C_BLOCK*>(Place(e.sub_at)) : nullptr; }
+  // The sub-record an offset leads to below the version from which a decode follows it (null
+  // when it leads to none there), and the one it leads to in an image or a document of `version`.
+  C_BLOCK* EarlierSub(const ENTRY& e) const {
+    return e.earlier_sub_at ? reinterpret_cast<C_BLOCK*>(Place(e.earlier_sub_at)) : nullptr;
+  }
+  C_BLOCK* SubAt(const ENTRY& e, int version) const {
+    return version < e.sub_from && e.earlier_sub_at ? EarlierSub(e) : Sub(e);
+  }
   C_TABLE_PARAM* Rows(const ENTRY& e) const {
     return e.rows_at ? reinterpret_cast<C_TABLE_PARAM*>(Place(e.rows_at)) : nullptr;
   }
@@ -291,7 +303,22 @@ class C_BLOCK {
     LAYOUT& Since(int version) { return Mod().from = ENTRY::Threshold(version), *this; }
     LAYOUT& Until(int version) { return Mod().until = ENTRY::Threshold(version), *this; }
     LAYOUT& ReadSince(int version) { return Mod().read_from = ENTRY::Threshold(version), *this; }
+    // Below `version` a decode passes over the item's bytes, and the item holds `value` (what the
+    // images of those versions mean by bytes they leave undefined).
+    LAYOUT& ReadSince(int version, int value) {
+      Mod().passed_value = static_cast<std::int16_t>(value);
+      return ReadSince(version);
+    }
     LAYOUT& FollowedSince(int version) { return Mod().sub_from = ENTRY::Threshold(version), *this; }
+    // Below the version from which a decode follows the offset, it leads to `sub` instead: the
+    // images of those versions hold `sub` there, and a document of those versions writes it there
+    // for any target. Validation, the check, a copy and AddOptional keep to the record it leads to
+    // later.
+    template <class SUB>
+    LAYOUT& EarlierLeadsTo(SUB& sub) {
+      if (building_) Last().earlier_sub_at = At(&sub);
+      return *this;
+    }
     LAYOUT& AddedSince(int version) { return Mod().added_from = ENTRY::Threshold(version), *this; }
     LAYOUT& WrittenFirst() { return Mod().written_first = true, *this; }
     // The sub-record is written and sized in the layout of its document's own version, whatever
@@ -359,6 +386,10 @@ class C_BLOCK {
     // written for a target below `version` as that version has it (the decode still follows the
     // document's version, and the sub-records are written for the target itself).
     LAYOUT& WrittenAsOf(int version);
+
+    // Each entry declared so far belongs to the record's form from `version` on; the entries
+    // declared after it, each with its Until, tell what the images of older versions hold.
+    LAYOUT& FormSince(int version);
 
     // The most entries a record declares.
     static constexpr std::size_t MAX_ENTRIES = 96;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,14 +13,15 @@
 namespace {
 
 using NAME = std::pair<int, const C_PARAM*>;  // a field and the item it names
+using ITEMS = std::vector<const C_PARAM*>;      // sorted
 
 // What a record answers for itself, apart from its sub-records: the fields that name its items,
-// and the items its layout declares.
+// and the items it answers for outside its byte table.
 struct RECORD_NAMES {
   std::vector<NAME> names;
-  std::set<const C_PARAM*> declared;
+  ITEMS outside;
 };
-using RECORDS = std::map<const C_BLOCK*, RECORD_NAMES>;
+using RECORDS = std::unordered_map<const C_BLOCK*, RECORD_NAMES>;
 
 std::vector<NAME> visited_names(C_BLOCK& record) {
   std::vector<NAME> names;
@@ -29,50 +30,63 @@ std::vector<NAME> visited_names(C_BLOCK& record) {
   return names;
 }
 
+bool holds(const ITEMS& items, const C_PARAM* item) { return std::binary_search(items.begin(), items.end(), item); }
+
+void sort_unique(ITEMS& items) {
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
+}
+
 // Gathers the names of a record and of every record below it.
 void gather_names(C_BLOCK& record, RECORDS& records) {
   if (records.count(&record)) return;
   RECORD_NAMES& own = records[&record];
   own.names = visited_names(record);
-  std::set<C_BLOCK*> subs;
+  ITEMS declared;
+  std::vector<C_BLOCK*> subs;
   for (const C_BLOCK::ENTRY& e : record.Layout().Entries()) {
-    own.declared.insert(record.Item(e));
-    if (C_BLOCK* sub = record.Sub(e)) subs.insert(sub);
+    declared.push_back(record.Item(e));
+    for (C_BLOCK* sub : {record.Sub(e), record.EarlierSub(e)}) {
+      if (sub && std::find(subs.begin(), subs.end(), sub) == subs.end()) subs.push_back(sub);
+    }
   }
+  sort_unique(declared);
   for (C_BLOCK* sub : subs) {
     const std::vector<NAME> theirs = visited_names(*sub);
     std::vector<NAME> left;
     std::set_difference(own.names.begin(), own.names.end(), theirs.begin(), theirs.end(), std::back_inserter(left));
     own.names = std::move(left);
-    gather_names(*sub, records);
   }
+  for (const NAME& name : own.names) {
+    if (!holds(declared, name.second)) own.outside.push_back(name.second);
+  }
+  sort_unique(own.outside);
+  for (C_BLOCK* sub : subs) gather_names(*sub, records);
 }
 
 // The items a record holds at a version: those its plan reads (not those it passes over) and the
 // values its layout keeps beside them, and what the record answers for outside its byte table,
 // which goes with the record; then the same for the sub-records the plan follows. Both branches
 // of an entry present by a condition of the program count: either may be the image's.
-void gather_held(C_BLOCK& record, int version, const RECORDS& records, std::set<const C_PARAM*>& held,
-                 std::vector<NAME>& names) {
+void gather_held(C_BLOCK& record, int version, const RECORDS& records, ITEMS& held, std::vector<NAME>& names) {
   const std::vector<C_BLOCK::ENTRY>& entries = record.Layout().Entries();
   const C_BLOCK::PLAN& plan = record.Layout().Plan(version);
   const RECORD_NAMES& own = records.at(&record);
-  std::set<const C_PARAM*> items;
+  ITEMS items = own.outside;
   for (const C_BLOCK::STEP& s : plan.Part(C_BLOCK::PLAN::READ)) {
-    if (s.action != C_BLOCK::STEP::PASS_OVER) items.insert(record.Item(entries[s.entry]));
+    if (s.action != C_BLOCK::STEP::PASS_OVER) items.push_back(record.Item(entries[s.entry]));
   }
   for (const C_BLOCK::ENTRY& e : entries) {
-    if (e.role == C_BLOCK::ENTRY::HELD && version >= e.from && version < e.until) items.insert(record.Item(e));
+    if (e.role == C_BLOCK::ENTRY::HELD && version >= e.from && version < e.until) items.push_back(record.Item(e));
   }
+  sort_unique(items);
   for (const NAME& name : own.names) {
-    if (!own.declared.count(name.second)) items.insert(name.second);
+    if (holds(items, name.second)) names.push_back(name);
   }
-  for (const NAME& name : own.names) {
-    if (items.count(name.second)) names.push_back(name);
-  }
-  held.insert(items.begin(), items.end());
+  held.insert(held.end(), items.begin(), items.end());
   for (const C_BLOCK::STEP& s : plan.Part(C_BLOCK::PLAN::FOLLOWED)) {
-    if (version >= s.sub_from) gather_held(*record.Sub(entries[s.entry]), version, records, held, names);
+    const C_BLOCK::ENTRY& e = entries[s.entry];
+    if (version >= s.sub_from || record.EarlierSub(e)) gather_held(*record.SubAt(e, version), version, records, held, names);
   }
 }
 
@@ -108,9 +122,10 @@ LAYOUT_FIELDS layout_fields(C_CODEPLUG& document) {
 
   for (int version = 0; version <= LAYOUT_LAST_VERSION; ++version) {
     document.header.SetVersion(version);
-    std::set<const C_PARAM*> held;
+    ITEMS held;
     std::vector<NAME> names;
     for (C_BLOCK* record : top_records(document)) gather_held(*record, version, records, held, names);
+    sort_unique(held);
     for (const C_PARAM* item : held) layouts.items[item] |= 1u << version;
     for (const auto& [field, item] : names) hold(field, item, -1, version);
     // A table names its columns by the items of a row, some also by the version or the plan.

@@ -11,7 +11,7 @@
 // held there names it as one of its columns, under any dialling plan.
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 class C_CODEPLUG;
@@ -32,6 +32,6 @@ struct LAYOUT_FIELD {
 // back afterwards.
 struct LAYOUT_FIELDS {
   std::vector<LAYOUT_FIELD> fields;
-  std::map<const C_PARAM*, std::uint32_t> items;
+  std::unordered_map<const C_PARAM*, std::uint32_t> items;
 };
 LAYOUT_FIELDS layout_fields(C_CODEPLUG& document);

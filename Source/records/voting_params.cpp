@@ -38,7 +38,8 @@ C_VOTING_PARAMS::C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner)
       radio_config_byte5_4a(owner, FIELD::RADIO_CONFIG_BYTE5_4A, 0, 255, 1, 0xFF, START_AT_MIN) {
   // Below version 7 the two unnamed bytes stand where the flag bytes do later, and the flag bytes
   // behind them are not read. FPP, MEP, the vote counts and the system channels are tested from
-  // version 6.
+  // version 6. Older radios leave the configuration bytes undefined (they read as 0) and do not
+  // keep the checksum up to date below version 10.
   layout_.LengthOfItems(length)
       .Type(1, type)
       .Item(2, mep).TestedSince(6)  // bits 7-4
@@ -72,23 +73,11 @@ C_VOTING_PARAMS::C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner)
       .Item(16, item29).Until(7)
       .Item(17, user_absent_mode_enable).Until(7).ReadSince(7)    // the first flag byte, passed over
       .Item(18, control_chan_relinq_delay).Until(7).ReadSince(7)  // the second
-      .Item(19, radio_config_byte1_4a)
-      .Item(20, radio_config_byte2_4a)
-      .Item(21, radio_config_byte3_4a)
-      .Item(22, radio_config_byte4_4a)
-      .Item(23, radio_config_byte5_4a)
-      .Checksum(24, checksum);
-}
-
-void C_VOTING_PARAMS::Decode(C_CURSOR& cursor) {
-  const int version = document_version(owner_);
-  DecodeLayout(cursor, version);
-  if (version >= 10 || decode_aborted()) return;
-  // Older radios leave these bytes undefined and do not keep the checksum up to date.
-  for (C_BYTE_PARAM* config : {&radio_config_byte1_4a, &radio_config_byte2_4a, &radio_config_byte3_4a,
-                               &radio_config_byte4_4a, &radio_config_byte5_4a}) {
-    config->SetValue(0);
-  }
-  checksum.SetStored(checksum.GetValue());
+      .Item(19, radio_config_byte1_4a).ReadSince(WRITTEN_LAYOUT, 0)
+      .Item(20, radio_config_byte2_4a).ReadSince(WRITTEN_LAYOUT, 0)
+      .Item(21, radio_config_byte3_4a).ReadSince(WRITTEN_LAYOUT, 0)
+      .Item(22, radio_config_byte4_4a).ReadSince(WRITTEN_LAYOUT, 0)
+      .Item(23, radio_config_byte5_4a).ReadSince(WRITTEN_LAYOUT, 0)
+      .Checksum(24, checksum).TestedSince(WRITTEN_LAYOUT);
 }
 

@@ -11,15 +11,15 @@
 
 class C_VOTING_PARAMS : public C_FRAMED_BLOCK<0x95> {
  public:
-  static constexpr int WRITTEN_LAYOUT = 10;  // the version whose layout every write takes
+  // The version whose layout every write takes: the first whose radios define the configuration
+  // bytes and keep the checksum.
+  static constexpr int WRITTEN_LAYOUT = 10;
 
   explicit C_VOTING_PARAMS(CODEPLUG_CONTEXT* owner);
   // A copy set aside and put back within one document: a record of the same owner that takes the
   // other's items.
   C_VOTING_PARAMS(const C_VOTING_PARAMS& other) : C_VOTING_PARAMS(other.owner_) { copy_record(*this, other); }
 
-  // Below version 10 the configuration bytes read as 0 and the checksum is taken as it reads.
-  void Decode(C_CURSOR& cursor) override;
   int WrittenForm(int) const override { return WRITTEN_LAYOUT; }
 
   C_FPP_MEP_PARAM fpp;

@@ -60,7 +60,8 @@ TEST(FieldFlags, TellingEntriesCarryTheirBits) {
     unsigned flags;
   } cases[] = {
       {FIELD::ABK_RING_TONE, FIELD_FLAG::TABLE_COLUMN | 2},
-      {FIELD::DCONV_CHAN_ALIAS, FIELD_FLAG::DETAILS_CELL | 16 | (2u << FIELD_FLAG::MODE_SHIFT) | (0u << 22)},
+      // offered from the version that holds the channel aliases
+      {FIELD::DCONV_CHAN_ALIAS, FIELD_FLAG::DETAILS_CELL | 16 | (2u << FIELD_FLAG::MODE_SHIFT) | (15u << 22)},
       {FIELD::CLIM_ENABLE, FIELD_FLAG::ENABLES_DEPENDENT | FIELD::CLIM | (1u << FIELD_FLAG::MODE_SHIFT) | (2u << 22)},
       {FIELD::DCONV_PERS_DATA_CHANNEL,
        FIELD_FLAG::DETAILS_CELL | 3 | (2u << FIELD_FLAG::MODE_SHIFT) | (3u << FIELD_FLAG::FAMILY_SHIFT)},

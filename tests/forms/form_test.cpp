@@ -251,24 +251,47 @@ TEST(FormSetUp, ButtonListsFollowTheVersionAndThePersonalityCount) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << "version " << c.version << (c.one_personality ? ", one personality" : ""));
     FORM_KIT forms("en", c.version);
+    radio_family = 2;  // the radios whose buttons the form holds
     while (c.one_personality && edit_codeplug.PersonalityCount() > 1) edit_codeplug.DeletePersonality(edit_codeplug.PersonalityCount());
     C_DATA_WINDOW* full = forms.Open(W_PROGRAMMABLE_BUTTON_PREFERRED);
     ASSERT_NE(full, nullptr);
     const std::vector<std::string> sb2 = item_ids(full, "WFI_SB2");
-    // The 18th item comes with version 15; "change personality" needs a second personality; up to
-    // version 13 the first button of a family-4 radio has no function 14.
+    const std::vector<std::string> top = item_ids(full, "WFI_TBUTTON");
+    // Function 23, the 18th item, comes with version 15; "change personality" needs a second
+    // personality; up to version 13 side button 2 has no function 22, the 17th.
     EXPECT_EQ(sb2.size(), 18u - (c.version < 15) - c.one_personality - (c.version <= 13));
     EXPECT_EQ(holds(sb2, "WFB_1"), !c.one_personality);
-    EXPECT_EQ(holds(sb2, "WFB_14"), c.version > 13);
+    EXPECT_EQ(holds(sb2, "WFB_16"), c.version > 13);
+    EXPECT_EQ(holds(sb2, "WFB_17"), c.version >= 15);
+    // The top button's list is shorter: function 23 is its 14th item.
+    EXPECT_EQ(holds(top, "WFB_13"), c.version >= 15);
+    EXPECT_EQ(holds(top, "WFB_12"), true);
   }
 }
 
 TEST(FormSetUp, PromptLanguagesOfferOnlyWhatTheRadioDisplays) {
-  FORM_KIT forms("en", 15);
-  edit_codeplug.header.text_capability.SetValue(0);
-  C_DATA_WINDOW* form = forms.Open(W_MPT_PERSONALITY_DATA);
-  ASSERT_NE(form, nullptr);
-  EXPECT_EQ(item_ids(form, "WFI_RADIO_PROMPT_LANGUAGE"), std::vector<std::string>{"WFB_0"});
+  struct CASE {
+    int minor;
+    int capability;
+    std::vector<std::string> offered;
+  } cases[] = {
+      {2, 0, {"WFB_0"}},           // no double-byte text
+      {0, 1, {"WFB_0"}},           // below 15.2
+      {2, 1, {"WFB_0", "WFB_9"}},  // Chinese too
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "15." << c.minor << ", capability " << c.capability);
+    FORM_KIT forms("en", 15);
+    edit_codeplug.header.minor_version.SetValue(c.minor);
+    edit_codeplug.header.text_capability.SetValue(c.capability);
+    C_DATA_WINDOW* trunked = forms.Open(W_MPT_PERSONALITY_DATA);
+    ASSERT_NE(trunked, nullptr);
+    EXPECT_EQ(item_ids(trunked, "WFI_RADIO_PROMPT_LANGUAGE"), c.offered);
+    edit_codeplug.SelectPersonality(edit_codeplug.PersonalityCount());  // the conventional one
+    C_DATA_WINDOW* conventional = forms.Open(W_CONVENTIONAL_PERSONALITY);
+    ASSERT_NE(conventional, nullptr);
+    EXPECT_EQ(item_ids(conventional, "WFI_CONV_R_PROMPT_LANG"), c.offered);
+  }
 }
 
 // A prompt language list that the radio's family does not have is disabled and still shows the

@@ -37,8 +37,16 @@ TEST_F(LayoutFields, HoldEachFieldAtTheVersionsWhoseImageHoldsIt) {
       {FIELD::DCONV_PERS_TX_BUSY_CHAN, "0-"},      // another name the record answers for the list
       {FIELD::CONTROL_CHANNEL_SHARED, "0-14"},     // a column the table names by the version
       {FIELD::CONTROL_CHANNEL_SHARED_4, "15-"},
-      {FIELD::OWN_GROUP_NAME_1327, "2-"},          // a column the table names under dialling plan 6
-      {FIELD::ANN_OWN_GROUP_TALKGROUP, "2-"},      // and under plan 4
+      {FIELD::OWN_GROUP_NAME_1327, "0-"},          // a column the table names under dialling plan 6
+      {FIELD::ANN_OWN_GROUP_TALKGROUP, "0-"},      // and under plan 4
+      {FIELD::OWN_GROUP_NUMBERS, "0-"},            // where the call options stand, below version 2
+      {FIELD::TGI, "2-"},                          // the call options themselves
+      {FIELD::ALERT_TONE_ENABLE, "7-"},            // passed over below 7, reading as set
+      {FIELD::RADIO_CONFIG_BYTE1_4A, "10-"},       // passed over below 10, reading as 0
+      {FIELD::CLIMP, "13-"},                       // in a record's later form only
+      {FIELD::BLOCK_L_SIZE, "0-"},                 // in its older form as well
+      {FIELD::FIVE_DIGIT_LOOKUP, "13-"},           // followed by the later form only
+      {FIELD::CONV_ALIAS_LENGTH, "15-"},           // a value kept beside the items from a version
       {FIELD::GROUP_INITIATOR_ID_DISPLAY, ""},     // no record holds it
       {FIELD::NETWORK_OPERATOR_ID_B, ""},          // a view the records do not name
   };

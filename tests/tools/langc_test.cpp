@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "kit/international.h"
 #include "kit/object_record.h"
 #include "kit/window_object.h"
+#include "services/field_numbers.h"
 #include "support/language_files.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +75,9 @@ class C_SOURCES {
     if (object.Error() || !read_window_record(object, metrics, record)) return OBJECT_RECORD{};
     return record;
   }
+
+  // The field manifest the builder wrote beside the language files.
+  std::string Manifest() const { return read_file(dir_.File("out/field_manifest.txt")); }
 
   bool Built() const { return fs::exists(dir_.File("out/w_dealer.en")) || fs::exists(dir_.File("out/w_dealer.ch")); }
 
@@ -183,7 +188,7 @@ const PLACE_CASE kPlaceCases[] = {
     {"SpinControlLeavesRoomForItsArrows",
      "  ROWS\n"
      "    SPIN_CONTROL WFI_TA prompt=\"TA:\"\n"
-     "      INTEGER WFI_TB range=\"0..99\"\n",
+     "      INTEGER WFI_TB range=\"0..60\"\n",
      {{"WFI_TA", 6, 1, 15, 1}, {"WFI_TB", 0, 0, 7, 0}}},
     {"RowsInsideAGroup",
      "  GROUP WFI_FILE_FORMAT region=10,3,50,8\n"
@@ -344,6 +349,12 @@ const REFUSAL_CASE kRefusals[] = {
      "w.win:2: error: a SPIN_CONTROL holds exactly one INTEGER, REAL or TIME field"},
     {"BadRange", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1 range=\"10..1\"\n",
      "w.win:2: error: range \"10..1\" is not a list of low..high"},
+    // A whole number field's range is its item's: on the field, or within the spin control that is.
+    {"RangeNotTheItems", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1 range=\"0..99\"\n",
+     "w.win:2: error: range \"0..99\" of WFI_TA is not its item's, \"10..120\""},
+    {"SpinRangeNotTheItems", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  SPIN_CONTROL WFI_TB region=1,1,10,1\n    INTEGER region=0,0,7,0 range=\"0..99\"\n",
+     "w.win:3: error: range \"0..99\" of WFI_TB is not its item's, \"0..60\""},
     {"RangeOfWords", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  REAL WFI_TA region=1,1,8,1 range=\"0..5,low..high\"\n",
      "w.win:2: error: range \"0..5,low..high\" is not a list of low..high"},
     {"LengthOfANumber", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1 length=4\n",
@@ -410,7 +421,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, Refusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What is allowed that looks like what is refused: the same WFB_ id in two combo boxes, a dialog's
-// object id that is no field, a range of two pieces, an empty id twice, texts that just fit in
+// object id that is no field, a range of two pieces that the form gives a field of its own, an
+// empty id twice, texts that just fit in
 // both languages, a button without a text in a region too small for brackets.
 TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
   C_SOURCES sources;
@@ -421,7 +433,7 @@ TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
                     "  COMBO_BOX WFI_BACKGROUND_HUNT region=1,2,10,2\n"
                     "    POP_UP_ITEM WFB_0 text=\"Off\"\n"
                     "  STRING WFI_FILENAME region=1,3,20,3 length=12\n"
-                    "  INTEGER WFI_TA region=22,3,29,3 range=\"-10..10,20..30\"\n"
+                    "  INTEGER WFI_OWN_UNIT_NUMBER region=22,3,29,3 range=\"-10..10,20..30\"\n"
                     "  PROMPT region=1,4,2,4 text=\"ab\"\n"
                     "  PROMPT region=3,4,4,4 text.en=\"cd\" text.ch=\"甲\"\n"
                     "  BUTTON BTN_OK region=28,7,37,7 text.en=\"Cancel\" text.ch=\"取消\"\n"
@@ -486,3 +498,23 @@ TEST(RequiredTopics, EveryFormAndFieldHasItsTopicInEachLanguage) {
 }
 
 }  // namespace
+
+// The manifest holds a line for every field: its name, number and kind, its item's range, step
+// and new value, and the versions that offer it (open at the end, closed, or from a later one).
+TEST(FieldManifest, StatesEveryFieldsItemAndVersions) {
+  C_SOURCES sources;
+  std::string said;
+  ASSERT_EQ(sources.Build(said), 0) << said;
+  const std::string manifest = sources.Manifest();
+  EXPECT_EQ(std::count(manifest.begin(), manifest.end(), '\n'), NO_FIELD);
+  const auto line = [](const char* name, int number, int kind, const char* rest) {
+    return "\n" + std::string(name) + " " + std::to_string(number) + " " + std::to_string(kind) + " " + rest + "\n";
+  };
+  const std::string lines[] = {
+      line("TA", FIELD::TA, FIELD_KIND::INTEGER, "10..120/10 20 0-"),
+      line("LENGTH_OF_AREA", FIELD::LENGTH_OF_AREA, FIELD_KIND::INTEGER, "0..4/1 0 0-5"),  // kept elsewhere from 6
+      line("CONV_ALIAS_LENGTH", FIELD::CONV_ALIAS_LENGTH, FIELD_KIND::INTEGER, "0..14/1 14 15-"),
+      line("DCONV_CHAN_ALIAS", FIELD::DCONV_CHAN_ALIAS, FIELD_KIND::TEXT, "- - 15-"),  // no range
+  };
+  for (const std::string& expected : lines) EXPECT_NE(manifest.find(expected), std::string::npos) << expected;
+}
