@@ -87,6 +87,9 @@ C_HELP_INDEX_WINDOW::C_HELP_INDEX_WINDOW(C_MAIN_WINDOW* owner, int number, const
   topicList->stringID = "WFI_HELP_TOPICS";
   topicList->Add(new UIW_SCROLL_BAR());
   view.Make();
+  for (UI_WINDOW_OBJECT* object : {searchPrompt, searchField, listPrompt, static_cast<UI_WINDOW_OBJECT*>(topicList), view.title, view.text}) {
+    detached_.emplace_back(object);
+  }
   auto* show = new C_HELP_BUTTON(message_text(MSG_SHOW), "BTN_SHOW");
   show->classFlags = BTF_DEFAULT_BUTTON;
   showButton = show;
@@ -105,16 +108,7 @@ C_HELP_INDEX_WINDOW::C_HELP_INDEX_WINDOW(C_MAIN_WINDOW* owner, int number, const
   Layout();
 }
 
-C_HELP_INDEX_WINDOW::~C_HELP_INDEX_WINDOW() {
-  RemoveTimer();
-  // The objects of the view that is not attached belong to no window.
-  if (index_attached_) {
-    delete view.title;
-    delete view.text;
-  } else {
-    for (UI_WINDOW_OBJECT* object : {searchPrompt, searchField, listPrompt, static_cast<UI_WINDOW_OBJECT*>(topicList)}) delete object;
-  }
-}
+C_HELP_INDEX_WINDOW::~C_HELP_INDEX_WINDOW() { RemoveTimer(); }
 
 // --- views ----------------------------------------------------------------------------------------------
 
@@ -127,13 +121,14 @@ void C_HELP_INDEX_WINDOW::AttachView(bool index) {
     // The object that leaves takes the focus with it.
     UI_WINDOW_OBJECT* focus = FocusObject();
     if (focus && focus->Inside(object)) focus->Event(UI_EVENT(S_NON_CURRENT));
-    Subtract(object);
+    detached_.push_back(Subtract(object));
   }
   // Before the buttons, so that Tab reaches the view first.
-  if (index) {
-    for (UI_WINDOW_OBJECT* object : index_objects) Link(object, showButton);
-  } else {
-    for (UI_WINDOW_OBJECT* object : topic_objects) Link(object, showButton);
+  for (UI_WINDOW_OBJECT* object : index ? index_objects : topic_objects) {
+    auto held = std::find_if(detached_.begin(), detached_.end(), [&](const auto& kept) { return kept.get() == object; });
+    if (held == detached_.end()) continue;
+    Link(held->release(), showButton);
+    detached_.erase(held);
   }
   index_attached_ = index;
   Redisplay();

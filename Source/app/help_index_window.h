@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/help_window.h"
 #include "forms/window.h"
@@ -115,6 +116,8 @@ class C_HELP_INDEX_WINDOW : public C_WINDOW, public UI_HELP_SYSTEM {
   UI_REGION remembered_{};
   bool placed_ = false;
   UI_WINDOW_OBJECT* caption_ = nullptr;
+  // The objects of the view that is not shown, out of the window.
+  std::vector<std::unique_ptr<UI_WINDOW_OBJECT>> detached_;
 };
 
 // True for the help index or the manual window.

@@ -183,9 +183,9 @@ UI_WINDOW_OBJECT* UIW_WINDOW::Add(UI_WINDOW_OBJECT* object) {
   return object;
 }
 
-UI_WINDOW_OBJECT* UIW_WINDOW::Subtract(UI_WINDOW_OBJECT* object) {
+std::unique_ptr<UI_WINDOW_OBJECT> UIW_WINDOW::Subtract(UI_WINDOW_OBJECT* object) {
   const bool current_window = is_window(object) && object->Parent() == this && Current() == object;
-  UI_WINDOW_OBJECT::Subtract(object);
+  std::unique_ptr<UI_WINDOW_OBJECT> taken = UI_WINDOW_OBJECT::Subtract(object);
   if (current_window) {
     // The front child window that is left takes its place.
     for (UI_WINDOW_OBJECT* child = Last(); child; child = child->Previous()) {
@@ -195,7 +195,7 @@ UI_WINDOW_OBJECT* UIW_WINDOW::Subtract(UI_WINDOW_OBJECT* object) {
       }
     }
   }
-  return object;
+  return taken;
 }
 
 void UIW_WINDOW::EndModal(int code) {
@@ -251,7 +251,7 @@ int UIW_WINDOW::CloseChildWindow() {
   if (!is_window(child)) return 0;
   child->Event(UI_EVENT(S_DEINITIALIZE));
   if (!Holds(child)) return 0;
-  std::unique_ptr<UI_WINDOW_OBJECT>(Subtract(child)).reset();
+  Subtract(child).reset();
   return 0;
 }
 

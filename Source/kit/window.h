@@ -42,14 +42,10 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   // Adds an object; an object that is a child already becomes current (a child window also comes
   // to the front). A window added as a child is initialised (S_INITIALIZE) and made current.
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
-  UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object) override;
+  [[nodiscard]] std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* object) override;
 
   UIW_WINDOW* AddObject(UI_WINDOW_OBJECT* object) {
     Add(object);
-    return this;
-  }
-  UIW_WINDOW* SubtractObject(UI_WINDOW_OBJECT* object) {
-    Subtract(object);
     return this;
   }
 
