@@ -117,7 +117,7 @@ void C_CONFIG_WINDOW::Fill() {
     UI_WINDOW_OBJECT* next = item->Next();
     const std::string name = item->stringID;
     if (name.rfind(ITEM_PREFIX, 0) == 0 && !language_files_present(lower(name.substr(4)))) {
-      delete language->Subtract(item);
+      language->Subtract(item).reset();
     }
     item = next;
   }

@@ -681,9 +681,9 @@ C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number, bool newer_format) : C_FILE_D
       return;
     }
   }
-  delete format_->Subtract(board);
+  format_->Subtract(board).reset();
   if (codeplug_version_ge_15()) {
-    delete newer_->Parent()->Subtract(newer_);
+    newer_->Parent()->Subtract(newer_).reset();
     newer_ = nullptr;
   } else if (newer_format) {
     newer_->woStatus |= WOS_SELECTED;

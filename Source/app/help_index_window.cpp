@@ -10,20 +10,22 @@
 #include "kit/event_manager.h"
 #include "kit/international.h"
 #include "kit/kit.h"
-#include "kit/prompt.h"
-#include "kit/scroll_bar.h"
-#include "kit/string_field.h"
 #include "kit/vt_list.h"
 #include "services/busy.h"
 #include "services/event_numbers.h"
-#include "services/message_numbers.h"
-#include "services/messages.h"
 
 namespace {
 
-constexpr int WIDTH = HELP_WINDOW_WIDTH, HEIGHT = 12;  // as built, frame included
-constexpr int SEARCH_LENGTH = 100;          // the longest search text, in bytes
-constexpr std::uint16_t ADVANCED_FLAGS = 0x4010;
+// The window's buttons by their ids: pressing one sends the window its action.
+struct BUTTON_ACTION {
+  const char* id;
+  int action;
+};
+constexpr BUTTON_ACTION BUTTON_ACTIONS[] = {
+    {"BTN_SHOW", C_HELP_INDEX_WINDOW::LOOK_UP},
+    {"BTN_INDEX", C_HELP_INDEX_WINDOW::BACK},
+    {"BTN_CLOSE", C_HELP_INDEX_WINDOW::CLOSE},
+};
 
 void put(int type, UI_WINDOW_OBJECT* target, UI_WINDOW_OBJECT* object = nullptr) {
   if (!ui_event_manager) return;
@@ -33,21 +35,13 @@ void put(int type, UI_WINDOW_OBJECT* target, UI_WINDOW_OBJECT* object = nullptr)
   ui_event_manager->Put(event);
 }
 
-// A button of the window: pressing it sends the window its action.
-class C_HELP_BUTTON : public UIW_BUTTON {
- public:
-  C_HELP_BUTTON(const std::string& button_text, const char* id) : UIW_BUTTON(button_text, 0) {
-    stringID = id;
-    userFunction = Pressed;
+int button_pressed(UI_WINDOW_OBJECT* button, UI_EVENT&, int ccode) {
+  if (ccode != L_SELECT) return 0;
+  for (const BUTTON_ACTION& b : BUTTON_ACTIONS) {
+    if (button->stringID == b.id) put(b.action, button->Window());
   }
-  int action = 0;
-
- private:
-  static int Pressed(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
-    if (ccode == L_SELECT) put(static_cast<C_HELP_BUTTON*>(object)->action, object->Window());
-    return 0;
-  }
-};
+  return 0;
+}
 
 // A topic of the list: chosen (moved to, clicked) or activated (Enter, a double click).
 int topic_item_function(UI_WINDOW_OBJECT* item, UI_EVENT&, int ccode) {
@@ -56,98 +50,82 @@ int topic_item_function(UI_WINDOW_OBJECT* item, UI_EVENT&, int ccode) {
   return 0;
 }
 
-UI_WINDOW_OBJECT* make_prompt(const std::string& text) {
-  auto* prompt = new UIW_PROMPT();
-  prompt->text = text;
-  return prompt;
-}
+// The window of that number in the window file.
+const char* window_name(int number) { return number == C_HELP_INDEX_WINDOW::MANUAL ? "W_MANUAL" : "W_HELP_INDEX"; }
 
 }  // namespace
 
 bool is_help_index_window(const UI_WINDOW_OBJECT* window) { return dynamic_cast<const C_HELP_INDEX_WINDOW*>(window) != nullptr; }
 
 C_HELP_INDEX_WINDOW::C_HELP_INDEX_WINDOW(C_MAIN_WINDOW* owner, int number, const std::string& file_name)
-    : C_WINDOW(0, 0, WIDTH, HEIGHT, 0, ADVANCED_FLAGS, 0), owner_(owner), number_(number) {
-  stringID = Manual() ? "W_MANUAL" : "W_HELP_INDEX";
+    : C_WINDOW(0, 0, HELP_WINDOW_WIDTH, 1, 0, 0, 0), owner_(owner), number_(number) {
+  stringID = window_name(number);
   auto file = std::make_unique<C_DATA_FILE>(file_name);
   if (file->Error()) failed = 1;
   SetHelpFile(file.release(), true);
-
-  auto* caption = new UIW_TITLE();
-  caption->text = message_text(Manual() ? MSG_MANUAL_TITLE : MSG_HELP_TITLE);
-  caption_ = caption;
-  Add(caption);
-  // The mark on the frame that a click maximises the window by, for a longer text to read.
-  Add(new UIW_DECORATION(ID::MAXIMIZE_BUTTON));
-  searchPrompt = make_prompt(message_text(MSG_SEARCH_PROMPT));
-  listPrompt = make_prompt(message_text(MSG_TOPIC_PROMPT));
-  searchField = new UIW_STRING(0, 0, 1, {}, SEARCH_LENGTH);
-  searchField->stringID = "WFI_HELP_SEARCH";
-  topicList = new UIW_VT_LIST();
-  topicList->stringID = "WFI_HELP_TOPICS";
-  topicList->Add(new UIW_SCROLL_BAR());
-  view.Make();
-  auto* show = new C_HELP_BUTTON(message_text(MSG_SHOW), "BTN_SHOW");
-  show->classFlags = BTF_DEFAULT_BUTTON;
-  showButton = show;
-  auto* close = new C_HELP_BUTTON(message_text(MSG_CLOSE), "BTN_CLOSE");
-  close->classFlags = BTF_CANCEL_BUTTON;
-  close->action = CLOSE;
-  closeButton = close;
-  const int show_width = std::max(help_button_width(message_text(MSG_SHOW), 8), help_button_width(message_text(MSG_INDEX), 8));
-  const int close_width = help_button_width(message_text(MSG_CLOSE), 8);
-  showButton->relative = {HELP_MARGIN, 9, HELP_MARGIN + show_width - 1, 9};
-  closeButton->relative = {61 - close_width + 1, 9, 61, 9};
-  Add(showButton);
-  Add(closeButton);
-  SetShowButton(MSG_SHOW, LOOK_UP);
-  AttachView(true);
-  Layout();
 }
 
-C_HELP_INDEX_WINDOW::~C_HELP_INDEX_WINDOW() {
-  RemoveTimer();
-  // The objects of the view that is not attached belong to no window.
-  if (index_attached_) {
-    delete view.title;
-    delete view.text;
-  } else {
-    for (UI_WINDOW_OBJECT* object : {searchPrompt, searchField, listPrompt, static_cast<UI_WINDOW_OBJECT*>(topicList)}) delete object;
+C_HELP_INDEX_WINDOW::~C_HELP_INDEX_WINDOW() { RemoveTimer(); }
+
+bool C_HELP_INDEX_WINDOW::Built() {
+  if (built_) return true;
+  if (load_tried_) {
+    ui_beep();
+    return false;
   }
+  load_tried_ = true;
+  register_find_field_functions();  // the help index's list names its compare function
+  LoadWindow(window_name(number_));
+  if (!CheckLoaded()) return false;
+  searchPrompt = FindChild("WFP_HELP_SEARCH");
+  searchField = FindChild("WFI_HELP_SEARCH");
+  listPrompt = FindChild("WFP_HELP_TOPICS");
+  topicList = dynamic_cast<UIW_VT_LIST*>(FindChild("WFI_HELP_TOPICS"));
+  view.title = FindChild("WFP_TOPIC_TITLE");
+  view.text = FindChild("TOPIC_CONTEXT");
+  showButton = FindChild("BTN_SHOW");
+  indexButton = FindChild("BTN_INDEX");
+  closeButton = FindChild("BTN_CLOSE");
+  const UI_WINDOW_OBJECT* parts[] = {searchPrompt, searchField, listPrompt,  topicList,  view.title,
+                                     view.text,    showButton,  indexButton, closeButton};
+  if (!PartsFound(std::find(std::begin(parts), std::end(parts), nullptr) == std::end(parts))) return false;
+  built_ = true;
+  for (UI_WINDOW_OBJECT* button : {showButton, indexButton, closeButton}) button->userFunction = button_pressed;
+  // Show and the way back take turns in one place, as wide as the wider of their texts.
+  const int show_width = std::max(help_button_width(showButton->text, 8), help_button_width(indexButton->text, 8));
+  const int close_width = help_button_width(closeButton->text, 8);
+  for (UI_WINDOW_OBJECT* button : {showButton, indexButton}) button->relative = {HELP_MARGIN, 9, HELP_MARGIN + show_width - 1, 9};
+  closeButton->relative = {61 - close_width + 1, 9, 61, 9};
+  AttachView(true);
+  Layout();
+  return true;
 }
 
 // --- views ----------------------------------------------------------------------------------------------
 
 void C_HELP_INDEX_WINDOW::AttachView(bool index) {
-  const std::vector<UI_WINDOW_OBJECT*> index_objects = {searchPrompt, searchField, listPrompt, topicList};
-  const std::vector<UI_WINDOW_OBJECT*> topic_objects = {view.title, view.text};
-  if (index == index_attached_ && (index ? searchField->Parent() : view.text->Parent()) == this) return;
+  const std::vector<UI_WINDOW_OBJECT*> index_objects = {searchPrompt, searchField, listPrompt, topicList, showButton};
+  const std::vector<UI_WINDOW_OBJECT*> topic_objects = {view.title, view.text, indexButton};
   for (UI_WINDOW_OBJECT* object : index ? topic_objects : index_objects) {
     if (object->Parent() != this) continue;
     // The object that leaves takes the focus with it.
     UI_WINDOW_OBJECT* focus = FocusObject();
     if (focus && focus->Inside(object)) focus->Event(UI_EVENT(S_NON_CURRENT));
-    Subtract(object);
+    detached_.push_back(Subtract(object));
   }
-  // Before the buttons, so that Tab reaches the view first.
-  if (index) {
-    for (UI_WINDOW_OBJECT* object : index_objects) Link(object, showButton);
-  } else {
-    for (UI_WINDOW_OBJECT* object : topic_objects) Link(object, showButton);
+  // Before the close button, so that Tab reaches the view first.
+  for (UI_WINDOW_OBJECT* object : index ? index_objects : topic_objects) {
+    auto held = std::find_if(detached_.begin(), detached_.end(), [&](const auto& kept) { return kept.get() == object; });
+    if (held == detached_.end()) continue;
+    Link(held->release(), closeButton);
+    detached_.erase(held);
   }
-  index_attached_ = index;
   Redisplay();
-}
-
-void C_HELP_INDEX_WINDOW::SetShowButton(int message, int action) {
-  showButton->SetText(message_text(message));
-  static_cast<C_HELP_BUTTON*>(showButton)->action = action;
-  showButton->Redisplay();
 }
 
 void C_HELP_INDEX_WINDOW::FillIndex() {
   C_DATA_FILE* file = HelpFile();
-  if (topicList->ItemCount() > 0 || !file || file->Error()) return;
+  if (!Built() || topicList->ItemCount() > 0 || !file || file->Error()) return;
   std::uint32_t directory = 0;
   std::vector<DATA_DIRECTORY_ENTRY> entries;
   if (file->ChDir(HELP_DIRECTORY) != 0 || !file->ResolvePath(HELP_DIRECTORY, directory) ||
@@ -166,8 +144,9 @@ void C_HELP_INDEX_WINDOW::FillIndex() {
     item->userFunction = topic_item_function;
     items.push_back(std::move(item));
   }
-  // The help index is kept in the order of its titles, the manual in its own.
-  const UI_COMPARE_FUNCTION compare = Manual() ? nullptr : compare_find_field;
+  // The help index is kept in the order of its titles (the compare function its window file
+  // names), the manual in its own.
+  const UI_COMPARE_FUNCTION compare = topicList->compareFunction;
   if (compare) {
     std::stable_sort(items.begin(), items.end(), [&](const auto& a, const auto& b) { return compare(a.get(), b.get()) < 0; });
   }
@@ -178,8 +157,6 @@ void C_HELP_INDEX_WINDOW::FillIndex() {
 
 void C_HELP_INDEX_WINDOW::ShowIndexView() {
   FillIndex();
-  caption_->SetText(message_text(Manual() ? MSG_MANUAL_TITLE : MSG_HELP_TITLE));
-  SetShowButton(MSG_SHOW, LOOK_UP);
   topic_view_ = false;
   AttachView(true);
   Layout();
@@ -189,8 +166,6 @@ void C_HELP_INDEX_WINDOW::ShowIndexView() {
 void C_HELP_INDEX_WINDOW::ShowTopicView(const HELP_TOPIC& topic) {
   topic_ = topic;
   view.Show(topic.title, topic.body);
-  caption_->SetText(message_text(Manual() ? MSG_MANUAL_TITLE : MSG_HELP_TITLE));
-  SetShowButton(MSG_INDEX, BACK);
   topic_view_ = true;
   AttachView(false);
   Layout();
@@ -210,7 +185,9 @@ void C_HELP_INDEX_WINDOW::BackToIndex() {
   ShowIndexView();
 }
 
-UI_WINDOW_OBJECT* C_HELP_INDEX_WINDOW::ChosenItem() const { return topicList->ItemCount() ? topicList->Current() : nullptr; }
+UI_WINDOW_OBJECT* C_HELP_INDEX_WINDOW::ChosenItem() const {
+  return built_ && topicList->ItemCount() ? topicList->Current() : nullptr;
+}
 
 void C_HELP_INDEX_WINDOW::Choose(UI_WINDOW_OBJECT* item) {
   if (!item) return;
@@ -238,6 +215,7 @@ void C_HELP_INDEX_WINDOW::SetHelpFile(C_DATA_FILE* file, bool owned) {
 }
 
 void C_HELP_INDEX_WINDOW::ShowContext(int context) {
+  if (!Built()) return;
   if (context == 0) {
     BackToIndex();
     Present();
@@ -259,6 +237,7 @@ void C_HELP_INDEX_WINDOW::ShowContext(int context) {
 }
 
 void C_HELP_INDEX_WINDOW::ShowTopic(const std::string& name, const std::string& alternative) {
+  if (!Built()) return;
   FillIndex();
   C_DATA_FILE* file = HelpFile();
   HELP_TOPIC topic;
@@ -291,6 +270,7 @@ UI_WINDOW_OBJECT* C_HELP_INDEX_WINDOW::Match(const std::string& text) const {
 }
 
 void C_HELP_INDEX_WINDOW::FindTopic(const std::string& text) {
+  if (!Built()) return;
   if (text.empty()) {
     BackToIndex();
     Present();
@@ -315,7 +295,7 @@ void C_HELP_INDEX_WINDOW::Follow() {
 // --- on the screen --------------------------------------------------------------------------------------
 
 void C_HELP_INDEX_WINDOW::Present() {
-  if (!owner_) return;
+  if (!owner_ || !Built()) return;
   if (shown_ && Parent() == owner_) {
     owner_->Add(this);  // to the front
     Redisplay();
@@ -352,7 +332,7 @@ void C_HELP_INDEX_WINDOW::Present() {
 
 void C_HELP_INDEX_WINDOW::Layout() {
   const UI_REGION region = ScreenRegion();
-  if ((woStatus & WOS_MINIMIZED) || region.Width() < 50 || region.Height() < 8) return;
+  if (!built_ || (woStatus & WOS_MINIMIZED) || region.Width() < 50 || region.Height() < 8) return;
   const int width = region.Width() - 2, height = region.Height() - 2;  // inside the frame
   const int right = width - 1 - HELP_MARGIN;
   const int buttons = height - 1;
@@ -363,7 +343,7 @@ void C_HELP_INDEX_WINDOW::Layout() {
   topicList->relative = {HELP_MARGIN, 2, right, std::max(2, buttons - 2)};
   view.Place(width, height);
   const int show_width = showButton->relative.Width(), close_width = closeButton->relative.Width();
-  showButton->relative = {HELP_MARGIN, buttons, HELP_MARGIN + show_width - 1, buttons};
+  for (UI_WINDOW_OBJECT* button : {showButton, indexButton}) button->relative = {HELP_MARGIN, buttons, HELP_MARGIN + show_width - 1, buttons};
   closeButton->relative = {right - close_width + 1, buttons, right, buttons};
   Redisplay();
 }
@@ -417,6 +397,7 @@ void C_HELP_INDEX_WINDOW::Tick() {
 // --- events ---------------------------------------------------------------------------------------------
 
 int C_HELP_INDEX_WINDOW::Event(const UI_EVENT& event) {
+  if (!built_) return C_WINDOW::Event(event);
   switch (event.type) {
     case LOOK_UP:
     case ITEM_ACTIVATED:

@@ -120,7 +120,7 @@ int language_start(const char* code) {
     }
     if (previous && ui_window_manager) {
       const bool maximized = (previous->woStatus & WOS_MAXIMIZED) != 0;
-      ui_window_manager->Subtract(previous);
+      std::unique_ptr<UI_WINDOW_OBJECT> old = ui_window_manager->Subtract(previous);
       window->relative = previous->relative;
       if (maximized) window->woStatus |= WOS_MAXIMIZED;
       ui_window_manager->Add(window);
@@ -128,7 +128,7 @@ int language_start(const char* code) {
       // The old window is deleted with the event, once the current event is finished.
       UI_EVENT handover(EVENT_DELETE_OLD_MAIN_WINDOW);
       handover.target = window;
-      handover.owned = std::shared_ptr<UI_WINDOW_OBJECT>(previous);
+      handover.owned = std::move(old);
       if (ui_event_manager) ui_event_manager->Put(handover);
     } else {
       window->woStatus |= WOS_MAXIMIZED;

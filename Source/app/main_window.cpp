@@ -73,8 +73,7 @@ constexpr int CENTRE_ROWS_KEPT = 3;
 void remove_menu_item(UI_WINDOW_OBJECT& window, const char* name) {
   UI_WINDOW_OBJECT* item = window.FindChild(name);
   if (!item || !item->Parent()) return;
-  item->Parent()->Subtract(item);
-  delete item;
+  item->Parent()->Subtract(item).reset();
 }
 
 bool is_window(const UI_WINDOW_OBJECT* object) { return object && object->TypeID() == ID::WINDOW; }
@@ -154,7 +153,7 @@ C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& languag
 C_MAIN_WINDOW::~C_MAIN_WINDOW() {
   // The help windows are this window's own, not its children's: they leave the tree first.
   for (C_HELP_INDEX_WINDOW* help : {help_index_.get(), manual_.get()}) {
-    if (help && help->Parent() == this) UI_WINDOW_OBJECT::Subtract(help);
+    if (help && help->Parent() == this) UI_WINDOW_OBJECT::Subtract(help).release();
   }
   if (messages_ && current_message_table() == messages_.get()) set_message_table(nullptr);
   if (main_window == this) main_window = nullptr;
@@ -328,10 +327,11 @@ void C_MAIN_WINDOW::DeleteChild(UI_WINDOW_OBJECT* child) {
   child->Event(UI_EVENT(S_DEINITIALIZE));
   if (child->Parent() != this) return;
   if (is_help_index_window(child)) {
-    Subtract(child);  // only taken off the screen: it is kept for the next time
+    // Only taken off the screen: the main window keeps it for the next time.
+    Subtract(child).release();
     return;
   }
-  delete Subtract(child);
+  Subtract(child).reset();
 }
 
 void C_MAIN_WINDOW::CloseChildWindow(const std::string& name) {
@@ -449,7 +449,7 @@ void C_MAIN_WINDOW::UnlistForm(int number) {
   if (!windowMenu) return;
   for (UI_WINDOW_OBJECT* item = windowMenu->First(); item; item = item->Next()) {
     if (item->stringID == "WFM_WINDOW_" + std::to_string(number)) {
-      delete windowMenu->Subtract(item);
+      windowMenu->Subtract(item).reset();
       return;
     }
   }
@@ -475,7 +475,7 @@ void C_MAIN_WINDOW::RemoveWindowItemByNumber(int number) {
   if (number != 0 && windowMenu) {
     for (UI_WINDOW_OBJECT* item = windowMenu->First(); item; item = item->Next()) {
       if (item->stringID.empty() && static_cast<std::int16_t>(item->value) == static_cast<std::int16_t>(number)) {
-        delete windowMenu->Subtract(item);
+        windowMenu->Subtract(item).reset();
         if (windowListCount > 0) --windowListCount;
         break;
       }
@@ -603,9 +603,10 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
   }
   if (!window) return n;
   if (window->failed) {
-    if (window->Parent()) window->Parent()->Subtract(window);
-    if (ui_window_manager) ui_window_manager->Subtract(window);
-    delete window;
+    // Taken back from whatever holds it (its parent or the window manager), and deleted.
+    std::unique_ptr<UI_WINDOW_OBJECT> owned = window->Parent() ? window->Parent()->Subtract(window) : nullptr;
+    if (!owned && ui_window_manager) owned = ui_window_manager->Subtract(window);
+    if (!owned) owned.reset(window);
     return n;
   }
   if (is_form_kind(row.kind)) {

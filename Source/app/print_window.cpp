@@ -171,7 +171,7 @@ C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number) : C_WINDOW(window_table_n
   if (!PartsFound(sectionList && toFileBox && fileName && header)) return;
   // The printer is always the default one: a port choice has no place here.
   for (const char* id : {"WFI_PRINTER_PORT", "WFP_PRINTER_PORT"}) {
-    if (UI_WINDOW_OBJECT* port = FindChild(id)) delete port->Parent()->Subtract(port);
+    if (UI_WINDOW_OBJECT* port = FindChild(id)) port->Parent()->Subtract(port).reset();
   }
   // A radio of family 64 has no programmable-button forms.
   const std::vector<int> offered = print_sections_offered(window_variant_facts().family);
@@ -180,7 +180,7 @@ C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number) : C_WINDOW(window_table_n
     const std::string& id = item->stringID;
     if (id.rfind(SECTION_ITEM, 0) == 0 &&
         std::find(offered.begin(), offered.end(), std::atoi(id.c_str() + std::strlen(SECTION_ITEM))) == offered.end()) {
-      delete sectionList->Subtract(item);
+      sectionList->Subtract(item).reset();
     }
     item = next;
   }

@@ -100,7 +100,7 @@ int C_NETWORK_SPECIFIC_WINDOW::Event(const UI_EVENT& event) {
     // Later versions store the signal levels, which another form edits.
     for (const char* id : {"WFI_RSSI_L0_LEVEL", "WFP_RSSI_L0_LEVEL", "WFI_RSSI_L1_LEVEL", "WFP_RSSI_L1_LEVEL",
                            "WFI_RSSI_L2_LEVEL", "WFP_RSSI_L2_LEVEL"}) {
-      if (UI_WINDOW_OBJECT* object = FindChild(id)) delete object->Parent()->Subtract(object);
+      if (UI_WINDOW_OBJECT* object = FindChild(id)) object->Parent()->Subtract(object).reset();
     }
   }
   return C_DATA_WINDOW::Event(event);

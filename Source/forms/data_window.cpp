@@ -245,7 +245,7 @@ int C_DATA_WINDOW::MakeSpinField(const std::string& field_name) {
   const std::string range = old_field ? old_field->extra : std::string();
   const std::uint16_t wo_flags = placeholder->woFlags;
   UI_WINDOW_OBJECT* next = placeholder->Next();
-  std::unique_ptr<UI_WINDOW_OBJECT> removed(parent->Subtract(placeholder));
+  std::unique_ptr<UI_WINDOW_OBJECT> removed = parent->Subtract(placeholder);
   UIW_NUMBER* field = nullptr;
   switch (entry.kind) {
     case FIELD_KIND::FIXED_POINT: field = new C_SPIN_FIXED_POINT(0, 0, width); break;
@@ -263,13 +263,9 @@ int C_DATA_WINDOW::MakeSpinField(const std::string& field_name) {
   parent->Add(control);
   // Keep the tab order of the window file: the control goes where the placeholder stood.
   if (next) {
-    std::unique_ptr<UI_WINDOW_OBJECT> rest;
     std::vector<UI_WINDOW_OBJECT*> after;
     for (UI_WINDOW_OBJECT* at = next; at && at != control; at = at->Next()) after.push_back(at);
-    for (UI_WINDOW_OBJECT* at : after) {
-      parent->Subtract(at);
-      parent->Add(at);
-    }
+    for (UI_WINDOW_OBJECT* at : after) parent->Add(parent->Subtract(at).release());  // to the end
   }
   return 1;
 }

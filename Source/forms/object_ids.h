@@ -11,6 +11,8 @@ inline constexpr const char* NON_FIELD_OBJECT_IDS[] = {
     "WFI_COMPORT", "WFI_LANGUAGE", "WFI_DATA_FILE_PATH", "WFI_CURRENT_MODEL_NUMBER",
     // Error list and field search
     "WFI_ERROR_TEXT", "WFI_FIND_VT", "WFI_FIND",
+    // Help index and manual
+    "WFI_HELP_SEARCH", "WFI_HELP_TOPICS",
     // File dialogs
     "WFI_FILENAME", "WFI_DESCRIPTION", "WFI_FILE_LIST", "WFI_DIR_LIST", "WFI_FILE_FILTERS", "WFI_DRIVE_LIST",
     "WFI_FILE_FORMAT", "WFI_FILE_FORMAT_N", "WFI_FILE_FORMAT_P", "WFI_FILE_FORMAT_R", "WFI_FILE_FORMAT_O",

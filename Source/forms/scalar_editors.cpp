@@ -139,7 +139,7 @@ UI_WINDOW_OBJECT* value_widget(const C_FIELD_INFO& entry) {
 void remove_choice_item(UI_WINDOW_OBJECT* box, UI_WINDOW_OBJECT* item) {
   if (!box || !item || item->Parent() != box) return;
   if (box->Current() == item) box->SetCurrentChild(nullptr);
-  delete box->Subtract(item);
+  box->Subtract(item).reset();
   box->Redisplay();
 }
 

@@ -206,8 +206,7 @@ C_SDEF_CHAR_WINDOW::C_SDEF_CHAR_WINDOW(int window_number)
   Add(grid_);
   for (UI_WINDOW_OBJECT* child : others) {
     if (child->Hidden()) continue;  // the frame's parts keep their place
-    Subtract(child);
-    Add(child);
+    Link(child, nullptr);  // to the end, after the grid
   }
   if (ui_window_manager) {
     ui_window_manager->Center(this);

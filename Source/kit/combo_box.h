@@ -3,7 +3,7 @@
 // drop-down list of its items, where the arrows, PgUp, PgDn, Home, End and the wheel move, Enter
 // or a click chooses and Escape closes. A typed letter chooses the next item starting with it.
 // The items are the box's children (pop-up items or buttons "WFB_<n>"); First and Current walk
-// them, Add makes an existing item current, Subtract takes one out (the caller deletes it).
+// them, Add makes an existing item current, Subtract takes one out and hands it back.
 // Choosing an item makes it current and sends L_SELECT to the item's user function, or to the
 // box's when the item has none.
 

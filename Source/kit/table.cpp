@@ -50,10 +50,10 @@ UI_WINDOW_OBJECT* UIW_TABLE::Add(UI_WINDOW_OBJECT* object) {
   return object;
 }
 
-UI_WINDOW_OBJECT* UIW_TABLE::Subtract(UI_WINDOW_OBJECT* object) {
-  UI_WINDOW_OBJECT::Subtract(object);
+std::unique_ptr<UI_WINDOW_OBJECT> UIW_TABLE::Subtract(UI_WINDOW_OBJECT* object) {
+  std::unique_ptr<UI_WINDOW_OBJECT> taken = UI_WINDOW_OBJECT::Subtract(object);
   FindParts();
-  return object;
+  return taken;
 }
 
 void UIW_TABLE::FindParts() {

@@ -42,7 +42,7 @@ class UIW_TABLE : public UI_WINDOW_OBJECT {
   UIW_TABLE() : UI_WINDOW_OBJECT(ID::TABLE) {}
   bool Load(const OBJECT_RECORD& record) override;
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
-  UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object) override;
+  [[nodiscard]] std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* object) override;
   void* Information(int request, void* data, int object_type = 0) override;
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;

@@ -24,7 +24,7 @@ class UIW_VT_LIST : public UI_WINDOW_OBJECT {
   bool Load(const OBJECT_RECORD& record) override;
   // A new item goes in order (or at the end); an item of the list becomes current.
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
-  UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object) override;
+  [[nodiscard]] std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* object) override;
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;
   // The scroll bar, then the items in view.

@@ -26,21 +26,27 @@ UI_WINDOW_OBJECT* focus_step(const UI_WINDOW_OBJECT* at) {
 }  // namespace
 
 UIW_WINDOW::UIW_WINDOW(const std::string& name, C_DATA_FILE* storage) : UI_WINDOW_OBJECT(ID::WINDOW) {
+  LoadWindow(name, storage);
+}
+
+bool UIW_WINDOW::LoadWindow(const std::string& name, C_DATA_FILE* storage) {
   stringID = name;
   C_DATA_FILE* file = storage ? storage : ui_default_storage();
   if (!file || file->Error() || file->ChDir("~UIW_WINDOW") != 0) {
     woStatus |= WOS_READ_ERROR;
-    return;
+    return false;
   }
   C_DATA_OBJECT object(*file, name);
   std::array<std::int32_t, 4> stored_metrics{};
   OBJECT_RECORD record;
   if (object.Error() || !read_window_record(object, stored_metrics, record)) {
     woStatus |= WOS_READ_ERROR;
-    return;
+    return false;
   }
   for (int i = 0; i < 4; ++i) metrics[i] = stored_metrics[static_cast<std::size_t>(i)];
-  if (!UIW_WINDOW::Load(record)) woStatus |= WOS_READ_ERROR;
+  if (UIW_WINDOW::Load(record)) return true;
+  woStatus |= WOS_READ_ERROR;
+  return false;
 }
 
 UIW_WINDOW::UIW_WINDOW(int left, int top, int width, int height, std::uint16_t wo_flags,
@@ -183,9 +189,9 @@ UI_WINDOW_OBJECT* UIW_WINDOW::Add(UI_WINDOW_OBJECT* object) {
   return object;
 }
 
-UI_WINDOW_OBJECT* UIW_WINDOW::Subtract(UI_WINDOW_OBJECT* object) {
+std::unique_ptr<UI_WINDOW_OBJECT> UIW_WINDOW::Subtract(UI_WINDOW_OBJECT* object) {
   const bool current_window = is_window(object) && object->Parent() == this && Current() == object;
-  UI_WINDOW_OBJECT::Subtract(object);
+  std::unique_ptr<UI_WINDOW_OBJECT> taken = UI_WINDOW_OBJECT::Subtract(object);
   if (current_window) {
     // The front child window that is left takes its place.
     for (UI_WINDOW_OBJECT* child = Last(); child; child = child->Previous()) {
@@ -195,7 +201,7 @@ UI_WINDOW_OBJECT* UIW_WINDOW::Subtract(UI_WINDOW_OBJECT* object) {
       }
     }
   }
-  return object;
+  return taken;
 }
 
 void UIW_WINDOW::EndModal(int code) {
@@ -251,7 +257,7 @@ int UIW_WINDOW::CloseChildWindow() {
   if (!is_window(child)) return 0;
   child->Event(UI_EVENT(S_DEINITIALIZE));
   if (!Holds(child)) return 0;
-  std::unique_ptr<UI_WINDOW_OBJECT>(Subtract(child)).reset();
+  Subtract(child).reset();
   return 0;
 }
 

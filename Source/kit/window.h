@@ -35,21 +35,20 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   // Loads the window of that name from the storage (the kit's default storage when null).
   // A window that cannot be loaded carries WOS_READ_ERROR.
   explicit UIW_WINDOW(const std::string& name, C_DATA_FILE* storage = nullptr);
-  // An empty window of that geometry, for windows whose children are made in code.
+  // An empty window of that geometry, for windows whose children are made in code or loaded later.
   UIW_WINDOW(int left, int top, int width, int height, std::uint16_t wo_flags = 0,
              std::uint16_t wo_advanced_flags = 0, std::int16_t help_context = 0);
+  // Loads the window of that name into this empty window, as the constructor above does; false,
+  // with WOS_READ_ERROR, when it cannot be read.
+  bool LoadWindow(const std::string& name, C_DATA_FILE* storage = nullptr);
   int Event(const UI_EVENT& event) override;
   // Adds an object; an object that is a child already becomes current (a child window also comes
   // to the front). A window added as a child is initialised (S_INITIALIZE) and made current.
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
-  UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object) override;
+  [[nodiscard]] std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* object) override;
 
   UIW_WINDOW* AddObject(UI_WINDOW_OBJECT* object) {
     Add(object);
-    return this;
-  }
-  UIW_WINDOW* SubtractObject(UI_WINDOW_OBJECT* object) {
-    Subtract(object);
     return this;
   }
 

@@ -85,16 +85,22 @@ UI_WINDOW_OBJECT* UI_WINDOW_MANAGER::Add(UI_WINDOW_OBJECT* window) {
   return window;
 }
 
-UI_WINDOW_OBJECT* UI_WINDOW_MANAGER::Subtract(UI_WINDOW_OBJECT* window) {
+std::unique_ptr<UI_WINDOW_OBJECT> UI_WINDOW_MANAGER::Subtract(UI_WINDOW_OBJECT* window) {
+  if (!Contains(window)) return nullptr;
+  Detach(window);
+  if (std::find(modal_.begin(), modal_.end(), window) != modal_.end()) return nullptr;
+  return std::unique_ptr<UI_WINDOW_OBJECT>(window);
+}
+
+void UI_WINDOW_MANAGER::Detach(UI_WINDOW_OBJECT* window) {
   auto it = std::find(windows_.begin(), windows_.end(), window);
-  if (it == windows_.end()) return window;
+  if (it == windows_.end()) return;
   const bool was_front = static_cast<std::size_t>(it - windows_.begin()) == FrontSlot();
   windows_.erase(it);
   std::erase(popups_, window);
   ui_redraw_all();
   const std::size_t slot = FrontSlot();
   if (was_front && slot < windows_.size()) windows_[slot]->Event(UI_EVENT(S_CURRENT));
-  return window;
 }
 
 void UI_WINDOW_MANAGER::Center(UI_WINDOW_OBJECT* window) {
@@ -185,7 +191,7 @@ int UI_WINDOW_MANAGER::Execute(UIW_WINDOW* window) {
     if (window->ModalResult() != 0) result = window->ModalResult();
     window->SetRunningModal(false);
     modal_.erase(modal_.begin() + static_cast<std::ptrdiff_t>(depth - 1));
-    if (Contains(window)) Subtract(window);
+    Detach(window);
   }
   if (events) {
     std::deque<UI_EVENT> after = events->TakeAll();
@@ -203,7 +209,7 @@ int UI_WINDOW_MANAGER::Close(UI_WINDOW_OBJECT* window) {
     UI_WINDOW_OBJECT* parent = window->Parent();
     window->Event(UI_EVENT(S_DEINITIALIZE));
     if (!Holds(window) || window->Parent() != parent) return 0;
-    std::unique_ptr<UI_WINDOW_OBJECT>(parent->Subtract(window)).reset();
+    parent->Subtract(window).reset();
     return 0;
   }
   if (IsPopup(window)) {
@@ -217,7 +223,7 @@ int UI_WINDOW_MANAGER::Close(UI_WINDOW_OBJECT* window) {
   if (window == screenID) return Event(UI_EVENT(L_EXIT_FUNCTION));  // leaving the program
   window->Event(UI_EVENT(S_DEINITIALIZE));
   if (!Contains(window)) return 0;
-  std::unique_ptr<UI_WINDOW_OBJECT>(Subtract(window)).reset();
+  Subtract(window).reset();
   return windows_.empty() ? S_NO_OBJECT : 0;
 }
 

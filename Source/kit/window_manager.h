@@ -36,8 +36,10 @@ class UI_WINDOW_MANAGER {
   // before hears S_NON_CURRENT), or brings an attached one to the front. The window manager owns
   // it from then on. While a window runs modally, a new window goes behind it.
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* window);
-  // Detaches a window without deleting it; the caller owns it again.
-  UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* window);
+  // Detaches a window and hands it back: the caller owns it again (dropping the answer deletes
+  // it). The answer is empty for a window that is not attached, and for one running modally,
+  // which its Execute caller keeps (its run ends).
+  [[nodiscard]] std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* window);
   // The window's size clipped to the display, placed in the middle.
   void Center(UI_WINDOW_OBJECT* window);
   // The display has a new size: windows that now reach past its right or bottom edge move back
@@ -94,6 +96,8 @@ class UI_WINDOW_MANAGER {
   UI_WINDOW_OBJECT* screenID = nullptr;
 
  private:
+  // Takes an attached window off the screen (the window behind it in front hears S_CURRENT).
+  void Detach(UI_WINDOW_OBJECT* window);
   int Close(UI_WINDOW_OBJECT* window);
   int MouseEvent(const UI_EVENT& event);
   bool IsPopup(const UI_WINDOW_OBJECT* window) const;

@@ -123,7 +123,7 @@ void UI_WINDOW_OBJECT::Link(UI_WINDOW_OBJECT* object, UI_WINDOW_OBJECT* before) 
   if (object->parent_ == this) {
     Unlink(object);  // a move among the children keeps the current child
   } else if (object->parent_) {
-    object->parent_->Subtract(object);
+    object->parent_->Subtract(object).release();  // this object owns it from here on
   }
   object->parent_ = this;
   if (before && before->parent_ == this) {
@@ -161,13 +161,13 @@ UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::Add(UI_WINDOW_OBJECT* object) {
   return object;
 }
 
-UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::Subtract(UI_WINDOW_OBJECT* object) {
-  if (!object || object->parent_ != this) return object;
+std::unique_ptr<UI_WINDOW_OBJECT> UI_WINDOW_OBJECT::Subtract(UI_WINDOW_OBJECT* object) {
+  if (!object || object->parent_ != this) return nullptr;
   Unlink(object);
   if (current_ == object) current_ = nullptr;
   object->parent_ = nullptr;
   Redisplay();
-  return object;
+  return std::unique_ptr<UI_WINDOW_OBJECT>(object);
 }
 
 void UI_WINDOW_OBJECT::SetText(const std::string& new_text) {
@@ -266,7 +266,7 @@ int UI_WINDOW_OBJECT::Event(const UI_EVENT& event) {
       }
       return 0;
     case S_SUBTRACT_OBJECT:
-      if (event.object) Subtract(event.object);
+      if (event.object) Subtract(event.object).release();  // the sender keeps the object it named
       return 0;
     default:
       return S_UNKNOWN;

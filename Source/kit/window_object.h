@@ -76,8 +76,9 @@ class UI_WINDOW_OBJECT {
   // Adds a child, which the object owns from then on, or makes an existing child current.
   // Answers the child.
   virtual UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object);
-  // Unlinks a child without deleting it; the caller owns it again. Answers the child.
-  virtual UI_WINDOW_OBJECT* Subtract(UI_WINDOW_OBJECT* object);
+  // Unlinks a child and hands it back: the caller owns it again (dropping the answer deletes
+  // it). An object that is not a child stays where it is, and the answer is empty.
+  [[nodiscard]] virtual std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* object);
 
   // The New function that builds objects of the object's class: the object table's entry for its
   // type, which the program may have replaced (a class of the program that stands in for a kit

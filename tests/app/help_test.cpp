@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/help_index_window.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
@@ -603,6 +604,138 @@ TEST(HelpIndex, ContextNumbersShowTheirTopicsAndAnUnknownOneChangesNothing) {
   EXPECT_EQ(window->Topic().name, "HLP_BETA");
   window->ShowContext(0);
   EXPECT_FALSE(window->TopicShown());
+}
+
+// The index and a topic take turns, each with its own button in one place beside Close: Tab runs
+// through the view shown and the buttons, Enter in the search field shows the topic of a whole
+// title, and Enter in its text goes back to the list. The window is as wide as the topics need.
+TEST(HelpIndex, TheViewsTakeTurnsEachWithItsButton) {
+  struct CASE {
+    const char* language;
+    bool manual;
+    const char* show;  // UTF-8
+    const char* back;
+  };
+  const CASE cases[] = {
+      {"en", false, "Show", "Index"},
+      {"ch", false, "显示", "索引"},
+      {"en", true, "Show", "Contents"},
+      {"ch", true, "显示", "目录"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + (c.manual ? " manual" : " index"));
+    MAIN_WINDOW_FIXTURE f(c.language, 80, 24);
+    C_HELP_INDEX_WINDOW* window = c.manual ? main_window->ManualWindow() : main_window->HelpIndex();
+    use_topics(f.dir, window, kTopics);
+    f.Command(c.manual ? CMD_MANUAL : CMD_HELP_INDEX);
+    ASSERT_TRUE(window->Shown());
+    EXPECT_EQ(window->ScreenRegion().Width(), HELP_WINDOW_WIDTH);
+    auto stops = [&] {
+      std::vector<std::string> ids;
+      for (UI_WINDOW_OBJECT* stop : window->TabStops()) {
+        ids.push_back(stop->Parent() == window->topicList ? window->topicList->stringID : stop->stringID);
+      }
+      return ids;
+    };
+    auto button_line = [&] {
+      f.Screen();
+      return f.display->grid.Line(window->closeButton->ScreenRegion().top);
+    };
+    EXPECT_EQ(stops(), (std::vector<std::string>{"WFI_HELP_SEARCH", "WFI_HELP_TOPICS", "BTN_SHOW", "BTN_CLOSE"}));
+    EXPECT_NE(button_line().find(c.show), std::string::npos) << button_line();
+    EXPECT_EQ(button_line().find(c.back), std::string::npos) << button_line();
+
+    for (char typed : std::string("beta")) f.Run({letter(typed)});
+    f.Run({key(L_SELECT)});
+    window->Event(UI_EVENT(E_TIMER));
+    f.Run();
+    ASSERT_TRUE(window->TopicShown());
+    EXPECT_EQ(window->Topic().name, "HLP_BETA");
+    EXPECT_EQ(window->FocusObject(), window->view.text);
+    EXPECT_EQ(stops(), (std::vector<std::string>{"TOPIC_CONTEXT", "BTN_INDEX", "BTN_CLOSE"}));
+    EXPECT_NE(button_line().find(c.back), std::string::npos) << button_line();
+    EXPECT_EQ(button_line().find(c.show), std::string::npos) << button_line();
+
+    f.Run({key(L_SELECT)});
+    window->Event(UI_EVENT(E_TIMER));
+    f.Run();
+    EXPECT_FALSE(window->TopicShown());
+    EXPECT_EQ(window->FocusObject(), window->searchField);
+    EXPECT_EQ(window->searchField->Text(), "Beta");
+    EXPECT_NE(button_line().find(c.show), std::string::npos) << button_line();
+  }
+}
+
+// The help index's window with the objects the program finds in it.
+OBJECT_RECORD help_index_record() {
+  OBJECT_RECORD w = test_object(ID::WINDOW, "W_HELP_INDEX", "", 0, 0, 77, 11);
+  OBJECT_RECORD list = test_object(ID::VT_LIST, "WFI_HELP_TOPICS", "", 2, 2, 73, 7);
+  OBJECT_RECORD text = test_object(ID::TEXT, "TOPIC_CONTEXT", "", 2, 2, 73, 7);
+  for (OBJECT_RECORD* scrolled : {&list, &text}) scrolled->children.push_back(test_object(ID::SCROLL_BAR, "", "", 71, 0, 71, 5));
+  w.children = {test_object(ID::TITLE, "", "Help"),
+                test_object(ID::PROMPT, "WFP_HELP_SEARCH", "Search for:", 2, 0, 12, 0),
+                test_object(ID::STRING, "WFI_HELP_SEARCH", "", 14, 0, 73, 0),
+                test_object(ID::PROMPT, "WFP_HELP_TOPICS", "Topics:", 2, 1, 73, 1),
+                list,
+                test_object(ID::PROMPT, "WFP_TOPIC_TITLE", "", 2, 0, 73, 0),
+                text,
+                test_object(ID::BUTTON, "BTN_SHOW", "Show", 2, 9, 10, 9),
+                test_object(ID::BUTTON, "BTN_INDEX", "Index", 2, 9, 10, 9),
+                test_object(ID::BUTTON, "BTN_CLOSE", "Close", 65, 9, 73, 9)};
+  return w;
+}
+
+// The help index loads its window when first asked for. A window file without it, or with one
+// that lacks an object, leaves it empty: the message of a window not loaded then, and afterwards a
+// beep for every topic asked of it, which it never shows. The whole window shows.
+TEST(HelpIndex, ItsWindowLoadsWhenFirstAskedForAndOnlyWhole) {
+  OBJECT_RECORD partial = help_index_record();
+  std::erase_if(partial.children, [](const OBJECT_RECORD& child) { return child.string_id == "BTN_INDEX"; });
+  struct CASE {
+    const char* name;
+    std::vector<OBJECT_RECORD> windows;
+    bool shown;
+  };
+  const CASE cases[] = {
+      {"no window", {}, false},
+      {"a window without its button back to the list", {partial}, false},
+      {"the whole window", {help_index_record()}, true},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    MAIN_WINDOW_FIXTURE f;
+    TEST_LANGUAGE_FILE file;
+    file.windows = c.windows;
+    file.windows.push_back(version_window(PROGRAM_LANGUAGE_VERSION));
+    ASSERT_TRUE(file.Write(f.dir.File("help_index.en")));
+    std::unique_ptr<C_DATA_FILE> kept = ui_set_default_storage(std::make_unique<C_DATA_FILE>(f.dir.File("help_index.en")));
+    {
+      C_HELP_INDEX_WINDOW window(main_window, C_HELP_INDEX_WINDOW::HELP_INDEX, help_file_name());
+      EXPECT_EQ(window.failed, 0);
+      EXPECT_EQ(window.First(), nullptr);  // nothing loaded yet
+      window.ShowContext(0);
+      EXPECT_EQ(window.failed, c.shown ? 0 : 1);
+      EXPECT_EQ(f.Boxes(), c.shown ? std::vector<std::string>{} : std::vector<std::string>{message_text(MSG_WINDOW_NOT_LOADED)});
+      EXPECT_EQ(window.Shown(), c.shown);
+      const int beeps = f.display->beeps;
+      window.ShowContext(MAIN_WINDOW_HELP_CONTEXT);
+      window.ShowTopic("HLP_MAIN_PELLORIX", {});
+      window.FindTopic("a");
+      window.Present();
+      f.Run({key(L_SELECT), UI_EVENT(C_HELP_INDEX_WINDOW::LOOK_UP), UI_EVENT(E_TIMER)});
+      EXPECT_EQ(window.Shown(), c.shown);
+      if (c.shown) {
+        EXPECT_NE(window.ChosenItem(), nullptr);
+        EXPECT_EQ(window.Parent(), main_window);
+        main_window->CloseChildWindows();
+      } else {
+        EXPECT_EQ(f.display->beeps, beeps + 4);
+        EXPECT_EQ(window.Parent(), nullptr);
+        EXPECT_EQ(window.ChosenItem(), nullptr);
+      }
+    }
+    ui_set_default_storage(std::move(kept));
+  }
 }
 
 // The manual's frame carries a mark that maximises it, for a longer text to read: a click on the

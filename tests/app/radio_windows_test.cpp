@@ -409,8 +409,8 @@ TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem
 bool transfer_opens(int number, int level) {
   auto* window = new C_RADIO_TRANSFER_WINDOW(number, level);
   const bool opened = !window->failed;
-  if (ui_window_manager->Contains(window)) ui_window_manager->Subtract(window);
-  delete window;
+  std::unique_ptr<UI_WINDOW_OBJECT> owned = ui_window_manager->Subtract(window);
+  if (!owned) owned.reset(window);  // never attached
   return opened;
 }
 
@@ -519,8 +519,7 @@ TEST_F(RadioWindows, ATransferWindowThatBecomesCurrentAgainStartsNoSecondTransfe
   int starts = 0;
   for (const UI_EVENT& event : ui_event_manager->TakeAll()) starts += event.type == CMD_OK && event.target == window ? 1 : 0;
   EXPECT_EQ(starts, 1);
-  ui_window_manager->Subtract(window);
-  delete window;
+  ui_window_manager->Subtract(window).reset();
 }
 
 TEST(TransferProgress, DrawsOneBarForEveryTwoPercentAndNoMoreThanFifty) {

@@ -314,8 +314,7 @@ TEST(FindField, EveryPromptListedIsFoundAndOpensItsFormInBothLanguages) {
     EXPECT_EQ(none.window, 0);
     EXPECT_TRUE(none.messages.empty());
     EXPECT_EQ(find->list->Current(), find->list->Item(find->list->ItemCount() - 1));
-    f.kit.wm().Subtract(find);
-    delete find;
+    f.kit.wm().Subtract(find).reset();
   }
 }
 
@@ -356,8 +355,7 @@ TEST(FindField, TheConventionalPersonalitysFieldsOpenWhileItIsCurrent) {
     EXPECT_EQ(opened.field, std::string("WFI_") + find_field_by_number(find_field_item_info(item).field).name);
   }
   EXPECT_GT(chosen, 0);
-  f.kit.wm().Subtract(find);
-  delete find;
+  f.kit.wm().Subtract(find).reset();
 }
 
 }  // namespace

@@ -127,9 +127,9 @@ TEST(KitComboBox, TheProgramRemovesItemsAndMakesThemCurrent) {
   kit.combo_box->Add(two);  // an item of the box becomes current
   EXPECT_EQ(kit.Current(), "WFB_2");
   EXPECT_TRUE(heard.empty());  // the program's choice is no user's
-  delete kit.combo_box->Subtract(kit.combo_box->FindChild("WFB_1"));
+  kit.combo_box->Subtract(kit.combo_box->FindChild("WFB_1")).reset();
   EXPECT_EQ(kit.combo_box->Count(), 2);
-  delete kit.combo_box->Subtract(two);
+  kit.combo_box->Subtract(two).reset();
   EXPECT_EQ(kit.Current(), "");
   EXPECT_EQ(kit.Line(1), "|        [v]                           |");
   kit.Run({key(L_SELECT), key(L_END), key(L_SELECT)});

@@ -134,7 +134,7 @@ TEST(KitFocus, AfterTheFocusedObjectGoesTabStartsAtAnEnd) {
     kit.Run({key(L_NEXT), key(L_NEXT), key(L_NEXT)});
     ASSERT_EQ(kit.Focus(), "WFB_1");
     UI_WINDOW_OBJECT* one = kit.window->FindChild("WFB_1");
-    delete one->Parent()->Subtract(one);
+    one->Parent()->Subtract(one).reset();
     kit.Run({key(c.type)});
     EXPECT_EQ(kit.Focus(), c.focus);
   }
@@ -224,7 +224,7 @@ TEST(KitFocus, ButtonsSendTheirValues) {
   kit.wm().Event(key(L_CANCEL));
   EXPECT_EQ(kit.Commands(), (std::vector<int>{CMD_CANCEL, CMD_CANCEL}));
   // Without a cancel button Escape sends the window the Cancel command.
-  delete kit.window->Subtract(kit.window->FindChild("BTN_CANCEL"));
+  kit.window->Subtract(kit.window->FindChild("BTN_CANCEL")).reset();
   kit.wm().Event(key(L_CANCEL));
   UI_EVENT event;
   ASSERT_EQ(kit.em().Get(event, false), 0);
@@ -435,7 +435,7 @@ TEST(KitFocus, TheFocusedObjectIsReversedAndObjectsThatAreOffAreDim) {
   EXPECT_EQ(kit.display->grid.At(50, 2).attr & ATTR::BOLD, ATTR::BOLD);
   EXPECT_EQ(kit.display->grid.At(name.left, name.top).attr & ATTR::REVERSE, 0);
   EXPECT_EQ(kit.Focus(), "WFI_NAME");
-  delete kit.wm().Subtract(front);
+  kit.wm().Subtract(front).reset();
   kit.display->Refresh();
   EXPECT_EQ(kit.display->grid.At(name.left, name.top).attr & ATTR::REVERSE, ATTR::REVERSE);
 }
@@ -486,7 +486,7 @@ TEST(KitFocus, WhenTheCurrentChildWindowGoesTheFrontOneLeftTakesItsPlace) {
   ASSERT_EQ(frame->Current(), c);
   frame->MakeCurrent(a);  // in front now: b, c, a
   EXPECT_EQ(frame->Last(), a);
-  delete frame->Subtract(a);
+  frame->Subtract(a).reset();
   EXPECT_EQ(frame->Current(), c);
   EXPECT_EQ(c->woStatus & WOS_CURRENT, WOS_CURRENT);
   EXPECT_EQ(b->woStatus & WOS_CURRENT, 0);

@@ -17,6 +17,8 @@
 #include "kit/object_record.h"
 #include "kit/prompt.h"
 #include "kit/window_manager.h"
+#include "kit/table.h"
+#include "kit/vt_list.h"
 #include "kit/window.h"
 #include "support/language_files.h"
 #include "support/utf8_locale.h"
@@ -238,11 +240,12 @@ TEST(KitObjects, AddMakesCurrentAndSubtractUnlinks) {
   window.Add(a);  // already a child: becomes current
   EXPECT_EQ(window.Current(), a);
   EXPECT_EQ(window.Count(), 2);
-  window.Subtract(a);
+  std::unique_ptr<UI_WINDOW_OBJECT> taken = window.Subtract(a);
+  EXPECT_EQ(taken.get(), a);
   EXPECT_EQ(window.First(), b);
   EXPECT_EQ(a->Parent(), nullptr);
   EXPECT_EQ(window.Current(), nullptr);
-  delete a;
+  taken.reset();
   // A child deleted without being subtracted leaves the list, current or not.
   auto* c = new UIW_BUTTON();
   window.Add(c);
@@ -257,6 +260,44 @@ TEST(KitObjects, AddMakesCurrentAndSubtractUnlinks) {
   EXPECT_EQ(window.MenuBar(), bar);
   delete bar;
   EXPECT_EQ(window.MenuBar(), nullptr);
+}
+
+// Subtract hands back only what the parent owned: a child, once. An object of another parent, or
+// one already taken, gives an empty answer and stays where it is, so that dropping the answer never
+// deletes what someone else owns (the sanitizer run would report it).
+TEST(KitObjects, SubtractHandsBackOnlyItsOwnChild) {
+  struct CASE {
+    const char* name;
+    std::unique_ptr<UI_WINDOW_OBJECT> parent;
+  };
+  CASE cases[] = {
+      {"object", std::make_unique<UI_WINDOW_OBJECT>(ID::GROUP)},
+      {"window", std::make_unique<UIW_WINDOW>(0, 0, 20, 5)},
+      {"list", std::make_unique<UIW_VT_LIST>()},
+      {"table", std::make_unique<UIW_TABLE>()},
+  };
+  for (CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIW_WINDOW other(0, 0, 20, 5);
+    auto* mine = new UIW_BUTTON("mine", 0);
+    auto* theirs = new UIW_BUTTON("theirs", 0);
+    c.parent->Add(mine);
+    other.Add(theirs);
+    EXPECT_EQ(c.parent->Subtract(theirs), nullptr);
+    EXPECT_EQ(theirs->Parent(), &other);
+    EXPECT_EQ(c.parent->Subtract(nullptr), nullptr);
+    std::unique_ptr<UI_WINDOW_OBJECT> taken = c.parent->Subtract(mine);
+    EXPECT_EQ(taken.get(), mine);
+    EXPECT_EQ(mine->Parent(), nullptr);
+    EXPECT_EQ(c.parent->First(), nullptr);
+    EXPECT_EQ(c.parent->Subtract(mine), nullptr);
+    // Moved to another parent, the object leaves the first one, which owns it no longer.
+    c.parent->Add(taken.release());
+    other.Add(mine);
+    EXPECT_EQ(mine->Parent(), &other);
+    EXPECT_EQ(c.parent->First(), nullptr);
+    EXPECT_EQ(c.parent->Subtract(mine), nullptr);
+  }
 }
 
 TEST(KitEvents, QueueOrderAndWaiting) {

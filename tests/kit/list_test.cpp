@@ -184,7 +184,7 @@ TEST(KitList, ALongListTakesItemsInOrderWithOneComparisonEachAndStaysIndexed) {
   EXPECT_EQ(long_list->Item(1)->text, name(2));
   EXPECT_EQ(long_list->Item(2)->text, name(3));
   EXPECT_EQ(long_list->IndexOf(long_list->Item(ITEMS)), ITEMS);
-  delete long_list->Subtract(long_list->Item(1));
+  long_list->Subtract(long_list->Item(1)).reset();
   ASSERT_EQ(long_list->ItemCount(), ITEMS);
   for (int i : {0, 1, ITEMS / 2, ITEMS - 1}) {
     SCOPED_TRACE(i);

@@ -107,7 +107,7 @@ TEST(KitMenu, ItemsComeAndGoWhileTheProgramRuns) {
   kit.Keys({L_SELECT});
   EXPECT_EQ(kit.Commands(), (std::vector<int>{}));
   // A menu that goes while its box is open takes the box with it.
-  delete kit.bar->Subtract(window_menu);
+  kit.bar->Subtract(window_menu).reset();
   EXPECT_TRUE(kit.wm().Popups(kit.bar).empty());
   kit.Keys({L_MENU, L_RIGHT, L_SELECT});  // Help now, whose item is off
   EXPECT_EQ(kit.Commands(), (std::vector<int>{}));

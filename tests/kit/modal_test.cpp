@@ -116,6 +116,35 @@ TEST(KitModal, RunsEndByTheirCommandsByCloseOrWithTheInput) {
   }
 }
 
+// The window manager hands back the windows attached to it, but not one running modally: its
+// Execute caller keeps that one, and its run ends.
+TEST(KitModal, TheWindowManagerHandsBackTheWindowsItOwnsButNotARunningOne) {
+  HEADLESS_KIT kit;
+  auto* attached = new UIW_WINDOW(0, 0, 20, 5);
+  kit.wm().Add(attached);
+  UIW_WINDOW never(0, 0, 20, 5);
+  EXPECT_EQ(kit.wm().Subtract(&never), nullptr);
+  std::unique_ptr<UI_WINDOW_OBJECT> taken = kit.wm().Subtract(attached);
+  EXPECT_EQ(taken.get(), attached);
+  EXPECT_FALSE(kit.wm().Contains(attached));
+  EXPECT_EQ(kit.wm().Subtract(attached), nullptr);
+
+  // A window that takes itself off the screen while it runs.
+  struct C_LEAVING_WINDOW : UIW_WINDOW {
+    C_LEAVING_WINDOW() : UIW_WINDOW(0, 0, 20, 5) {}
+    int Event(const UI_EVENT& event) override {
+      if (event.type == 30000) answered = ui_window_manager->Subtract(this) != nullptr;
+      return UIW_WINDOW::Event(event);
+    }
+    bool answered = true;
+  } modal;
+  kit.display->input = {UI_EVENT(30000)};
+  EXPECT_EQ(kit.wm().Execute(&modal), CMD_CANCEL);
+  EXPECT_FALSE(modal.answered);
+  EXPECT_FALSE(kit.wm().Contains(&modal));
+  EXPECT_EQ(kit.wm().Modal(), nullptr);
+}
+
 TEST(KitModal, AMessageBoxOverAFormAnswersOkAndCancel) {
   struct CASE {
     const char* name;
