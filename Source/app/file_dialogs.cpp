@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/loaded_data.h"
 #include "app/main_window.h"
+#include "app/window_factory.h"
 #include "app/window_table.h"
 #include "kit/button.h"
 #include "kit/combo_box.h"
@@ -561,6 +562,11 @@ bool unmodified_or_asked() { return !(main_window && main_window->modified) || a
 
 C_FILE_OPEN_WINDOW::C_FILE_OPEN_WINDOW(int number) : C_FILE_DIALOG(number, false) { attach(this, number); }
 
+std::unique_ptr<C_WINDOW> C_FILE_OPEN_WINDOW::Open(const WINDOW_REQUEST& request) {
+  start_decode();
+  return std::make_unique<C_FILE_OPEN_WINDOW>(request.number);
+}
+
 bool C_FILE_OPEN_WINDOW::MayRead(int type, int version) {
   const bool older = version < 13;
   switch (type) {
@@ -690,6 +696,16 @@ C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number, bool newer_format) : C_FILE_D
   }
   for (UI_WINDOW_OBJECT* choice = format_->First(); choice; choice = choice->Next()) choice->userFunction = dialog_hook;
   attach(this, number);
+}
+
+std::unique_ptr<C_WINDOW> C_FILE_SAVE_WINDOW::Open(const WINDOW_REQUEST& request) {
+  const CODEPLUG_CONTEXT& context = edit_codeplug.context;
+  if (!context.NetworkLoaded() && !context.PersonalityLoaded()) {
+    message_box_format(MSG_NOTHING_LOADED, 0);
+    return nullptr;
+  }
+  if (!step_button_check()) return nullptr;
+  return std::make_unique<C_FILE_SAVE_WINDOW>(request.number, request.newerFormat);
 }
 
 std::string C_FILE_SAVE_WINDOW::FirstFilter() const {

@@ -22,6 +22,7 @@
 
 class UIW_VT_LIST;
 class C_FILE_STREAM;
+struct WINDOW_REQUEST;
 
 // The file name last accepted in a file dialog, without its directory: the source name of data
 // loaded from a file and the name the save dialog offers. (The directory last used is
@@ -113,6 +114,8 @@ class C_FILE_DIALOG : public C_WINDOW {
 class C_FILE_OPEN_WINDOW : public C_FILE_DIALOG {
  public:
   explicit C_FILE_OPEN_WINDOW(int number);
+  // Opens the dialog, with the decoder's abort and overflow marks cleared for the file it reads.
+  static std::unique_ptr<C_WINDOW> Open(const WINDOW_REQUEST& request);
 
  protected:
   void Accept() override;
@@ -129,6 +132,9 @@ class C_FILE_SAVE_WINDOW : public C_FILE_DIALOG {
   // With `newer_format`, "Newer codeplug format" starts ticked (data of version 15 or later are
   // saved in it anyway, without the box).
   explicit C_FILE_SAVE_WINDOW(int number, bool newer_format = false);
+  // Opens the dialog when there is something to save (message 125 when nothing is loaded) and a
+  // radio of several personalities without a button that steps through them is not refused.
+  static std::unique_ptr<C_WINDOW> Open(const WINDOW_REQUEST& request);
   int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) override;
 
  protected:

@@ -1,6 +1,7 @@
 #include "app/radio_transfer_window.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -173,6 +174,15 @@ C_RADIO_TRANSFER_WINDOW::C_RADIO_TRANSFER_WINDOW(int number, int target) : C_WIN
     ui_window_manager->Center(this);
     ui_window_manager->Add(this);
   }
+}
+
+std::unique_ptr<C_WINDOW> C_RADIO_TRANSFER_WINDOW::Open(const WINDOW_REQUEST& request) {
+  int target = unchecked_write_target();
+  const bool checked = request.number == W_RADIO_WRITE_NETWORK || request.number == W_RADIO_WRITE_PERSONALITY ||
+                       request.number == W_RADIO_WRITE_ALL;
+  if (checked && !write_pre_check(target)) return nullptr;
+  start_decode();
+  return std::make_unique<C_RADIO_TRANSFER_WINDOW>(request.number, target);
 }
 
 C_RADIO_TRANSFER_WINDOW::~C_RADIO_TRANSFER_WINDOW() {
