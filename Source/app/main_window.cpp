@@ -17,6 +17,7 @@
 #include "app/menu_rules.h"
 #include "services/messages.h"
 #include "app/file_dialogs.h"
+#include "app/help_commands.h"
 #include "app/help_index_window.h"
 #include "app/model_numbers_window.h"
 #include "app/print_window.h"
@@ -141,18 +142,14 @@ C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& languag
   messages_ = std::make_unique<KIT_MESSAGE_TABLE>(ui_default_storage(), "KPV_MSG_TABLE");
   InstallMessageTable();
   current_language = language.substr(0, 2);
-  help_index_ = std::make_unique<C_HELP_INDEX_WINDOW>(this, C_HELP_INDEX_WINDOW::HELP_INDEX, "kpvhlp_d." + current_language);
-  manual_ = std::make_unique<C_HELP_INDEX_WINDOW>(this, C_HELP_INDEX_WINDOW::MANUAL, "kpvumd." + current_language);
+  help_ = std::make_unique<C_HELP_COMMANDS>(*this, current_language);
   hotKey = 255;
   windowListCount = 0;
   ShowPersonalitySource();
 }
 
 C_MAIN_WINDOW::~C_MAIN_WINDOW() {
-  // The help windows are this window's own, not its children's: they leave the tree first.
-  for (C_HELP_INDEX_WINDOW* help : {help_index_.get(), manual_.get()}) {
-    if (help && help->Parent() == this) UI_WINDOW_OBJECT::Subtract(help).release();
-  }
+  help_.reset();
   if (messages_ && current_message_table() == messages_.get()) set_message_table(nullptr);
   if (main_window == this) main_window = nullptr;
 }
@@ -743,37 +740,15 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
       if (!event.text.empty()) FocusField(opened, event.text);
       return 0;
     }
-    case CMD_HELP_INDEX:
-      if (help_index_) help_index_->ShowContext(0);
-      return 0;
-    case CMD_MANUAL:
-      if (manual_) manual_->ShowContext(0);
-      return 0;
-    case CMD_WINDOW_HELP:
-      WindowHelp();
-      return 0;
-    case CMD_FIELD_HELP:
-      FieldHelp();
-      return 0;
     case EVENT_MODEL_CHANGED:
       ModelChanged(event.data != 0);
       return 0;
     default:
+      // The Help menu's commands.
+      if (help_ && help_->Command(event.type)) return 0;
       break;
   }
   return S_UNKNOWN;
-}
-
-bool C_MAIN_WINDOW::FitChild(UIW_WINDOW& window) {
-  const UI_REGION screen = ScreenRegion();
-  return window.FitInto(screen.Width(), screen.Height());
-}
-
-void C_MAIN_WINDOW::FitChildWindows() {
-  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
-    if (!is_window(child) || child->FillsArea()) continue;
-    if (FitChild(*static_cast<UIW_WINDOW*>(child))) child->Event(UI_EVENT(S_CHANGED));
-  }
 }
 
 void C_MAIN_WINDOW::PlaceKeysLine() {
@@ -801,7 +776,7 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
     case S_MDICHILD_CLOSE:
       return CloseCurrentChild();
     case CMD_HELP:
-      if (HelpKey()) return 0;
+      if (help_ && help_->HelpKey()) return 0;
       break;  // the current child window's own help
     default:
       break;
@@ -819,52 +794,9 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
   return UIW_WINDOW::Event(event);
 }
 
-// --- help -----------------------------------------------------------------------------------------
-
-bool C_MAIN_WINDOW::PresentHelpWindow(int number) {
-  for (C_HELP_INDEX_WINDOW* help : {help_index_.get(), manual_.get()}) {
-    if (help && help->Number() == number) {
-      help->Present();
-      return true;
-    }
-  }
-  return false;
-}
-
-UIW_WINDOW* C_MAIN_WINDOW::HelpChild() const {
-  UI_WINDOW_OBJECT* q = Current();
-  if (q && q->TypeID() == ID::TOOL_BAR) q = Last();
-  return is_window(q) ? static_cast<UIW_WINDOW*>(q) : nullptr;
-}
-
-void C_MAIN_WINDOW::WindowHelp() {
-  const UIW_WINDOW* child = HelpChild();
-  if (help_index_) help_index_->ShowTopic(window_help_topic(child ? child->stringID : stringID), {});
-}
-
-void C_MAIN_WINDOW::FieldHelp() {
-  const UIW_WINDOW* child = HelpChild();
-  std::string field_topic;
-  if (child) {
-    const UI_WINDOW_OBJECT* q = help_object(*child);
-    if (help_field(q)) field_topic = field_help_topic(q->stringID);
-  }
-  if (help_index_) help_index_->ShowTopic(field_topic, window_help_topic(child ? child->stringID : stringID));
-}
-
-bool C_MAIN_WINDOW::HelpKey() {
-  const UIW_WINDOW* child = HelpChild();
-  if (!child) {
-    WindowHelp();  // no window open: the main window's own topic
-    return true;
-  }
-  if (!is_form_kind(window_table_find_by_name(child->stringID).kind)) return false;
-  // On a form's field, the help index shows the field's topic; elsewhere the form answers.
-  const std::string field_topic = focus_field_topic(*child);
-  if (field_topic.empty()) return false;
-  if (help_index_) help_index_->ShowTopic(field_topic, window_help_topic(child->stringID));
-  return true;
-}
+C_HELP_INDEX_WINDOW* C_MAIN_WINDOW::HelpIndex() const { return help_ ? help_->Index() : nullptr; }
+C_HELP_INDEX_WINDOW* C_MAIN_WINDOW::ManualWindow() const { return help_ ? help_->Manual() : nullptr; }
+bool C_MAIN_WINDOW::PresentHelpWindow(int number) { return help_ && help_->Present(number); }
 
 void C_MAIN_WINDOW::FocusField(int number, const std::string& name) {
   C_WINDOW* form = window_table_find_by_number(number).open;
