@@ -3,6 +3,10 @@
 // loaded data. It holds the message table of the running language, the modified flag, the
 // displays of what is loaded and where it came from, and takes the menu commands: numbers it does
 // not handle itself are window numbers, which its window factory opens.
+//
+// main_window.cpp builds it and takes its events and commands, the loaded data and the sources;
+// main_window_children.cpp places, closes and lists its child windows; window_factory.cpp opens
+// them (OpenWindow); the help commands are C_HELP_COMMANDS's (help_commands.h).
 
 #include <memory>
 #include <string>
@@ -73,8 +77,9 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   static std::string SourceText(const DATA_SOURCE& source);
 
   // --- child windows ------------------------------------------------------------------------------
-  // Opens the window of a number (or its variant for the loaded data), or brings it to the front
-  // when it is open. Answers the number after the choice of variant.
+  // Opens the window of a number (or its variant for the loaded data) by the window table's
+  // constructor, or brings it to the front when it is open. Answers the number after the choice
+  // of variant.
   int OpenWindow(int number);
   // Closes the child window of that name, if one is open.
   void CloseChildWindow(const std::string& name);
