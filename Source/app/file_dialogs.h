@@ -52,10 +52,15 @@ class C_FILE_DIALOG : public C_WINDOW {
   const std::vector<FILE_PLACE>& Places() const { return places_; }
   // How many times a file's description was read.
   int DescriptionReads() const { return descriptionReads_; }
+  // Asks the user a question of the dialogs (OK or Cancel); true on OK.
+  static bool Ask(int message);
 
  protected:
   // What OK does with the file; the dialog stays open unless it closes itself.
   virtual void Accept() = 0;
+  // A dialog that loaded centres itself, joins the window manager and is the window table's open
+  // window of its number.
+  void Attach(int number);
   // The whole path of the name in the name field: empty without a name or with a pattern. Notes
   // the name in last_file_name, and the directory, when it is there, in data_directory and in the
   // configuration for the next start.
