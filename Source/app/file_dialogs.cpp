@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/loaded_data.h"
 #include "app/main_window.h"
+#include "app/window_factory.h"
 #include "app/window_table.h"
 #include "kit/button.h"
 #include "kit/combo_box.h"
@@ -18,12 +19,10 @@
 #include "kit/vt_list.h"
 #include "kit/window_manager.h"
 #include "radio/codeplug_file.h"
-#include "radio/codeplug_file_old.h"
 #include "radio/stream.h"
 #include "records/codeplug.h"
 #include "records/version_gates.h"
 #include "services/config.h"
-#include "services/cursor.h"
 #include "services/error_status.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
@@ -504,20 +503,21 @@ int C_FILE_DIALOG::Event(const UI_EVENT& event) {
   }
 }
 
-// --- open -----------------------------------------------------------------------------------------
+bool C_FILE_DIALOG::Ask(int message) { return message_box(MSG_CAPTION, message, 1) != 0; }
+
+void C_FILE_DIALOG::Attach(int number) {
+  if (failed) return;
+  if (ui_window_manager) {
+    ui_window_manager->Center(this);
+    ui_window_manager->Add(this);
+  }
+  window_table_find_by_number(number).open = this;
+  hotKey = 255;
+}
+
+// --- save -----------------------------------------------------------------------------------------
 
 namespace {
-
-// Attaches a dialog that loaded as the factory's dialogs are attached.
-void attach(C_WINDOW* dialog, int number) {
-  if (dialog->failed) return;
-  if (ui_window_manager) {
-    ui_window_manager->Center(dialog);
-    ui_window_manager->Add(dialog);
-  }
-  window_table_find_by_number(number).open = dialog;
-  dialog->hotKey = 255;
-}
 
 // The parts the save dialog writes: the format choice, the file type, the filter that lists its
 // files and their ending.
@@ -540,131 +540,7 @@ const SAVED_PART* saved_part(const UI_WINDOW_OBJECT* choice) {
   return nullptr;
 }
 
-bool complete_usable() {
-  const CODEPLUG_CONTEXT& context = edit_codeplug.context;
-  if (context.CompleteLoaded() && context.CompleteValid()) return true;
-  message_box(MSG_CAPTION, MSG_LOAD_COMPLETE_FIRST, 0);
-  return false;
-}
-
-bool trunked() {
-  if (edit_codeplug.current_kind == C_PERSONALITY::KIND_TRUNKED) return true;
-  message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 1);
-  return false;
-}
-
-bool ask(int message) { return message_box(MSG_CAPTION, message, 1) != 0; }
-
-bool unmodified_or_asked() { return !(main_window && main_window->modified) || ask(MSG_ASK_MODIFIED); }
-
 }  // namespace
-
-C_FILE_OPEN_WINDOW::C_FILE_OPEN_WINDOW(int number) : C_FILE_DIALOG(number, false) { attach(this, number); }
-
-bool C_FILE_OPEN_WINDOW::MayRead(int type, int version) {
-  const bool older = version < 13;
-  switch (type) {
-    case FILE_TYPE::NETWORK:
-      return complete_usable() && trunked() && (!older || ask(MSG_ASK_OLDER_VERSION)) && unmodified_or_asked();
-    case FILE_TYPE::PERSONALITY:
-      return complete_usable() && ask(MSG_ASK_LOAD_PERSONALITY) && unmodified_or_asked() &&
-             (!older || ask(MSG_ASK_OLDER_VERSION));
-    case FILE_TYPE::COMPLETE:
-      return unmodified_or_asked() && (!older || version == 8 || version == 9 || ask(MSG_ASK_OLDER_VERSION));
-    case FILE_TYPE::OLD_512_NETWORK:
-    case FILE_TYPE::OLD_768_NETWORK:
-      return complete_usable() && trunked() && ask(MSG_ASK_OLDER_VERSION) && unmodified_or_asked();
-    case FILE_TYPE::OLD_512_PERSONALITY:
-    case FILE_TYPE::OLD_768_PERSONALITY:
-      return complete_usable() && unmodified_or_asked() && ask(MSG_ASK_OLDER_VERSION);
-    case FILE_TYPE::OLD_512_COMPLETE:
-    case FILE_TYPE::OLD_768_COMPLETE:
-      return unmodified_or_asked() && ask(MSG_ASK_OLDER_VERSION);
-    default:
-      return true;
-  }
-}
-
-int C_FILE_OPEN_WINDOW::Read(int type, C_FILE_STREAM& stream) {
-  const int format = type >= FILE_TYPE::OLD_768_NETWORK ? 768 : 512;
-  switch (type) {
-    case FILE_TYPE::NETWORK: {
-      const int read = C_NETWORK_FILE(&stream).Read(&edit_codeplug);
-      message_box(MSG_CAPTION, MSG_NETWORK_FILE_READ, 0);
-      return read;
-    }
-    case FILE_TYPE::PERSONALITY:
-      return C_PERSONALITY_FILE(&stream).Read(&edit_codeplug);
-    case FILE_TYPE::COMPLETE:
-      return C_COMPLETE_FILE(&stream).Read(&edit_codeplug);
-    case FILE_TYPE::OLD_512_NETWORK:
-    case FILE_TYPE::OLD_768_NETWORK:
-      return C_OLD_NETWORK_FILE(&stream).ReadOld(&edit_codeplug, format);
-    case FILE_TYPE::OLD_512_PERSONALITY:
-    case FILE_TYPE::OLD_768_PERSONALITY:
-      return C_OLD_PERSONALITY_FILE(&stream).ReadOld(&edit_codeplug, format);
-    case FILE_TYPE::OLD_512_COMPLETE:
-    case FILE_TYPE::OLD_768_COMPLETE:
-      return C_OLD_COMPLETE_FILE(&stream).ReadOld(&edit_codeplug, format);
-    default:
-      error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
-      return 1;
-  }
-}
-
-void C_FILE_OPEN_WINDOW::Accept() {
-  const CODEPLUG_CONTEXT& context = edit_codeplug.context;
-  if (context.NetworkLoaded() || context.PersonalityLoaded()) edit_codeplug.StoreCurrentIntoEntry();
-  const C_LOAD_STATE before = C_LOAD_STATE::Save();
-  const std::unique_ptr<C_FILE_STREAM> file = FileToRead();
-  if (!file) return;
-  C_FILE_STREAM& stream = *file;
-  char version_text[7] = {};
-  codeplug_file_version_text(stream, version_text);
-  const int version = version_text_value(std::string(version_text, 6));  // its first byte may be 0
-  const int type = codeplug_file_type(stream);
-  if (!MayRead(type, version)) return;
-  start_decode();
-  const int read = Read(type, stream);
-  stream.Close();
-  const bool complete = type == FILE_TYPE::COMPLETE || type == FILE_TYPE::OLD_512_COMPLETE || type == FILE_TYPE::OLD_768_COMPLETE;
-  const bool network = type == FILE_TYPE::NETWORK || type == FILE_TYPE::OLD_512_NETWORK || type == FILE_TYPE::OLD_768_NETWORK;
-  if (read == 2 && complete) {
-    message_box_format(MSG_NEED_COMPLETE_IMAGE, 0);
-    return;
-  }
-  if (decode_aborted() || read != 0) {
-    // Whatever the reader took in goes: the documents are what they were before OK.
-    edit_codeplug = reference_codeplug;
-    before.Restore();
-    if (personality_overflow_set()) {
-      message_box(MSG_CAPTION, MSG_TOO_MANY_PERSONALITIES, 1);
-      Close();
-    } else if (decode_aborted()) {
-      message_box(MSG_CAPTION, MSG_DECODE_ABANDONED, 1);
-      Close();
-    } else {
-      error_status.Show();
-    }
-    return;
-  }
-  if (!main_window) return;
-  main_window->modified = 0;
-  if (complete) {
-    complete_read_from_radio = 0;
-    if (main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, last_file_name, 13) == 1) Close();
-    for (int n = 1; n <= edit_codeplug.PersonalityCount(); ++n) {
-      main_window->SetPersonalitySource(SOURCE_KIND::FILE, last_file_name, n);
-      main_window->SetNetworkSource(SOURCE_KIND::FILE, last_file_name, n);
-    }
-    main_window->ShowPersonalitySource();
-  } else if (main_window->DataLoaded(network ? LOADED::NETWORK : LOADED::PERSONALITY, SOURCE_KIND::FILE, last_file_name,
-                                     12) == 1) {
-    Close();
-  }
-}
-
-// --- save -----------------------------------------------------------------------------------------
 
 C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number, bool newer_format) : C_FILE_DIALOG(number, false) {
   if (failed) return;
@@ -689,7 +565,17 @@ C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number, bool newer_format) : C_FILE_D
     newer_->woStatus |= WOS_SELECTED;
   }
   for (UI_WINDOW_OBJECT* choice = format_->First(); choice; choice = choice->Next()) choice->userFunction = dialog_hook;
-  attach(this, number);
+  Attach(number);
+}
+
+std::unique_ptr<C_WINDOW> C_FILE_SAVE_WINDOW::Open(const WINDOW_REQUEST& request) {
+  const CODEPLUG_CONTEXT& context = edit_codeplug.context;
+  if (!context.NetworkLoaded() && !context.PersonalityLoaded()) {
+    message_box_format(MSG_NOTHING_LOADED, 0);
+    return nullptr;
+  }
+  if (!step_button_check()) return nullptr;
+  return std::make_unique<C_FILE_SAVE_WINDOW>(request.number, request.newerFormat);
 }
 
 std::string C_FILE_SAVE_WINDOW::FirstFilter() const {
@@ -727,12 +613,12 @@ void C_FILE_SAVE_WINDOW::Accept() {
     message_box_format(MSG_EXTENSION_TOO_LONG, 0);
     return;
   }
-  if ((name.find('.') == std::string::npos || lower(ending) != part->ending) && !ask(MSG_ASK_EXTENSION)) return;
+  if ((name.find('.') == std::string::npos || lower(ending) != part->ending) && !Ask(MSG_ASK_EXTENSION)) return;
   if (is_directory(path)) {
     message_box_format(MSG_FILE_NOT_FOUND, 0);
     return;
   }
-  if (is_file(path) && !ask(MSG_ASK_OVERWRITE)) return;
+  if (is_file(path) && !Ask(MSG_ASK_OVERWRITE)) return;
   if (type == FILE_TYPE::NETWORK && edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
     message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 1);
     return;
@@ -762,32 +648,5 @@ void C_FILE_SAVE_WINDOW::Accept() {
   }
   main_window->modified = 0;
   main_window->ShowPersonalitySource();
-  Close();
-}
-
-// --- option board ---------------------------------------------------------------------------------
-
-C_OPTION_BOARD_OPEN_WINDOW::C_OPTION_BOARD_OPEN_WINDOW(int number) : C_FILE_DIALOG(number, true) { attach(this, number); }
-
-void C_OPTION_BOARD_OPEN_WINDOW::Accept() {
-  const std::unique_ptr<C_FILE_STREAM> file = FileToRead();
-  if (!file) return;
-  C_FILE_STREAM& stream = *file;
-  clear_decode_abort();
-  const bool read = C_OPTION_BOARD_FILE(&stream).Read(&edit_codeplug) == 0 && !decode_aborted();
-  stream.Close();
-  if (read) {
-    edit_codeplug.context.SetOptionBoardLoaded(1);
-    if (main_window) main_window->ShowOptionBoardSource(SOURCE_KIND::FILE, last_file_name);
-    const C_OPTION_BOARD_DATA& board = edit_codeplug.directory.radio_wide.mobile_parameters.menu_options.option_board_data;
-    message_box_format(MSG_OPTION_BOARD, 0, static_cast<long>(board.columns.GetValue()),
-                       static_cast<long>(board.rows.GetValue()));
-  } else {
-    // What the reader took in goes.
-    edit_codeplug = reference_codeplug;
-    edit_codeplug.context.SetOptionBoardLoaded(0);
-    if (main_window) main_window->ShowOptionBoardSource(SOURCE_KIND::FILE, {});
-    message_box_format(MSG_OPTION_BOARD_READ_FAILED, 0);
-  }
   Close();
 }

@@ -22,6 +22,7 @@
 
 class UIW_VT_LIST;
 class C_FILE_STREAM;
+struct WINDOW_REQUEST;
 
 // The file name last accepted in a file dialog, without its directory: the source name of data
 // loaded from a file and the name the save dialog offers. (The directory last used is
@@ -51,10 +52,15 @@ class C_FILE_DIALOG : public C_WINDOW {
   const std::vector<FILE_PLACE>& Places() const { return places_; }
   // How many times a file's description was read.
   int DescriptionReads() const { return descriptionReads_; }
+  // Asks the user a question of the dialogs (OK or Cancel); true on OK.
+  static bool Ask(int message);
 
  protected:
   // What OK does with the file; the dialog stays open unless it closes itself.
   virtual void Accept() = 0;
+  // A dialog that loaded centres itself, joins the window manager and is the window table's open
+  // window of its number.
+  void Attach(int number);
   // The whole path of the name in the name field: empty without a name or with a pattern. Notes
   // the name in last_file_name, and the directory, when it is there, in data_directory and in the
   // configuration for the next start.
@@ -113,6 +119,8 @@ class C_FILE_DIALOG : public C_WINDOW {
 class C_FILE_OPEN_WINDOW : public C_FILE_DIALOG {
  public:
   explicit C_FILE_OPEN_WINDOW(int number);
+  // Opens the dialog, with the decoder's abort and overflow marks cleared for the file it reads.
+  static std::unique_ptr<C_WINDOW> Open(const WINDOW_REQUEST& request);
 
  protected:
   void Accept() override;
@@ -129,6 +137,9 @@ class C_FILE_SAVE_WINDOW : public C_FILE_DIALOG {
   // With `newer_format`, "Newer codeplug format" starts ticked (data of version 15 or later are
   // saved in it anyway, without the box).
   explicit C_FILE_SAVE_WINDOW(int number, bool newer_format = false);
+  // Opens the dialog when there is something to save (message 125 when nothing is loaded) and a
+  // radio of several personalities without a button that steps through them is not refused.
+  static std::unique_ptr<C_WINDOW> Open(const WINDOW_REQUEST& request);
   int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) override;
 
  protected:

@@ -1,58 +1,36 @@
 #include "app/main_window.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <utility>
 #include <vector>
 
-#include "services/busy.h"
-#include "services/config.h"
-#include "app/config_window.h"
-#include "services/error_status.h"
-#include "app/error_list_window.h"
+#include "app/help_commands.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
 #include "app/loaded_data.h"
 #include "app/menu_rules.h"
-#include "services/messages.h"
-#include "app/file_dialogs.h"
-#include "app/help_index_window.h"
-#include "app/model_numbers_window.h"
-#include "app/print_window.h"
-#include "app/radio_info_window.h"
-#include "app/radio_transfer_window.h"
-#include "app/startup_window.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
-#include "forms/conv_details_window.h"
-#include "forms/define_grps_window.h"
 #include "forms/field_dictionary.h"
-#include "forms/row_editors.h"
-#include "forms/sdef_char_window.h"
-#include "forms/field_editor.h"
 #include "forms/field_prompts.h"
-#include "forms/find_field_window.h"
-#include "forms/help_window.h"
 #include "forms/window.h"
-#include "forms/window_variant.h"
 #include "kit/commands.h"
 #include "kit/event_manager.h"
 #include "kit/kit.h"
-#include "kit/menu.h"
-#include "kit/table.h"
 #include "kit/window_manager.h"
-#include "services/cursor.h"
-#include "params/error_list.h"
-#include "kit/display.h"
 #include "radio/codeplug_file.h"
-#include "records/model_table.h"
 #include "radio/radio_protocol.h"
-#include "radio/serial_link.h"
 #include "records/codeplug.h"
+#include "records/model_table.h"
+#include "services/busy.h"
 #include "services/command_numbers.h"
+#include "services/config.h"
+#include "services/cursor.h"
+#include "services/error_status.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 #include "services/window_numbers.h"
 
 C_MAIN_WINDOW* main_window = nullptr;
@@ -67,34 +45,10 @@ void take_window_titles() {
   }
 }
 
-// The lines at the foot of the client area that a centred child window leaves out of its reckoning.
-constexpr int CENTRE_ROWS_KEPT = 3;
-
 void remove_menu_item(UI_WINDOW_OBJECT& window, const char* name) {
   UI_WINDOW_OBJECT* item = window.FindChild(name);
   if (!item || !item->Parent()) return;
   item->Parent()->Subtract(item).reset();
-}
-
-bool is_window(const UI_WINDOW_OBJECT* object) { return object && object->TypeID() == ID::WINDOW; }
-
-bool is_form_kind(int kind) { return kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM; }
-
-// An entry of the Window menu. One that stands for the help index or the manual brings it to the
-// front; another sends its number, as menu items do.
-class C_WINDOW_LIST_ITEM : public UIW_POP_UP_ITEM {
- public:
-  using UIW_POP_UP_ITEM::UIW_POP_UP_ITEM;
-  int Event(const UI_EVENT& event) override {
-    if (event.type == L_SELECT && !IsNonSelectable() && main_window && main_window->PresentHelpWindow(static_cast<int>(value))) {
-      return 0;
-    }
-    return UIW_POP_UP_ITEM::Event(event);
-  }
-};
-
-void put_event(const UI_EVENT& event) {
-  if (ui_event_manager) ui_event_manager->Put(event);
 }
 
 // Every item below a menu object, at any depth.
@@ -143,18 +97,14 @@ C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& languag
   messages_ = std::make_unique<KIT_MESSAGE_TABLE>(ui_default_storage(), "KPV_MSG_TABLE");
   InstallMessageTable();
   current_language = language.substr(0, 2);
-  help_index_ = std::make_unique<C_HELP_INDEX_WINDOW>(this, C_HELP_INDEX_WINDOW::HELP_INDEX, "kpvhlp_d." + current_language);
-  manual_ = std::make_unique<C_HELP_INDEX_WINDOW>(this, C_HELP_INDEX_WINDOW::MANUAL, "kpvumd." + current_language);
+  help_ = std::make_unique<C_HELP_COMMANDS>(*this, current_language);
   hotKey = 255;
   windowListCount = 0;
   ShowPersonalitySource();
 }
 
 C_MAIN_WINDOW::~C_MAIN_WINDOW() {
-  // The help windows are this window's own, not its children's: they leave the tree first.
-  for (C_HELP_INDEX_WINDOW* help : {help_index_.get(), manual_.get()}) {
-    if (help && help->Parent() == this) UI_WINDOW_OBJECT::Subtract(help).release();
-  }
+  help_.reset();
   if (messages_ && current_message_table() == messages_.get()) set_message_table(nullptr);
   if (main_window == this) main_window = nullptr;
 }
@@ -175,7 +125,6 @@ void C_MAIN_WINDOW::TakeOver(C_MAIN_WINDOW& previous) {
   // The open forms open again here, in this window's language, in the order they were opened.
   std::vector<int> forms;
   for (UI_WINDOW_OBJECT* child = previous.First(); child; child = child->Next()) {
-    if (!is_window(child)) continue;
     const WINDOW_ENTRY& row = window_table_find_by_name(child->stringID);
     if (is_form_kind(row.kind) && row.open == child) forms.push_back(row.number);
   }
@@ -185,22 +134,6 @@ void C_MAIN_WINDOW::TakeOver(C_MAIN_WINDOW& previous) {
   ShowPersonalitySource();
   UpdateMenus(0);
   for (int number : forms) OpenWindow(number);
-}
-
-int C_MAIN_WINDOW::IsKindOpen(int kind) {
-  C_WINDOW_TABLE_WALK walk;
-  for (WINDOW_ENTRY* row = &walk.First(); row->kind != 0; row = &walk.Next()) {
-    if (row->kind == kind && row->open) return 1;
-  }
-  return 0;
-}
-
-int C_MAIN_WINDOW::IsWindowOpen(int number) {
-  C_WINDOW_TABLE_WALK walk;
-  for (WINDOW_ENTRY* row = &walk.First(); row->kind != 0; row = &walk.Next()) {
-    if (row->number == number && row->open) return 1;
-  }
-  return 0;
 }
 
 // --- the loaded data ------------------------------------------------------------------------------
@@ -316,356 +249,7 @@ void C_MAIN_WINDOW::ShowOptionBoardSource(int kind, const std::string& text) {
   show_text(optionBoardSource, SourceText(sources.OptionBoard()));
 }
 
-// --- child windows --------------------------------------------------------------------------------
-
-UIW_WINDOW* C_MAIN_WINDOW::CurrentChildWindow() const {
-  UI_WINDOW_OBJECT* child = Current();
-  return is_window(child) ? static_cast<UIW_WINDOW*>(child) : nullptr;
-}
-
-void C_MAIN_WINDOW::DeleteChild(UI_WINDOW_OBJECT* child) {
-  child->Event(UI_EVENT(S_DEINITIALIZE));
-  if (child->Parent() != this) return;
-  if (is_help_index_window(child)) {
-    // Only taken off the screen: the main window keeps it for the next time.
-    Subtract(child).release();
-    return;
-  }
-  Subtract(child).reset();
-}
-
-void C_MAIN_WINDOW::CloseChildWindow(const std::string& name) {
-  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
-    if (!is_window(child) || child->stringID != name) continue;
-    RemoveWindowItem(name);
-    DeleteChild(child);
-    UpdateMenus(0);  // the menus that an open window kept closed
-    return;
-  }
-}
-
-void C_MAIN_WINDOW::CloseChildWindows() {
-  bool closed = false;
-  for (UI_WINDOW_OBJECT* child = First(); child;) {
-    UI_WINDOW_OBJECT* next = child->Next();
-    if (is_window(child) && child->stringID != "W_ERROR_LIST") {
-      RemoveWindowItem(child->stringID);
-      DeleteChild(child);
-      closed = true;
-    }
-    child = next;
-  }
-  if (closed) {
-    UpdateMenus(0);
-    UI_EVENT redisplay(S_REDISPLAY);
-    redisplay.target = this;
-    put_event(redisplay);
-  }
-}
-
-UI_REGION C_MAIN_WINDOW::ChildArea(const UI_WINDOW_OBJECT& child, int width, int height) const {
-  if (is_window(&child) && !child.FillsArea()) return {0, 0, width - 1, height - 1};
-  UI_REGION area = UIW_WINDOW::ChildArea(child, width, height);
-  // A maximised child leaves the line of keys in view.
-  if (is_window(&child) && area.Height() > 2) --area.bottom;
-  return area;
-}
-
-UI_REGION C_MAIN_WINDOW::ClientArea() const {
-  const UI_REGION screen = ScreenRegion();
-  return UIW_WINDOW::ChildArea(*this, screen.Width(), screen.Height());
-}
-
-void C_MAIN_WINDOW::AttachChild(UIW_WINDOW* window, bool centred) {
-  const UI_REGION client = ClientArea();
-  const int width = window->relative.Width(), height = window->relative.Height();
-  // At the client area's top left, or in the middle of the client area less its last three
-  // lines (the line of key hints and the space above it); a window too large for it moves left
-  // and up over the frame and the menu bar as far as it must, so that its lower part with its
-  // buttons stays in view, and comes back when this window grows again (FitChildWindows).
-  int left = client.left, top = client.top;
-  if (centred) {
-    left += std::max(0, (client.Width() - width) / 2);
-    top += std::max(0, (client.Height() - CENTRE_ROWS_KEPT - height) / 2);
-  }
-  window->relative = {left, top, left + width - 1, top + height - 1};
-  FitChild(*window);
-  UI_WINDOW_OBJECT* previous = nullptr;
-  for (UI_WINDOW_OBJECT* child = Last(); child; child = child->Previous()) {
-    if (is_window(child)) {
-      previous = child;
-      break;
-    }
-  }
-  Add(window);
-  if (window->Parent() != this) return;
-  UI_EVENT noted(S_REGION_NEW);
-  noted.region = window->relative;
-  Event(noted);
-  if (previous) {
-    UI_EVENT old(S_REGION_OLD);
-    old.region = previous->relative;
-    Event(old);
-  }
-  window->hotKey = 255;
-}
-
-void C_MAIN_WINDOW::AttachOpenChild(C_WINDOW* window, int number, bool centred) {
-  window_table_find_by_number(number).open = window;
-  AttachChild(window, centred);
-}
-
-void C_MAIN_WINDOW::PostCloseCurrentChild() {
-  UI_EVENT close(S_MDICHILD_CLOSE);
-  close.target = this;
-  put_event(close);
-}
-
-void C_MAIN_WINDOW::AttachForm(C_WINDOW* form) {
-  UI_WINDOW_OBJECT* previous = nullptr;
-  for (UI_WINDOW_OBJECT* child = Last(); child; child = child->Previous()) {
-    if (is_window(child)) {
-      previous = child;
-      break;
-    }
-  }
-  const bool maximized = previous && (previous->woStatus & WOS_MAXIMIZED) != 0;
-  AttachChild(form);
-  if (form->Parent() != this) return;
-  if (maximized) form->Event(UI_EVENT(S_MAXIMIZE));
-}
-
-void C_MAIN_WINDOW::ListForm(C_WINDOW* form, int number) {
-  if (!windowMenu) return;
-  UnlistForm(number);
-  std::string title = collected_window_title(number);
-  if (title.empty()) title = form->Title().empty() ? form->stringID : form->Title();
-  auto* item = new UIW_POP_UP_ITEM(title, number, WINDOW_ITEM_FLAGS);
-  item->stringID = "WFM_WINDOW_" + std::to_string(number);
-  windowMenu->Add(item);
-}
-
-void C_MAIN_WINDOW::UnlistForm(int number) {
-  if (!windowMenu) return;
-  for (UI_WINDOW_OBJECT* item = windowMenu->First(); item; item = item->Next()) {
-    if (item->stringID == "WFM_WINDOW_" + std::to_string(number)) {
-      windowMenu->Subtract(item).reset();
-      return;
-    }
-  }
-}
-
-void C_MAIN_WINDOW::AddWindowItem(const std::string& title, int number) {
-  if (windowMenu && !title.empty()) {
-    windowMenu->Add(new C_WINDOW_LIST_ITEM(title, number, WINDOW_ITEM_FLAGS));
-    ++windowListCount;
-  }
-  UpdateMenus(0);
-  ShowPersonalitySource();
-}
-
-void C_MAIN_WINDOW::RemoveWindowItem(const std::string& name) {
-  const WINDOW_ENTRY& row = window_table_find_by_name(name);
-  if (!row.name) return;
-  UnlistForm(row.number);
-  RemoveWindowItemByNumber(row.number);
-}
-
-void C_MAIN_WINDOW::RemoveWindowItemByNumber(int number) {
-  if (number != 0 && windowMenu) {
-    for (UI_WINDOW_OBJECT* item = windowMenu->First(); item; item = item->Next()) {
-      if (item->stringID.empty() && static_cast<std::int16_t>(item->value) == static_cast<std::int16_t>(number)) {
-        windowMenu->Subtract(item).reset();
-        if (windowListCount > 0) --windowListCount;
-        break;
-      }
-    }
-  }
-  UpdateMenus(0);
-  ShowPersonalitySource();
-}
-
-int C_MAIN_WINDOW::OpenWindow(int number) {
-  // "Save in new format..." is the save dialog with the newer format chosen.
-  const bool newer_format = number == CMD_SAVE_NEW_FORMAT;
-  if (newer_format) number = W_FILE_SAVE;
-  int n = window_variant(number, window_variant_facts());
-  if (n == 0) return number;
-  if (n == W_MPT_NETWORK_SPECIFIC || n == W_MPT_NETWORK_SPECIFIC_4) {
-    // The personality forms that show the network identity close first.
-    for (int w : {W_MPT_PERSONALITY_DATA, W_ANN_PERSONALITY_DATA, W_MPT_PERSONALITY_DATA_MPT1327, W_OWN_GROUP_NUMBERS,
-                  W_ANNOUNCE_GRP_NUMBER, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2,
-                  W_OWN_GROUP_NUMBERS_MPT1327, W_ANN_OWN_GROUP_NUMBERS}) {
-      CloseChildWindow(window_table_name(w));
-    }
-  } else if (n == W_CONTROL_CHAN_GRP) {
-    CloseChildWindow(window_table_name(W_CONTROL_CHANNEL_LIST));
-  }
-  WINDOW_ENTRY& row = window_table_find_by_number(n);
-  if (!row.name || window_never_opens(n)) return n;
-  if (row.open) {
-    if (row.open->Parent() == this) {
-      Add(row.open);
-      if (row.open->woStatus & WOS_MINIMIZED) row.open->Event(UI_EVENT(S_RESTORE));
-    } else if (ui_window_manager) {
-      ui_window_manager->Add(row.open);
-    }
-    return n;
-  }
-  C_WINDOW* window = nullptr;
-  if (is_form_kind(row.kind)) {
-    if (FORM_WINDOW_MAKER maker = form_window_maker()) window = maker(this, n);
-  } else if (row.kind == WINDOW_KIND::ROW_DETAILS) {
-    // The details window opens on the channel current in the conventional personality form.
-    const TABLE_ROW channel = conv_details_row();
-    if (!channel.table) {
-      message_box_format(MSG_NO_ROW_SELECTED, 0);
-      return n;
-    }
-    window = new C_CONV_DETAILS_WINDOW(n, channel);
-  } else if (row.kind == WINDOW_KIND::DIALOG) {
-    switch (n) {
-      case W_STARTUP:
-        C_STARTUP_WINDOW::Open();
-        return n;
-      case W_CONFIGURE:
-        window = new C_CONFIG_WINDOW(n);
-        break;
-      case W_FIND_FIELD:
-        window = new C_FIND_FIELD_WINDOW(n);
-        break;
-      case W_MODEL_NUMBERS:
-        window = new C_MODEL_NUMBERS_WINDOW(this, n);
-        break;
-      case W_ERROR_LIST:
-        window = new C_ERROR_LIST_WINDOW(this, n);
-        break;
-      case W_SDEF_CHAR:
-        window = new C_SDEF_CHAR_WINDOW(n);
-        break;
-      case W_DEFINE_GRPS: {
-        // The dialog opens on the control channel current in the control channel list form.
-        const TABLE_ROW channel = define_groups_row_of_form();
-        if (!channel.table) {
-          message_box_format(MSG_NO_ROW_SELECTED, 0);
-          return n;
-        }
-        window = new C_DEFINE_GRPS_WINDOW(n, channel);
-        break;
-      }
-      case W_FILE_OPEN:
-        start_decode();
-        window = new C_FILE_OPEN_WINDOW(n);
-        break;
-      case W_FILE_SAVE: {
-        const CODEPLUG_CONTEXT& context = edit_codeplug.context;
-        if (!context.NetworkLoaded() && !context.PersonalityLoaded()) {
-          message_box_format(MSG_NOTHING_LOADED, 0);
-          return n;
-        }
-        if (!step_button_check()) return n;
-        window = new C_FILE_SAVE_WINDOW(n, newer_format);
-        break;
-      }
-      case W_OPTION_BOARD_FILE_OPEN:
-        window = new C_OPTION_BOARD_OPEN_WINDOW(n);
-        break;
-      case W_RADIO_DIALOG:
-        window = new C_RADIO_DIALOG(n);
-        break;
-      case W_RADIO_INFO:
-        window = new C_RADIO_INFO_WINDOW(this, n);
-        break;
-      case W_PRINT_START:
-        window = new C_PRINT_START_WINDOW(n);
-        break;
-      case W_RADIO_READ_ALL:
-      case W_RADIO_READ_NETWORK:
-      case W_RADIO_READ_PERSONALITY:
-      case W_RADIO_WRITE_UNCHECKED:
-        start_decode();
-        window = new C_RADIO_TRANSFER_WINDOW(n, unchecked_write_target());
-        break;
-      case W_RADIO_WRITE_NETWORK:
-      case W_RADIO_WRITE_PERSONALITY:
-      case W_RADIO_WRITE_ALL: {
-        int target = 13;
-        if (!write_pre_check(target)) return n;
-        start_decode();
-        window = new C_RADIO_TRANSFER_WINDOW(n, target);
-        break;
-      }
-      default:
-        return n;
-    }
-  } else {
-    return n;
-  }
-  if (!window) return n;
-  if (window->failed) {
-    // Taken back from whatever holds it (its parent or the window manager), and deleted.
-    std::unique_ptr<UI_WINDOW_OBJECT> owned = window->Parent() ? window->Parent()->Subtract(window) : nullptr;
-    if (!owned && ui_window_manager) owned = ui_window_manager->Subtract(window);
-    if (!owned) owned.reset(window);
-    return n;
-  }
-  if (is_form_kind(row.kind)) {
-    // The fields of the new form ignore the focus they lose while it is attached.
-    window_opening = true;
-    AttachForm(window);
-    window_opening = false;
-    if (window->Parent() == this) {
-      row.open = window;
-      ListForm(window, n);
-      UpdateMenus(0);
-    }
-  }
-  return n;
-}
-
 // --- events ---------------------------------------------------------------------------------------
-
-int C_MAIN_WINDOW::CloseChild(const UI_WINDOW_OBJECT* object) {
-  // The window named is looked for among the children by its address alone: it may have gone
-  // since the event was posted, and then nothing closes.
-  UI_WINDOW_OBJECT* child = nullptr;
-  if (object) {
-    for (UI_WINDOW_OBJECT* at = First(); at && !child; at = at->Next()) {
-      if (at == object && is_window(at)) child = at;
-    }
-    if (!child) return 0;
-  } else if (is_window(Last())) {
-    child = Last();
-  }
-  if (child && is_help_index_window(child)) {
-    DeleteChild(child);
-    UpdateMenus(0);
-    return 0;
-  }
-  if (child) {
-    RemoveWindowItem(child->stringID);
-    MakeCurrent(child);
-  }
-  const int answer = UIW_WINDOW::Event(UI_EVENT(S_MDICHILD_CLOSE));
-  UpdateMenus(0);
-  return answer;
-}
-
-int C_MAIN_WINDOW::CloseCurrentChild() {
-  UIW_WINDOW* child = CurrentChildWindow();
-  if (!child) return UIW_WINDOW::Event(UI_EVENT(S_MDICHILD_CLOSE));
-  if (is_help_index_window(child)) {
-    DeleteChild(child);
-    UpdateMenus(0);
-    return 0;
-  }
-  RemoveWindowItem(child->stringID);
-  const WINDOW_ENTRY& row = window_table_find_by_name(child->stringID);
-  if (is_form_kind(row.kind) && row.open == child) return child->Event(UI_EVENT(CMD_CANCEL));
-  const int answer = UIW_WINDOW::Event(UI_EVENT(S_MDICHILD_CLOSE));
-  UpdateMenus(0);
-  return answer;
-}
 
 void C_MAIN_WINDOW::NewDocument() {
   if (!message_box(MSG_CAPTION, MSG_ASK_NEW, 1)) return;
@@ -703,27 +287,6 @@ void C_MAIN_WINDOW::ReloadNetworkList() {
   modified = 1;
 }
 
-void C_MAIN_WINDOW::Arrange() {
-  UI_WINDOW_OBJECT* last = nullptr;
-  for (UI_WINDOW_OBJECT* child = Last(); child && !last; child = child->Previous()) {
-    if (is_window(child)) last = child;
-  }
-  if (last && (last->woStatus & WOS_MAXIMIZED)) last->Event(UI_EVENT(S_RESTORE));
-  const UI_REGION client = ClientArea();
-  const int height = client.Height();
-  int x = 0, y = 0;
-  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
-    if (!is_window(child) || (child->woStatus & WOS_MINIMIZED)) continue;
-    const int w = child->relative.Width(), h = child->relative.Height();
-    if (y + 5 * UI_DISPLAY::cellHeight > height) y = 0;
-    UI_EVENT size(S_SIZE);
-    size.region = UI_REGION{x, y, x + w - 1, y + h - 1}.Offset(client.left, client.top);
-    child->Event(size);
-    x += 3 * UI_DISPLAY::cellWidth;
-    y += UI_DISPLAY::cellHeight;
-  }
-}
-
 int C_MAIN_WINDOW::ValidateAndDefer(int number) {
   UIW_WINDOW* child = CurrentChildWindow();
   UI_WINDOW_OBJECT* q = child ? child->Current() : nullptr;
@@ -736,7 +299,7 @@ int C_MAIN_WINDOW::ValidateAndDefer(int number) {
       }
       UI_EVENT leave(S_NON_CURRENT);
       leave.target = q->Root();
-      put_event(leave);
+      ui_put_event(leave);
     } else {
       UI_EVENT validate(EVENT_VALIDATE_FIELD);
       q->UserFunction(validate, 0);
@@ -744,7 +307,7 @@ int C_MAIN_WINDOW::ValidateAndDefer(int number) {
   }
   UI_EVENT open(EVENT_OPEN_VALIDATED, number);
   open.target = this;
-  put_event(open);
+  ui_put_event(open);
   return 0;
 }
 
@@ -831,7 +394,7 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
     case W_RADIO_WRITE_ALL:
       return ValidateAndDefer(event.type);
     case CMD_EXIT:
-      put_event(UI_EVENT(L_EXIT_FUNCTION));
+      ui_put_event(UI_EVENT(L_EXIT_FUNCTION));
       return 0;
     case CMD_CLEAR:
       ClearDocument();
@@ -883,44 +446,15 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
       if (!event.text.empty()) FocusField(opened, event.text);
       return 0;
     }
-    case CMD_HELP_INDEX:
-      if (help_index_) help_index_->ShowContext(0);
-      return 0;
-    case CMD_MANUAL:
-      if (manual_) manual_->ShowContext(0);
-      return 0;
-    case CMD_WINDOW_HELP:
-      WindowHelp();
-      return 0;
-    case CMD_FIELD_HELP:
-      FieldHelp();
-      return 0;
     case EVENT_MODEL_CHANGED:
       ModelChanged(event.data != 0);
       return 0;
     default:
+      // The Help menu's commands.
+      if (help_ && help_->Command(event.type)) return 0;
       break;
   }
   return S_UNKNOWN;
-}
-
-bool C_MAIN_WINDOW::FitChild(UIW_WINDOW& window) {
-  const UI_REGION screen = ScreenRegion();
-  return window.FitInto(screen.Width(), screen.Height());
-}
-
-void C_MAIN_WINDOW::FitChildWindows() {
-  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
-    if (!is_window(child) || child->FillsArea()) continue;
-    if (FitChild(*static_cast<UIW_WINDOW*>(child))) child->Event(UI_EVENT(S_CHANGED));
-  }
-}
-
-void C_MAIN_WINDOW::PlaceKeysLine() {
-  UI_WINDOW_OBJECT* keys = FindChild("WFP_KEYS");
-  const int last = ClientArea().Height() - 1;
-  if (!keys || last < 0) return;
-  keys->relative = UI_REGION{keys->relative.left, last, keys->relative.right, last};
 }
 
 int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
@@ -941,7 +475,7 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
     case S_MDICHILD_CLOSE:
       return CloseCurrentChild();
     case CMD_HELP:
-      if (HelpKey()) return 0;
+      if (help_ && help_->HelpKey()) return 0;
       break;  // the current child window's own help
     default:
       break;
@@ -959,65 +493,6 @@ int C_MAIN_WINDOW::Event(const UI_EVENT& event) {
   return UIW_WINDOW::Event(event);
 }
 
-// --- help -----------------------------------------------------------------------------------------
-
-bool C_MAIN_WINDOW::PresentHelpWindow(int number) {
-  for (C_HELP_INDEX_WINDOW* help : {help_index_.get(), manual_.get()}) {
-    if (help && help->Number() == number) {
-      help->Present();
-      return true;
-    }
-  }
-  return false;
-}
-
-UIW_WINDOW* C_MAIN_WINDOW::HelpChild() const {
-  UI_WINDOW_OBJECT* q = Current();
-  if (q && q->TypeID() == ID::TOOL_BAR) q = Last();
-  return is_window(q) ? static_cast<UIW_WINDOW*>(q) : nullptr;
-}
-
-void C_MAIN_WINDOW::WindowHelp() {
-  const UIW_WINDOW* child = HelpChild();
-  if (help_index_) help_index_->ShowTopic(window_help_topic(child ? child->stringID : stringID), {});
-}
-
-void C_MAIN_WINDOW::FieldHelp() {
-  const UIW_WINDOW* child = HelpChild();
-  std::string field_topic;
-  if (child) {
-    const UI_WINDOW_OBJECT* q = help_object(*child);
-    if (help_field(q)) field_topic = field_help_topic(q->stringID);
-  }
-  if (help_index_) help_index_->ShowTopic(field_topic, window_help_topic(child ? child->stringID : stringID));
-}
-
-bool C_MAIN_WINDOW::HelpKey() {
-  const UIW_WINDOW* child = HelpChild();
-  if (!child) {
-    WindowHelp();  // no window open: the main window's own topic
-    return true;
-  }
-  if (!is_form_kind(window_table_find_by_name(child->stringID).kind)) return false;
-  // On a form's field, the help index shows the field's topic; elsewhere the form answers.
-  const std::string field_topic = focus_field_topic(*child);
-  if (field_topic.empty()) return false;
-  if (help_index_) help_index_->ShowTopic(field_topic, window_help_topic(child->stringID));
-  return true;
-}
-
-void C_MAIN_WINDOW::FocusField(int number, const std::string& name) {
-  C_WINDOW* form = window_table_find_by_number(number).open;
-  if (!form || form->Parent() != this) return;
-  UI_WINDOW_OBJECT* object = form->FindChild(name);
-  if (!object) return;
-  // A column takes the focus in its table's current row; a column the rows cannot give it to (the
-  // table has none, or the column is shown only) leaves it to the table's first stop.
-  for (UI_WINDOW_OBJECT* at = object->Parent(); at && at != form; at = at->Parent()) {
-    if (at->TypeID() != ID::TABLE) continue;
-    std::vector<UI_WINDOW_OBJECT*> stops;
-    at->FocusStops(stops);
-    if (std::find(stops.begin(), stops.end(), object) == stops.end()) object = stops.empty() ? at : stops.front();
-  }
-  if (!object->IsDisabled()) form->MakeCurrent(object);
-}
+C_HELP_INDEX_WINDOW* C_MAIN_WINDOW::HelpIndex() const { return help_ ? help_->Index() : nullptr; }
+C_HELP_INDEX_WINDOW* C_MAIN_WINDOW::ManualWindow() const { return help_ ? help_->Manual() : nullptr; }
+bool C_MAIN_WINDOW::PresentHelpWindow(int number) { return help_ && help_->Present(number); }

@@ -3,6 +3,10 @@
 // loaded data. It holds the message table of the running language, the modified flag, the
 // displays of what is loaded and where it came from, and takes the menu commands: numbers it does
 // not handle itself are window numbers, which its window factory opens.
+//
+// main_window.cpp builds it and takes its events and commands, the loaded data and the sources;
+// main_window_children.cpp places, closes and lists its child windows; window_factory.cpp opens
+// them (OpenWindow); the help commands are C_HELP_COMMANDS's (help_commands.h).
 
 #include <memory>
 #include <string>
@@ -11,6 +15,7 @@
 #include "kit/window.h"
 
 class KIT_MESSAGE_TABLE;
+class C_HELP_COMMANDS;
 class C_HELP_INDEX_WINDOW;
 class C_WINDOW;
 
@@ -72,8 +77,9 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   static std::string SourceText(const DATA_SOURCE& source);
 
   // --- child windows ------------------------------------------------------------------------------
-  // Opens the window of a number (or its variant for the loaded data), or brings it to the front
-  // when it is open. Answers the number after the choice of variant.
+  // Opens the window of a number (or its variant for the loaded data) by the window table's
+  // constructor, or brings it to the front when it is open. Answers the number after the choice
+  // of variant.
   int OpenWindow(int number);
   // Closes the child window of that name, if one is open.
   void CloseChildWindow(const std::string& name);
@@ -94,21 +100,12 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   int WindowListCount() const { return windowListCount; }
 
   // --- help -------------------------------------------------------------------------------------
-  // The help index (20039, over "kpvhlp_d." + the language) and the manual (20040, over
-  // "kpvumd." + the language): built with this window and kept for its life, shown on demand.
-  C_HELP_INDEX_WINDOW* HelpIndex() const { return help_index_.get(); }
-  C_HELP_INDEX_WINDOW* ManualWindow() const { return manual_.get(); }
+  // The help index and the manual, built with this window and kept for its life; their commands
+  // are C_HELP_COMMANDS's (help_commands.h).
+  C_HELP_INDEX_WINDOW* HelpIndex() const;
+  C_HELP_INDEX_WINDOW* ManualWindow() const;
   // Brings the help index or the manual to the front by its number; false for another number.
   bool PresentHelpWindow(int number);
-  // Help > Window help: the help index shows the current child window's topic (the main window's
-  // own without one).
-  void WindowHelp();
-  // Help > Field help: the topic of the current child window's current field ("HLP" for its
-  // object name's first three characters), or the window's topic when the help file lacks it.
-  void FieldHelp();
-  // F1: on a field of a form, the field help; answers false when the help is the current window's
-  // own (a dialog, a form's button), which then takes the help command itself.
-  bool HelpKey();
 
   int failed = 0;
   int modified = 0;
@@ -141,11 +138,6 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   int CloseCurrentChild();
   // Keeps the line of key hints on the client area's last line, at any terminal size.
   void PlaceKeysLine();
-  // Keeps a child window on this window as its size changes (UIW_WINDOW::FitInto); true when it
-  // moved. FitChildWindows does so for every child window that is not maximised, and tells each
-  // one that moved.
-  bool FitChild(UIW_WINDOW& window);
-  void FitChildWindows();
   // Closes the child window of that address (the last child when none is named) without asking
   // it first: a form that has applied OK or Cancel.
   int CloseChild(const UI_WINDOW_OBJECT* object);
@@ -157,15 +149,12 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   // A form of the factory is attached below the menu bar.
   void AttachForm(C_WINDOW* form);
   void DeleteChild(UI_WINDOW_OBJECT* child);
-  // The child window the help concerns: the current one (the last one when a tool bar is current).
-  UIW_WINDOW* HelpChild() const;
   // After a window number opened from the find-field window: the field of that name becomes
   // current in the window (a table column: its table).
   void FocusField(int number, const std::string& name);
 
   std::unique_ptr<KIT_MESSAGE_TABLE> messages_;
-  std::unique_ptr<C_HELP_INDEX_WINDOW> help_index_;
-  std::unique_ptr<C_HELP_INDEX_WINDOW> manual_;
+  std::unique_ptr<C_HELP_COMMANDS> help_;
 };
 
 extern C_MAIN_WINDOW* main_window;

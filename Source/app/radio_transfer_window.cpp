@@ -1,6 +1,7 @@
 #include "app/radio_transfer_window.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -34,19 +35,15 @@ namespace {
 constexpr int BAR_LENGTH = 50;
 constexpr std::size_t MODEL_COMPARED = 10;
 
-void put(const UI_EVENT& event) {
-  if (ui_event_manager) ui_event_manager->Put(event);
-}
-
 void put_close(UI_WINDOW_OBJECT* window) {
   UI_EVENT close(S_CLOSE);
   close.target = window;
-  put(close);
+  ui_put_event(close);
 }
 
 // Enter or a double click on a choice of the radio dialog reads it, as OK does.
 int choice_activated(UI_WINDOW_OBJECT*, UI_EVENT&, int ccode) {
-  if (ccode == L_DOUBLE_CLICK) put(UI_EVENT(CMD_RADIO_DIALOG_OK));
+  if (ccode == L_DOUBLE_CLICK) ui_put_event(UI_EVENT(CMD_RADIO_DIALOG_OK));
   return ccode;
 }
 
@@ -96,7 +93,7 @@ int C_RADIO_DIALOG::Event(const UI_EVENT& event) {
       put_close(this);
       UI_EVENT read(command);
       read.target = main_window;
-      put(read);
+      ui_put_event(read);
       return 0;
     }
     default:
@@ -173,6 +170,15 @@ C_RADIO_TRANSFER_WINDOW::C_RADIO_TRANSFER_WINDOW(int number, int target) : C_WIN
     ui_window_manager->Center(this);
     ui_window_manager->Add(this);
   }
+}
+
+std::unique_ptr<C_WINDOW> C_RADIO_TRANSFER_WINDOW::Open(const WINDOW_REQUEST& request) {
+  int target = unchecked_write_target();
+  const bool checked = request.number == W_RADIO_WRITE_NETWORK || request.number == W_RADIO_WRITE_PERSONALITY ||
+                       request.number == W_RADIO_WRITE_ALL;
+  if (checked && !write_pre_check(target)) return nullptr;
+  start_decode();
+  return std::make_unique<C_RADIO_TRANSFER_WINDOW>(request.number, target);
 }
 
 C_RADIO_TRANSFER_WINDOW::~C_RADIO_TRANSFER_WINDOW() {
@@ -253,7 +259,7 @@ void C_RADIO_TRANSFER_WINDOW::Finish(int event, long data) {
   put_close(this);
   UI_EVENT result(event, data);
   result.target = main_window;
-  put(result);
+  ui_put_event(result);
 }
 
 void C_RADIO_TRANSFER_WINDOW::Write() {
@@ -324,7 +330,7 @@ int C_RADIO_TRANSFER_WINDOW::Event(const UI_EVENT& event) {
         started = 1;
         UI_EVENT start(CMD_OK);
         start.target = this;
-        put(start);
+        ui_put_event(start);
       }
       break;
     case S_INITIALIZE:

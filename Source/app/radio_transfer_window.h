@@ -12,9 +12,12 @@
 // the middle of it. What the user typed meanwhile is dropped; what the program had queued runs
 // afterwards.
 
+#include <memory>
+
 #include "forms/window.h"
 
 class C_RADIO_IMAGE;
+struct WINDOW_REQUEST;
 
 class C_RADIO_DIALOG : public C_WINDOW {
  public:
@@ -32,6 +35,10 @@ class C_RADIO_TRANSFER_WINDOW : public C_WINDOW {
   // personality, 4 the whole image written without the factory's pre-checks.
   C_RADIO_TRANSFER_WINDOW(int number, int level = 13);
   ~C_RADIO_TRANSFER_WINDOW() override;
+  // Opens the window of a read or a write, with the decoder's abort and overflow marks cleared; a
+  // checked write runs the checks before a radio write first (write_pre_check), which give it its
+  // target version, and opens nothing when one refuses.
+  static std::unique_ptr<C_WINDOW> Open(const WINDOW_REQUEST& request);
   int Event(const UI_EVENT& event) override;
 
   int writing = 0;

@@ -4,11 +4,17 @@
 #include <cstring>
 #include <memory>
 
+#include "app/loaded_data.h"
+#include "app/main_window.h"
+#include "app/window_table.h"
+#include "forms/field_editor.h"
+#include "forms/window.h"
+#include "forms/window_variant.h"
+#include "kit/kit.h"
+#include "kit/window_manager.h"
 #include "platform/comm.h"
 #include "services/config.h"
-#include "app/loaded_data.h"
 #include "services/messages.h"
-#include "app/window_table.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
 #include "records/codeplug.h"
@@ -21,14 +27,65 @@ namespace {
 FORM_WINDOW_MAKER form_maker = nullptr;
 
 // The windows the forms layer makes (through the form maker).
-bool form_kind(int kind) {
-  return kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM || kind == WINDOW_KIND::ROW_DETAILS;
-}
+bool made_by_forms(int kind) { return is_form_kind(kind) || kind == WINDOW_KIND::ROW_DETAILS; }
 
 }  // namespace
 
+int C_MAIN_WINDOW::OpenWindow(int number) {
+  // "Save in new format..." is the save dialog with the newer format chosen.
+  const bool newer_format = number == CMD_SAVE_NEW_FORMAT;
+  if (newer_format) number = W_FILE_SAVE;
+  const int n = window_variant(number, window_variant_facts());
+  if (n == 0) return number;
+  if (n == W_MPT_NETWORK_SPECIFIC || n == W_MPT_NETWORK_SPECIFIC_4) {
+    // The personality forms that show the network identity close first.
+    for (int w : {W_MPT_PERSONALITY_DATA, W_ANN_PERSONALITY_DATA, W_MPT_PERSONALITY_DATA_MPT1327, W_OWN_GROUP_NUMBERS,
+                  W_ANNOUNCE_GRP_NUMBER, W_ANNOUNCE_GRP_NUMBER_MPT1327, W_ANNOUNCE_GRP_NUMBER_PHASE2,
+                  W_OWN_GROUP_NUMBERS_MPT1327, W_ANN_OWN_GROUP_NUMBERS}) {
+      CloseChildWindow(window_table_name(w));
+    }
+  } else if (n == W_CONTROL_CHAN_GRP) {
+    CloseChildWindow(window_table_name(W_CONTROL_CHANNEL_LIST));
+  }
+  WINDOW_ENTRY& row = window_table_find_by_number(n);
+  if (!row.name || window_never_opens(n)) return n;
+  if (row.open) {
+    if (row.open->Parent() == this) {
+      Add(row.open);
+      if (row.open->woStatus & WOS_MINIMIZED) row.open->Event(UI_EVENT(S_RESTORE));
+    } else if (ui_window_manager) {
+      ui_window_manager->Add(row.open);
+    }
+    return n;
+  }
+  if (!row.construct) return n;
+  std::unique_ptr<C_WINDOW> window = row.construct({this, n, newer_format});
+  if (!window) return n;
+  if (window->failed) {
+    // Taken back from whatever holds it (its parent or the window manager), and deleted here.
+    if (window->Parent()) window->Parent()->Subtract(window.get()).release();
+    if (ui_window_manager) ui_window_manager->Subtract(window.get()).release();
+    return n;
+  }
+  // From here the window is the kit's: a dialog stands in the window manager, a child window in
+  // this window, and each is deleted when it closes.
+  C_WINDOW* opened = window.release();
+  if (is_form_kind(row.kind)) {
+    // The fields of the new form ignore the focus they lose while it is attached.
+    window_opening = true;
+    AttachForm(opened);
+    window_opening = false;
+    if (opened->Parent() == this) {
+      row.open = opened;
+      ListForm(opened, n);
+      UpdateMenus(0);
+    }
+  }
+  return n;
+}
+
 bool window_never_opens(int number) {
-  return number == CMD_PRESENTATION || (!form_maker && form_kind(window_table_find_by_number(number).kind));
+  return number == CMD_PRESENTATION || (!form_maker && made_by_forms(window_table_find_by_number(number).kind));
 }
 
 void set_form_window_maker(FORM_WINDOW_MAKER maker) { form_maker = maker; }

@@ -1,7 +1,9 @@
 #pragma once
-// The window factory's rules: which numbers open no window at all, how a form class reaches the
-// factory, the serial link the radio windows open, and the checks before a radio write. Which
-// variant of a form opens for the loaded data is window_variant (forms/window_variant.h).
+// The window factory, C_MAIN_WINDOW::OpenWindow (defined in window_factory.cpp): the number asked
+// for becomes the variant that fits the loaded data (forms/window_variant.h), an open window comes
+// to the front, and otherwise the window table's constructor of the number builds the window
+// (window_table.h). Here too: which numbers open no window at all, how a form class reaches the
+// factory, the serial link the radio windows open, and the checks before a radio write.
 
 class C_WINDOW;
 class UIW_WINDOW;

@@ -1,11 +1,95 @@
 #include "app/window_table.h"
 
 #include <cstdint>
+#include <type_traits>
+
+#include "app/config_window.h"
+#include "app/error_list_window.h"
+#include "app/file_dialogs.h"
+#include "app/main_window.h"
+#include "app/model_numbers_window.h"
+#include "app/print_window.h"
+#include "app/radio_info_window.h"
+#include "app/radio_transfer_window.h"
+#include "app/startup_window.h"
+#include "app/window_factory.h"
+#include "forms/conv_details_window.h"
+#include "forms/define_grps_window.h"
+#include "forms/find_field_window.h"
+#include "forms/sdef_char_window.h"
 
 namespace {
 
+// A window built from its number, or from the main window and its number.
+template <class WINDOW>
+std::unique_ptr<C_WINDOW> construct(const WINDOW_REQUEST& request) {
+  if constexpr (std::is_constructible_v<WINDOW, C_MAIN_WINDOW*, int>) {
+    return std::make_unique<WINDOW>(request.main, request.number);
+  } else {
+    return std::make_unique<WINDOW>(request.number);
+  }
+}
+
+// The network and personality forms are the forms layer's (form_window_maker).
+std::unique_ptr<C_WINDOW> construct_form(const WINDOW_REQUEST& request) {
+  const FORM_WINDOW_MAKER maker = form_window_maker();
+  return std::unique_ptr<C_WINDOW>(maker ? maker(request.main, request.number) : nullptr);
+}
+
+std::unique_ptr<C_WINDOW> construct_row_details(const WINDOW_REQUEST& request) {
+  return C_CONV_DETAILS_WINDOW::Open(request.number);
+}
+
+std::unique_ptr<C_WINDOW> construct_define_groups(const WINDOW_REQUEST& request) {
+  return C_DEFINE_GRPS_WINDOW::Open(request.number);
+}
+
+std::unique_ptr<C_WINDOW> construct_startup(const WINDOW_REQUEST&) {
+  C_STARTUP_WINDOW::Open();
+  return nullptr;
+}
+
+// The constructor of each dialog; the numbers missing here (W_FILE_NEW, W_PROGRAM_DEFAULT) open
+// none.
+constexpr struct {
+  int number;
+  WINDOW_CONSTRUCTOR construct;
+} dialogs[] = {
+    {W_PRINT_START, construct<C_PRINT_START_WINDOW>},
+    {W_SDEF_CHAR, construct<C_SDEF_CHAR_WINDOW>},
+    {W_CONFIGURE, construct<C_CONFIG_WINDOW>},
+    {W_MODEL_NUMBERS, construct<C_MODEL_NUMBERS_WINDOW>},
+    {W_ERROR_LIST, construct<C_ERROR_LIST_WINDOW>},
+    {W_FIND_FIELD, construct<C_FIND_FIELD_WINDOW>},
+    {W_STARTUP, construct_startup},
+    {W_FILE_OPEN, C_FILE_OPEN_WINDOW::Open},
+    {W_FILE_SAVE, C_FILE_SAVE_WINDOW::Open},
+    {W_RADIO_DIALOG, construct<C_RADIO_DIALOG>},
+    {W_RADIO_READ_ALL, C_RADIO_TRANSFER_WINDOW::Open},
+    {W_RADIO_READ_NETWORK, C_RADIO_TRANSFER_WINDOW::Open},
+    {W_RADIO_READ_PERSONALITY, C_RADIO_TRANSFER_WINDOW::Open},
+    {W_RADIO_WRITE_NETWORK, C_RADIO_TRANSFER_WINDOW::Open},
+    {W_RADIO_WRITE_PERSONALITY, C_RADIO_TRANSFER_WINDOW::Open},
+    {W_RADIO_WRITE_ALL, C_RADIO_TRANSFER_WINDOW::Open},
+    {W_RADIO_WRITE_UNCHECKED, C_RADIO_TRANSFER_WINDOW::Open},
+    {W_RADIO_INFO, construct<C_RADIO_INFO_WINDOW>},
+    {W_DEFINE_GRPS, construct_define_groups},
+    {W_OPTION_BOARD_FILE_OPEN, construct<C_OPTION_BOARD_OPEN_WINDOW>},
+};
+
+constexpr WINDOW_CONSTRUCTOR constructor_of(int kind, int number) {
+  if (kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM) return construct_form;
+  if (kind == WINDOW_KIND::ROW_DETAILS) return construct_row_details;
+  if (kind != WINDOW_KIND::DIALOG) return nullptr;
+  for (const auto& dialog : dialogs) {
+    if (dialog.number == number) return dialog.construct;
+  }
+  return nullptr;
+}
+
 WINDOW_ENTRY rows[WINDOW_TABLE_ROWS + 1] = {
-#define KPV_WINDOW_ROW(constant, number, kind, name) {WINDOW_KIND::kind, number, #name, {}, nullptr},
+#define KPV_WINDOW_ROW(constant, number, kind, name) \
+  {WINDOW_KIND::kind, number, #name, {}, nullptr, constructor_of(WINDOW_KIND::kind, number)},
     KPV_WINDOWS(KPV_WINDOW_ROW)
 #undef KPV_WINDOW_ROW
     {0, 0, nullptr, {}, nullptr},

@@ -1,12 +1,25 @@
 #pragma once
-// The window table: every window of the program by number and name, with its run-time title
-// and open instance. The window numbers double as menu commands.
+// The window table: every window of the program by number and name, with the constructor that
+// opens it, its run-time title and open instance. The window numbers double as menu commands.
 
+#include <memory>
 #include <string>
 
 #include "services/window_numbers.h"
 
+class C_MAIN_WINDOW;
 class C_WINDOW;
+
+// What a window's constructor is given when the main window opens a number.
+struct WINDOW_REQUEST {
+  C_MAIN_WINDOW* main = nullptr;
+  int number = 0;            // the window's number: the variant that fits the loaded data
+  bool newerFormat = false;  // "Save in new format...": the save dialog opens with it ticked
+};
+
+// Builds the window of a request. Answers null when no window opens: the checks before it refused
+// (after their message), or the window opened on its own (the start-up window).
+using WINDOW_CONSTRUCTOR = std::unique_ptr<C_WINDOW> (*)(const WINDOW_REQUEST& request);
 
 struct WINDOW_ENTRY {
   int kind = 0;             // WINDOW_KIND
@@ -14,7 +27,12 @@ struct WINDOW_ENTRY {
   const char* name = nullptr;
   std::string title;        // run time: the window's title from the window file
   C_WINDOW* open = nullptr;  // run time: the open instance, not owned
+  WINDOW_CONSTRUCTOR construct = nullptr;  // null for the numbers that open no window
 };
+
+// The network and personality forms: the windows that are the main window's children, listed in
+// its Window menu.
+constexpr bool is_form_kind(int kind) { return kind == WINDOW_KIND::NETWORK_FORM || kind == WINDOW_KIND::PERSONALITY_FORM; }
 
 // Rows in table order, then the terminating row (kind 0, number 0, no name).
 #define KPV_WINDOW_COUNT(constant, number, kind, name) +1

@@ -13,6 +13,8 @@
 #include "params/table_param.h"
 #include "records/codeplug.h"
 #include "services/event_numbers.h"
+#include "services/message_numbers.h"
+#include "services/messages.h"
 #include "services/window_numbers.h"
 
 namespace {
@@ -29,6 +31,15 @@ void show_value(UI_WINDOW_OBJECT* window, const char* id, long value) {
 }  // namespace
 
 // --- the conventional details window -----------------------------------------------------------
+
+std::unique_ptr<C_CONV_DETAILS_WINDOW> C_CONV_DETAILS_WINDOW::Open(int window_number) {
+  const TABLE_ROW channel = conv_details_row();
+  if (!channel.table) {
+    message_box_format(MSG_NO_ROW_SELECTED, 0);
+    return nullptr;
+  }
+  return std::make_unique<C_CONV_DETAILS_WINDOW>(window_number, channel);
+}
 
 C_CONV_DETAILS_WINDOW::C_CONV_DETAILS_WINDOW(int window_number, TABLE_ROW channel)
     : C_DATA_WINDOW(window_number, false), channel_(channel) {

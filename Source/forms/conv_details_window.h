@@ -13,6 +13,8 @@
 // The network form of codeplugs older than version 5 shows the radio's fixed signal levels, which
 // later versions store and edit on another form.
 
+#include <memory>
+
 #include "forms/data_window.h"
 #include "forms/table_widget.h"
 
@@ -21,6 +23,9 @@ class C_CONV_DETAILS_WINDOW : public C_DATA_WINDOW {
   // Loads and prepares the window on a row of the channel list; when it loaded, the window centres
   // itself over the screen and attaches itself to the window manager.
   C_CONV_DETAILS_WINDOW(int window_number, TABLE_ROW channel);
+  // Opens the window on the channel current in the conventional personality form; null after
+  // message 149 when the form stands on none.
+  static std::unique_ptr<C_CONV_DETAILS_WINDOW> Open(int window_number);
   int Event(const UI_EVENT& event) override;
   // The row the window edits (from 0).
   int Row() const { return channel_.row; }

@@ -15,6 +15,8 @@
 #include "params/control_channel_list_table.h"
 #include "params/param.h"
 #include "params/table_param.h"
+#include "services/message_numbers.h"
+#include "services/messages.h"
 #include "services/window_numbers.h"
 
 namespace {
@@ -29,6 +31,15 @@ C_TABLE_PARAM* table_of(int field) {
 int column_of(int field) { return static_cast<int>(find_field_by_number(field).flags & FIELD_FLAG::COLUMN_MASK); }
 
 }  // namespace
+
+std::unique_ptr<C_DEFINE_GRPS_WINDOW> C_DEFINE_GRPS_WINDOW::Open(int window_number) {
+  const TABLE_ROW channel = define_groups_row_of_form();
+  if (!channel.table) {
+    message_box_format(MSG_NO_ROW_SELECTED, 0);
+    return nullptr;
+  }
+  return std::make_unique<C_DEFINE_GRPS_WINDOW>(window_number, channel);
+}
 
 C_DEFINE_GRPS_WINDOW::C_DEFINE_GRPS_WINDOW(int window_number, TABLE_ROW channel)
     : C_WINDOW(form_window_name(window_number) ? form_window_name(window_number) : ""),

@@ -6,6 +6,8 @@
 // choices and checks the list, Cancel stores nothing, and either way the control channel list form
 // shows the row again.
 
+#include <memory>
+
 #include "forms/table_widget.h"
 #include "forms/window.h"
 
@@ -14,6 +16,9 @@ class C_DEFINE_GRPS_WINDOW : public C_WINDOW {
   // Loads the dialog on a row of the control channel list; when it loaded, it centres itself and
   // attaches itself to the window manager.
   C_DEFINE_GRPS_WINDOW(int window_number, TABLE_ROW channel);
+  // Opens the dialog on the control channel current in the control channel list form; null after
+  // message 149 when the form stands on none.
+  static std::unique_ptr<C_DEFINE_GRPS_WINDOW> Open(int window_number);
   ~C_DEFINE_GRPS_WINDOW() override;
   int Event(const UI_EVENT& event) override;
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "kit/display.h"
+#include "kit/kit.h"
 
 void UI_TIMER_DEVICE::Poll(UI_EVENT_MANAGER& manager, std::int64_t now) {
   if (!on_ || !window_ || now < next_) return;
@@ -47,6 +48,10 @@ UI_EVENT_MANAGER::UI_EVENT_MANAGER(UI_DISPLAY* display) : display_(display) {
 }
 
 UI_EVENT_MANAGER::~UI_EVENT_MANAGER() = default;
+
+void ui_put_event(const UI_EVENT& event) {
+  if (ui_event_manager) ui_event_manager->Put(event);
+}
 
 void UI_EVENT_MANAGER::Put(const UI_EVENT& event) {
   const std::lock_guard lock(queueLock_);

@@ -40,6 +40,10 @@ class UI_TIMER_DEVICE : public UI_DEVICE {
   class UI_WINDOW_OBJECT* window_ = nullptr;
 };
 
+// Puts an event at the end of the queue of the running kit (ui_event_manager); nothing while
+// there is none.
+void ui_put_event(const UI_EVENT& event);
+
 class UI_EVENT_MANAGER {
  public:
   explicit UI_EVENT_MANAGER(UI_DISPLAY* display = nullptr);

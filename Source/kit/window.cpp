@@ -232,6 +232,19 @@ bool UIW_WINDOW::FitInto(int columns, int lines) {
   return relative != before;
 }
 
+bool UIW_WINDOW::FitChild(UIW_WINDOW& child) const {
+  const UI_REGION screen = ScreenRegion();
+  const UI_REGION area = ChildArea(child, screen.Width(), screen.Height());
+  return child.FitInto(area.Width(), area.Height());
+}
+
+void UIW_WINDOW::FitChildWindows() {
+  for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
+    if (!is_window(child) || child->FillsArea()) continue;
+    if (FitChild(*static_cast<UIW_WINDOW*>(child))) child->Event(UI_EVENT(S_CHANGED));
+  }
+}
+
 void UIW_WINDOW::RegionChanged() {
   ui_redraw_all();
   Event(UI_EVENT(S_CHANGED));

@@ -81,6 +81,12 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   // grows again, and a window centred (UI_WINDOW_MANAGER::Center) is centred again. A window moved
   // or sized since it was last fitted stands at its new place. True when its region changed.
   bool FitInto(int columns, int lines);
+  // Keeps a child window on this window as this window changes size (its FitInto over the area
+  // the child lies in); true when it moved.
+  bool FitChild(UIW_WINDOW& child) const;
+  // FitChild for every child window that does not fill the area (is not maximised), telling each
+  // one that moved (S_CHANGED).
+  void FitChildWindows();
   // Records that the window stands where UI_WINDOW_MANAGER::Center put it.
   void MarkCentred() { centred_at_ = relative; }
 

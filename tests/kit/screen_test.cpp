@@ -332,3 +332,52 @@ TEST(KitDisplay, AProgressPromptShowsWhileTheProgramDrainsTheQueue) {
     EXPECT_EQ(kit.display->grid.Line(1).substr(0, 53), shown);
   }
 }
+
+namespace {
+
+// A child window that counts the times it is told that its region changed.
+class C_COUNTED_WINDOW : public UIW_WINDOW {
+ public:
+  using UIW_WINDOW::UIW_WINDOW;
+  int Event(const UI_EVENT& event) override {
+    if (event.type == S_CHANGED) ++changes;
+    return UIW_WINDOW::Event(event);
+  }
+  int changes = 0;
+};
+
+}  // namespace
+
+// A frame that shrinks keeps its child windows on it, moving only those that no longer fit and
+// telling only them; a maximised child is the frame's own layout, not fitted. Grown again, a
+// child stands where it stood.
+TEST(KitScreen, AFrameKeepsItsChildWindowsOnItAsItChangesSize) {
+  HEADLESS_KIT kit(40, 12);
+  auto* frame = new UIW_WINDOW(0, 0, 40, 12);
+  kit.wm().Add(frame);
+  auto* near = new C_COUNTED_WINDOW(1, 1, 10, 4);
+  auto* far = new C_COUNTED_WINDOW(24, 5, 10, 4);
+  auto* maximised = new C_COUNTED_WINDOW(2, 2, 6, 3);
+  for (UIW_WINDOW* child : {near, far, maximised}) frame->Add(child);
+  maximised->woStatus |= WOS_MAXIMIZED;
+  const struct {
+    int width, height;
+    UI_REGION near, far;
+    int farChanges;
+  } sizes[] = {
+      {40, 12, {1, 1, 10, 4}, {24, 5, 33, 8}, 0},  // fits already: nothing moves
+      {30, 10, {1, 1, 10, 4}, {18, 4, 27, 7}, 1},  // the far one moves left and up, whole
+      {30, 10, {1, 1, 10, 4}, {18, 4, 27, 7}, 1},  // the same size again: nothing more
+      {40, 12, {1, 1, 10, 4}, {24, 5, 33, 8}, 2},  // grown again: back where it stood
+  };
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    frame->relative = {0, 0, size.width - 1, size.height - 1};
+    frame->FitChildWindows();
+    EXPECT_EQ(near->relative, size.near);
+    EXPECT_EQ(far->relative, size.far);
+    EXPECT_EQ(near->changes, 0);
+    EXPECT_EQ(far->changes, size.farChanges);
+    EXPECT_EQ(maximised->changes, 0);
+  }
+}
