@@ -196,6 +196,8 @@ class C_PAIRED_EDITOR : public C_SCALAR_EDITOR {
 // The value an entry that no item accepts stands for (a text that is not a number of the field).
 constexpr int REFUSED_ENTRY = 2147483647;
 
+// The value of the field's item (0 for a field without one).
+int stored_value(const C_FIELD_INFO& entry);
 // The widget that shows a field's value: its bound object, or the number field inside a spin
 // control.
 UI_WINDOW_OBJECT* value_widget(const C_FIELD_INFO& entry);
