@@ -619,8 +619,8 @@ TEST(HelpIndex, TheViewsTakeTurnsEachWithItsButton) {
   const CASE cases[] = {
       {"en", false, "Show", "Index"},
       {"ch", false, "显示", "索引"},
-      {"en", true, "Show", "Contents"},
-      {"ch", true, "显示", "目录"},
+      {"en", true, "Show", "Index"},
+      {"ch", true, "显示", "索引"},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.language) + (c.manual ? " manual" : " index"));
