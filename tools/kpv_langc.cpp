@@ -161,6 +161,7 @@
 #include "services/field_numbers.h"
 #include "services/message_numbers.h"
 #include "services/window_numbers.h"
+#include "manifest_facts.h"
 #include "window_source.h"
 
 namespace fs = std::filesystem;
@@ -230,7 +231,7 @@ std::string where_in(const fs::path& file, std::size_t index) { return file.stri
 // "ch.title:") are checked for blanks beside their punctuation.
 void parse_entries(const fs::path& file, C_SOURCE_ERRORS& errors,
                    const std::function<bool(const std::string& where, const std::string& line)>& head,
-                   const std::function<void(const std::string& key, const std::string& text)>& keyed) {
+                   const std::function<void(const std::string& where, const std::string& key, const std::string& text)>& keyed) {
   const std::vector<std::string> lines = read_source_lines(file);
   bool have_head = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -251,7 +252,7 @@ void parse_entries(const fs::path& file, C_SOURCE_ERRORS& errors,
     if (!text.empty() && text[0] == ' ') text.erase(0, 1);
     const std::string key = line.substr(indent, colon - indent);
     if (key == "ch" || key == "ch.title") check_chinese_punctuation(where, "ch", text, errors);
-    keyed(key, text);
+    keyed(where, key, text);
   }
 }
 
@@ -277,10 +278,14 @@ void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages,
         messages.push_back(m);
         return true;
       },
-      [&](const std::string& language, const std::string& text) { messages.back().texts[language] = unescape(text); });
+      [&](const std::string&, const std::string& language, const std::string& text) {
+        messages.back().texts[language] = unescape(text);
+      });
 }
 
-void parse_topics(const fs::path& file, std::vector<TOPIC_SOURCE>& topics, C_SOURCE_ERRORS& errors) {
+// The topics of a file, their placeholders filled from the manifest.
+void parse_topics(const fs::path& file, const MANIFEST_FIELDS& fields, std::vector<TOPIC_SOURCE>& topics,
+                  C_SOURCE_ERRORS& errors) {
   parse_entries(
       file, errors,
       [&](const std::string& where, const std::string& line) {
@@ -298,7 +303,8 @@ void parse_topics(const fs::path& file, std::vector<TOPIC_SOURCE>& topics, C_SOU
         topics.push_back(t);
         return true;
       },
-      [&](const std::string& key, const std::string& text) {
+      [&](const std::string& where, const std::string& key, const std::string& raw) {
+        const std::string text = fill_placeholders(raw, topics.back().name, fields, where, errors);
         if (key.size() > 6 && key.substr(key.size() - 6) == ".title") {
           topics.back().titles[key.substr(0, key.size() - 6)] = text;
         } else {
@@ -516,27 +522,6 @@ void check_required_topics(const std::vector<WINDOW_ITEM>& windows, const std::v
   }
 }
 
-// Holds the range texts of the windows' number fields against the manifest: the range of a whole
-// number field whose item is a number is the item's, "min..max", unless the field table gives the
-// form its own (FORM_FACT::WINDOW_RANGE). The field is the object's own "WFI_" id, or that of the
-// spin control around it.
-void check_ranges(const WINDOW_ITEM& item, const std::string& around, const std::map<std::string, const MANIFEST_FIELD*>& fields,
-                  C_SOURCE_ERRORS& errors) {
-  const std::string& id = item.record.string_id;
-  const std::string field_id = id.rfind("WFI_", 0) == 0 ? id : around;
-  if (!item.record.extra.empty() && item.record.class_number == ID::INTEGER) {
-    const auto field = fields.find(field_id);
-    if (field != fields.end() && field->second->ranged && field->second->kind == FIELD_KIND::INTEGER &&
-        (field_row(field->second->number).form & FORM_FACT::WINDOW_RANGE) == 0) {
-      const std::string held = manifest_range_text(*field->second);
-      if (item.record.extra != held) {
-        errors.Fail(item.where, "range \"" + item.record.extra + "\" of " + field_id + " is not its item's, \"" + held + "\"");
-      }
-    }
-  }
-  for (const WINDOW_ITEM& child : item.children) check_ranges(child, field_id, fields, errors);
-}
-
 WINDOW_RULES window_rules(const std::vector<std::string>& languages) {
   WINDOW_RULES rules;
   rules.languages = languages;
@@ -589,23 +574,23 @@ int main(int argc, char** argv) {
   check_window_table(source / "windows" / "to_come.txt", windows, errors);
   // The field manifest, written beside the language files, and the range texts held against it.
   const std::vector<MANIFEST_FIELD> manifest = field_manifest();
-  std::map<std::string, const MANIFEST_FIELD*> manifest_fields;
-  for (const MANIFEST_FIELD& field : manifest) manifest_fields.emplace("WFI_" + field.name, &field);
+  MANIFEST_FIELDS manifest_fields;
+  for (const MANIFEST_FIELD& field : manifest) manifest_fields.emplace(field.name, &field);
   for (const WINDOW_ITEM& w : windows) check_ranges(w, "", manifest_fields, errors);
 
   std::vector<MESSAGE_SOURCE> messages;
   std::vector<TOPIC_SOURCE> help, manual;
   parse_messages(source / "messages.txt", messages, errors);
   // The help topics: help.txt, then the files of help/ in name order (a file per group of windows).
-  parse_topics(source / "help.txt", help, errors);
+  parse_topics(source / "help.txt", manifest_fields, help, errors);
   std::vector<fs::path> help_files;
   std::error_code help_ec;
   for (const auto& entry : fs::directory_iterator(source / "help", help_ec)) {
     if (entry.path().extension() == ".txt") help_files.push_back(entry.path());
   }
   std::sort(help_files.begin(), help_files.end());
-  for (const fs::path& file : help_files) parse_topics(file, help, errors);
-  parse_topics(source / "manual.txt", manual, errors);
+  for (const fs::path& file : help_files) parse_topics(file, manifest_fields, help, errors);
+  parse_topics(source / "manual.txt", manifest_fields, manual, errors);
   check_topic_names(help, errors);
   check_topic_names(manual, errors);
   if (require_topics) check_required_topics(windows, help, languages, errors);

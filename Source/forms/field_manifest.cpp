@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "forms/field_dictionary.h"
+#include "forms/scalar_editors.h"
+#include "params/string_param.h"
 #include "params/param.h"
 #include "records/codeplug.h"
 #include "records/layout_fields.h"
@@ -25,6 +27,9 @@ std::vector<MANIFEST_FIELD> field_manifest() {
       entry.edit_item->GetRange(field.minimum, field.maximum, field.step, false);
       field.value = entry.edit_item->GetValue();
     }
+    if (const auto* text = dynamic_cast<const C_STRING_PARAM*>(entry.edit_item)) field.size = text->GetMaxLength();
+    field.divisor = entry.kind == FIELD_KIND::FREQUENCY ? 1000000 : fixed_point_divisor(number);
+    field.clock = entry.kind == FIELD_KIND::TIME;
     const std::uint32_t versions = field_offered_versions(number);
     if (versions) {
       field.first = std::countr_zero(versions);
@@ -36,21 +41,41 @@ std::vector<MANIFEST_FIELD> field_manifest() {
   return fields;
 }
 
+std::string manifest_shown(const MANIFEST_FIELD& field, long value) {
+  if (field.clock) {
+    const long seconds = value < 0 ? -value : value;
+    const std::string two = std::to_string(100 + seconds % 60).substr(1);
+    return (value < 0 ? "-" : "") + std::to_string(100 + seconds / 60).substr(1) + ":" + two;
+  }
+  const long divisor = field.divisor > 0 ? field.divisor : 1;
+  const long whole = value / divisor;
+  long rest = value % divisor;
+  std::string text = (value < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
+  if (rest != 0) text += '.';
+  // Every divisor is made of twos and fives, so the fraction ends.
+  for (rest = rest < 0 ? -rest : rest; rest != 0; rest = rest * 10 % divisor) text += static_cast<char>('0' + rest * 10 / divisor);
+  return text;
+}
+
 std::string manifest_range_text(const MANIFEST_FIELD& field) {
-  return std::to_string(field.minimum) + ".." + std::to_string(field.maximum);
+  return manifest_shown(field, field.minimum) + ".." + manifest_shown(field, field.maximum);
 }
 
 std::string manifest_text(const std::vector<MANIFEST_FIELD>& fields) {
   std::string text;
   for (const MANIFEST_FIELD& f : fields) {
     text += f.name + ' ' + std::to_string(f.number) + ' ' + std::to_string(f.kind) + ' ';
-    text += f.ranged ? manifest_range_text(f) + '/' + std::to_string(f.step) + ' ' + std::to_string(f.value) : "- -";
+    text += f.ranged ? std::to_string(f.minimum) + ".." + std::to_string(f.maximum) + '/' + std::to_string(f.step) + ' ' +
+                           std::to_string(f.value)
+                     : "- -";
     text += ' ';
     if (f.first < 0) {
       text += '-';
     } else {
       text += std::to_string(f.first) + '-' + (f.last < 0 ? std::string() : std::to_string(f.last));
     }
+    if (f.size > 0) text += " size=" + std::to_string(f.size);
+    if (f.ranged && (f.divisor != 1 || f.clock)) text += " shown=" + manifest_range_text(f);
     text += '\n';
   }
   return text;
