@@ -6,8 +6,8 @@
 // "KPV_MSG_TABLE"), "kpvhlp_d.L" (help topics) and "kpvumd.L" (manual topics); every file also
 // holds the window W_VERSION. Beside them it writes "field_manifest.txt", the field manifest
 // (forms/field_manifest.h): a line for every field of the dictionary with its item's range, step
-// and new value and the codeplug versions that offer it. Texts are written in UTF-8 in the
-// sources and stored in CP936.
+// and new value and the codeplug versions that offer it; the help's placeholders are filled from
+// it. Texts are written in UTF-8 in the sources and stored in CP936.
 // Every problem found in the sources is reported as "<file>:<line>: error: <what>"; then no file
 // is written and the exit status 1 stops the build.
 //
@@ -40,10 +40,11 @@
 //                 presses it)
 //   length=N      STRING: the longest entry in bytes (a Chinese character takes two)
 //   range="..."   INTEGER, REAL, BIGNUM, TIME: the values an entry may take, as "low..high"
-//                 pairs separated by commas: "0..255", "-10..10,20..30"; on an INTEGER of a field
-//                 whose item is a number (or within its spin control), the item's own range, as
-//                 the manifest states it, unless the field table gives the form its own
-//                 (FORM_FACT::WINDOW_RANGE)
+//                 pairs separated by commas: "0..255", "-10..10,20..30"; on a field whose item is
+//                 a number (or within its spin control), the item's own range in the form's
+//                 terms, as the manifest states it ("0..6.375" for fortieths of a second,
+//                 "0..1000" for MHz, "00:01..13:00" for minutes:seconds; "15.0" is "15"),
+//                 unless the field table gives the form its own (FORM_FACT::WINDOW_RANGE)
 //   user=  compare=  extra=  help=  number=  flags=  woflags=  advanced=  status=  classflags=
 //                 the other members of the stored record, as they are
 //
@@ -56,7 +57,7 @@
 //     TITLE text.en="Call timers" text.ch="呼叫定时器"
 //     ROWS at=1,1
 //       CHECK_BOX WFI_CLIM_ENABLE user=callback text.en="Call time limit" text.ch="呼叫时间限制"
-//       TIME WFI_CLIM range="0..600" user=callback prompt.en="Time limit:" prompt.ch="时间限制："
+//       TIME WFI_CLIM range="00:01..13:00" user=callback prompt.en="Time limit:" prompt.ch="时间限制："
 //       COMBO_BOX WFI_CALL_DURATION_TIMER_MODE user=callback prompt.en="Timer mode:" prompt.ch="定时方式："
 //         POP_UP_ITEM WFB_0 text.en="Per call" text.ch="每次呼叫"
 //         POP_UP_ITEM WFB_1 text.en="Per transmission" text.ch="每次发射"
@@ -114,6 +115,23 @@
 //                  "en:" and "ch:" lines (body lines are joined with line breaks); a title takes
 //                  at most 256 characters, and two topics of one file (the help topics of
 //                  help.txt and help/ together, or the manual) never share a name
+//
+// Facts of a field in help and manual texts
+// ------------------------------------------
+// A text states a field's range, new value, text length or codeplug versions by a placeholder,
+// which the builder fills from the field manifest, the same in every language:
+//   {min} {max}   the ends of the range          {step}   the step between its values
+//   {default}     what a new document holds      {size}   a text's longest entry in bytes
+//   {since}       the first codeplug version that offers the field
+//   {until}       the last one, for a field that later versions no longer offer
+// "{fact}" is a fact of the topic's own field (HLP_TA: TA), "{fact:FIELD}" one of any field
+// ("{max:TB}"). Numbers come as the field's form shows them: "0.025" for a DTMF time in
+// fortieths of a second, "403" for a frequency in MHz. The builder refuses, with the file, the
+// line and the topic, a placeholder it cannot fill: an unknown fact or field, an unclosed "{", a
+// fact the field has not (a range of a text, the step of a field that takes any value of its
+// range, {until} of a field every later version offers), and {min} or {max} of a field whose
+// form takes its range from other settings (FORM_FACT::WINDOW_RANGE). Such ranges, choices
+// named as a new document holds them and texts a new document holds stay in words.
 //
 // Chinese texts
 // =============
