@@ -114,7 +114,9 @@
 //                  "topic <NAME> <context number>" then indented "en.title:", "ch.title:",
 //                  "en:" and "ch:" lines (body lines are joined with line breaks); a title takes
 //                  at most 256 characters, and two topics of one file (the help topics of
-//                  help.txt and help/ together, or the manual) never share a name
+//                  help.txt and help/ together, or the manual) never share a name; a help
+//                  line takes at most the help window's 70 columns (HELP_TEXT_COLUMNS, a
+//                  Chinese character counting two) with its placeholders filled
 //
 // Facts of a field in help and manual texts
 // ------------------------------------------
@@ -168,6 +170,7 @@
 
 #include "forms/field_manifest.h"
 #include "forms/field_table.h"
+#include "forms/help_window.h"
 #include "forms/object_ids.h"
 #include "kit/commands.h"
 #include "kit/data_file_writer.h"
@@ -301,8 +304,9 @@ void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages,
       });
 }
 
-// The topics of a file, their placeholders filled from the manifest.
-void parse_topics(const fs::path& file, const MANIFEST_FIELDS& fields, std::vector<TOPIC_SOURCE>& topics,
+// The topics of a file, their placeholders filled from the manifest; a body line wider than
+// `columns` once filled (when given) is refused.
+void parse_topics(const fs::path& file, const MANIFEST_FIELDS& fields, int columns, std::vector<TOPIC_SOURCE>& topics,
                   C_SOURCE_ERRORS& errors) {
   parse_entries(
       file, errors,
@@ -326,6 +330,10 @@ void parse_topics(const fs::path& file, const MANIFEST_FIELDS& fields, std::vect
         if (key.size() > 6 && key.substr(key.size() - 6) == ".title") {
           topics.back().titles[key.substr(0, key.size() - 6)] = text;
         } else {
+          if (columns > 0 && text_cells(text) > columns) {
+            errors.Fail(where, "topic " + topics.back().name + ": the line takes " + std::to_string(text_cells(text)) +
+                                   " columns once filled, more than the help window's " + std::to_string(columns) + ": " + text);
+          }
           topics.back().body[key].push_back(text);
         }
       });
@@ -600,15 +608,15 @@ int main(int argc, char** argv) {
   std::vector<TOPIC_SOURCE> help, manual;
   parse_messages(source / "messages.txt", messages, errors);
   // The help topics: help.txt, then the files of help/ in name order (a file per group of windows).
-  parse_topics(source / "help.txt", manifest_fields, help, errors);
+  parse_topics(source / "help.txt", manifest_fields, HELP_TEXT_COLUMNS, help, errors);
   std::vector<fs::path> help_files;
   std::error_code help_ec;
   for (const auto& entry : fs::directory_iterator(source / "help", help_ec)) {
     if (entry.path().extension() == ".txt") help_files.push_back(entry.path());
   }
   std::sort(help_files.begin(), help_files.end());
-  for (const fs::path& file : help_files) parse_topics(file, manifest_fields, help, errors);
-  parse_topics(source / "manual.txt", manifest_fields, manual, errors);
+  for (const fs::path& file : help_files) parse_topics(file, manifest_fields, HELP_TEXT_COLUMNS, help, errors);
+  parse_topics(source / "manual.txt", manifest_fields, 0, manual, errors);
   check_topic_names(help, errors);
   check_topic_names(manual, errors);
   if (require_topics) check_required_topics(windows, help, languages, errors);
