@@ -5,8 +5,8 @@
 
 #include "forms/field_dictionary.h"
 #include "forms/scalar_editors.h"
-#include "params/string_param.h"
 #include "params/param.h"
+#include "params/string_param.h"
 #include "records/codeplug.h"
 #include "records/layout_fields.h"
 
@@ -42,18 +42,26 @@ std::vector<MANIFEST_FIELD> field_manifest() {
 }
 
 std::string manifest_shown(const MANIFEST_FIELD& field, long value) {
+  std::string text;
+  if (value < 0) text += '-';
+  const unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
   if (field.clock) {
-    const long seconds = value < 0 ? -value : value;
-    const std::string two = std::to_string(100 + seconds % 60).substr(1);
-    return (value < 0 ? "-" : "") + std::to_string(100 + seconds / 60).substr(1) + ":" + two;
+    const unsigned long minutes = magnitude / 60, seconds = magnitude % 60;
+    if (minutes < 10) text += '0';
+    text += std::to_string(minutes);
+    text += ':';
+    if (seconds < 10) text += '0';
+    text += std::to_string(seconds);
+    return text;
   }
-  const long divisor = field.divisor > 0 ? field.divisor : 1;
-  const long whole = value / divisor;
-  long rest = value % divisor;
-  std::string text = (value < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
+  const unsigned long divisor = field.divisor > 0 ? static_cast<unsigned long>(field.divisor) : 1ul;
+  text += std::to_string(magnitude / divisor);
+  unsigned long rest = magnitude % divisor;
   if (rest != 0) text += '.';
-  // Every divisor is made of twos and fives, so the fraction ends.
-  for (rest = rest < 0 ? -rest : rest; rest != 0; rest = rest * 10 % divisor) text += static_cast<char>('0' + rest * 10 / divisor);
+  // The divisors are made of twos and fives, so the fraction ends well within nine places.
+  for (int places = 0; rest != 0 && places < 9; ++places, rest = rest * 10 % divisor) {
+    text += static_cast<char>('0' + rest * 10 / divisor);
+  }
   return text;
 }
 
