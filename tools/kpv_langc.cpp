@@ -6,8 +6,8 @@
 // "KPV_MSG_TABLE"), "kpvhlp_d.L" (help topics) and "kpvumd.L" (manual topics); every file also
 // holds the window W_VERSION. Beside them it writes "field_manifest.txt", the field manifest
 // (forms/field_manifest.h): a line for every field of the dictionary with its item's range, step
-// and new value and the codeplug versions that offer it. Texts are written in UTF-8 in the
-// sources and stored in CP936.
+// and new value and the codeplug versions that offer it; the help's placeholders are filled from
+// it. Texts are written in UTF-8 in the sources and stored in CP936.
 // Every problem found in the sources is reported as "<file>:<line>: error: <what>"; then no file
 // is written and the exit status 1 stops the build.
 //
@@ -40,10 +40,11 @@
 //                 presses it)
 //   length=N      STRING: the longest entry in bytes (a Chinese character takes two)
 //   range="..."   INTEGER, REAL, BIGNUM, TIME: the values an entry may take, as "low..high"
-//                 pairs separated by commas: "0..255", "-10..10,20..30"; on an INTEGER of a field
-//                 whose item is a number (or within its spin control), the item's own range, as
-//                 the manifest states it, unless the field table gives the form its own
-//                 (FORM_FACT::WINDOW_RANGE)
+//                 pairs separated by commas: "0..255", "-10..10,20..30"; on a field whose item is
+//                 a number (or within its spin control), the item's own range in the form's
+//                 terms, as the manifest states it ("0..6.375" for fortieths of a second,
+//                 "0..1000" for MHz, "00:01..13:00" for minutes:seconds; "15.0" is "15"),
+//                 unless the field table gives the form its own (FORM_FACT::WINDOW_RANGE)
 //   user=  compare=  extra=  help=  number=  flags=  woflags=  advanced=  status=  classflags=
 //                 the other members of the stored record, as they are
 //
@@ -56,7 +57,7 @@
 //     TITLE text.en="Call timers" text.ch="呼叫定时器"
 //     ROWS at=1,1
 //       CHECK_BOX WFI_CLIM_ENABLE user=callback text.en="Call time limit" text.ch="呼叫时间限制"
-//       TIME WFI_CLIM range="0..600" user=callback prompt.en="Time limit:" prompt.ch="时间限制："
+//       TIME WFI_CLIM range="00:01..13:00" user=callback prompt.en="Time limit:" prompt.ch="时间限制："
 //       COMBO_BOX WFI_CALL_DURATION_TIMER_MODE user=callback prompt.en="Timer mode:" prompt.ch="定时方式："
 //         POP_UP_ITEM WFB_0 text.en="Per call" text.ch="每次呼叫"
 //         POP_UP_ITEM WFB_1 text.en="Per transmission" text.ch="每次发射"
@@ -113,7 +114,26 @@
 //                  "topic <NAME> <context number>" then indented "en.title:", "ch.title:",
 //                  "en:" and "ch:" lines (body lines are joined with line breaks); a title takes
 //                  at most 256 characters, and two topics of one file (the help topics of
-//                  help.txt and help/ together, or the manual) never share a name
+//                  help.txt and help/ together, or the manual) never share a name; a help
+//                  line takes at most the help window's 70 columns (HELP_TEXT_COLUMNS, a
+//                  Chinese character counting two) with its placeholders filled
+//
+// Facts of a field in help and manual texts
+// ------------------------------------------
+// A text states a field's range, new value, text length or codeplug versions by a placeholder,
+// which the builder fills from the field manifest, the same in every language:
+//   {min} {max}   the ends of the range          {step}   the step between its values
+//   {default}     what a new document holds      {size}   a text's longest entry in bytes
+//   {since}       the first codeplug version that offers the field
+//   {until}       the last one, for a field that later versions no longer offer
+// "{fact}" is a fact of the topic's own field (HLP_TA: TA), "{fact:FIELD}" one of any field
+// ("{max:TB}"). Numbers come as the field's form shows them: "0.025" for a DTMF time in
+// fortieths of a second, "403" for a frequency in MHz. The builder refuses, with the file, the
+// line and the topic, a placeholder it cannot fill: an unknown fact or field, an unclosed "{", a
+// fact the field has not (a range of a text, the step of a field that takes any value of its
+// range, {until} of a field every later version offers), and {min} or {max} of a field whose
+// form takes its range from other settings (FORM_FACT::WINDOW_RANGE). Such ranges, choices
+// named as a new document holds them and texts a new document holds stay in words.
 //
 // Chinese texts
 // =============
@@ -150,6 +170,7 @@
 
 #include "forms/field_manifest.h"
 #include "forms/field_table.h"
+#include "forms/help_window.h"
 #include "forms/object_ids.h"
 #include "kit/commands.h"
 #include "kit/data_file_writer.h"
@@ -161,6 +182,7 @@
 #include "services/field_numbers.h"
 #include "services/message_numbers.h"
 #include "services/window_numbers.h"
+#include "manifest_facts.h"
 #include "window_source.h"
 
 namespace fs = std::filesystem;
@@ -230,7 +252,7 @@ std::string where_in(const fs::path& file, std::size_t index) { return file.stri
 // "ch.title:") are checked for blanks beside their punctuation.
 void parse_entries(const fs::path& file, C_SOURCE_ERRORS& errors,
                    const std::function<bool(const std::string& where, const std::string& line)>& head,
-                   const std::function<void(const std::string& key, const std::string& text)>& keyed) {
+                   const std::function<void(const std::string& where, const std::string& key, const std::string& text)>& keyed) {
   const std::vector<std::string> lines = read_source_lines(file);
   bool have_head = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -251,7 +273,7 @@ void parse_entries(const fs::path& file, C_SOURCE_ERRORS& errors,
     if (!text.empty() && text[0] == ' ') text.erase(0, 1);
     const std::string key = line.substr(indent, colon - indent);
     if (key == "ch" || key == "ch.title") check_chinese_punctuation(where, "ch", text, errors);
-    keyed(key, text);
+    keyed(where, key, text);
   }
 }
 
@@ -277,10 +299,15 @@ void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages,
         messages.push_back(m);
         return true;
       },
-      [&](const std::string& language, const std::string& text) { messages.back().texts[language] = unescape(text); });
+      [&](const std::string&, const std::string& language, const std::string& text) {
+        messages.back().texts[language] = unescape(text);
+      });
 }
 
-void parse_topics(const fs::path& file, std::vector<TOPIC_SOURCE>& topics, C_SOURCE_ERRORS& errors) {
+// The topics of a file, their placeholders filled from the manifest; a body line wider than
+// `columns` once filled (when given) is refused.
+void parse_topics(const fs::path& file, const MANIFEST_FIELDS& fields, int columns, std::vector<TOPIC_SOURCE>& topics,
+                  C_SOURCE_ERRORS& errors) {
   parse_entries(
       file, errors,
       [&](const std::string& where, const std::string& line) {
@@ -298,10 +325,15 @@ void parse_topics(const fs::path& file, std::vector<TOPIC_SOURCE>& topics, C_SOU
         topics.push_back(t);
         return true;
       },
-      [&](const std::string& key, const std::string& text) {
+      [&](const std::string& where, const std::string& key, const std::string& raw) {
+        const std::string text = fill_placeholders(raw, topics.back().name, fields, where, errors);
         if (key.size() > 6 && key.substr(key.size() - 6) == ".title") {
           topics.back().titles[key.substr(0, key.size() - 6)] = text;
         } else {
+          if (columns > 0 && text_cells(text) > columns) {
+            errors.Fail(where, "topic " + topics.back().name + ": the line takes " + std::to_string(text_cells(text)) +
+                                   " columns once filled, more than the help window's " + std::to_string(columns) + ": " + text);
+          }
           topics.back().body[key].push_back(text);
         }
       });
@@ -516,27 +548,6 @@ void check_required_topics(const std::vector<WINDOW_ITEM>& windows, const std::v
   }
 }
 
-// Holds the range texts of the windows' number fields against the manifest: the range of a whole
-// number field whose item is a number is the item's, "min..max", unless the field table gives the
-// form its own (FORM_FACT::WINDOW_RANGE). The field is the object's own "WFI_" id, or that of the
-// spin control around it.
-void check_ranges(const WINDOW_ITEM& item, const std::string& around, const std::map<std::string, const MANIFEST_FIELD*>& fields,
-                  C_SOURCE_ERRORS& errors) {
-  const std::string& id = item.record.string_id;
-  const std::string field_id = id.rfind("WFI_", 0) == 0 ? id : around;
-  if (!item.record.extra.empty() && item.record.class_number == ID::INTEGER) {
-    const auto field = fields.find(field_id);
-    if (field != fields.end() && field->second->ranged && field->second->kind == FIELD_KIND::INTEGER &&
-        (field_row(field->second->number).form & FORM_FACT::WINDOW_RANGE) == 0) {
-      const std::string held = manifest_range_text(*field->second);
-      if (item.record.extra != held) {
-        errors.Fail(item.where, "range \"" + item.record.extra + "\" of " + field_id + " is not its item's, \"" + held + "\"");
-      }
-    }
-  }
-  for (const WINDOW_ITEM& child : item.children) check_ranges(child, field_id, fields, errors);
-}
-
 WINDOW_RULES window_rules(const std::vector<std::string>& languages) {
   WINDOW_RULES rules;
   rules.languages = languages;
@@ -589,23 +600,23 @@ int main(int argc, char** argv) {
   check_window_table(source / "windows" / "to_come.txt", windows, errors);
   // The field manifest, written beside the language files, and the range texts held against it.
   const std::vector<MANIFEST_FIELD> manifest = field_manifest();
-  std::map<std::string, const MANIFEST_FIELD*> manifest_fields;
-  for (const MANIFEST_FIELD& field : manifest) manifest_fields.emplace("WFI_" + field.name, &field);
+  MANIFEST_FIELDS manifest_fields;
+  for (const MANIFEST_FIELD& field : manifest) manifest_fields.emplace(field.name, &field);
   for (const WINDOW_ITEM& w : windows) check_ranges(w, "", manifest_fields, errors);
 
   std::vector<MESSAGE_SOURCE> messages;
   std::vector<TOPIC_SOURCE> help, manual;
   parse_messages(source / "messages.txt", messages, errors);
   // The help topics: help.txt, then the files of help/ in name order (a file per group of windows).
-  parse_topics(source / "help.txt", help, errors);
+  parse_topics(source / "help.txt", manifest_fields, HELP_TEXT_COLUMNS, help, errors);
   std::vector<fs::path> help_files;
   std::error_code help_ec;
   for (const auto& entry : fs::directory_iterator(source / "help", help_ec)) {
     if (entry.path().extension() == ".txt") help_files.push_back(entry.path());
   }
   std::sort(help_files.begin(), help_files.end());
-  for (const fs::path& file : help_files) parse_topics(file, help, errors);
-  parse_topics(source / "manual.txt", manual, errors);
+  for (const fs::path& file : help_files) parse_topics(file, manifest_fields, HELP_TEXT_COLUMNS, help, errors);
+  parse_topics(source / "manual.txt", manifest_fields, 0, manual, errors);
   check_topic_names(help, errors);
   check_topic_names(manual, errors);
   if (require_topics) check_required_topics(windows, help, languages, errors);

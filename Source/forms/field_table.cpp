@@ -150,8 +150,12 @@ const FIELD_ROW rows[] = {
     {.field = FIELD::CCG_ALIAS, .from = 0, .why = FORMS_OF_15},
     {.field = FIELD::CCG_CURRENT, .from = 0, .why = FORMS_OF_15},
     {.field = FIELD::CCG_ID, .from = 0, .why = FORMS_OF_15},
+    // The call limits: the item holds 0 to 780 seconds, the form takes 00:01 to 13:00 and refuses
+    // 00:00 (a limit is switched off by its check box).
+    {.field = FIELD::CLIM, .form = FORM_FACT::WINDOW_RANGE},
+    {.field = FIELD::CLIME, .form = FORM_FACT::WINDOW_RANGE},
     {.field = FIELD::CLIME_ENABLE, .rule = clim_enable_rule},
-    {.field = FIELD::CLIMP, .from = 2, .why = TRUNKING_OPTIONS_FROM_13},
+    {.field = FIELD::CLIMP, .from = 2, .why = TRUNKING_OPTIONS_FROM_13, .form = FORM_FACT::WINDOW_RANGE},
     {.field = FIELD::CLIMP_ENABLE, .from = 14, .why = LATER_SETTING, .rule = clim_enable_rule},
     {.field = FIELD::CLIM_ENABLE, .rule = clim_enable_rule},
     {.field = FIELD::COMPANDING_ENABLE, .from = 7, .why = RADIO_OPTIONS_FROM_8},

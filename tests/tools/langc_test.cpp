@@ -7,12 +7,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/window_table.h"
+#include "forms/field_manifest.h"
+#include "forms/field_table.h"
+#include "forms/help_window.h"
 #include "kit/data_file.h"
 #include "kit/international.h"
 #include "kit/object_record.h"
@@ -74,6 +79,13 @@ class C_SOURCES {
     C_DATA_OBJECT object(file, name);
     if (object.Error() || !read_window_record(object, metrics, record)) return OBJECT_RECORD{};
     return record;
+  }
+
+  // The body of a help topic as a built help file holds it (CP936).
+  std::string HelpBody(const std::string& name, const std::string& language) const {
+    C_DATA_FILE file(dir_.File("out/kpvhlp_d." + language));
+    HELP_TOPIC topic;
+    return read_help_topic(file, name, topic) ? topic.body : "(no topic " + name + ")";
   }
 
   // The field manifest the builder wrote beside the language files.
@@ -357,6 +369,12 @@ const REFUSAL_CASE kRefusals[] = {
      "w.win:3: error: range \"0..99\" of WFI_TB is not its item's, \"0..60\""},
     {"RangeOfWords", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  REAL WFI_TA region=1,1,8,1 range=\"0..5,low..high\"\n",
      "w.win:2: error: range \"0..5,low..high\" is not a list of low..high"},
+    // The same for a field the form shows in other terms: tenths of a second, MHz.
+    {"RealRangeNotTheItems", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  REAL WFI_NPD_TR region=1,1,8,1 range=\"0.0..2.0\"\n",
+     "w.win:2: error: range \"0.0..2.0\" of WFI_NPD_TR is not its item's, \"0..1\""},
+    {"FrequencyRangeNotTheItems", "windows/w.win",
+     "WINDOW W_TEST region=0,0,39,9\n  BIGNUM WFI_RX_BASE_FREQ region=1,1,12,1 range=\"0..999\"\n",
+     "w.win:2: error: range \"0..999\" of WFI_RX_BASE_FREQ is not its item's, \"0..1000\""},
     {"LengthOfANumber", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  INTEGER WFI_TA region=1,1,8,1 length=4\n",
      "w.win:2: error: length= is for STRING fields"},
     {"RegionBeyondTheStoredNumbers", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=1,1,40000,1\n",
@@ -381,6 +399,32 @@ const REFUSAL_CASE kRefusals[] = {
      "manual.txt:4: error: second topic named MAN_A (first at "},
     {"UnknownNumberName", "windows/w.win", "WINDOW W_TEST region=0,0,39,9\n  BUTTON BTN_OK region=1,1,8,1 value=CMD_NO_SUCH\n",
      "w.win:2: error: unknown name or bad number for value: CMD_NO_SUCH"},
+    // A help placeholder the manifest cannot fill: named with its topic.
+    {"PlaceholderOfAnUnknownField", "help/group.txt", "topic HLP_TA 1434\n  en.title: TA\n  ch.title: TA\n  en: Up to {max:NO_SUCH}.\n",
+     "group.txt:4: error: topic HLP_TA: {max:NO_SUCH}: no field NO_SUCH in the dictionary"},
+    {"PlaceholderOfAnUnknownFact", "help/group.txt", "topic HLP_TA 1434\n  en.title: TA\n  ch.title: TA\n  en: Up to {maximum}.\n",
+     "group.txt:4: error: topic HLP_TA: {maximum}: unknown fact \"maximum\""},
+    {"PlaceholderNotClosed", "help/group.txt", "topic HLP_TA 1434\n  en.title: TA\n  ch.title: TA\n  ch: 最大 {max。\n",
+     "group.txt:4: error: topic HLP_TA: {max。: no closing \"}\""},
+    {"PlaceholderOfTheFieldOfAWindowTopic", "help/group.txt", "topic HLP_B 8\n  en.title: {since}\n  ch.title: B\n",
+     "group.txt:2: error: topic HLP_B: {since}: HLP_B is no field's topic: name the field, {since:FIELD}"},
+    {"RangeOfAText", "help/group.txt", "topic HLP_B 8\n  en.title: B\n  ch.title: B\n  en: {min:INITIAL_TEXT_STRING}\n",
+     "group.txt:4: error: topic HLP_B: {min:INITIAL_TEXT_STRING}: INITIAL_TEXT_STRING is no number with a range"},
+    {"TextLengthOfANumber", "help/group.txt", "topic HLP_TA 1434\n  en.title: TA\n  ch.title: TA\n  en: {size}\n",
+     "group.txt:4: error: topic HLP_TA: {size}: TA is no text with a length"},
+    {"StepOfACheckBox", "help/group.txt", "topic HLP_B 8\n  en.title: B\n  ch.title: B\n  en: {step:ACOUSTIC_FEEDBACK}\n",
+     "error: topic HLP_B: {step:ACOUSTIC_FEEDBACK}: ACOUSTIC_FEEDBACK takes any value of its range, it has no step"},
+    {"LastVersionOfAFieldEveryLaterVersionOffers", "help/group.txt",
+     "topic HLP_TA 1434\n  en.title: TA\n  ch.title: TA\n  en: Up to version {until}.\n",
+     "group.txt:4: error: topic HLP_TA: {until}: every version from 0 offers TA"},
+    {"RangeTheFormTakesFromOtherSettings", "help/group.txt",
+     "topic HLP_B 8\n  en.title: B\n  ch.title: B\n  en: At most {max:HOME_ZONE}.\n",
+     "group.txt:4: error: topic HLP_B: {max:HOME_ZONE}: the form takes the range of HOME_ZONE from other settings"},
+    // 67 columns and a placeholder of 24 that fills to 4: 71, one more than the help window shows.
+    {"HelpLineWiderThanTheWindowOnceFilled", "help/group.txt",
+     "topic HLP_B 8\n  en.title: B\n  ch.title: B\n  en: "
+     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx{max:SILENT_EMER_CALL_ID}\n",
+     "group.txt:4: error: topic HLP_B: the line takes 71 columns once filled, more than the help window's 70"},
     // Chinese punctuation takes no blank beside it, wherever a Chinese text is written.
     {"BlankBesideAQuotationMarkInAMessage", "messages.txt", "CAPTION\n  en: The \"File\" menu.\n  ch: “文件” 菜单。\n",
      "messages.txt:3: error: a blank beside \"”\" in the ch text \"“文件” 菜单。\": Chinese punctuation takes none"},
@@ -421,8 +465,9 @@ INSTANTIATE_TEST_SUITE_P(Sources, Refusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What is allowed that looks like what is refused: the same WFB_ id in two combo boxes, a dialog's
-// object id that is no field, a range of two pieces that the form gives a field of its own, an
-// empty id twice, texts that just fit in
+// object id that is no field, a range of two pieces that the form gives a field of its own, a
+// range in tenths written with trailing zeros, the call limit's own 00:01 (its item holds 0 for
+// off), an empty id twice, texts that just fit in
 // both languages, a button without a text in a region too small for brackets.
 TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
   C_SOURCES sources;
@@ -434,6 +479,8 @@ TEST(Refusal, LetsThroughWhatOnlyLooksWrong) {
                     "    POP_UP_ITEM WFB_0 text=\"Off\"\n"
                     "  STRING WFI_FILENAME region=1,3,20,3 length=12\n"
                     "  INTEGER WFI_OWN_UNIT_NUMBER region=22,3,29,3 range=\"-10..10,20..30\"\n"
+                    "  REAL WFI_NDD_SAMPLE_DURATION region=1,5,8,5 range=\"0.10..10.0\"\n"
+                    "  TIME WFI_CLIM region=10,5,18,5 range=\"00:01..13:00\"\n"
                     "  PROMPT region=1,4,2,4 text=\"ab\"\n"
                     "  PROMPT region=3,4,4,4 text.en=\"cd\" text.ch=\"甲\"\n"
                     "  BUTTON BTN_OK region=28,7,37,7 text.en=\"Cancel\" text.ch=\"取消\"\n"
@@ -515,6 +562,124 @@ TEST(FieldManifest, StatesEveryFieldsItemAndVersions) {
       line("LENGTH_OF_AREA", FIELD::LENGTH_OF_AREA, FIELD_KIND::INTEGER, "0..4/1 0 0-5"),  // kept elsewhere from 6
       line("CONV_ALIAS_LENGTH", FIELD::CONV_ALIAS_LENGTH, FIELD_KIND::INTEGER, "0..14/1 14 15-"),
       line("DCONV_CHAN_ALIAS", FIELD::DCONV_CHAN_ALIAS, FIELD_KIND::TEXT, "- - 15-"),  // no range
+      line("INITIAL_TEXT_STRING", FIELD::INITIAL_TEXT_STRING, FIELD_KIND::TEXT, "- - 0- size=10"),
+      // Numbers the form shows in other terms: fortieths of a second, Hz as MHz, minutes:seconds.
+      line("PIP_MIN_DTMF_TONE_DURATION", FIELD::PIP_MIN_DTMF_TONE_DURATION, FIELD_KIND::FIXED_POINT,
+           "0..255/1 3 0- shown=0..6.375"),
+      line("RX_BASE_FREQ", FIELD::RX_BASE_FREQ, FIELD_KIND::FREQUENCY, "0..1000000000/1250 403000000 0- shown=0..1000"),
+      line("CLIM", FIELD::CLIM, FIELD_KIND::TIME, "0..780/1 0 2- shown=00:00..13:00"),
   };
   for (const std::string& expected : lines) EXPECT_NE(manifest.find(expected), std::string::npos) << expected;
+}
+
+// A help text's placeholders filled from the manifest, alike in both languages: ranges, steps and
+// new values in the form's terms (whole numbers, negative ones, fortieths of a second, MHz), a
+// text's length, the first and the last version that offer a field; the topic's own field or
+// one it names.
+TEST(HelpPlaceholders, AreFilledFromTheManifestInEveryLanguage) {
+  struct CASE {
+    const char* written;
+    const char* filled;
+  };
+  const CASE cases[] = {
+      {"{min} to {max} in steps of {step}, {default} when new", "10 to 120 in steps of 10, 20 when new"},
+      {"{min:RSSI_L0_LEVEL_4B} to {max:RSSI_L0_LEVEL_4B} dBm", "-255 to 0 dBm"},
+      {"{max:PIP_MIN_DTMF_TONE_DURATION} s by {step:PIP_MIN_DTMF_TONE_DURATION}, {default:PIP_MIN_DTMF_TONE_DURATION}",
+       "6.375 s by 0.025, 0.075"},
+      {"{max:NPD_TR} s, {default:RX_BASE_FREQ} MHz", "1 s, 403 MHz"},
+      {"up to {size:INITIAL_TEXT_STRING} characters", "up to 10 characters"},
+      {"versions {since:CONV_ALIAS_LENGTH} on; {until:LENGTH_OF_AREA} and older", "versions 15 on; 5 and older"},
+  };
+  std::string lines, want_en, want_ch;
+  for (const CASE& c : cases) {
+    lines += std::string("  en: ") + c.written + "\n";
+    want_en += (want_en.empty() ? "" : "\n") + std::string(c.filled);
+  }
+  for (const CASE& c : cases) {
+    lines += std::string("  ch: 范围 ") + c.written + "\n";
+    want_ch += (want_ch.empty() ? "" : "\n") + std::string("范围 ") + c.filled;
+  }
+  C_SOURCES sources;
+  sources.Write("help/group.txt", "topic HLP_TA 1434\n  en.title: TA {since}\n  ch.title: TA\n" + lines);
+  std::string said;
+  ASSERT_EQ(sources.Build(said), 0) << said;
+  std::string stored_ch;
+  ASSERT_TRUE(ui_utf8_to_cp936(want_ch, stored_ch));
+  EXPECT_EQ(sources.HelpBody("HLP_TA", "en"), want_en);
+  EXPECT_EQ(sources.HelpBody("HLP_TA", "ch"), stored_ch);
+}
+
+// The help files as written: a field's topic states the range, the new value and the versions of
+// its field by placeholders, so that they follow the record layouts; an English line that states
+// one of them as a number fails here. A topic's Chinese lines carry the placeholders of its
+// English ones.
+TEST(HelpPlaceholders, TheHelpFilesStateNoFieldsFactAsANumber) {
+  const std::vector<MANIFEST_FIELD> manifest = field_manifest();
+  std::map<std::string, const MANIFEST_FIELD*> fields;
+  for (const MANIFEST_FIELD& f : manifest) fields.emplace(f.name, &f);
+  std::vector<fs::path> files = {fs::path(KPV_SOURCE_DIR) / "data/help.txt"};
+  for (const auto& entry : fs::directory_iterator(fs::path(KPV_SOURCE_DIR) / "data/help")) files.push_back(entry.path());
+  // Lines that state such a number for another reason: topic and words of the line.
+  const std::multimap<std::string, std::string> allowed = {
+      {"HLP_CONTROL_CHANNEL_CATEGORY", "Category 0 to 3"},  // the names of its list's choices
+      {"HLP_NDD_NETWORK", "before codeplug version 6"},     // what the row held before it is offered
+  };
+  const auto is_allowed = [&](const std::string& topic, const std::string& line) {
+    const auto [first, last] = allowed.equal_range(topic);
+    return std::any_of(first, last, [&](const auto& entry) { return line.find(entry.second) != std::string::npos; });
+  };
+  const std::regex version(R"(codeplug version (\d+))", std::regex::icase);
+  const std::regex range(R"((-?[0-9][0-9.]*) to (-?[0-9][0-9.]*))");
+  const std::regex new_value(R"(default (-?[0-9][0-9.]*)|(-?[0-9][0-9.]*) when new)");
+  const std::regex placeholder(R"(\{[a-z]+(:[A-Z0-9_]+)?\})");
+  // A number as the form shows it: "10.0" is 10.
+  const auto same = [](std::string written, const MANIFEST_FIELD& f, int value) {
+    if (written.find('.') != std::string::npos) {
+      written.erase(written.find_last_not_of('0') + 1);
+      if (written.back() == '.') written.pop_back();
+    }
+    return written == manifest_shown(f, value);
+  };
+  int topics = 0;
+  for (const fs::path& file : files) {
+    std::ifstream in(file);
+    std::string line, topic;
+    std::map<std::string, std::multiset<std::string>> held;  // language -> the topic's placeholders
+    const auto compare = [&] {
+      EXPECT_EQ(held["en"], held["ch"]) << file.filename() << " " << topic << ": English and Chinese differ in placeholders";
+      held.clear();
+    };
+    for (int number = 1; std::getline(in, line); ++number) {
+      if (line.rfind("topic ", 0) == 0) {
+        compare();
+        topic = line.substr(6, line.find(' ', 6) - 6);
+        ++topics;
+        continue;
+      }
+      const std::string language = line.rfind("  en: ", 0) == 0 ? "en" : line.rfind("  ch: ", 0) == 0 ? "ch" : "";
+      if (language.empty()) continue;
+      for (auto p = std::sregex_iterator(line.begin(), line.end(), placeholder); p != std::sregex_iterator(); ++p) {
+        held[language].insert(p->str());
+      }
+      const auto field = topic.rfind("HLP_", 0) == 0 ? fields.find(topic.substr(4)) : fields.end();
+      if (language != "en" || field == fields.end() || is_allowed(topic, line)) continue;
+      const MANIFEST_FIELD& f = *field->second;
+      const std::string where = file.filename().string() + ":" + std::to_string(number) + " " + topic + ": ";
+      for (auto v = std::sregex_iterator(line.begin(), line.end(), version); v != std::sregex_iterator(); ++v) {
+        const int n = std::stoi((*v)[1]);
+        EXPECT_TRUE(n != f.first && n != f.last) << where << "write {since} or {until}: " << line;
+      }
+      if (!f.ranged) continue;
+      std::smatch m;
+      const bool own_range = (field_row(f.number).form & FORM_FACT::WINDOW_RANGE) != 0;
+      if (!own_range && std::regex_search(line, m, range) && same(m[1], f, f.minimum) && same(m[2], f, f.maximum)) {
+        ADD_FAILURE() << where << "write {min} to {max}: " << line;
+      }
+      if (std::regex_search(line, m, new_value) && same(m[1].matched ? m[1].str() : m[2].str(), f, f.value)) {
+        ADD_FAILURE() << where << "write {default}: " << line;
+      }
+    }
+    compare();
+  }
+  EXPECT_GT(topics, 400);
 }
