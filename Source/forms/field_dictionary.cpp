@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/field_layouts.h"
 #include "forms/field_table.h"
 #include "records/codeplug.h"
 #include "records/layout_fields.h"
@@ -14,87 +15,12 @@ namespace {
 
 int pseudo_fields_in_use = 0;
 
-// Views of an item that the records answer under the item's own field only.
-constexpr std::pair<int, int> item_views[] = {
-    {FIELD::CONTROL_CHAN_RELINQ_DELAY_4, FIELD::CONTROL_CHAN_RELINQ_DELAY},
-    {FIELD::CONTROL_CHAN_SIGNAL_LEVEL_4, FIELD::CONTROL_CHAN_SIGNAL_LEVEL},
-    {FIELD::NETWORK_OPERATOR_ID_B, FIELD::NETWORK_OPERATOR_ID_H},
-    {FIELD::RADIO_CONFIG_BYTE1_B_4A, FIELD::RADIO_CONFIG_BYTE1_4A},
-    {FIELD::RADIO_CONFIG_BYTE2_B_4A, FIELD::RADIO_CONFIG_BYTE2_4A},
-    {FIELD::RADIO_CONFIG_BYTE3_B_4A, FIELD::RADIO_CONFIG_BYTE3_4A},
-    {FIELD::RADIO_CONFIG_BYTE4_B_4A, FIELD::RADIO_CONFIG_BYTE4_4A},
-    {FIELD::RADIO_CONFIG_BYTE5_B_4A, FIELD::RADIO_CONFIG_BYTE5_4A},
-    {FIELD::TSC_ABB_DIAL_ENABLE, FIELD::TSC_ABB_DIAL_LIMIT},
-};
-
-// The records' items by field, as their look-ups answer them: the radio-wide records first, then
-// the working copies of both kinds; each field's first item. One walk of the document finds them
-// all, where a look-up per field walks it again for each.
-std::vector<C_PARAM*> record_items(C_CODEPLUG& document) {
-  std::vector<C_PARAM*> items(static_cast<std::size_t>(NO_FIELD), nullptr);
-  const C_BLOCK::FIELD_VISITOR take = [&items](int field, C_PARAM* item) {
-    if (field < 0 || field >= NO_FIELD) return;
-    C_PARAM*& held = items[static_cast<std::size_t>(field)];
-    if (!held) held = item;
-  };
-  document.directory.radio_wide.VisitFields(take);
-  document.mpt_working_copy.VisitFields(take);
-  document.conv_working_copy.VisitFields(take);
-  return items;
-}
-
-// The item of a field in one document: the radio header's strings, the personality kind of the
-// next new personality, and otherwise the records' item of the field (or of the field it views).
-C_PARAM* document_item(C_CODEPLUG& document, const std::vector<C_PARAM*>& items, int field) {
-  switch (field) {
-    case FIELD::MODEL_NUMBER_IDENTIFIER: return &document.header.model_number;
-    case FIELD::SERIAL_NUMBER: return &document.header.serial_number;
-    case FIELD::PERSONALITY_TYPE: return &document.personality_type;
-    case FIELD::MPTCONVENTIONAL_PERSONALITY: return &document.directory.offsets;
-    default: break;
-  }
-  for (const auto& [view, own] : item_views) {
-    if (field == view) field = own;
-  }
-  return field >= 0 && field < NO_FIELD ? items[static_cast<std::size_t>(field)] : nullptr;
-}
-
-// What the record layouts of a new document hold, by field: walked once.
-const std::array<std::uint32_t, NO_FIELD>& layout_versions() {
-  static const std::array<std::uint32_t, NO_FIELD> held = [] {
-    std::array<std::uint32_t, NO_FIELD> versions{};
-    const auto document = std::make_unique<C_CODEPLUG>();
-    const LAYOUT_FIELDS layouts = layout_fields(*document);
-    const std::vector<C_PARAM*> items = record_items(*document);
-    for (int field = 0; field < NO_FIELD; ++field) {
-      const LAYOUT_FIELD& named = layouts.fields[static_cast<std::size_t>(field)];
-      std::uint32_t& v = versions[static_cast<std::size_t>(field)];
-      v = named.versions;
-      if (named.item) continue;
-      if (const auto bound = layouts.items.find(document_item(*document, items, field)); bound != layouts.items.end()) {
-        v = bound->second;
-      } else if (const int table = linked_table(field); table != NO_FIELD) {
-        v = layouts.fields[static_cast<std::size_t>(table)].versions;
-      }
-    }
-    return versions;
-  }();
-  return held;
-}
-
 }  // namespace
 
 int& pseudo_field_count() { return pseudo_fields_in_use; }
 
-int linked_table(int column) {
-  for (const TABLE_COLUMN_LINK* link = table_column_links; link->table || link->column; ++link) {
-    if (link->column == column) return link->table;
-  }
-  return NO_FIELD;
-}
-
 std::uint32_t field_held_versions(int field) {
-  return field >= 0 && field < NO_FIELD ? layout_versions()[static_cast<std::size_t>(field)] : 0;
+  return field >= 0 && field < NO_FIELD ? held_field_versions[field] : 0;
 }
 
 std::uint32_t field_offered_versions(int field) {
