@@ -50,7 +50,7 @@ void BM_LanguageSwitch(benchmark::State& state) {
   if (!open_form(W_CALL_TIMERS)) state.SkipWithError("the form did not open");
   bool chinese = true;
   for (auto _ : state) {
-    language_start(chinese ? "ch" : "en");
+    language_start(program.Context(), chinese ? "ch" : "en");
     drain();
     chinese = !chinese;
   }

@@ -62,7 +62,7 @@ int check_language_file(const std::string& file_name) {
   return 0;
 }
 
-int language_start(const char* code) {
+int language_start(C_APP_CONTEXT& context, const char* code) {
   if (!code) return 1;
   // The code names files, whose names are in lower case: "EN" and "en" are the same language.
   std::string language = code;
@@ -102,7 +102,7 @@ int language_start(const char* code) {
     // main window stands, so that a failed switch leaves the running language whole.
     std::unique_ptr<C_DATA_FILE> previous_storage = ui_set_default_storage(std::move(file));
     C_MAIN_WINDOW* previous = main_window;
-    auto built = std::make_unique<C_MAIN_WINDOW>("W_MAIN_PELLORIX", language);
+    auto built = std::make_unique<C_MAIN_WINDOW>("W_MAIN_PELLORIX", language, context);
     if (built->failed) {
       built.reset();
       main_window = previous;

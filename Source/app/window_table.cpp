@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "app/app_context.h"
 #include "app/config_window.h"
 #include "app/error_list_window.h"
 #include "app/file_dialogs.h"
@@ -20,28 +21,31 @@
 
 namespace {
 
-// A window built from its number, or from the main window and its number.
+// A window built from its number, from its number and the forms' host, or from the main window
+// and its number.
 template <class WINDOW>
 std::unique_ptr<C_WINDOW> construct(const WINDOW_REQUEST& request) {
   if constexpr (std::is_constructible_v<WINDOW, C_MAIN_WINDOW*, int>) {
     return std::make_unique<WINDOW>(request.main, request.number);
+  } else if constexpr (std::is_constructible_v<WINDOW, int, C_FORM_HOST&>) {
+    return std::make_unique<WINDOW>(request.number, request.context.forms);
   } else {
     return std::make_unique<WINDOW>(request.number);
   }
 }
 
-// The network and personality forms are the forms layer's (form_window_maker).
+// The network and personality forms are the forms layer's, made by the context's form maker.
 std::unique_ptr<C_WINDOW> construct_form(const WINDOW_REQUEST& request) {
-  const FORM_WINDOW_MAKER maker = form_window_maker();
-  return std::unique_ptr<C_WINDOW>(maker ? maker(request.main, request.number) : nullptr);
+  const FORM_WINDOW_MAKER maker = request.context.form_maker;
+  return std::unique_ptr<C_WINDOW>(maker ? maker(request.context.forms, request.number) : nullptr);
 }
 
 std::unique_ptr<C_WINDOW> construct_row_details(const WINDOW_REQUEST& request) {
-  return C_CONV_DETAILS_WINDOW::Open(request.number);
+  return C_CONV_DETAILS_WINDOW::Open(request.number, request.context.forms);
 }
 
 std::unique_ptr<C_WINDOW> construct_define_groups(const WINDOW_REQUEST& request) {
-  return C_DEFINE_GRPS_WINDOW::Open(request.number);
+  return C_DEFINE_GRPS_WINDOW::Open(request.number, request.context.forms);
 }
 
 std::unique_ptr<C_WINDOW> construct_startup(const WINDOW_REQUEST&) {

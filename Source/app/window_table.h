@@ -7,11 +7,13 @@
 
 #include "services/window_numbers.h"
 
+class C_APP_CONTEXT;
 class C_MAIN_WINDOW;
 class C_WINDOW;
 
 // What a window's constructor is given when the main window opens a number.
 struct WINDOW_REQUEST {
+  C_APP_CONTEXT& context;
   C_MAIN_WINDOW* main = nullptr;
   int number = 0;            // the window's number: the variant that fits the loaded data
   bool newerFormat = false;  // "Save in new format...": the save dialog opens with it ticked

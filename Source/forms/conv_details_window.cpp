@@ -32,17 +32,17 @@ void show_value(UI_WINDOW_OBJECT* window, const char* id, long value) {
 
 // --- the conventional details window -----------------------------------------------------------
 
-std::unique_ptr<C_CONV_DETAILS_WINDOW> C_CONV_DETAILS_WINDOW::Open(int window_number) {
+std::unique_ptr<C_CONV_DETAILS_WINDOW> C_CONV_DETAILS_WINDOW::Open(int window_number, C_FORM_HOST& host) {
   const TABLE_ROW channel = conv_details_row();
   if (!channel.table) {
     message_box_format(MSG_NO_ROW_SELECTED, 0);
     return nullptr;
   }
-  return std::make_unique<C_CONV_DETAILS_WINDOW>(window_number, channel);
+  return std::make_unique<C_CONV_DETAILS_WINDOW>(window_number, host, channel);
 }
 
-C_CONV_DETAILS_WINDOW::C_CONV_DETAILS_WINDOW(int window_number, TABLE_ROW channel)
-    : C_DATA_WINDOW(window_number, false), channel_(channel) {
+C_CONV_DETAILS_WINDOW::C_CONV_DETAILS_WINDOW(int window_number, C_FORM_HOST& host, TABLE_ROW channel)
+    : C_DATA_WINDOW(window_number, host, false), channel_(channel) {
   if (!Prepare()) return;
   if (ui_window_manager) {
     ui_window_manager->Center(this);

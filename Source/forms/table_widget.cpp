@@ -156,7 +156,7 @@ void C_TABLE::AddPersonality(C_FIELD_INFO& entry) {
     message_box_format(MSG_PERSONALITY_ADDED, 0);
   }
   enable_delete_button(*this, true);
-  if (C_FORM_HOST* host = form_host()) host->RefreshPersonalitySources();
+  if (C_FORM_HOST* host = host_of(this)) host->RefreshPersonalitySources();
   if (added) RowsAdded(entry, count - 1);
 }
 
@@ -168,7 +168,7 @@ void C_TABLE::DeletePersonality(C_FIELD_INFO& entry) {
   }
   const int row = CurrentRecord();
   if (count < 2 || row < 0 || row >= count) return;
-  C_FORM_HOST* host = form_host();
+  C_FORM_HOST* host = host_of(this);
   if (host) host->RemovePersonalitySource(row + 1);
   personality_list_changed = 1;
   if (edit_codeplug.SelectedNumber() == 0) edit_codeplug.SelectPersonality(row + 1);

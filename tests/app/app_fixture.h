@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/app_context.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "kit/application.h"
@@ -31,6 +32,7 @@ struct APP_FIXTURE {
   }
   void Remove(const std::string& name) { std::filesystem::remove(dir.File(name)); }
 
+  C_APP_CONTEXT context;  // made before the application, whose windows it outlives
   C_TEST_DIRECTORY dir;
   UI_HEADLESS_DISPLAY* display = nullptr;
   std::unique_ptr<UI_APPLICATION> application;

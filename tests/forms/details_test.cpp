@@ -123,7 +123,7 @@ struct DETAILS_KIT : FORM_KIT {
     if (!Form() && !Open(W_CONVENTIONAL_PERSONALITY)) return nullptr;
     channel_table()->SetCurrentRecord(row);
     kit.Run();
-    new C_CONV_DETAILS_WINDOW(W_CONV_PERSONALITY_DETAILS, conv_details_row());
+    new C_CONV_DETAILS_WINDOW(W_CONV_PERSONALITY_DETAILS, host, conv_details_row());
     kit.Run();
     return Details();
   }
@@ -633,7 +633,7 @@ TEST(NetworkSpecific, FixedSignalLevelsAreShownUpToVersion5) {
     SCOPED_TRACE(version);
     FORM_KIT forms("en", version);
     ASSERT_EQ(edit_codeplug.header.Version(), version);
-    auto* form = new C_NETWORK_SPECIFIC_WINDOW(W_MPT_NETWORK_SPECIFIC);
+    auto* form = new C_NETWORK_SPECIFIC_WINDOW(W_MPT_NETWORK_SPECIFIC, forms.host);
     ASSERT_EQ(form->failed, 0);
     window_opening = true;
     forms.kit.wm().Add(form);
