@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/field_editor.h"
+#include "forms/form_host.h"
 #include "forms/row_editors.h"
 #include "forms/table_widget.h"
 #include "kit/event_manager.h"
@@ -66,7 +67,7 @@ void C_CONV_DETAILS_WINDOW::ApplyRow(int ok) {
     Post(S_CLOSE);
   }
   // The form's list shows the row as it is now, whether the window closes or not.
-  refresh_open_form(W_CONVENTIONAL_PERSONALITY);
+  Host().RefreshOpenForm(W_CONVENTIONAL_PERSONALITY);
 }
 
 int C_CONV_DETAILS_WINDOW::Event(const UI_EVENT& event) {
@@ -78,7 +79,7 @@ int C_CONV_DETAILS_WINDOW::Event(const UI_EVENT& event) {
     case S_DEINITIALIZE: {
       const int answer = C_DATA_WINDOW::Event(event);
       // The form's list draws the row afresh, staying on it.
-      if (open_form(W_CONVENTIONAL_PERSONALITY)) {
+      if (Host().OpenForm(W_CONVENTIONAL_PERSONALITY)) {
         if (auto* table = dynamic_cast<UIW_TABLE*>(channels().bound_object)) table->RedrawRecords();
       }
       return answer;
@@ -96,8 +97,8 @@ int C_CONV_DETAILS_WINDOW::Event(const UI_EVENT& event) {
 
 TABLE_ROW conv_details_row() { return table_widget_row(FIELD::CONVENTIONAL_PERSONALITIES); }
 
-void close_conv_details_window() {
-  C_DATA_WINDOW* details = open_form(W_CONV_PERSONALITY_DETAILS);
+void close_conv_details_window(C_FORM_HOST& host) {
+  C_DATA_WINDOW* details = host.OpenForm(W_CONV_PERSONALITY_DETAILS);
   if (!details || !ui_window_manager) return;
   UI_EVENT close(S_CLOSE);
   close.target = details;

@@ -49,7 +49,7 @@ TABLE_ROW conv_details_row();
 
 // Closes the open details window, if any, without taking anything back (its changes are in the
 // conventional personality form's list, which settles them).
-void close_conv_details_window();
+void close_conv_details_window(C_FORM_HOST& host);
 
 class C_NETWORK_SPECIFIC_WINDOW : public C_DATA_WINDOW {
  public:

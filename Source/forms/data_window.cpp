@@ -42,8 +42,6 @@ struct FORM_ROW {
 constexpr FORM_ROW form_rows[] = {KPV_WINDOWS(KPV_FORM_ROW)};
 #undef KPV_FORM_ROW
 
-std::vector<C_DATA_WINDOW*> open_forms;
-
 void put(UI_EVENT event) {
   if (ui_event_manager) ui_event_manager->Put(event);
 }
@@ -135,24 +133,28 @@ const char* form_window_name(int window_number) {
   return nullptr;
 }
 
-C_DATA_WINDOW* open_form(int window_number) {
+C_DATA_WINDOW* C_FORM_HOST::OpenForm(int window_number) const {
   for (C_DATA_WINDOW* form : open_forms) {
     if (form->WindowNumber() == window_number) return form;
   }
   return nullptr;
 }
 
-void refresh_open_form(int window_number) {
-  if (C_DATA_WINDOW* form = open_form(window_number)) form->Event(UI_EVENT(EVENT_REFRESH));
+void C_FORM_HOST::RefreshOpenForm(int window_number) {
+  if (C_DATA_WINDOW* form = OpenForm(window_number)) form->Event(UI_EVENT(EVENT_REFRESH));
 }
 
-void refresh_other_forms(const C_DATA_WINDOW* except) {
+void C_FORM_HOST::RefreshOtherForms(const C_DATA_WINDOW* except) {
   const std::vector<C_DATA_WINDOW*> forms = open_forms;
   for (C_DATA_WINDOW* form : forms) {
     if (form != except && std::find(open_forms.begin(), open_forms.end(), form) != open_forms.end()) {
       form->Event(UI_EVENT(EVENT_REFRESH));
     }
   }
+}
+
+void refresh_open_form(UI_WINDOW_OBJECT* object, int window_number) {
+  if (C_FORM_HOST* host = host_of(object)) host->RefreshOpenForm(window_number);
 }
 
 // --- construction ------------------------------------------------------------------------------
@@ -189,7 +191,7 @@ C_DATA_WINDOW::C_DATA_WINDOW(int window_number, C_FORM_HOST& host) : C_DATA_WIND
 
 C_DATA_WINDOW::~C_DATA_WINDOW() {
   Unbind();
-  open_forms.erase(std::remove(open_forms.begin(), open_forms.end(), this), open_forms.end());
+  std::erase(host_.open_forms, this);
   host_.SetOpenWindow(window_number_, nullptr);
 }
 
@@ -199,7 +201,7 @@ int C_DATA_WINDOW::Prepare() {
   table_field_name.clear();
   if (!PartsFound(form_window_name(window_number_) != nullptr) || !CheckLoaded()) return 0;
   register_form_functions();
-  open_forms.push_back(this);
+  host_.open_forms.push_back(this);
   host_.SetOpenWindow(window_number_, this);
   std::vector<std::string> spins;
   C_CHILD_ITERATOR children(this);
@@ -368,7 +370,7 @@ void C_DATA_WINDOW::Apply(int ok) {
   }
   if (!all) return;
   CommitFields(ok);
-  refresh_other_forms(this);
+  host_.RefreshOtherForms(this);
   // The main window closes its current child, this form; a form standing alone closes itself.
   UI_WINDOW_OBJECT* main = host_.MainWindow();
   UI_EVENT close(main ? EVENT_CLOSE_CHILD : S_CLOSE);
@@ -452,10 +454,10 @@ int C_DATA_WINDOW::Event(const UI_EVENT& event) {
     }
     case S_DEINITIALIZE:
       Unbind();
-      open_forms.erase(std::remove(open_forms.begin(), open_forms.end(), this), open_forms.end());
+      std::erase(host_.open_forms, this);
       host_.SetOpenWindow(window_number_, nullptr);
       // The details window edits this form's channel list: it goes with the form.
-      if (window_number_ == W_CONVENTIONAL_PERSONALITY) close_conv_details_window();
+      if (window_number_ == W_CONVENTIONAL_PERSONALITY) close_conv_details_window(host_);
       if (window_number_ == W_CONTROL_CHANNEL_LIST_QVS4) close_define_grps_window();
       return UIW_WINDOW::Event(event);
     case S_CURRENT: {

@@ -64,11 +64,6 @@ class C_DATA_WINDOW : public C_WINDOW {
 
 // The name of the window of a number in the window file (null when there is none).
 const char* form_window_name(int window_number);
-// The open form of a window number, or null.
-C_DATA_WINDOW* open_form(int window_number);
-// Sends every open form but one the refresh event, so that none shows a value that OK or Cancel
-// on another changed.
-void refresh_other_forms(const C_DATA_WINDOW* except);
 
 // Counts newly opened forms so that each is placed a little further down and right (0 to 9).
 extern int placement_counter;

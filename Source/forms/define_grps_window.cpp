@@ -130,7 +130,7 @@ int C_DEFINE_GRPS_WINDOW::Event(const UI_EVENT& event) {
       UI_EVENT close(S_CLOSE);
       close.target = this;
       if (ui_event_manager) ui_event_manager->Put(close);
-      refresh_open_form(W_CONTROL_CHANNEL_LIST_QVS4);
+      host_.RefreshOpenForm(W_CONTROL_CHANNEL_LIST_QVS4);
       return 0;
     }
     default:

@@ -346,7 +346,7 @@ int config_byte_views_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
   return 0;
 }
 
-int own_ident_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
+int own_ident_rule(UI_WINDOW_OBJECT* object, int event, C_FIELD_INFO* entry) {
   if (event == S_INITIALIZE) return 0;
   if (is(entry, FIELD::OWN_PREFIX)) {
     redisplay(FIELD::MPT1327_OWN_PREFIX);
@@ -354,10 +354,11 @@ int own_ident_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
     redisplay(FIELD::MPT1327_OWN_IDENT);
   }
   const bool presets = is(entry, FIELD::OWN_PREFIX) || is(entry, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER);
-  if (event == EVENT_VALIDATE_FIELD && presets && open_form(W_FIVE_DIGIT_LOOKUP)) {
+  C_FORM_HOST* host = host_of(object);
+  if (event == EVENT_VALIDATE_FIELD && presets && host && host->OpenForm(W_FIVE_DIGIT_LOOKUP)) {
     C_FIELD_INFO& lookup = field(FIELD::FIVE_DIGIT_LOOKUP);
     if (auto* editor = dynamic_cast<C_TABLE_EDITOR*>(lookup.editor)) editor->ComputePresets(lookup);
-    refresh_open_form(W_FIVE_DIGIT_LOOKUP);
+    host->RefreshOpenForm(W_FIVE_DIGIT_LOOKUP);
   }
   return 0;
 }

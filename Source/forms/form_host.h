@@ -4,8 +4,11 @@
 // host is the main window, a host of this class alone leaves the forms standing alone (no main
 // window, nothing to tell), and tests make a fresh one of their own.
 
+#include <vector>
+
 #include "forms/rule_state.h"
 
+class C_DATA_WINDOW;
 class C_WINDOW;
 class UI_WINDOW_OBJECT;
 
@@ -33,9 +36,23 @@ class C_FORM_HOST {
   virtual void RemovePersonalitySource(int /*number*/) {}
   virtual void RefreshPersonalitySources() {}
 
+  // The open form of a window number, or null.
+  C_DATA_WINDOW* OpenForm(int window_number) const;
+  // Sends the open form of that window number, if any, the refresh event (30008) at once.
+  void RefreshOpenForm(int window_number);
+  // Sends every open form but one the refresh event, so that none shows a value that OK or Cancel
+  // on another changed.
+  void RefreshOtherForms(const C_DATA_WINDOW* except);
+
   // What the size rules remember for the run.
   C_RULE_STATE rules;
+  // The open forms, in the order they opened: a form enters when it has loaded and leaves when
+  // it closes.
+  std::vector<C_DATA_WINDOW*> open_forms;
 };
 
 // The host of the form that holds an object (the first form among its owners); null outside a form.
 C_FORM_HOST* host_of(UI_WINDOW_OBJECT* object);
+// Sends the open form of that window number, among those of the host of the form holding the
+// object, the refresh event at once.
+void refresh_open_form(UI_WINDOW_OBJECT* object, int window_number);

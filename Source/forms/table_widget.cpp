@@ -89,7 +89,9 @@ int C_TABLE::Event(const UI_EVENT& event) {
   }
   if (!rows) return 0;
   // The windows that stand on a row of a list close before its rows move.
-  if (entry.field_number == FIELD::CONVENTIONAL_PERSONALITIES) close_conv_details_window();
+  if (entry.field_number == FIELD::CONVENTIONAL_PERSONALITIES) {
+    if (C_FORM_HOST* host = host_of(this)) close_conv_details_window(*host);
+  }
   if (entry.field_number == FIELD::CONTROL_CHANNEL_LIST_4) close_define_grps_window();
   // A deletion may name its row (the row + 1): a rule that trims a list deletes the rows it named,
   // whatever row the user stands on when the deletions come.

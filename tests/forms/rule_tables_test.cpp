@@ -263,7 +263,7 @@ TEST(RuleTables, GroupNumbersFollowTheCurrentRowAndSurviveARefresh) {
     expect_row(0, "opened");
     forms.kit.Run({key(L_DOWN)});
     expect_row(1, "moved down");
-    refresh_open_form(c.window);
+    forms.host.RefreshOpenForm(c.window);
     expect_row(1, "refreshed");
     forms.kit.Run({key(L_UP)});
     expect_row(0, "moved up");
