@@ -51,7 +51,6 @@ class BENCH_PROGRAM {
     if (application_) {
       application_.reset();
       set_message_presenter(previous_);
-      remove_forms();
     }
     ui_set_default_storage(nullptr);
     set_data_search_path({});

@@ -6,6 +6,7 @@
 
 #include "app/form_host.h"
 #include "app/window_factory.h"
+#include "platform/directory.h"
 
 class C_APP_CONTEXT {
  public:
@@ -18,4 +19,8 @@ class C_APP_CONTEXT {
   // Builds the form of a window number: the program's forms, or a test's stand-in; null opens
   // no form (window_never_opens).
   FORM_WINDOW_MAKER form_maker = make_program_form;
+  // Where the file dialogs find their places: the system's; tests put a temporary tree.
+  FILE_PLACE_SOURCES place_sources = system_place_sources();
+  // The file dialogs number the items of their lists with one counter for the run, never reset.
+  int file_item_counter = 0;
 };

@@ -98,7 +98,6 @@ int application_main(UI_APPLICATION& application, C_APP_CONTEXT& context) {
   // start.
   install_forms();
   if (!language_start(context, language.c_str())) {
-    remove_forms();
     set_busy_display(nullptr);
     set_message_presenter(previous_presenter);
     set_model_observer(previous_observer);
@@ -125,7 +124,6 @@ int application_main(UI_APPLICATION& application, C_APP_CONTEXT& context) {
   close_radio_link();
   busy_reset();
   set_busy_display(nullptr);
-  remove_forms();
   ui_set_default_storage(nullptr);
   radio_protocol = nullptr;
   protocol.reset();

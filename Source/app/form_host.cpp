@@ -60,15 +60,4 @@ C_WINDOW* make_program_form(C_FORM_HOST& host, int number) {
   }
 }
 
-namespace {
-
-void refresh_form(C_WINDOW* window) { window->Event(UI_EVENT(EVENT_REFRESH)); }
-
-}  // namespace
-
-void install_forms() {
-  register_form_functions();
-  set_window_refresh(refresh_form);
-}
-
-void remove_forms() { set_window_refresh(nullptr); }
+void install_forms() { register_form_functions(); }

@@ -1,7 +1,6 @@
 #pragma once
-// The forms in the application: the main window serves as the forms' host (C_FORM_HOST), the
-// form window is the class the window factory makes for every network and personality form, and
-// the window table's refresh reaches an open form.
+// The forms in the application: the main window serves as the forms' host (C_FORM_HOST), and the
+// form window is the class the window factory makes for every network and personality form.
 
 #include "forms/form_host.h"
 
@@ -26,8 +25,6 @@ class C_MAIN_FORM_HOST : public C_FORM_HOST {
 // older codeplugs. The factory's form maker unless a test puts its own.
 C_WINDOW* make_program_form(C_FORM_HOST& host, int number);
 
-// Registers the forms' user functions and the window table's refresh of an open form. Run once
-// before the first language start; running it again changes nothing.
+// Registers the forms' user functions with the kit. Run once before the first language start;
+// running it again changes nothing.
 void install_forms();
-// Takes the refresh out again (the program's end, and tests).
-void remove_forms();

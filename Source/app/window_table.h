@@ -66,9 +66,6 @@ class C_WINDOW_TABLE_WALK {
   int index_ = 0;
 };
 
-// Asks the open window of that number, if any, to show its data again (event 30008).
+// Asks the open window of that number, if any, to show its data again (event 30008; the forms
+// take it, other windows pass it by).
 void refresh_open_window(int number);
-
-// Installed by the forms: hands a window the refresh event.
-using WINDOW_REFRESH = void (*)(C_WINDOW* window);
-void set_window_refresh(WINDOW_REFRESH refresh);

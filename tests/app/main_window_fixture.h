@@ -113,7 +113,6 @@ struct MAIN_WINDOW_FIXTURE {
     application.reset();
     set_message_presenter(previous_presenter);
     set_model_observer(previous_observer);
-    if (programForms) remove_forms();
     model_class_flags = saved_model_class_flags;
     // The field dispatcher as it was before the test.
     if (saved_callback) {
