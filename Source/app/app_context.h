@@ -4,7 +4,10 @@
 // and application_main hands it by reference to whatever needs it: the main window, the windows
 // the window table builds, and the forms through their host. Tests make a fresh one.
 
+#include <string>
+
 #include "app/form_host.h"
+#include "app/language.h"
 #include "app/window_factory.h"
 #include "platform/directory.h"
 
@@ -23,4 +26,6 @@ class C_APP_CONTEXT {
   FILE_PLACE_SOURCES place_sources = system_place_sources();
   // The file dialogs number the items of their lists with one counter for the run, never reset.
   int file_item_counter = 0;
+  // The version text every language file must carry; empty: none is checked (tests).
+  std::string expected_language_version = PROGRAM_LANGUAGE_VERSION;
 };

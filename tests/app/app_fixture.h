@@ -28,7 +28,6 @@ struct APP_FIXTURE {
     application.reset();  // the windows, the main window among them, go with it
     ui_set_default_storage(nullptr);
     set_data_search_path({});
-    expected_language_version = PROGRAM_LANGUAGE_VERSION;
   }
   void Remove(const std::string& name) { std::filesystem::remove(dir.File(name)); }
 

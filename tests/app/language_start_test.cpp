@@ -173,9 +173,9 @@ TEST(LanguageStart, Outcomes) {
 TEST(LanguageStart, EmptyVersionTextChecksNothing) {
   APP_FIXTURE fixture;
   write_language(fixture.dir.path, "en", "any text");
-  expected_language_version.clear();
+  fixture.context.expected_language_version.clear();
   C_SCRIPTED_PRESENTER presenter(false);
-  EXPECT_EQ(check_language_file("kpvhlp_d.nothing"), 1);
+  EXPECT_EQ(check_language_file(fixture.context, "kpvhlp_d.nothing"), 1);
   EXPECT_EQ(language_start(fixture.context, "en"), 1);
   EXPECT_TRUE(presenter.shown.empty());
 }
