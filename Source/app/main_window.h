@@ -29,7 +29,6 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   ~C_MAIN_WINDOW() override;
 
   int Event(const UI_EVENT& event) override;
-  C_APP_CONTEXT& Context() const { return context_; }
   // Child windows lie in the whole of this window, so that one taller or wider than the client
   // area can cover the frame and the menu bar instead of losing its buttons; AttachChild places
   // them in the client area when they fit. A maximised child fills the client area above the line
