@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/app_context.h"
 #include "app/form_host.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
@@ -50,7 +51,6 @@ class BENCH_PROGRAM {
     if (application_) {
       application_.reset();
       set_message_presenter(previous_);
-      remove_forms();
     }
     ui_set_default_storage(nullptr);
     set_data_search_path({});
@@ -70,15 +70,17 @@ class BENCH_PROGRAM {
     set_data_search_path({dir_.string()});
     previous_ = set_message_presenter(presenter ? presenter : &boxes_);
     install_forms();
-    language_start("en");
+    language_start(context_, "en");
     drain();
   }
 
+  C_APP_CONTEXT& Context() { return context_; }
   const std::filesystem::path& Dir() const { return dir_; }
   UI_HEADLESS_DISPLAY* Display() const { return display_; }
 
  private:
   std::filesystem::path dir_;
+  C_APP_CONTEXT context_;  // made before the application, whose windows it outlives
   UI_HEADLESS_DISPLAY* display_ = nullptr;
   std::unique_ptr<UI_APPLICATION> application_;
   KIT_MESSAGE_PRESENTER boxes_;

@@ -87,11 +87,10 @@ struct MAIN {
     sources.root = program.Dir().string();
     sources.home = program.Dir().string();
     sources.mounted = [](const std::string&) { return false; };
-    set_file_place_sources(sources);
+    program.Context().place_sources = sources;
     data_directory = directory.string();
     last_file_name = file_name(0);
   }
-  ~MAIN() { set_file_place_sources(system_place_sources()); }
   static C_FILE_DIALOG* Dialog() { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); }
   static UIW_VT_LIST* FileList() {
     C_FILE_DIALOG* dialog = Dialog();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/data_window.h"
+#include "forms/form_host.h"
 #include "forms/field_editor.h"
 #include "forms/field_prompts.h"
 #include "forms/window.h"
@@ -58,7 +59,7 @@ struct FORMS {
   }
   // Creates and attaches a form as the main window does (bound, its rules run, on attaching).
   C_DATA_WINDOW* Open(int window) {
-    auto* form = new C_DATA_WINDOW(window);
+    auto* form = new C_DATA_WINDOW(window, host);
     if (form->failed) {
       delete form;
       return nullptr;
@@ -82,6 +83,7 @@ struct FORMS {
     UI_EVENT event;
     while (application->eventManager->Get(event, false) == 0) application->windowManager->Event(event);
   }
+  C_FORM_HOST host;  // the forms stand alone; the host outlives them
   UI_HEADLESS_DISPLAY* display;
   std::unique_ptr<UI_APPLICATION> application;
 };

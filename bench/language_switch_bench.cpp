@@ -47,14 +47,14 @@ void BM_LanguageSwitch(benchmark::State& state) {
   main_window->DataLoaded(LOADED::COMPLETE, 2, "/data/radio.cpl", 13);
   main_window->OpenWindow(W_CALL_TIMERS);
   drain();
-  if (!open_form(W_CALL_TIMERS)) state.SkipWithError("the form did not open");
+  if (!program.Context().forms.OpenForm(W_CALL_TIMERS)) state.SkipWithError("the form did not open");
   bool chinese = true;
   for (auto _ : state) {
-    language_start(chinese ? "ch" : "en");
+    language_start(program.Context(), chinese ? "ch" : "en");
     drain();
     chinese = !chinese;
   }
-  if (!open_form(W_CALL_TIMERS)) state.SkipWithError("the form was not opened again");
+  if (!program.Context().forms.OpenForm(W_CALL_TIMERS)) state.SkipWithError("the form was not opened again");
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 

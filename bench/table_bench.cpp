@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/data_window.h"
+#include "forms/form_host.h"
 #include "forms/field_editor.h"
 #include "forms/field_prompts.h"
 #include "kit/application.h"
@@ -64,7 +65,7 @@ struct BOOK_FORM {
       book->SetCellText("NAME " + std::to_string((r * 37) % 101), r, 1);
     }
     reference_codeplug = edit_codeplug;
-    form = new C_DATA_WINDOW(W_ADDRESS_BOOK);
+    form = new C_DATA_WINDOW(W_ADDRESS_BOOK, host);
     window_opening = true;
     application->windowManager->Add(form);
     window_opening = false;
@@ -80,6 +81,7 @@ struct BOOK_FORM {
     UI_EVENT event;
     while (application->eventManager->Get(event, false) == 0) application->windowManager->Event(event);
   }
+  C_FORM_HOST host;  // the form stands alone; the host outlives it
   UI_HEADLESS_DISPLAY* display;
   std::unique_ptr<UI_APPLICATION> application;
   C_ADDRESS_BOOK_TABLE* book = nullptr;

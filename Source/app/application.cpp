@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/app_context.h"
 #include "app/form_host.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
@@ -73,7 +74,7 @@ int run_event_loop() {
   return answer;
 }
 
-int application_main(UI_APPLICATION& application) {
+int application_main(UI_APPLICATION& application, C_APP_CONTEXT& context) {
   application.Start();
   // 1. The error reporter shows every message box from now on.
   auto reporter = std::make_unique<KIT_MESSAGE_PRESENTER>();
@@ -96,8 +97,7 @@ int application_main(UI_APPLICATION& application) {
   // 4. The forms, which the main window opens and whose prompts it collects, then the language
   // start.
   install_forms();
-  if (!language_start(language.c_str())) {
-    remove_forms();
+  if (!language_start(context, language.c_str())) {
     set_busy_display(nullptr);
     set_message_presenter(previous_presenter);
     set_model_observer(previous_observer);
@@ -124,7 +124,6 @@ int application_main(UI_APPLICATION& application) {
   close_radio_link();
   busy_reset();
   set_busy_display(nullptr);
-  remove_forms();
   ui_set_default_storage(nullptr);
   radio_protocol = nullptr;
   protocol.reset();

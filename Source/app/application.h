@@ -4,6 +4,7 @@
 
 #include <string>
 
+class C_APP_CONTEXT;
 class UI_APPLICATION;
 
 // The directory the file dialogs offer first: the configured data path at start, later the
@@ -11,8 +12,10 @@ class UI_APPLICATION;
 // data path for the next start).
 extern std::string data_directory;
 
-// 0 after a normal end, -1 when the start failed.
-int application_main(UI_APPLICATION& application);
+// 0 after a normal end, -1 when the start failed. The context is handed to the main window and
+// through it to every window; it must outlive the application object, which deletes the windows
+// still attached at its end.
+int application_main(UI_APPLICATION& application, C_APP_CONTEXT& context);
 
 // Runs events until the window manager answers L_EXIT or S_NO_OBJECT, or the input ends.
 // Answers the window manager's last answer (0 when the input ended).

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/app_context.h"
 #include "app/application.h"
 #include "app/loaded_data.h"
 #include "app/main_window.h"
@@ -32,15 +33,8 @@ std::string last_file_name;
 
 namespace {
 
-// Items of the lists are numbered by one counter for all dialogs, never reset.
-int item_counter = 0;
 // Directories deeper than this are not listed.
 constexpr int DEEPEST_LEVEL = 19;
-
-FILE_PLACE_SOURCES& place_sources() {
-  static FILE_PLACE_SOURCES sources = system_place_sources();
-  return sources;
-}
 
 constexpr const char* DRIVE_ITEM = "WFB_DRIVE_ITEM_";
 constexpr const char* DIR_ITEM = "WFB_DIR_ITEM_";
@@ -121,11 +115,10 @@ bool path_fits(const std::string& path) {
   return false;
 }
 
-void set_file_place_sources(const FILE_PLACE_SOURCES& sources) { place_sources() = sources; }
-
 // --- browsing -------------------------------------------------------------------------------------
 
-C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board) : C_WINDOW(window_table_name(number)), optionBoard_(option_board) {
+C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board, C_APP_CONTEXT& app)
+    : C_WINDOW(window_table_name(number)), app_(app), optionBoard_(option_board) {
   if (!CheckLoaded()) return;
   fileName_ = FindChild("WFI_FILENAME");
   dirName_ = FindChild("WFP_DIRNAME");
@@ -151,12 +144,12 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board) : C_WINDOW(window_ta
   std::error_code ec;
   const std::string start = std::filesystem::current_path(ec).string();
   const std::string wanted = data_directory.empty() ? std::string() : absolute_path(data_directory, ec ? "/" : start);
-  places_ = file_places(place_sources(), wanted);
+  places_ = file_places(app_.place_sources, wanted);
   std::vector<DIRECTORY_ENTRY> entries;
   if (!wanted.empty() && list_directory(wanted, entries)) {
     directory_ = wanted;
   } else {
-    std::vector<std::string> fallbacks{absolute_path(place_sources().home, "/")};
+    std::vector<std::string> fallbacks{absolute_path(app_.place_sources.home, "/")};
     for (const FILE_PLACE& place : places_) fallbacks.push_back(place.path);
     directory_.assign(1, '/');
     for (const std::string& path : fallbacks) {
@@ -178,7 +171,7 @@ void C_FILE_DIALOG::Close() { put_to(S_CLOSE, this); }
 
 UI_WINDOW_OBJECT* C_FILE_DIALOG::NewItem(const std::string& id, const std::string& name, int level) {
   char number[16];
-  std::snprintf(number, sizeof number, "%4.4d", item_counter++);
+  std::snprintf(number, sizeof number, "%4.4d", app_.file_item_counter++);
   const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + name : name;
   auto* item = new C_NAMED_ITEM(text, name);
   item->systemText = true;
@@ -542,7 +535,8 @@ const SAVED_PART* saved_part(const UI_WINDOW_OBJECT* choice) {
 
 }  // namespace
 
-C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number, bool newer_format) : C_FILE_DIALOG(number, false) {
+C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number, C_APP_CONTEXT& app, bool newer_format)
+    : C_FILE_DIALOG(number, false, app) {
   if (failed) return;
   format_ = FindChild("WFI_FILE_FORMAT");
   newer_ = FindChild("WFI_QVS4_FORMAT");
@@ -575,7 +569,7 @@ std::unique_ptr<C_WINDOW> C_FILE_SAVE_WINDOW::Open(const WINDOW_REQUEST& request
     return nullptr;
   }
   if (!step_button_check()) return nullptr;
-  return std::make_unique<C_FILE_SAVE_WINDOW>(request.number, request.newerFormat);
+  return std::make_unique<C_FILE_SAVE_WINDOW>(request.number, request.context, request.newerFormat);
 }
 
 std::string C_FILE_SAVE_WINDOW::FirstFilter() const {

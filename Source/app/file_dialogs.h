@@ -20,6 +20,7 @@
 #include "forms/window.h"
 #include "platform/directory.h"
 
+class C_APP_CONTEXT;
 class UIW_VT_LIST;
 class C_FILE_STREAM;
 struct WINDOW_REQUEST;
@@ -37,12 +38,10 @@ std::string shown_name(const std::string& name);
 // it passes. A name is never cut to fit: what is written or read is what the user typed.
 bool path_fits(const std::string& path);
 
-// Where the dialogs find the places; the program takes the system's, tests a temporary tree.
-void set_file_place_sources(const FILE_PLACE_SOURCES& sources);
-
 class C_FILE_DIALOG : public C_WINDOW {
  public:
-  C_FILE_DIALOG(int number, bool option_board);
+  // The context gives the places to start from and numbers the items of the lists.
+  C_FILE_DIALOG(int number, bool option_board, C_APP_CONTEXT& app);
   ~C_FILE_DIALOG() override;
   int Event(const UI_EVENT& event) override;
   int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) override;
@@ -103,6 +102,7 @@ class C_FILE_DIALOG : public C_WINDOW {
   // A list item of the dialog, whose events come to ObjectHook.
   UI_WINDOW_OBJECT* NewItem(const std::string& id, const std::string& name, int level);
 
+  C_APP_CONTEXT& app_;
   bool optionBoard_;
   std::vector<FILE_PLACE> places_;
   int place_ = 0;
@@ -118,7 +118,7 @@ class C_FILE_DIALOG : public C_WINDOW {
 
 class C_FILE_OPEN_WINDOW : public C_FILE_DIALOG {
  public:
-  explicit C_FILE_OPEN_WINDOW(int number);
+  C_FILE_OPEN_WINDOW(int number, C_APP_CONTEXT& app);
   // Opens the dialog, with the decoder's abort and overflow marks cleared for the file it reads.
   static std::unique_ptr<C_WINDOW> Open(const WINDOW_REQUEST& request);
 
@@ -136,7 +136,7 @@ class C_FILE_SAVE_WINDOW : public C_FILE_DIALOG {
  public:
   // With `newer_format`, "Newer codeplug format" starts ticked (data of version 15 or later are
   // saved in it anyway, without the box).
-  explicit C_FILE_SAVE_WINDOW(int number, bool newer_format = false);
+  C_FILE_SAVE_WINDOW(int number, C_APP_CONTEXT& app, bool newer_format = false);
   // Opens the dialog when there is something to save (message 125 when nothing is loaded) and a
   // radio of several personalities without a button that steps through them is not refused.
   static std::unique_ptr<C_WINDOW> Open(const WINDOW_REQUEST& request);
@@ -154,7 +154,7 @@ class C_FILE_SAVE_WINDOW : public C_FILE_DIALOG {
 
 class C_OPTION_BOARD_OPEN_WINDOW : public C_FILE_DIALOG {
  public:
-  explicit C_OPTION_BOARD_OPEN_WINDOW(int number);
+  C_OPTION_BOARD_OPEN_WINDOW(int number, C_APP_CONTEXT& app);
 
  protected:
   void Accept() override;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/app_context.h"
 #include "app/loaded_data.h"
 #include "app/main_window.h"
 #include "app/window_table.h"
@@ -36,11 +37,13 @@ bool unmodified_or_asked() { return !(main_window && main_window->modified) || C
 
 // --- open -----------------------------------------------------------------------------------------
 
-C_FILE_OPEN_WINDOW::C_FILE_OPEN_WINDOW(int number) : C_FILE_DIALOG(number, false) { Attach(number); }
+C_FILE_OPEN_WINDOW::C_FILE_OPEN_WINDOW(int number, C_APP_CONTEXT& app) : C_FILE_DIALOG(number, false, app) {
+  Attach(number);
+}
 
 std::unique_ptr<C_WINDOW> C_FILE_OPEN_WINDOW::Open(const WINDOW_REQUEST& request) {
   start_decode();
-  return std::make_unique<C_FILE_OPEN_WINDOW>(request.number);
+  return std::make_unique<C_FILE_OPEN_WINDOW>(request.number, request.context);
 }
 
 bool C_FILE_OPEN_WINDOW::MayRead(int type, int version) {
@@ -148,7 +151,10 @@ void C_FILE_OPEN_WINDOW::Accept() {
 
 // --- option board ---------------------------------------------------------------------------------
 
-C_OPTION_BOARD_OPEN_WINDOW::C_OPTION_BOARD_OPEN_WINDOW(int number) : C_FILE_DIALOG(number, true) { Attach(number); }
+C_OPTION_BOARD_OPEN_WINDOW::C_OPTION_BOARD_OPEN_WINDOW(int number, C_APP_CONTEXT& app)
+    : C_FILE_DIALOG(number, true, app) {
+  Attach(number);
+}
 
 void C_OPTION_BOARD_OPEN_WINDOW::Accept() {
   const std::unique_ptr<C_FILE_STREAM> file = FileToRead();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <memory>
 
+#include "app/app_context.h"
 #include "app/application.h"
 #include "app/main_window.h"
 #include "kit/data_file.h"
@@ -15,7 +16,6 @@
 #include "services/message_numbers.h"
 #include "services/messages.h"
 
-std::string expected_language_version = PROGRAM_LANGUAGE_VERSION;
 std::string current_language;
 
 namespace {
@@ -30,7 +30,7 @@ bool valid_code(const std::string& code) {
 }
 
 // The version test on an open file: W_VERSION loads and its WFP_VERSION reads the expected text.
-bool version_matches(C_DATA_FILE& file) {
+bool version_matches(C_DATA_FILE& file, const std::string& expected_language_version) {
   if (expected_language_version.empty()) return true;
   if (file.Error()) return false;
   UIW_WINDOW version("W_VERSION", &file);
@@ -54,15 +54,15 @@ void explain_locale_fallback() {
 
 void set_kit_language(const std::string& code) { ui_set_language(code); }
 
-int check_language_file(const std::string& file_name) {
-  if (expected_language_version.empty()) return 1;
+int check_language_file(const C_APP_CONTEXT& context, const std::string& file_name) {
+  if (context.expected_language_version.empty()) return 1;
   C_DATA_FILE file(file_name);
-  if (version_matches(file)) return 1;
+  if (version_matches(file, context.expected_language_version)) return 1;
   message_box_format(MSG_LANGUAGE_FILE_BAD, 0);
   return 0;
 }
 
-int language_start(const char* code) {
+int language_start(C_APP_CONTEXT& context, const char* code) {
   if (!code) return 1;
   // The code names files, whose names are in lower case: "EN" and "en" are the same language.
   std::string language = code;
@@ -81,7 +81,9 @@ int language_start(const char* code) {
       language = "en";
       continue;
     }
-    if (!check_language_file("kpvhlp_d." + language) || !check_language_file("kpvumd." + language)) return 0;
+    if (!check_language_file(context, "kpvhlp_d." + language) || !check_language_file(context, "kpvumd." + language)) {
+      return 0;
+    }
     // The window file is opened before its version is checked, so that a language whose window
     // file is missing falls back to English instead of failing.
     auto file = std::make_unique<C_DATA_FILE>("w_dealer." + language);
@@ -94,7 +96,7 @@ int language_start(const char* code) {
       language = "en";
       continue;
     }
-    if (!version_matches(*file)) {
+    if (!version_matches(*file, context.expected_language_version)) {
       message_box_format(MSG_LANGUAGE_FILE_BAD, 0);
       return 0;
     }
@@ -102,7 +104,7 @@ int language_start(const char* code) {
     // main window stands, so that a failed switch leaves the running language whole.
     std::unique_ptr<C_DATA_FILE> previous_storage = ui_set_default_storage(std::move(file));
     C_MAIN_WINDOW* previous = main_window;
-    auto built = std::make_unique<C_MAIN_WINDOW>("W_MAIN_PELLORIX", language);
+    auto built = std::make_unique<C_MAIN_WINDOW>("W_MAIN_PELLORIX", language, context);
     if (built->failed) {
       built.reset();
       main_window = previous;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/app_context.h"
 #include "app/application.h"
 #include "kit/application.h"
 #include "kit/terminal_display.h"
@@ -30,8 +31,10 @@ int main(int, char** argv) {
     // started by: started through PATH, that name holds no directory at all.
     std::string program = running_program_path(argv[0]);
     if (program.empty()) program = argv[0] ? argv[0] : "kpv";
+    // What the program holds for its run; made first, so that it outlives every window given it.
+    C_APP_CONTEXT context;
     UI_APPLICATION application(std::move(display), program);
-    result = application_main(application);
+    result = application_main(application, context);
   }
   return result;
 }

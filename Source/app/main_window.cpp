@@ -72,7 +72,8 @@ int leading_number(const std::string& text) {
 
 }  // namespace
 
-C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& language) : UIW_WINDOW(name) {
+C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& language, C_APP_CONTEXT& context)
+    : UIW_WINDOW(name), context_(context) {
   main_window = this;
   if (window_load_failed(*this)) {
     message_box_format(MSG_MAIN_WINDOW_NOT_LOADED, 0);
@@ -177,7 +178,7 @@ void C_MAIN_WINDOW::UpdateMenus(int forced) {
   for (const auto& [name, on] : menu_item_states(facts)) EnableMenuItem(name, on);
   // Items of numbers that open no window are never offered.
   for_each_item(MenuBar(), [this](UI_WINDOW_OBJECT* item) {
-    if (item->value != 0 && window_never_opens(static_cast<int>(item->value))) EnableMenuItem(item->stringID, false);
+    if (item->value != 0 && window_never_opens(context_, static_cast<int>(item->value))) EnableMenuItem(item->stringID, false);
   });
 }
 
@@ -348,7 +349,7 @@ void C_MAIN_WINDOW::PortChanged(int index) {
 
 void C_MAIN_WINDOW::LanguageChanged(const std::string& code) {
   busy_begin();
-  if (language_start(code.c_str())) {
+  if (language_start(context_, code.c_str())) {
     C_CONFIG(program_directory).SetLanguage(code);
   }
   busy_end();

@@ -14,6 +14,7 @@
 #include "app/data_sources.h"
 #include "kit/window.h"
 
+class C_APP_CONTEXT;
 class KIT_MESSAGE_TABLE;
 class C_HELP_COMMANDS;
 class C_HELP_INDEX_WINDOW;
@@ -22,8 +23,9 @@ class C_WINDOW;
 class C_MAIN_WINDOW : public UIW_WINDOW {
  public:
   // Loads the window from the default storage (message 10 when it cannot), then its message
-  // table "KPV_MSG_TABLE", and makes itself main_window.
-  C_MAIN_WINDOW(const std::string& name, const std::string& language);
+  // table "KPV_MSG_TABLE", and makes itself main_window. It hands the application context on to
+  // the windows it opens.
+  C_MAIN_WINDOW(const std::string& name, const std::string& language, C_APP_CONTEXT& context);
   ~C_MAIN_WINDOW() override;
 
   int Event(const UI_EVENT& event) override;
@@ -153,6 +155,7 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   // current in the window (a table column: its table).
   void FocusField(int number, const std::string& name);
 
+  C_APP_CONTEXT& context_;
   std::unique_ptr<KIT_MESSAGE_TABLE> messages_;
   std::unique_ptr<C_HELP_COMMANDS> help_;
 };

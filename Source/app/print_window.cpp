@@ -45,8 +45,6 @@ constexpr const char* SECTION_ITEM = "WFB_";
 // The file name the print window offers: a file in the data directory.
 constexpr const char* DEFAULT_PRINT_FILE = "kpvprint.txt";
 
-C_PRINT_START_WINDOW* open_print_window = nullptr;
-
 void put(UI_EVENT event) {
   if (ui_event_manager) ui_event_manager->Put(std::move(event));
 }
@@ -57,9 +55,14 @@ void put_close(UI_WINDOW_OBJECT* window) {
   put(close);
 }
 
-// The section list and the to-file box tell the window when they change.
-int print_choice_changed(UI_WINDOW_OBJECT*, UI_EVENT&, int ccode) {
-  if (open_print_window) open_print_window->Follow();
+// The section list and the to-file box tell their window when they change.
+int print_choice_changed(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
+  for (UI_WINDOW_OBJECT* at = object; at; at = at->Parent()) {
+    if (auto* window = dynamic_cast<C_PRINT_START_WINDOW*>(at)) {
+      window->Follow();
+      break;
+    }
+  }
   return ccode;
 }
 
@@ -188,7 +191,6 @@ C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number) : C_WINDOW(window_table_n
   fileName->systemText = true;
   sectionList->userFunction = print_choice_changed;
   toFileBox->userFunction = print_choice_changed;
-  open_print_window = this;
   if (ui_window_manager) {
     ui_window_manager->Center(this);
     ui_window_manager->Add(this);
@@ -198,7 +200,6 @@ C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number) : C_WINDOW(window_table_n
 }
 
 C_PRINT_START_WINDOW::~C_PRINT_START_WINDOW() {
-  if (open_print_window == this) open_print_window = nullptr;
   window_table_forget(this);
 }
 

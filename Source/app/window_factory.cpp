@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/app_context.h"
 #include "app/loaded_data.h"
 #include "app/main_window.h"
 #include "app/window_table.h"
@@ -23,8 +24,6 @@
 #include "services/message_numbers.h"
 
 namespace {
-
-FORM_WINDOW_MAKER form_maker = nullptr;
 
 // The windows the forms layer makes (through the form maker).
 bool made_by_forms(int kind) { return is_form_kind(kind) || kind == WINDOW_KIND::ROW_DETAILS; }
@@ -48,7 +47,7 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
     CloseChildWindow(window_table_name(W_CONTROL_CHANNEL_LIST));
   }
   WINDOW_ENTRY& row = window_table_find_by_number(n);
-  if (!row.name || window_never_opens(n)) return n;
+  if (!row.name || window_never_opens(context_, n)) return n;
   if (row.open) {
     if (row.open->Parent() == this) {
       Add(row.open);
@@ -59,7 +58,7 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
     return n;
   }
   if (!row.construct) return n;
-  std::unique_ptr<C_WINDOW> window = row.construct({this, n, newer_format});
+  std::unique_ptr<C_WINDOW> window = row.construct({context_, this, n, newer_format});
   if (!window) return n;
   if (window->failed) {
     // Taken back from whatever holds it (its parent or the window manager), and deleted here.
@@ -84,12 +83,10 @@ int C_MAIN_WINDOW::OpenWindow(int number) {
   return n;
 }
 
-bool window_never_opens(int number) {
-  return number == CMD_PRESENTATION || (!form_maker && made_by_forms(window_table_find_by_number(number).kind));
+bool window_never_opens(const C_APP_CONTEXT& context, int number) {
+  return number == CMD_PRESENTATION ||
+         (!context.form_maker && made_by_forms(window_table_find_by_number(number).kind));
 }
-
-void set_form_window_maker(FORM_WINDOW_MAKER maker) { form_maker = maker; }
-FORM_WINDOW_MAKER form_window_maker() { return form_maker; }
 
 void show_port_failure(int index, int error) {
   const std::string port = "COM" + std::to_string(index + 1) + " (" + comm_device_path(index + 1) + ")";

@@ -5,18 +5,18 @@
 // (window_table.h). Here too: which numbers open no window at all, how a form class reaches the
 // factory, the serial link the radio windows open, and the checks before a radio write.
 
+class C_APP_CONTEXT;
+class C_FORM_HOST;
 class C_WINDOW;
-class UIW_WINDOW;
+
+// Builds the form of a window number for the forms' host, as a child of its main window; the
+// application context holds the one in use.
+using FORM_WINDOW_MAKER = C_WINDOW* (*)(C_FORM_HOST& host, int number);
 
 // True for the numbers the factory opens nothing for, whatever is loaded: the presentation, which
-// would need an outside viewer that the program does not run, and the forms while no form class is
-// registered. Their menu items stay disabled.
-bool window_never_opens(int number);
-
-// Builds the form of a window number as a child of the main window; set by the forms layer.
-using FORM_WINDOW_MAKER = C_WINDOW* (*)(UIW_WINDOW* main_window, int number);
-void set_form_window_maker(FORM_WINDOW_MAKER maker);
-FORM_WINDOW_MAKER form_window_maker();
+// would need an outside viewer that the program does not run, and the forms while the context has
+// no form maker. Their menu items stay disabled.
+bool window_never_opens(const C_APP_CONTEXT& context, int number);
 
 // Opens the serial link on a port index (0 is COM1) at 9600 baud as radio_link, replacing the one
 // open before. Answers 1 when a new link was opened; an index outside 0 to 3 answers 0 quietly, a

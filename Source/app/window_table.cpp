@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "app/app_context.h"
 #include "app/config_window.h"
 #include "app/error_list_window.h"
 #include "app/file_dialogs.h"
@@ -17,31 +18,37 @@
 #include "forms/define_grps_window.h"
 #include "forms/find_field_window.h"
 #include "forms/sdef_char_window.h"
+#include "services/event_numbers.h"
 
 namespace {
 
-// A window built from its number, or from the main window and its number.
+// A window built from its number, from its number and the forms' host or the context, or from the
+// main window and its number.
 template <class WINDOW>
 std::unique_ptr<C_WINDOW> construct(const WINDOW_REQUEST& request) {
   if constexpr (std::is_constructible_v<WINDOW, C_MAIN_WINDOW*, int>) {
     return std::make_unique<WINDOW>(request.main, request.number);
+  } else if constexpr (std::is_constructible_v<WINDOW, int, C_FORM_HOST&>) {
+    return std::make_unique<WINDOW>(request.number, request.context.forms);
+  } else if constexpr (std::is_constructible_v<WINDOW, int, C_APP_CONTEXT&>) {
+    return std::make_unique<WINDOW>(request.number, request.context);
   } else {
     return std::make_unique<WINDOW>(request.number);
   }
 }
 
-// The network and personality forms are the forms layer's (form_window_maker).
+// The network and personality forms are the forms layer's, made by the context's form maker.
 std::unique_ptr<C_WINDOW> construct_form(const WINDOW_REQUEST& request) {
-  const FORM_WINDOW_MAKER maker = form_window_maker();
-  return std::unique_ptr<C_WINDOW>(maker ? maker(request.main, request.number) : nullptr);
+  const FORM_WINDOW_MAKER maker = request.context.form_maker;
+  return std::unique_ptr<C_WINDOW>(maker ? maker(request.context.forms, request.number) : nullptr);
 }
 
 std::unique_ptr<C_WINDOW> construct_row_details(const WINDOW_REQUEST& request) {
-  return C_CONV_DETAILS_WINDOW::Open(request.number);
+  return C_CONV_DETAILS_WINDOW::Open(request.number, request.context.forms);
 }
 
 std::unique_ptr<C_WINDOW> construct_define_groups(const WINDOW_REQUEST& request) {
-  return C_DEFINE_GRPS_WINDOW::Open(request.number);
+  return C_DEFINE_GRPS_WINDOW::Open(request.number, request.context.forms);
 }
 
 std::unique_ptr<C_WINDOW> construct_startup(const WINDOW_REQUEST&) {
@@ -94,8 +101,6 @@ WINDOW_ENTRY rows[WINDOW_TABLE_ROWS + 1] = {
 #undef KPV_WINDOW_ROW
     {0, 0, nullptr, {}, nullptr},
 };
-
-WINDOW_REFRESH window_refresh = nullptr;
 
 // The terminating row, handed out clean every time so that no caller sees what another wrote.
 WINDOW_ENTRY& terminating_row() {
@@ -154,9 +159,7 @@ WINDOW_ENTRY& C_WINDOW_TABLE_WALK::Next() {
   return rows[index_++];
 }
 
-void set_window_refresh(WINDOW_REFRESH refresh) { window_refresh = refresh; }
-
 void refresh_open_window(int number) {
   WINDOW_ENTRY& entry = window_table_find_by_number(number);
-  if (entry.open && window_refresh) window_refresh(entry.open);
+  if (entry.open) entry.open->Event(UI_EVENT(EVENT_REFRESH));
 }

@@ -7,11 +7,13 @@
 
 #include "services/window_numbers.h"
 
+class C_APP_CONTEXT;
 class C_MAIN_WINDOW;
 class C_WINDOW;
 
 // What a window's constructor is given when the main window opens a number.
 struct WINDOW_REQUEST {
+  C_APP_CONTEXT& context;
   C_MAIN_WINDOW* main = nullptr;
   int number = 0;            // the window's number: the variant that fits the loaded data
   bool newerFormat = false;  // "Save in new format...": the save dialog opens with it ticked
@@ -64,9 +66,6 @@ class C_WINDOW_TABLE_WALK {
   int index_ = 0;
 };
 
-// Asks the open window of that number, if any, to show its data again (event 30008).
+// Asks the open window of that number, if any, to show its data again (event 30008; the forms
+// take it, other windows pass it by).
 void refresh_open_window(int number);
-
-// Installed by the forms: hands a window the refresh event.
-using WINDOW_REFRESH = void (*)(C_WINDOW* window);
-void set_window_refresh(WINDOW_REFRESH refresh);

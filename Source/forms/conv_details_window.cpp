@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/field_editor.h"
+#include "forms/form_host.h"
 #include "forms/row_editors.h"
 #include "forms/table_widget.h"
 #include "kit/event_manager.h"
@@ -32,17 +33,17 @@ void show_value(UI_WINDOW_OBJECT* window, const char* id, long value) {
 
 // --- the conventional details window -----------------------------------------------------------
 
-std::unique_ptr<C_CONV_DETAILS_WINDOW> C_CONV_DETAILS_WINDOW::Open(int window_number) {
+std::unique_ptr<C_CONV_DETAILS_WINDOW> C_CONV_DETAILS_WINDOW::Open(int window_number, C_FORM_HOST& host) {
   const TABLE_ROW channel = conv_details_row();
   if (!channel.table) {
     message_box_format(MSG_NO_ROW_SELECTED, 0);
     return nullptr;
   }
-  return std::make_unique<C_CONV_DETAILS_WINDOW>(window_number, channel);
+  return std::make_unique<C_CONV_DETAILS_WINDOW>(window_number, host, channel);
 }
 
-C_CONV_DETAILS_WINDOW::C_CONV_DETAILS_WINDOW(int window_number, TABLE_ROW channel)
-    : C_DATA_WINDOW(window_number, false), channel_(channel) {
+C_CONV_DETAILS_WINDOW::C_CONV_DETAILS_WINDOW(int window_number, C_FORM_HOST& host, TABLE_ROW channel)
+    : C_DATA_WINDOW(window_number, host, false), channel_(channel) {
   if (!Prepare()) return;
   if (ui_window_manager) {
     ui_window_manager->Center(this);
@@ -66,7 +67,7 @@ void C_CONV_DETAILS_WINDOW::ApplyRow(int ok) {
     Post(S_CLOSE);
   }
   // The form's list shows the row as it is now, whether the window closes or not.
-  refresh_open_form(W_CONVENTIONAL_PERSONALITY);
+  Host().RefreshOpenForm(W_CONVENTIONAL_PERSONALITY);
 }
 
 int C_CONV_DETAILS_WINDOW::Event(const UI_EVENT& event) {
@@ -78,7 +79,7 @@ int C_CONV_DETAILS_WINDOW::Event(const UI_EVENT& event) {
     case S_DEINITIALIZE: {
       const int answer = C_DATA_WINDOW::Event(event);
       // The form's list draws the row afresh, staying on it.
-      if (open_form(W_CONVENTIONAL_PERSONALITY)) {
+      if (Host().OpenForm(W_CONVENTIONAL_PERSONALITY)) {
         if (auto* table = dynamic_cast<UIW_TABLE*>(channels().bound_object)) table->RedrawRecords();
       }
       return answer;
@@ -96,8 +97,8 @@ int C_CONV_DETAILS_WINDOW::Event(const UI_EVENT& event) {
 
 TABLE_ROW conv_details_row() { return table_widget_row(FIELD::CONVENTIONAL_PERSONALITIES); }
 
-void close_conv_details_window() {
-  C_DATA_WINDOW* details = open_form(W_CONV_PERSONALITY_DETAILS);
+void close_conv_details_window(C_FORM_HOST& host) {
+  C_DATA_WINDOW* details = host.OpenForm(W_CONV_PERSONALITY_DETAILS);
   if (!details || !ui_window_manager) return;
   UI_EVENT close(S_CLOSE);
   close.target = details;

@@ -22,10 +22,10 @@ class C_CONV_DETAILS_WINDOW : public C_DATA_WINDOW {
  public:
   // Loads and prepares the window on a row of the channel list; when it loaded, the window centres
   // itself over the screen and attaches itself to the window manager.
-  C_CONV_DETAILS_WINDOW(int window_number, TABLE_ROW channel);
+  C_CONV_DETAILS_WINDOW(int window_number, C_FORM_HOST& host, TABLE_ROW channel);
   // Opens the window on the channel current in the conventional personality form; null after
   // message 149 when the form stands on none.
-  static std::unique_ptr<C_CONV_DETAILS_WINDOW> Open(int window_number);
+  static std::unique_ptr<C_CONV_DETAILS_WINDOW> Open(int window_number, C_FORM_HOST& host);
   int Event(const UI_EVENT& event) override;
   // The row the window edits (from 0).
   int Row() const { return channel_.row; }
@@ -49,10 +49,10 @@ TABLE_ROW conv_details_row();
 
 // Closes the open details window, if any, without taking anything back (its changes are in the
 // conventional personality form's list, which settles them).
-void close_conv_details_window();
+void close_conv_details_window(C_FORM_HOST& host);
 
 class C_NETWORK_SPECIFIC_WINDOW : public C_DATA_WINDOW {
  public:
-  explicit C_NETWORK_SPECIFIC_WINDOW(int window_number) : C_DATA_WINDOW(window_number) {}
+  C_NETWORK_SPECIFIC_WINDOW(int window_number, C_FORM_HOST& host) : C_DATA_WINDOW(window_number, host) {}
   int Event(const UI_EVENT& event) override;
 };

@@ -42,9 +42,6 @@ struct FORM_ROW {
 constexpr FORM_ROW form_rows[] = {KPV_WINDOWS(KPV_FORM_ROW)};
 #undef KPV_FORM_ROW
 
-C_FORM_HOST* host = nullptr;
-std::vector<C_DATA_WINDOW*> open_forms;
-
 void put(UI_EVENT event) {
   if (ui_event_manager) ui_event_manager->Put(event);
 }
@@ -122,12 +119,11 @@ bool focus_candidate(int type) {
 
 }  // namespace
 
-C_FORM_HOST* form_host() { return host; }
-
-C_FORM_HOST* set_form_host(C_FORM_HOST* new_host) {
-  C_FORM_HOST* previous = host;
-  host = new_host;
-  return previous;
+C_FORM_HOST* host_of(UI_WINDOW_OBJECT* object) {
+  for (UI_WINDOW_OBJECT* at = object; at; at = at->Parent()) {
+    if (auto* form = dynamic_cast<C_DATA_WINDOW*>(at)) return &form->Host();
+  }
+  return nullptr;
 }
 
 const char* form_window_name(int window_number) {
@@ -137,24 +133,28 @@ const char* form_window_name(int window_number) {
   return nullptr;
 }
 
-C_DATA_WINDOW* open_form(int window_number) {
+C_DATA_WINDOW* C_FORM_HOST::OpenForm(int window_number) const {
   for (C_DATA_WINDOW* form : open_forms) {
     if (form->WindowNumber() == window_number) return form;
   }
   return nullptr;
 }
 
-void refresh_open_form(int window_number) {
-  if (C_DATA_WINDOW* form = open_form(window_number)) form->Event(UI_EVENT(EVENT_REFRESH));
+void C_FORM_HOST::RefreshOpenForm(int window_number) {
+  if (C_DATA_WINDOW* form = OpenForm(window_number)) form->Event(UI_EVENT(EVENT_REFRESH));
 }
 
-void refresh_other_forms(const C_DATA_WINDOW* except) {
+void C_FORM_HOST::RefreshOtherForms(const C_DATA_WINDOW* except) {
   const std::vector<C_DATA_WINDOW*> forms = open_forms;
   for (C_DATA_WINDOW* form : forms) {
     if (form != except && std::find(open_forms.begin(), open_forms.end(), form) != open_forms.end()) {
       form->Event(UI_EVENT(EVENT_REFRESH));
     }
   }
+}
+
+void refresh_open_form(UI_WINDOW_OBJECT* object, int window_number) {
+  if (C_FORM_HOST* host = host_of(object)) host->RefreshOpenForm(window_number);
 }
 
 // --- construction ------------------------------------------------------------------------------
@@ -171,7 +171,8 @@ std::string form_to_read(int window_number) {
 
 }  // namespace
 
-C_DATA_WINDOW::C_DATA_WINDOW(int window_number, bool) : C_WINDOW(form_to_read(window_number)), window_number_(window_number) {
+C_DATA_WINDOW::C_DATA_WINDOW(int window_number, C_FORM_HOST& host, bool)
+    : C_WINDOW(form_to_read(window_number)), host_(host), window_number_(window_number) {
   if (const UI_WINDOW_OBJECT* label = FindChild(STEP_LABEL)) step_label_ = label->Text();
 }
 
@@ -183,15 +184,15 @@ void C_DATA_WINDOW::ShowStepLabel(bool shown) {
   label->Redisplay();
 }
 
-C_DATA_WINDOW::C_DATA_WINDOW(int window_number) : C_DATA_WINDOW(window_number, false) {
+C_DATA_WINDOW::C_DATA_WINDOW(int window_number, C_FORM_HOST& host) : C_DATA_WINDOW(window_number, host, false) {
   if (!Prepare()) return;
   hotKey = 255;
 }
 
 C_DATA_WINDOW::~C_DATA_WINDOW() {
   Unbind();
-  open_forms.erase(std::remove(open_forms.begin(), open_forms.end(), this), open_forms.end());
-  if (host) host->SetOpenWindow(window_number_, nullptr);
+  std::erase(host_.open_forms, this);
+  host_.SetOpenWindow(window_number_, nullptr);
 }
 
 int C_DATA_WINDOW::Prepare() {
@@ -200,8 +201,8 @@ int C_DATA_WINDOW::Prepare() {
   table_field_name.clear();
   if (!PartsFound(form_window_name(window_number_) != nullptr) || !CheckLoaded()) return 0;
   register_form_functions();
-  open_forms.push_back(this);
-  if (host) host->SetOpenWindow(window_number_, this);
+  host_.open_forms.push_back(this);
+  host_.SetOpenWindow(window_number_, this);
   std::vector<std::string> spins;
   C_CHILD_ITERATOR children(this);
   for (UI_WINDOW_OBJECT* child = children.First(); child; child = children.Next()) {
@@ -210,7 +211,7 @@ int C_DATA_WINDOW::Prepare() {
   for (const std::string& name : spins) MakeSpinField(name);
 
   // Placement: each new form a little further down and right, the first again when it would not fit.
-  UI_WINDOW_OBJECT* main = host ? host->MainWindow() : nullptr;
+  UI_WINDOW_OBJECT* main = host_.MainWindow();
   if (main) {
     int w = relative.right - relative.left;
     const int h = relative.bottom - relative.top;
@@ -369,9 +370,9 @@ void C_DATA_WINDOW::Apply(int ok) {
   }
   if (!all) return;
   CommitFields(ok);
-  refresh_other_forms(this);
+  host_.RefreshOtherForms(this);
   // The main window closes its current child, this form; a form standing alone closes itself.
-  UI_WINDOW_OBJECT* main = host ? host->MainWindow() : nullptr;
+  UI_WINDOW_OBJECT* main = host_.MainWindow();
   UI_EVENT close(main ? EVENT_CLOSE_CHILD : S_CLOSE);
   close.object = this;
   close.target = main ? main : this;
@@ -414,18 +415,18 @@ void C_DATA_WINDOW::Ok() {
   if (reselected) edit_codeplug.SelectPersonality(row + 1);
   reference_codeplug = edit_codeplug;
   const bool close_all = reselected || personality_list_changed == 1;
-  if (host) {
-    if (close_all) host->CloseChildWindows();
-    host->ShowPersonalitySources();
-  }
-  if (!close_all || !host) Apply(1);
+  // Closing the child windows may delete this form: the host is taken first.
+  C_FORM_HOST& host = host_;
+  const bool closed = close_all && host.CloseChildWindows();
+  host.ShowPersonalitySources();
+  if (!closed) Apply(1);
 }
 
 void C_DATA_WINDOW::Cancel() {
   C_FIELD_INFO* table = TableEntry();
   if (table && table->field_number == FIELD::MPTCONVENTIONAL_PERSONALITY) {
     edit_codeplug = reference_codeplug;
-    if (host) host->RestoreDataSources();
+    host_.RestoreDataSources();
   }
   Apply(0);
 }
@@ -447,16 +448,16 @@ int C_DATA_WINDOW::Event(const UI_EVENT& event) {
       table = TableEntry();
       if (table && table->field_number == FIELD::MPTCONVENTIONAL_PERSONALITY) {
         personality_list_changed = 0;
-        if (host) host->SnapshotDataSources();
+        host_.SnapshotDataSources();
       }
       return UIW_WINDOW::Event(event);
     }
     case S_DEINITIALIZE:
       Unbind();
-      open_forms.erase(std::remove(open_forms.begin(), open_forms.end(), this), open_forms.end());
-      if (host) host->SetOpenWindow(window_number_, nullptr);
+      std::erase(host_.open_forms, this);
+      host_.SetOpenWindow(window_number_, nullptr);
       // The details window edits this form's channel list: it goes with the form.
-      if (window_number_ == W_CONVENTIONAL_PERSONALITY) close_conv_details_window();
+      if (window_number_ == W_CONVENTIONAL_PERSONALITY) close_conv_details_window(host_);
       if (window_number_ == W_CONTROL_CHANNEL_LIST_QVS4) close_define_grps_window();
       return UIW_WINDOW::Event(event);
     case S_CURRENT: {
@@ -554,9 +555,6 @@ int C_DATA_WINDOW::Event(const UI_EVENT& event) {
       break;
   }
   // A button that carries a window number opens that window.
-  if (event.type >= 20000 && event.type < 30000 && host) {
-    host->OpenWindow(event.type);
-    return 0;
-  }
+  if (event.type >= 20000 && event.type < 30000 && host_.OpenWindow(event.type)) return 0;
   return UIW_WINDOW::Event(event);
 }

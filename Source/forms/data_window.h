@@ -12,18 +12,20 @@
 
 struct C_FIELD_INFO;
 class C_FIELD_EDITOR;
+class C_FORM_HOST;
 
 class C_DATA_WINDOW : public C_WINDOW {
  public:
-  // Loads and prepares the form of that window number; `failed` tells whether it loaded. The
-  // opener adds it to the main window (with window_opening set) or deletes a failed one.
-  explicit C_DATA_WINDOW(int window_number);
+  // Loads and prepares the form of that window number for its host; `failed` tells whether it
+  // loaded. The opener adds it to the main window (with window_opening set) or deletes a failed one.
+  C_DATA_WINDOW(int window_number, C_FORM_HOST& host);
   ~C_DATA_WINDOW() override;
 
   int Event(const UI_EVENT& event) override;
   void NoteModified() override { modified = 1; }
 
   int WindowNumber() const { return window_number_; }
+  C_FORM_HOST& Host() const { return host_; }
   // Binds the children to their fields and creates their editors (on the initialise event).
   void BindFields();
   // OK (1) or Cancel (0): every field is checked, then copied one way or the other.
@@ -39,7 +41,7 @@ class C_DATA_WINDOW : public C_WINDOW {
 
  protected:
   // For forms that prepare themselves: only loads the window.
-  C_DATA_WINDOW(int window_number, bool prepare);
+  C_DATA_WINDOW(int window_number, C_FORM_HOST& host, bool prepare);
   int Prepare();
   // The editor of a field whose object is of the kit type its kind needs.
   virtual C_FIELD_EDITOR* MakeEditor(C_FIELD_INFO& entry);
@@ -54,6 +56,7 @@ class C_DATA_WINDOW : public C_WINDOW {
   void Cancel();
   C_FIELD_INFO* TableEntry() const;
 
+  C_FORM_HOST& host_;
   int window_number_;
   bool bound_ = false;
   std::string step_label_;  // the step label's text in the window file
@@ -61,11 +64,6 @@ class C_DATA_WINDOW : public C_WINDOW {
 
 // The name of the window of a number in the window file (null when there is none).
 const char* form_window_name(int window_number);
-// The open form of a window number, or null.
-C_DATA_WINDOW* open_form(int window_number);
-// Sends every open form but one the refresh event, so that none shows a value that OK or Cancel
-// on another changed.
-void refresh_other_forms(const C_DATA_WINDOW* except);
 
 // Counts newly opened forms so that each is placed a little further down and right (0 to 9).
 extern int placement_counter;

@@ -32,17 +32,18 @@ int column_of(int field) { return static_cast<int>(find_field_by_number(field).f
 
 }  // namespace
 
-std::unique_ptr<C_DEFINE_GRPS_WINDOW> C_DEFINE_GRPS_WINDOW::Open(int window_number) {
+std::unique_ptr<C_DEFINE_GRPS_WINDOW> C_DEFINE_GRPS_WINDOW::Open(int window_number, C_FORM_HOST& host) {
   const TABLE_ROW channel = define_groups_row_of_form();
   if (!channel.table) {
     message_box_format(MSG_NO_ROW_SELECTED, 0);
     return nullptr;
   }
-  return std::make_unique<C_DEFINE_GRPS_WINDOW>(window_number, channel);
+  return std::make_unique<C_DEFINE_GRPS_WINDOW>(window_number, host, channel);
 }
 
-C_DEFINE_GRPS_WINDOW::C_DEFINE_GRPS_WINDOW(int window_number, TABLE_ROW channel)
+C_DEFINE_GRPS_WINDOW::C_DEFINE_GRPS_WINDOW(int window_number, C_FORM_HOST& host, TABLE_ROW channel)
     : C_WINDOW(form_window_name(window_number) ? form_window_name(window_number) : ""),
+      host_(host),
       window_number_(window_number),
       channel_(channel) {
   if (!CheckLoaded()) return;
@@ -52,13 +53,13 @@ C_DEFINE_GRPS_WINDOW::C_DEFINE_GRPS_WINDOW(int window_number, TABLE_ROW channel)
     ui_window_manager->Center(this);
     ui_window_manager->Add(this);
   }
-  if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, this);
+  host_.SetOpenWindow(window_number_, this);
   hotKey = 255;
 }
 
 C_DEFINE_GRPS_WINDOW::~C_DEFINE_GRPS_WINDOW() {
   if (failed) return;
-  if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, nullptr);
+  host_.SetOpenWindow(window_number_, nullptr);
 }
 
 void close_define_grps_window() {
@@ -129,7 +130,7 @@ int C_DEFINE_GRPS_WINDOW::Event(const UI_EVENT& event) {
       UI_EVENT close(S_CLOSE);
       close.target = this;
       if (ui_event_manager) ui_event_manager->Put(close);
-      refresh_open_form(W_CONTROL_CHANNEL_LIST_QVS4);
+      host_.RefreshOpenForm(W_CONTROL_CHANNEL_LIST_QVS4);
       return 0;
     }
     default:

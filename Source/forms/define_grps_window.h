@@ -11,14 +11,16 @@
 #include "forms/table_widget.h"
 #include "forms/window.h"
 
+class C_FORM_HOST;
+
 class C_DEFINE_GRPS_WINDOW : public C_WINDOW {
  public:
   // Loads the dialog on a row of the control channel list; when it loaded, it centres itself and
   // attaches itself to the window manager.
-  C_DEFINE_GRPS_WINDOW(int window_number, TABLE_ROW channel);
+  C_DEFINE_GRPS_WINDOW(int window_number, C_FORM_HOST& host, TABLE_ROW channel);
   // Opens the dialog on the control channel current in the control channel list form; null after
   // message 149 when the form stands on none.
-  static std::unique_ptr<C_DEFINE_GRPS_WINDOW> Open(int window_number);
+  static std::unique_ptr<C_DEFINE_GRPS_WINDOW> Open(int window_number, C_FORM_HOST& host);
   ~C_DEFINE_GRPS_WINDOW() override;
   int Event(const UI_EVENT& event) override;
 
@@ -26,6 +28,7 @@ class C_DEFINE_GRPS_WINDOW : public C_WINDOW {
   void FillLists();
   void StoreGroups();
 
+  C_FORM_HOST& host_;
   int window_number_;
   TABLE_ROW channel_;
   UI_WINDOW_OBJECT* lists_[3] = {nullptr, nullptr, nullptr};

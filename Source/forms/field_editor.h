@@ -96,8 +96,6 @@ bool field_choice_offered(const C_FIELD_INFO& entry, int choice);
 // 1 when the field is not available for the loaded codeplug and radio (its version, personality
 // kind, model class, model or radio family): its bound object is then made non-selectable. Else 0.
 int field_available(C_FIELD_INFO& entry);
-// Sends the open form of that window number, if any, the refresh event (30008) at once.
-void refresh_open_form(int window_number);
 // An accepted edit changed the data: the form holding the object notes it, the program hears of
 // it (30000), and every other open view of the same item shows the new value.
 void note_data_modified(UI_WINDOW_OBJECT* object, const C_FIELD_INFO& entry);

@@ -7,6 +7,7 @@
 #include "forms/data_window.h"
 #include "forms/field_dictionary.h"
 #include "forms/field_editor.h"
+#include "forms/form_host.h"
 #include "forms/scalar_editors.h"
 #include "forms/table_editor.h"
 #include "forms/table_widget.h"
@@ -21,19 +22,11 @@
 #include "params/own_group_numbers_table.h"
 #include "params/param.h"
 #include "params/status.h"
-#include "personality/announce_grp_number.h"
-#include "personality/own_group_numbers.h"
 #include "records/codeplug.h"
+#include "records/codeplug_context.h"
 #include "records/radio_family.h"
 #include "services/event_numbers.h"
 #include "services/window_numbers.h"
-
-int last_name_size = -1;
-int last_number_size = -1;
-int last_conv_alias_size = -1;
-int spin_name_size = 0;
-int spin_number_size = 0;
-int spin_max_entries = 0;
 
 namespace {
 
@@ -135,14 +128,31 @@ TABLE* table_item(int number) {
   return dynamic_cast<TABLE*>(field(number).edit_item);
 }
 
+// What the size rules remember: the state the host of the rule's form keeps for the run. Null
+// outside a form, where a size rule does nothing.
+C_RULE_STATE* rule_state(UI_WINDOW_OBJECT* object) {
+  C_FORM_HOST* host = host_of(object);
+  return host ? &host->rules : nullptr;
+}
+
+// Whether a decode has armed a list's skip flag since the forms last saw its alias size; the flag
+// is cleared. A decode arms it in the document it decodes into: the edited one for a file, the
+// reference one for a radio read (whose data are copied into the edited one afterwards), so
+// either counts.
+bool take_alias_skip(int CODEPLUG_CONTEXT::*skip) {
+  const bool armed = edit_codeplug.context.*skip == 1 || reference_codeplug.context.*skip == 1;
+  if (armed) edit_codeplug.context.*skip = reference_codeplug.context.*skip = 0;
+  return armed;
+}
+
 // Applies an alias size to a list whose decoder asks for the first change after a decode to be
-// only remembered.
+// only remembered (no skip flag: every change applies).
 template <class TABLE>
-void apply_alias_size(int size_field, int table_field, int& last, int& skip) {
+void apply_alias_size(int size_field, int table_field, int& last, int CODEPLUG_CONTEXT::*skip) {
   const int n = value_of(size_field);
   if (n == last) return;
-  if (skip == 1) {
-    skip = 0;
+  if (skip && take_alias_skip(skip)) {
+    // the decoder has sized the names already
   } else if (TABLE* table = table_item<TABLE>(table_field)) {
     table->SetAliasLength(n);
   }
@@ -336,7 +346,7 @@ int config_byte_views_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
   return 0;
 }
 
-int own_ident_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
+int own_ident_rule(UI_WINDOW_OBJECT* object, int event, C_FIELD_INFO* entry) {
   if (event == S_INITIALIZE) return 0;
   if (is(entry, FIELD::OWN_PREFIX)) {
     redisplay(FIELD::MPT1327_OWN_PREFIX);
@@ -344,10 +354,11 @@ int own_ident_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
     redisplay(FIELD::MPT1327_OWN_IDENT);
   }
   const bool presets = is(entry, FIELD::OWN_PREFIX) || is(entry, FIELD::OWN_FLEET_INDIVIDUAL_NUMBER);
-  if (event == EVENT_VALIDATE_FIELD && presets && open_form(W_FIVE_DIGIT_LOOKUP)) {
+  C_FORM_HOST* host = host_of(object);
+  if (event == EVENT_VALIDATE_FIELD && presets && host && host->OpenForm(W_FIVE_DIGIT_LOOKUP)) {
     C_FIELD_INFO& lookup = field(FIELD::FIVE_DIGIT_LOOKUP);
     if (auto* editor = dynamic_cast<C_TABLE_EDITOR*>(lookup.editor)) editor->ComputePresets(lookup);
-    refresh_open_form(W_FIVE_DIGIT_LOOKUP);
+    host->RefreshOpenForm(W_FIVE_DIGIT_LOOKUP);
   }
   return 0;
 }
@@ -428,22 +439,29 @@ int own_group_numbers_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
 
 // --- sizes -------------------------------------------------------------------------------------
 
-int shortform_name_size_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
-  return address_book_text_size(entry, event, spin_name_size, last_name_size, &C_ADDRESS_BOOK_TABLE::SetNameLength);
+int shortform_name_size_rule(UI_WINDOW_OBJECT* object, int event, C_FIELD_INFO* entry) {
+  C_RULE_STATE* state = rule_state(object);
+  if (!state) return 0;
+  return address_book_text_size(entry, event, state->spin_name_size, state->last_name_size,
+                                &C_ADDRESS_BOOK_TABLE::SetNameLength);
 }
 
-int shortform_dial_string_size_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
-  return address_book_text_size(entry, event, spin_number_size, last_number_size,
+int shortform_dial_string_size_rule(UI_WINDOW_OBJECT* object, int event, C_FIELD_INFO* entry) {
+  C_RULE_STATE* state = rule_state(object);
+  if (!state) return 0;
+  return address_book_text_size(entry, event, state->spin_number_size, state->last_number_size,
                                 &C_ADDRESS_BOOK_TABLE::SetNumberLength);
 }
 
-int max_number_of_entries_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry) {
-  // The maximum the form last showed or applied: only a value lowered from it deletes rows. A
-  // book may hold more rows than it reserves (they are all written), so a field passed through
-  // on its way to another leaves the rows alone.
-  static int shown_maximum = -1;
+int max_number_of_entries_rule(UI_WINDOW_OBJECT* object, int event, C_FIELD_INFO* entry) {
+  // Only a value lowered from the maximum the form last showed or applied deletes rows. A book
+  // may hold more rows than it reserves (they are all written), so a field passed through on its
+  // way to another leaves the rows alone.
+  C_RULE_STATE* state = rule_state(object);
+  if (!state) return 0;
+  int& shown_maximum = state->shown_maximum;
   long v = 0;
-  if (!adjust_spin(entry, event, spin_max_entries, v)) return 0;
+  if (!adjust_spin(entry, event, state->spin_max_entries, v)) return 0;
   if (event == S_INITIALIZE || event == EVENT_REFRESH) shown_maximum = own_value(entry);
   if (!size_event(event) || event == EVENT_VALIDATE_FIELD || v == shown_maximum) return 0;
   // An entry the item refuses (its message follows) reserves nothing and deletes no row.
@@ -464,23 +482,26 @@ int max_number_of_entries_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO* entry
   return 0;
 }
 
-int own_group_alias_size_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO*) {
-  if (!size_event(event)) return 0;
+int own_group_alias_size_rule(UI_WINDOW_OBJECT* object, int event, C_FIELD_INFO*) {
+  C_RULE_STATE* state = rule_state(object);
+  if (!state || !size_event(event)) return 0;
   apply_alias_size<C_OWN_GROUP_NUMBERS_TABLE>(FIELD::OWN_GROUP_ALIAS_SIZE, FIELD::OWN_GROUP_NUMBERS,
-                                              last_own_group_alias_size, own_group_alias_skip);
+                                              state->last_own_group_alias_size, &CODEPLUG_CONTEXT::own_group_alias_skip);
   return 0;
 }
 
-int agl_alias_size_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO*) {
-  if (!size_event(event)) return 0;
-  apply_alias_size<C_AG_LIST_TABLE>(FIELD::AGL_ALIAS_SIZE, FIELD::AG_LIST_TABLE, last_agl_alias_size, agl_alias_skip);
+int agl_alias_size_rule(UI_WINDOW_OBJECT* object, int event, C_FIELD_INFO*) {
+  C_RULE_STATE* state = rule_state(object);
+  if (!state || !size_event(event)) return 0;
+  apply_alias_size<C_AG_LIST_TABLE>(FIELD::AGL_ALIAS_SIZE, FIELD::AG_LIST_TABLE, state->last_agl_alias_size,
+                                    &CODEPLUG_CONTEXT::agl_alias_skip);
   return 0;
 }
 
-int conv_alias_length_rule(UI_WINDOW_OBJECT*, int event, C_FIELD_INFO*) {
-  if (!size_event(event)) return 0;
-  int never_skipped = 0;
+int conv_alias_length_rule(UI_WINDOW_OBJECT* object, int event, C_FIELD_INFO*) {
+  C_RULE_STATE* state = rule_state(object);
+  if (!state || !size_event(event)) return 0;
   apply_alias_size<C_CONVENTIONAL_PERSONALITIES_TABLE>(FIELD::CONV_ALIAS_LENGTH, FIELD::CONVENTIONAL_PERSONALITIES,
-                                                       last_conv_alias_size, never_skipped);
+                                                       state->last_conv_alias_size, nullptr);
   return 0;
 }

@@ -13,15 +13,8 @@
 #include "params/field_info.h"
 #include "params/mpt1327_identity.h"
 
-// What the size rules applied last; they live for the whole run (the two alias sizes of the
-// trunked lists are kept by their records, whose decoders re-arm the skip flags).
-extern int last_name_size;
-extern int last_number_size;
-extern int last_conv_alias_size;
-// The widget values the address book's three size rules saw last.
-extern int spin_name_size;
-extern int spin_number_size;
-extern int spin_max_entries;
+// The size rules remember what they applied last in the rules' state of their form's host
+// (rule_state.h); the two trunked group lists' decoders re-arm their skip flags in the document.
 
 // The block sizes of the document being edited.
 MPT1327::BLOCK_PLAN edited_blocks();

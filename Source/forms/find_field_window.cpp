@@ -175,7 +175,8 @@ FIND_FIELD_ITEM_INFO find_field_item_info(const UI_WINDOW_OBJECT* item) {
 
 // --- the window ---------------------------------------------------------------------------------------
 
-C_FIND_FIELD_WINDOW::C_FIND_FIELD_WINDOW(int number) : C_WINDOW(with_functions(find_window_name(number))) {
+C_FIND_FIELD_WINDOW::C_FIND_FIELD_WINDOW(int number, C_FORM_HOST& host)
+    : C_WINDOW(with_functions(find_window_name(number))), host_(host) {
   if (!CheckLoaded()) return;
   list = dynamic_cast<UIW_VT_LIST*>(FindChild("WFI_FIND_VT"));
   text = FindChild("WFI_FIND");
@@ -246,8 +247,7 @@ void C_FIND_FIELD_WINDOW::Search() {
     return;
   }
   // The main window opens the form once this window has gone, and makes the field current in it.
-  C_FORM_HOST* host = form_host();
-  UI_WINDOW_OBJECT* main = host ? host->MainWindow() : nullptr;
+  UI_WINDOW_OBJECT* main = host_.MainWindow();
   if (!main) return;
   const char* name = find_field_by_number(info.field).name;
   post(EVENT_OPEN_VALIDATED, main, info.window, name ? std::string("WFI_") + name : std::string());

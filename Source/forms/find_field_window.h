@@ -67,11 +67,13 @@ int find_field_refusal(int window, int family, int dialling_plan, bool conventio
 
 // --- the window ---------------------------------------------------------------------------------------
 
+class C_FORM_HOST;
+
 class C_FIND_FIELD_WINDOW : public C_WINDOW {
  public:
   // Builds the window of that number (20037) from the window file and attaches it, centred; when
   // it cannot be loaded, shows message 11 and stays failed.
-  explicit C_FIND_FIELD_WINDOW(int number);
+  C_FIND_FIELD_WINDOW(int number, C_FORM_HOST& host);
   int Event(const UI_EVENT& event) override;
   // The list's items: choosing one puts its prompt into the text field, a double click opens it.
   int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) override;
@@ -89,6 +91,8 @@ class C_FIND_FIELD_WINDOW : public C_WINDOW {
   void Fill() override;
   // The first item that starts with the typed text becomes current (the text stays as typed).
   void Follow();
+
+  C_FORM_HOST& host_;
 };
 
 // The item of the list that holds a field.

@@ -7,6 +7,7 @@
 
 #include "services/messages.h"
 #include "forms/field_rules.h"
+#include "forms/form_host.h"
 #include "forms/table_widget.h"
 #include "kit/combo_box.h"
 #include "kit/group.h"
@@ -292,14 +293,14 @@ int C_INT_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& en
     if (ccode == EVENT_VALIDATE_FIELD) post_field_event(entry, EVENT_SHOW_RANGE);
     if (status == STATUS_CONFIRM) {
       if (is_field(entry, {FIELD::TWO_THREE_DIGIT_GROUP_DIAL, FIELD::TWO_THREE_DIGIT_INDIV_DIAL})) {
-        refresh_open_form(W_MPT_PERSONALITY_DATA);
-        refresh_open_form(W_FIVE_DIGIT_LOOKUP);
+        refresh_open_form(object, W_MPT_PERSONALITY_DATA);
+        refresh_open_form(object, W_FIVE_DIGIT_LOOKUP);
       }
       if (is_field(entry, FIELD::TWO_THREE_DIGIT_GROUP_DIAL)) {
-        refresh_open_form(W_OWN_GROUP_NUMBERS);
-        refresh_open_form(W_ANNOUNCE_GRP_NUMBER);
+        refresh_open_form(object, W_OWN_GROUP_NUMBERS);
+        refresh_open_form(object, W_ANNOUNCE_GRP_NUMBER);
       }
-      if (is_field(entry, FIELD::ANN_OWN_FLEET_NUMBER)) refresh_open_form(W_ANN_PERSONALITY_DATA);
+      if (is_field(entry, FIELD::ANN_OWN_FLEET_NUMBER)) refresh_open_form(object, W_ANN_PERSONALITY_DATA);
     }
     EnableDependent(entry, value != 0);
   }

@@ -196,8 +196,10 @@ void C_CHAR_GRID::Draw(const UI_CANVAS& canvas) {
 
 // --- the window --------------------------------------------------------------------------------
 
-C_SDEF_CHAR_WINDOW::C_SDEF_CHAR_WINDOW(int window_number)
-    : C_WINDOW(form_window_name(window_number) ? form_window_name(window_number) : ""), window_number_(window_number) {
+C_SDEF_CHAR_WINDOW::C_SDEF_CHAR_WINDOW(int window_number, C_FORM_HOST& host)
+    : C_WINDOW(form_window_name(window_number) ? form_window_name(window_number) : ""),
+      host_(host),
+      window_number_(window_number) {
   if (!CheckLoaded()) return;
   grid_ = new C_CHAR_GRID(GRID_LEFT, GRID_TOP);
   // The grid comes first in the Tab order: the window's other objects follow it.
@@ -213,7 +215,7 @@ C_SDEF_CHAR_WINDOW::C_SDEF_CHAR_WINDOW(int window_number)
     ui_window_manager->Add(this);
   }
   // One editor at a time: the menu brings an open one to the front.
-  if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, this);
+  host_.SetOpenWindow(window_number_, this);
   hotKey = 255;
   characters().SetCurrent(0);
   ShowCounts(-1);
@@ -365,7 +367,7 @@ void C_SDEF_CHAR_WINDOW::Delete() {
 
 C_SDEF_CHAR_WINDOW::~C_SDEF_CHAR_WINDOW() {
   if (failed) return;
-  if (C_FORM_HOST* host = form_host()) host->SetOpenWindow(window_number_, nullptr);
+  host_.SetOpenWindow(window_number_, nullptr);
 }
 
 int C_SDEF_CHAR_WINDOW::Event(const UI_EVENT& event) {

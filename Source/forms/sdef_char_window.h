@@ -45,11 +45,13 @@ class C_CHAR_GRID : public UI_WINDOW_OBJECT {
 // base to the power exponent by repeated multiplication (1 for an exponent of 0 or below).
 long int_power(long base, int exponent);
 
+class C_FORM_HOST;
+
 class C_SDEF_CHAR_WINDOW : public C_WINDOW {
  public:
   // Loads the window; when it loaded, adds the grid, centres itself and attaches itself to the
   // window manager. The table's current character becomes row 0 (none).
-  explicit C_SDEF_CHAR_WINDOW(int window_number);
+  C_SDEF_CHAR_WINDOW(int window_number, C_FORM_HOST& host);
   ~C_SDEF_CHAR_WINDOW() override;
   int Event(const UI_EVENT& event) override;
 
@@ -67,6 +69,7 @@ class C_SDEF_CHAR_WINDOW : public C_WINDOW {
   // The number of characters and the number of the current one (empty: none shown).
   void ShowCounts(int current);
 
+  C_FORM_HOST& host_;
   int window_number_;
   C_CHAR_GRID* grid_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "forms/data_window.h"
+#include "forms/form_host.h"
 #include "forms/scalar_editors.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
@@ -449,7 +450,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
                                                           field == FIELD::AGL_FLEET_GRP)));
         if (fleet) table->RedrawRecords();
         if (status == STATUS_CONFIRM) {
-          if (const int window = follower_window(entry.field_number)) refresh_open_form(window);
+          if (const int window = follower_window(entry.field_number)) refresh_open_form(widget, window);
         }
       } else {
         widget->SetValue(old);

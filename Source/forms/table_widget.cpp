@@ -89,7 +89,9 @@ int C_TABLE::Event(const UI_EVENT& event) {
   }
   if (!rows) return 0;
   // The windows that stand on a row of a list close before its rows move.
-  if (entry.field_number == FIELD::CONVENTIONAL_PERSONALITIES) close_conv_details_window();
+  if (entry.field_number == FIELD::CONVENTIONAL_PERSONALITIES) {
+    if (C_FORM_HOST* host = host_of(this)) close_conv_details_window(*host);
+  }
   if (entry.field_number == FIELD::CONTROL_CHANNEL_LIST_4) close_define_grps_window();
   // A deletion may name its row (the row + 1): a rule that trims a list deletes the rows it named,
   // whatever row the user stands on when the deletions come.
@@ -156,7 +158,7 @@ void C_TABLE::AddPersonality(C_FIELD_INFO& entry) {
     message_box_format(MSG_PERSONALITY_ADDED, 0);
   }
   enable_delete_button(*this, true);
-  if (C_FORM_HOST* host = form_host()) host->RefreshPersonalitySources();
+  if (C_FORM_HOST* host = host_of(this)) host->RefreshPersonalitySources();
   if (added) RowsAdded(entry, count - 1);
 }
 
@@ -168,7 +170,7 @@ void C_TABLE::DeletePersonality(C_FIELD_INFO& entry) {
   }
   const int row = CurrentRecord();
   if (count < 2 || row < 0 || row >= count) return;
-  C_FORM_HOST* host = form_host();
+  C_FORM_HOST* host = host_of(this);
   if (host) host->RemovePersonalitySource(row + 1);
   personality_list_changed = 1;
   if (edit_codeplug.SelectedNumber() == 0) edit_codeplug.SelectPersonality(row + 1);

@@ -1,9 +1,7 @@
 #include "personality/announce_grp_number.h"
 
 #include "params/rule_support.h"
-
-int agl_alias_skip = 1;
-int last_agl_alias_size = -1;
+#include "records/codeplug_context.h"
 
 namespace {
 constexpr int LIST_FIELDS[] = {FIELD::AG_LIST_TABLE, FIELD::AG_LIST_TABLE_1327, FIELD::AG_LIST_TABLE_P2};
@@ -23,7 +21,7 @@ C_ANNOUNCE_GRP_NUMBER::C_ANNOUNCE_GRP_NUMBER(CODEPLUG_CONTEXT* owner)
 }
 
 void C_ANNOUNCE_GRP_NUMBER::Decode(C_CURSOR& cursor) {
-  agl_alias_skip = 1;
+  if (owner_) owner_->agl_alias_skip = 1;  // the names take the decoded size below
   const int version = document_version(owner_);
   const bool decoded = DecodeList(cursor, version);
   if (version == 12) type.SetValue(TYPE);  // whatever a version-12 image holds there

@@ -7,11 +7,6 @@
 #include "params/ag_list_table.h"
 #include "personality/alias_record.h"
 
-// Set to 1 by every decode of record 0xC1 (the decoder has applied the decoded alias size itself);
-// the forms' rule for the alias-size fields clears it and keeps the size it saw last.
-extern int agl_alias_skip;
-extern int last_agl_alias_size;
-
 class C_ANNOUNCE_GRP_NUMBER : public C_ALIASED_LIST_RECORD<C_AG_LIST_TABLE, C_BYTE_PARAM, C_CHECKSUM8_PARAM> {
  public:
   static constexpr int TYPE = 0xC1;
@@ -19,5 +14,6 @@ class C_ANNOUNCE_GRP_NUMBER : public C_ALIASED_LIST_RECORD<C_AG_LIST_TABLE, C_BY
 
   explicit C_ANNOUNCE_GRP_NUMBER(CODEPLUG_CONTEXT* owner);
 
+  // Every decode, also one abandoned, arms the document's agl_alias_skip.
   void Decode(C_CURSOR& cursor) override;
 };

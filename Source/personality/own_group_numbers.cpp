@@ -1,9 +1,7 @@
 #include "personality/own_group_numbers.h"
 
 #include "params/rule_support.h"
-
-int own_group_alias_skip = 1;
-int last_own_group_alias_size = -1;
+#include "records/codeplug_context.h"
 
 namespace {
 constexpr int LIST_FIELDS[] = {FIELD::OWN_GROUP_NUMBERS,   FIELD::OWN_GROUP_NUMBERS_1327, FIELD::ANN_OWN_GROUP_NUMBERS,
@@ -31,7 +29,7 @@ C_OWN_GROUP_NUMBERS::C_OWN_GROUP_NUMBERS(CODEPLUG_CONTEXT* owner)
 }
 
 void C_OWN_GROUP_NUMBERS::Decode(C_CURSOR& cursor) {
-  own_group_alias_skip = 1;
+  if (owner_) owner_->own_group_alias_skip = 1;  // the names take the decoded size below
   const int version = document_version(owner_);
   // The offset is written from version 12 on but read only from 13: a version-12 image has none.
   if (!DecodeList(cursor, version == 12 ? 11 : version)) return;

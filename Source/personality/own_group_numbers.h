@@ -7,11 +7,6 @@
 #include "params/own_group_numbers_table.h"
 #include "personality/alias_record.h"
 
-// Set to 1 by every decode of record 0x85 (the decoder has applied the decoded alias size itself);
-// the forms' rule for the alias-size fields clears it and keeps the size it saw last.
-extern int own_group_alias_skip;
-extern int last_own_group_alias_size;
-
 class C_OWN_GROUP_NUMBERS
     : public C_ALIASED_LIST_RECORD<C_OWN_GROUP_NUMBERS_TABLE, C_WORD_PARAM, C_CHECKSUM16_PARAM> {
  public:
@@ -20,5 +15,6 @@ class C_OWN_GROUP_NUMBERS
 
   explicit C_OWN_GROUP_NUMBERS(CODEPLUG_CONTEXT* owner);
 
+  // Every decode, also one abandoned, arms the document's own_group_alias_skip.
   void Decode(C_CURSOR& cursor) override;
 };

@@ -44,6 +44,13 @@ class CODEPLUG_CONTEXT {
   int EncodeVersion() const { return encode_version_; }
   void SetEncodeVersion(int version) { encode_version_ = version; }
 
+  // Set to 1 by every decode of the own group list (record 0x85), respectively the announcement
+  // group list (0xC1), into this document: the decoder has sized the names itself, so the forms'
+  // alias-size rule takes the next size it sees as the decoded one, not as an edit, and clears the
+  // flag. They describe decodes into this document, not its data: copying a document leaves them.
+  int own_group_alias_skip = 1;
+  int agl_alias_skip = 1;
+
  private:
   int complete_loaded_ = 0;
   int network_loaded_ = 0;

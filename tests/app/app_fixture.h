@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/app_context.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "kit/application.h"
@@ -27,10 +28,10 @@ struct APP_FIXTURE {
     application.reset();  // the windows, the main window among them, go with it
     ui_set_default_storage(nullptr);
     set_data_search_path({});
-    expected_language_version = PROGRAM_LANGUAGE_VERSION;
   }
   void Remove(const std::string& name) { std::filesystem::remove(dir.File(name)); }
 
+  C_APP_CONTEXT context;  // made before the application, whose windows it outlives
   C_TEST_DIRECTORY dir;
   UI_HEADLESS_DISPLAY* display = nullptr;
   std::unique_ptr<UI_APPLICATION> application;

@@ -46,7 +46,7 @@ int moves_seen(const std::vector<UI_EVENT>& seen) {
 
 TEST(ApplicationMain, AFailedStartAnswersMinusOne) {
   APP_FIXTURE fixture;  // no language files at all
-  EXPECT_EQ(application_main(*fixture.application), -1);
+  EXPECT_EQ(application_main(*fixture.application, fixture.context), -1);
   ASSERT_EQ(fixture.display->boxes.size(), 1u);
   EXPECT_EQ(fixture.display->boxes[0].text, LANGUAGE_FILE_FALLBACK_TEXT);
   EXPECT_FALSE(fixture.display->boxes[0].ok_cancel);
@@ -61,7 +61,7 @@ TEST(ApplicationMain, StartsShowsTheStartUpWindowAndEndsOnConfirmedExit) {
   // Enter presses OK on the start-up window; then the exit request twice: Cancel, then OK.
   display.input = {UI_EVENT(L_SELECT), UI_EVENT(L_EXIT_FUNCTION), UI_EVENT(L_EXIT_FUNCTION)};
   display.answers = {false, true};
-  EXPECT_EQ(application_main(*fixture.application), 0);
+  EXPECT_EQ(application_main(*fixture.application, fixture.context), 0);
   ASSERT_EQ(display.boxes.size(), 2u);
   for (const auto& box : display.boxes) {
     EXPECT_EQ(box.caption, "M0");
@@ -92,7 +92,7 @@ TEST(ApplicationMain, TheConfiguredLanguageStartsWhateverItsCase) {
     // OK on the start-up window, then the exit question answered OK.
     fixture.display->input = {UI_EVENT(L_SELECT), UI_EVENT(L_EXIT_FUNCTION)};
     fixture.display->answers = {true};
-    EXPECT_EQ(application_main(*fixture.application), 0);
+    EXPECT_EQ(application_main(*fixture.application, fixture.context), 0);
     EXPECT_EQ(current_language, c.running);
     ASSERT_EQ(fixture.display->boxes.size(), 1u);  // the exit question alone: no fallback
     EXPECT_EQ(fixture.display->boxes[0].text, "M9");
@@ -109,7 +109,7 @@ TEST(ApplicationMain, AStartKeepsTheConfiguredDataDirectory) {
   ASSERT_NE(std::filesystem::current_path().string(), data);
   { C_CONFIG(fixture.dir.path).SetDataPath(data); }
   data_directory.clear();
-  EXPECT_EQ(application_main(*fixture.application), 0);  // no input: the program ends at once
+  EXPECT_EQ(application_main(*fixture.application, fixture.context), 0);  // no input: the program ends at once
   EXPECT_EQ(data_directory, data);
   std::string stored;
   C_CONFIG(fixture.dir.path).GetDataPath(stored);
@@ -120,7 +120,7 @@ TEST(ApplicationMain, AStartKeepsTheConfiguredDataDirectory) {
 TEST(ApplicationMain, InputEndingEndsTheProgram) {
   APP_FIXTURE fixture;
   write_language(fixture.dir.path, "ch", V);
-  EXPECT_EQ(application_main(*fixture.application), 0);  // no input at all: the loop ends
+  EXPECT_EQ(application_main(*fixture.application, fixture.context), 0);  // no input at all: the loop ends
   EXPECT_TRUE(fixture.display->boxes.empty());
 }
 
@@ -132,7 +132,7 @@ TEST(StartupWindow, ShowsItsTextsAndClosesOnOk) {
   dealer.messages = {{9, "M9"}};
   dealer.Write(fixture.dir.File("w_dealer.en"));
   C_SCRIPTED_PRESENTER presenter(false);
-  ASSERT_EQ(language_start("en"), 1);
+  ASSERT_EQ(language_start(fixture.context, "en"), 1);
   UI_WINDOW_MANAGER& wm = *fixture.application->windowManager;
   C_STARTUP_WINDOW::Open();
   C_STARTUP_WINDOW::Open();  // each opening gives a window of its own
@@ -183,7 +183,7 @@ TEST(EventLoop, ExitAnswersEndTheLoop) {
   APP_FIXTURE fixture;
   write_language(fixture.dir.path, "en", V);
   C_SCRIPTED_PRESENTER presenter(false);
-  ASSERT_EQ(language_start("en"), 1);
+  ASSERT_EQ(language_start(fixture.context, "en"), 1);
   presenter.Answer(false);
   presenter.Answer(true);
   // The menu's Exit (20006) asks message 9: Cancel goes on, OK ends the loop with L_EXIT.

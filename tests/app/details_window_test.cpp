@@ -73,7 +73,7 @@ TEST(DetailsWindow, NeedsTheConventionalFormOpenOnAChannel) {
     }
     f.Command(W_CONV_PERSONALITY_DETAILS);
     EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_NO_ROW_SELECTED)});
-    EXPECT_EQ(open_form(W_CONV_PERSONALITY_DETAILS), nullptr);
+    EXPECT_EQ(f.context.forms.OpenForm(W_CONV_PERSONALITY_DETAILS), nullptr);
   }
 }
 
@@ -96,7 +96,7 @@ TEST(DetailsWindow, TheFormsButtonOpensItOnTheCurrentChannel) {
   f.display->input.push_back(key(L_SELECT));
   f.Run();
   EXPECT_TRUE(f.Boxes().empty());
-  C_DATA_WINDOW* details = open_form(W_CONV_PERSONALITY_DETAILS);
+  C_DATA_WINDOW* details = f.context.forms.OpenForm(W_CONV_PERSONALITY_DETAILS);
   ASSERT_NE(details, nullptr);
   auto* on_row = dynamic_cast<C_CONV_DETAILS_WINDOW*>(details);
   ASSERT_NE(on_row, nullptr);
@@ -108,7 +108,7 @@ TEST(DetailsWindow, TheFormsButtonOpensItOnTheCurrentChannel) {
   EXPECT_EQ(details->FindChild("WFI_DCONV_PERS_CHANNEL_NUMBER")->Text(), "2");
   // Cancel closes it and leaves the form on its channel.
   f.Run({UI_EVENT(CMD_CANCEL)});
-  EXPECT_EQ(open_form(W_CONV_PERSONALITY_DETAILS), nullptr);
+  EXPECT_EQ(f.context.forms.OpenForm(W_CONV_PERSONALITY_DETAILS), nullptr);
   EXPECT_EQ(f.Child(W_CONVENTIONAL_PERSONALITY), form);
   EXPECT_EQ(table->CurrentRecord(), 1);
 }

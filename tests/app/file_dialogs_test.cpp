@@ -86,7 +86,6 @@ class FileDialogs : public ::testing::Test {
     boxes.table.texts[MSG_NO_SUCH_DIRECTORY] = "M330 %s";
   }
   void TearDown() override {
-    set_file_place_sources(system_place_sources());
     data_directory.clear();
     last_file_name.clear();
   }
@@ -98,7 +97,7 @@ class FileDialogs : public ::testing::Test {
     sources.root = tree.String();
     sources.home = home;
     sources.mounted = [](const std::string&) { return false; };
-    set_file_place_sources(sources);
+    f.context.place_sources = sources;
   }
   C_FILE_DIALOG* Dialog() const { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); }
   UIW_VT_LIST* List(const char* name) const { return dynamic_cast<UIW_VT_LIST*>(Dialog()->FindChild(name)); }

@@ -60,7 +60,7 @@ TEST(ProgramForms, TheFactoryOpensEveryFormOnceListedUnderItsTitle) {
     main_window->CloseChildWindows();
     f.Run();
     f.Boxes();
-    EXPECT_FALSE(window_never_opens(row.number));
+    EXPECT_FALSE(window_never_opens(f.context, row.number));
     const int variant = window_variant(row.number, window_variant_facts());
     main_window->OpenWindow(row.number);
     f.Run();

@@ -78,7 +78,7 @@ TEST(LanguageStart, ATerminalWithoutChineseRunsInEnglishAndSaysWhy) {
     if (!c.chinese_window_file) fixture.Remove("w_dealer.ch");
     fixture.display->showsChinese = false;
     C_SCRIPTED_PRESENTER presenter(false);
-    ASSERT_EQ(language_start(c.code), 1);
+    ASSERT_EQ(language_start(fixture.context, c.code), 1);
     std::vector<std::string> texts;
     for (const SHOWN_BOX& box : presenter.shown) texts.push_back(box.text);
     EXPECT_EQ(texts, c.boxes);
@@ -150,7 +150,7 @@ TEST(LanguageStart, Outcomes) {
     APP_FIXTURE fixture;
     c.files(fixture);
     C_SCRIPTED_PRESENTER presenter(false);
-    EXPECT_EQ(language_start(c.code), c.result);
+    EXPECT_EQ(language_start(fixture.context, c.code), c.result);
     std::vector<std::string> texts;
     for (const SHOWN_BOX& box : presenter.shown) texts.push_back(box.text);
     EXPECT_EQ(texts, c.boxes);
@@ -173,17 +173,17 @@ TEST(LanguageStart, Outcomes) {
 TEST(LanguageStart, EmptyVersionTextChecksNothing) {
   APP_FIXTURE fixture;
   write_language(fixture.dir.path, "en", "any text");
-  expected_language_version.clear();
+  fixture.context.expected_language_version.clear();
   C_SCRIPTED_PRESENTER presenter(false);
-  EXPECT_EQ(check_language_file("kpvhlp_d.nothing"), 1);
-  EXPECT_EQ(language_start("en"), 1);
+  EXPECT_EQ(check_language_file(fixture.context, "kpvhlp_d.nothing"), 1);
+  EXPECT_EQ(language_start(fixture.context, "en"), 1);
   EXPECT_TRUE(presenter.shown.empty());
 }
 
 TEST(LanguageStart, NullCodeDoesNothing) {
   APP_FIXTURE fixture;
   C_SCRIPTED_PRESENTER presenter(false);
-  EXPECT_EQ(language_start(nullptr), 1);
+  EXPECT_EQ(language_start(fixture.context, nullptr), 1);
   EXPECT_EQ(main_window, nullptr);
   EXPECT_TRUE(presenter.shown.empty());
 }
@@ -193,7 +193,7 @@ TEST(LanguageStart, SwitchHandsOverAndKeepsTheOldLanguageOnFailure) {
   write_language(fixture.dir.path, "en", V);
   write_language(fixture.dir.path, "ch", V);
   C_SCRIPTED_PRESENTER presenter(false);
-  ASSERT_EQ(language_start("en"), 1);
+  ASSERT_EQ(language_start(fixture.context, "en"), 1);
   C_MAIN_WINDOW* english = main_window;
   english->modified = 1;
   C_DATA_FILE* english_storage = ui_default_storage();
@@ -203,14 +203,14 @@ TEST(LanguageStart, SwitchHandsOverAndKeepsTheOldLanguageOnFailure) {
   broken.Write(fixture.dir.File("w_dealer.de"));
   write_version_file(fixture.dir.File("kpvhlp_d.de"), V);
   write_version_file(fixture.dir.File("kpvumd.de"), V);
-  EXPECT_EQ(language_start("de"), 0);
+  EXPECT_EQ(language_start(fixture.context, "de"), 0);
   EXPECT_EQ(main_window, english);
   EXPECT_EQ(ui_default_storage(), english_storage);
   EXPECT_EQ(message_text(9), "M9");
   ASSERT_EQ(presenter.shown.size(), 1u);
   EXPECT_EQ(presenter.shown[0].text, "M10");  // shown from the running language's table
   // A good switch: the new window takes over and the old one goes with the queued event.
-  ASSERT_EQ(language_start("ch"), 1);
+  ASSERT_EQ(language_start(fixture.context, "ch"), 1);
   EXPECT_NE(main_window, english);
   EXPECT_EQ(main_window->modified, 1);
   EXPECT_EQ(ui_window_manager->First(), main_window);

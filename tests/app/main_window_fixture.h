@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/app_context.h"
 #include "app/application.h"
 #include "app/form_host.h"
 #include "services/config.h"
@@ -63,7 +64,7 @@ class C_TEST_FORM : public C_WINDOW {
     return UIW_WINDOW::Event(event);
   }
   int ObjectHook(UI_WINDOW_OBJECT*, UI_EVENT&, int) override { return 0; }
-  static C_WINDOW* Make(UIW_WINDOW*, int number) { return new C_TEST_FORM(number); }
+  static C_WINDOW* Make(C_FORM_HOST&, int number) { return new C_TEST_FORM(number); }
   static inline int closedBy[2] = {0, 0};  // by Cancel, by OK
 
  private:
@@ -91,15 +92,13 @@ struct MAIN_WINDOW_FIXTURE {
     set_data_search_path({dir.path});
     previous_presenter = set_message_presenter(&presenter);
     previous_observer = set_model_observer(&views);
-    saved_maker = form_window_maker();
-    saved_host = form_host();
     saved_model_class_flags = model_class_flags;
     programForms = forms == FORMS::PROGRAM;
     if (ui_user_table().count("callback")) saved_callback = ui_user_table()["callback"];
     if (programForms) {
       install_forms();
     } else {
-      set_form_window_maker(C_TEST_FORM::Make);
+      context.form_maker = C_TEST_FORM::Make;
     }
     // The forms' objects name the field dispatcher; a form of the test needs none.
     if (!programForms && !saved_callback) {
@@ -107,16 +106,13 @@ struct MAIN_WINDOW_FIXTURE {
     }
     edit_codeplug.Reset();
     reference_codeplug = edit_codeplug;
-    started = language_start(language.c_str()) == 1;
+    started = language_start(context, language.c_str()) == 1;
     Run();
   }
   ~MAIN_WINDOW_FIXTURE() {
     application.reset();
     set_message_presenter(previous_presenter);
     set_model_observer(previous_observer);
-    if (programForms) remove_forms();
-    set_form_window_maker(saved_maker);
-    set_form_host(saved_host);
     model_class_flags = saved_model_class_flags;
     // The field dispatcher as it was before the test.
     if (saved_callback) {
@@ -168,6 +164,7 @@ struct MAIN_WINDOW_FIXTURE {
   }
 
   C_CODEPLUG_STATE_GUARD state;
+  C_APP_CONTEXT context;  // a fresh one for every fixture; it outlives the windows given it
   C_TEST_DIRECTORY dir;
   UI_HEADLESS_DISPLAY* display = nullptr;
   std::unique_ptr<UI_APPLICATION> application;
@@ -175,8 +172,6 @@ struct MAIN_WINDOW_FIXTURE {
   MESSAGE_PRESENTER* previous_presenter = nullptr;
   C_MODEL_VIEWS views;
   C_MODEL_OBSERVER* previous_observer = nullptr;
-  FORM_WINDOW_MAKER saved_maker = nullptr;
-  C_FORM_HOST* saved_host = nullptr;
   unsigned saved_model_class_flags = 0;
   bool programForms = false;
   bool started = false;

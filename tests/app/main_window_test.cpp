@@ -342,7 +342,7 @@ TEST(MainWindow, EveryWindowNumberOpensItsClassOrNothing) {
     main_window->OpenWindow(row.number);
     f.Run();
     C_WINDOW* window = window_table_find_by_number(row.number).open;
-    if (variant != row.number || window_never_opens(row.number)) {
+    if (variant != row.number || window_never_opens(f.context, row.number)) {
       // Another variant, or a number that opens nothing: this number's own window does not open.
       EXPECT_EQ(window, nullptr);
       continue;

@@ -6,6 +6,8 @@
 
 #include "app/main_window.h"
 #include "app/model_views.h"
+#include "forms/window.h"
+#include "services/event_numbers.h"
 
 TEST(WindowTable, LookupsByNumberAndName) {
   struct CASE {
@@ -73,33 +75,36 @@ TEST(WindowTable, OpenWindowsByKindAndNumber) {
 }
 
 namespace {
-// The windows handed the refresh event, in order.
-std::vector<C_WINDOW*> refreshed;
-void note_refresh(C_WINDOW* window) { refreshed.push_back(window); }
+// A window that counts the refresh events it is handed.
+class C_REFRESH_COUNTER : public C_WINDOW {
+ public:
+  C_REFRESH_COUNTER() : C_WINDOW(0, 0, 10, 5, 0, 0, 0) {}
+  int Event(const UI_EVENT& event) override {
+    refreshes += event.type == EVENT_REFRESH;
+    return 0;
+  }
+  int refreshes = 0;
+};
 }  // namespace
 
 TEST(WindowTable, TheModelsRefreshesReachOpenWindowsOnlyAndItsTitlesComeFromTheTable) {
   WINDOW_ENTRY& popular = window_table_find_by_number(W_PROGRAMMABLE_BUTTON_POPULAR);
   WINDOW_ENTRY& preferred = window_table_find_by_number(W_PROGRAMMABLE_BUTTON_PREFERRED);
-  int stand_in = 0;  // any address serves as the open window: the table never follows it
-  C_WINDOW* const popular_window = reinterpret_cast<C_WINDOW*>(&stand_in);
+  C_REFRESH_COUNTER popular_window;
   struct RESTORE {
     WINDOW_ENTRY& entry;
     ~RESTORE() {
       entry.open = nullptr;
       entry.title.clear();
-      set_window_refresh(nullptr);
     }
   } restore{popular};
-  refreshed.clear();
-  set_window_refresh(note_refresh);
-  popular.open = popular_window;
+  popular.open = &popular_window;
   popular.title = "Buttons";
   ASSERT_EQ(preferred.open, nullptr);
   C_MODEL_VIEWS views;
   views.RefreshWindow(W_PROGRAMMABLE_BUTTON_PREFERRED);  // closed: nothing to refresh
   views.RefreshWindow(W_PROGRAMMABLE_BUTTON_POPULAR);
-  EXPECT_EQ(refreshed, std::vector<C_WINDOW*>{popular_window});
+  EXPECT_EQ(popular_window.refreshes, 1);
   EXPECT_EQ(views.WindowTitle(W_PROGRAMMABLE_BUTTON_POPULAR), "Buttons");
   EXPECT_EQ(views.WindowTitle(0), "");
 }

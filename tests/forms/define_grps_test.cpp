@@ -60,7 +60,7 @@ struct GROUPS_KIT : FORM_KIT {
     if (!form) return nullptr;
     channel_table()->SetCurrentRecord(row);
     kit.Run();
-    dialog = new C_DEFINE_GRPS_WINDOW(W_DEFINE_GRPS, define_groups_row_of_form());
+    dialog = new C_DEFINE_GRPS_WINDOW(W_DEFINE_GRPS, host, define_groups_row_of_form());
     kit.Run();
     return dialog->failed ? nullptr : dialog;
   }

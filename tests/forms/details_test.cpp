@@ -114,8 +114,8 @@ struct DETAILS_KIT : FORM_KIT {
     Messages();
   }
 
-  C_DATA_WINDOW* Form() { return open_form(W_CONVENTIONAL_PERSONALITY); }
-  C_DATA_WINDOW* Details() { return open_form(W_CONV_PERSONALITY_DETAILS); }
+  C_DATA_WINDOW* Form() { return host.OpenForm(W_CONVENTIONAL_PERSONALITY); }
+  C_DATA_WINDOW* Details() { return host.OpenForm(W_CONV_PERSONALITY_DETAILS); }
 
   // Opens the conventional personality form (when it is not open) and the details window on the
   // form's channel `row`, as the window factory does.
@@ -123,7 +123,7 @@ struct DETAILS_KIT : FORM_KIT {
     if (!Form() && !Open(W_CONVENTIONAL_PERSONALITY)) return nullptr;
     channel_table()->SetCurrentRecord(row);
     kit.Run();
-    new C_CONV_DETAILS_WINDOW(W_CONV_PERSONALITY_DETAILS, conv_details_row());
+    new C_CONV_DETAILS_WINDOW(W_CONV_PERSONALITY_DETAILS, host, conv_details_row());
     kit.Run();
     return Details();
   }
@@ -633,13 +633,13 @@ TEST(NetworkSpecific, FixedSignalLevelsAreShownUpToVersion5) {
     SCOPED_TRACE(version);
     FORM_KIT forms("en", version);
     ASSERT_EQ(edit_codeplug.header.Version(), version);
-    auto* form = new C_NETWORK_SPECIFIC_WINDOW(W_MPT_NETWORK_SPECIFIC);
+    auto* form = new C_NETWORK_SPECIFIC_WINDOW(W_MPT_NETWORK_SPECIFIC, forms.host);
     ASSERT_EQ(form->failed, 0);
     window_opening = true;
     forms.kit.wm().Add(form);
     window_opening = false;
     forms.kit.Run();
-    EXPECT_EQ(open_form(W_MPT_NETWORK_SPECIFIC), form);
+    EXPECT_EQ(forms.host.OpenForm(W_MPT_NETWORK_SPECIFIC), form);
     for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE(levels[i]);
       UI_WINDOW_OBJECT* level = form->FindChild(levels[i]);

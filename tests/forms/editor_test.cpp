@@ -36,7 +36,7 @@ class EditorTest : public ::testing::Test {
   }
   void Check(const ENTRY_CASE& c) {
     SCOPED_TRACE(std::string(find_field_by_number(c.field).name) + " <- \"" + c.typed + "\"");
-    C_DATA_WINDOW* form = open_form(c.window) ? open_form(c.window) : forms_.Open(c.window);
+    C_DATA_WINDOW* form = forms_.host.OpenForm(c.window) ? forms_.host.OpenForm(c.window) : forms_.Open(c.window);
     ASSERT_NE(form, nullptr);
     C_FIELD_INFO& entry = find_field_by_number(c.field);
     ASSERT_NE(entry.editor, nullptr);
@@ -87,13 +87,13 @@ TEST_F(EditorTest, ARefusalNamesTheRangeTheRangeLineShows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(find_field_by_number(c.field).name);
-    C_DATA_WINDOW* form = open_form(c.window) ? open_form(c.window) : forms_.Open(c.window);
+    C_DATA_WINDOW* form = forms_.host.OpenForm(c.window) ? forms_.host.OpenForm(c.window) : forms_.Open(c.window);
     ASSERT_NE(form, nullptr);
     C_RANGE_AT_REPORT reports(form);
     C_FIELD_INFO& entry = find_field_by_number(c.field);
     if (entry.edit_item->GetValue() == 0) {  // on
       entry.edit_item->SetValue(60);
-      refresh_open_form(c.window);
+      forms_.host.RefreshOpenForm(c.window);
       forms_.kit.Run();
     }
     form->MakeCurrent(value_widget(entry));
@@ -124,7 +124,7 @@ TEST_F(EditorTest, TypingReplacesTheValueAndEnterConfirmsTheForm) {
   C_FIELD_INFO& tgi = find_field_by_number(FIELD::TGI);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    C_DATA_WINDOW* form = open_form(W_CALL_TIMERS) ? open_form(W_CALL_TIMERS) : forms_.Open(W_CALL_TIMERS);
+    C_DATA_WINDOW* form = forms_.host.OpenForm(W_CALL_TIMERS) ? forms_.host.OpenForm(W_CALL_TIMERS) : forms_.Open(W_CALL_TIMERS);
     ASSERT_NE(form, nullptr);
     tgi.edit_item->SetValue(3);
     tgi.editor->Display(tgi);
@@ -135,7 +135,7 @@ TEST_F(EditorTest, TypingReplacesTheValueAndEnterConfirmsTheForm) {
     forms_.kit.Run({key(L_SELECT)});
     EXPECT_EQ(tgi.edit_item->GetValue(), c.stored);
     EXPECT_EQ(forms_.Messages(), c.messages);
-    EXPECT_EQ(open_form(W_CALL_TIMERS) == nullptr, c.closed);
+    EXPECT_EQ(forms_.host.OpenForm(W_CALL_TIMERS) == nullptr, c.closed);
     if (!c.closed) {
       EXPECT_EQ(form->FocusObject(), value_widget(tgi));
     }

@@ -210,7 +210,7 @@ class C_OPENING_HOST : public C_TEST_HOST {
 };
 
 struct FIND_KIT : FORM_KIT {
-  explicit FIND_KIT(const std::string& language) : FORM_KIT(language) { set_form_host(&opening); }
+  explicit FIND_KIT(const std::string& language) : FORM_KIT(language) {}
   // Searches the text in the window: the window number opened and the field made current ("" and
   // 0 when nothing opened), with the messages shown; the window's own closing is left out so that
   // it serves the next search.
@@ -261,7 +261,7 @@ TEST(FindField, EveryPromptListedIsFoundAndOpensItsFormInBothLanguages) {
   for (const char* language : {"en", "ch"}) {
     SCOPED_TRACE(language);
     FIND_KIT f(language);
-    auto* find = new C_FIND_FIELD_WINDOW(W_FIND_FIELD);
+    auto* find = new C_FIND_FIELD_WINDOW(W_FIND_FIELD, f.opening);
     ASSERT_FALSE(find->failed);
     f.kit.Run();
     const std::vector<FIND_FIELD_ENTRY> entries =
@@ -322,7 +322,7 @@ TEST(FindField, TheConventionalPersonalitysFieldsOpenWhileItIsCurrent) {
   FIND_KIT f("en");
   edit_codeplug.SelectPersonality(3);
   ASSERT_EQ(edit_codeplug.current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
-  auto* find = new C_FIND_FIELD_WINDOW(W_FIND_FIELD);
+  auto* find = new C_FIND_FIELD_WINDOW(W_FIND_FIELD, f.opening);
   f.kit.Run();
   int conventional = 0, trunked = 0;
   for (const FIND_FIELD_ENTRY& entry : find_field_entries(false, window_variant_facts())) {

@@ -25,8 +25,14 @@ class C_TEST_HOST : public C_FORM_HOST {
  public:
   UI_WINDOW_OBJECT* MainWindow() override { return nullptr; }
   void SetOpenWindow(int number, C_WINDOW* window) override { open[number] = window; }
-  void OpenWindow(int number) override { opened.push_back(number); }
-  void CloseChildWindows() override { ++closed_all; }
+  bool OpenWindow(int number) override {
+    opened.push_back(number);
+    return true;
+  }
+  bool CloseChildWindows() override {
+    ++closed_all;
+    return true;
+  }
   void SnapshotDataSources() override {}
   void RestoreDataSources() override {}
   void ShowPersonalitySources() override { ++sources_shown; }
@@ -79,16 +85,12 @@ struct FORM_KIT {
     edit_codeplug = *document;
     reference_codeplug = *document;
     load_field_prompts();
-    previous_host = set_form_host(&host);
     boxes.shown.clear();
   }
-  ~FORM_KIT() {
-    kit.application.reset();
-    set_form_host(previous_host);
-  }
+  ~FORM_KIT() { kit.application.reset(); }
   // Opens a form as the main window would: created, then attached (bound on the initialise event).
   C_DATA_WINDOW* Open(int number) {
-    auto* form = new C_DATA_WINDOW(number);
+    auto* form = new C_DATA_WINDOW(number, host);
     if (form->failed) {
       delete form;
       return nullptr;
@@ -113,6 +115,5 @@ struct FORM_KIT {
   C_SCRIPTED_PRESENTER boxes;
   HEADLESS_KIT kit{100, 40};
   std::unique_ptr<C_CODEPLUG> document;
-  C_TEST_HOST host;
-  C_FORM_HOST* previous_host = nullptr;
+  C_TEST_HOST host;  // fresh for every kit: no open forms, the rules' state of a new run
 };

@@ -115,7 +115,7 @@ TEST(FormOkCancel, CancelLeavesBothDocumentsByteIdentical) {
   ASSERT_EQ(ta.edit_item->GetValue(), new_value);
   EXPECT_EQ(form->modified, 1);
   forms.kit.Run({UI_EVENT(CMD_CANCEL)});
-  EXPECT_EQ(open_form(W_TIMERS), nullptr);
+  EXPECT_EQ(forms.host.OpenForm(W_TIMERS), nullptr);
   EXPECT_EQ(encoded(edit_codeplug), edit_before);
   EXPECT_EQ(encoded(reference_codeplug), reference_before);
 }
@@ -132,7 +132,7 @@ TEST(FormOkCancel, OkCommitsExactlyTheEditedField) {
   form->MakeCurrent(ta.bound_object);
   ta.bound_object->SetText(std::to_string(new_value));
   forms.kit.Run({key(L_NEXT), UI_EVENT(CMD_OK)});
-  EXPECT_EQ(open_form(W_TIMERS), nullptr);
+  EXPECT_EQ(forms.host.OpenForm(W_TIMERS), nullptr);
   EXPECT_EQ(reference_codeplug.mpt_working_copy.FindItem(FIELD::TA)->GetValue(), new_value);
   EXPECT_EQ(encoded(reference_codeplug), encoded(edit_codeplug));
   // Only the bytes of the edited timer (and the record's checksum) differ from before.
@@ -159,7 +159,7 @@ TEST(FormSession, ValueTypedAndConfirmedShowsWhenTheFormOpensAgain) {
   for (std::size_t i = 0; i < 6; ++i) forms.kit.Run({key(L_BACKSPACE)});
   forms.kit.Type(std::to_string(typed));
   forms.kit.Run({UI_EVENT(CMD_OK)});
-  EXPECT_EQ(open_form(W_TIMERS), nullptr);
+  EXPECT_EQ(forms.host.OpenForm(W_TIMERS), nullptr);
   EXPECT_EQ(reference_codeplug.mpt_working_copy.FindItem(FIELD::TB)->GetValue(), typed);
   form = forms.Open(W_TIMERS);
   ASSERT_NE(form, nullptr);
@@ -181,7 +181,7 @@ TEST(FormSession, OkWithAnInvalidFieldShowsItsMessageAndStaysOpen) {
   tc.edit_item->SetValue(maximum + 1);
   forms.Messages();
   forms.kit.Run({UI_EVENT(CMD_OK)});
-  EXPECT_EQ(open_form(W_TIMERS), form);
+  EXPECT_EQ(forms.host.OpenForm(W_TIMERS), form);
   EXPECT_EQ(forms.Messages(), std::vector<int>{MSG_OUT_OF_RANGE});
   EXPECT_EQ(encoded(reference_codeplug), reference_before);
 }

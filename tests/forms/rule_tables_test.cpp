@@ -4,7 +4,6 @@
 // and the two views of an access identity.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,26 +98,11 @@ void select_conventional_personality() {
   prepare_field_dictionary();
 }
 
-// What the rules saw last lives for the whole run: a case starts as a fresh run does (the list
-// decoders have armed their skip flags) and puts the values back when it ends.
-struct RULE_MEMORY {
-  std::array<int*, 10> globals = {&last_name_size,       &last_number_size,     &last_conv_alias_size,
-                                  &spin_name_size,       &spin_number_size,     &spin_max_entries,
-                                  &last_own_group_alias_size, &own_group_alias_skip, &last_agl_alias_size,
-                                  &agl_alias_skip};
-  std::array<int, 10> saved{};
-  RULE_MEMORY() {
-    const std::array<int, 10> fresh = {-1, -1, -1, 0, 0, 0, -1, 1, -1, 1};
-    for (std::size_t i = 0; i < globals.size(); ++i) saved[i] = std::exchange(*globals[i], fresh[i]);
-  }
-  ~RULE_MEMORY() {
-    for (std::size_t i = 0; i < globals.size(); ++i) *globals[i] = saved[i];
-  }
-};
-
-// The forms with fresh rule memory.
-struct RULE_KIT : RULE_MEMORY, FORM_KIT {
+// What the rules saw last lives for the whole run, in the host's rules' state: each kit's host is
+// a fresh one, as at the start of a run.
+struct RULE_KIT : FORM_KIT {
   RULE_KIT() : FORM_KIT("en") {}
+  C_RULE_STATE& rules = host.rules;
 };
 
 // Own group rows under plan 1 (two-digit groups) and announcement group rows under plan 4 with 3
@@ -279,7 +263,7 @@ TEST(RuleTables, GroupNumbersFollowTheCurrentRowAndSurviveARefresh) {
     expect_row(0, "opened");
     forms.kit.Run({key(L_DOWN)});
     expect_row(1, "moved down");
-    refresh_open_form(c.window);
+    forms.host.RefreshOpenForm(c.window);
     expect_row(1, "refreshed");
     forms.kit.Run({key(L_UP)});
     expect_row(0, "moved up");
@@ -385,24 +369,32 @@ TEST(RuleTables, SpinningAnAddressBookSizePastItsEndKeepsItsValue) {
 }
 
 // Names of 12 characters under an alias size of 14; two sizes are entered one after the other.
-// After a decode of a group list (its decoder leaves the skip flag at 1 and the size it read), the
-// first size that differs is only remembered; the conventional channels have no such flag.
+// After a decode of a group list (its decoder arms the skip flag of the document it decodes into:
+// the edited one for a file, the reference one for a radio read), the first size that differs is
+// only remembered; the conventional channels have no such flag.
 TEST(RuleTables, AnAliasSizeCutsEveryNameOnceADecodedSizeIsRemembered) {
   struct CASE {
     const char* what;
     int window, size_field, table, name_col;
     bool conventional;
-    int* skip;
-    int* last;
+    int CODEPLUG_CONTEXT::*skip;
+    int C_RULE_STATE::*last;
     std::vector<const char*> after;  // the names after each size entered
+    C_CODEPLUG* decoded = &edit_codeplug;  // the document the decode armed: a file's or a radio read's
   };
   const std::vector<CASE> cases = {
       {"own groups", W_OWN_GROUP_NUMBERS, FIELD::OWN_GROUP_ALIAS_SIZE, FIELD::OWN_GROUP_NUMBERS, 0, false,
-       &own_group_alias_skip, &last_own_group_alias_size, {"ABCDEFGHIJKL", "ABCDEF"}},
+       &CODEPLUG_CONTEXT::own_group_alias_skip, &C_RULE_STATE::last_own_group_alias_size, {"ABCDEFGHIJKL", "ABCDEF"}},
+      {"own groups read from a radio", W_OWN_GROUP_NUMBERS, FIELD::OWN_GROUP_ALIAS_SIZE, FIELD::OWN_GROUP_NUMBERS, 0,
+       false, &CODEPLUG_CONTEXT::own_group_alias_skip, &C_RULE_STATE::last_own_group_alias_size,
+       {"ABCDEFGHIJKL", "ABCDEF"}, &reference_codeplug},
       {"announcement group list", W_ANNOUNCE_GRP_NUMBER, FIELD::AGL_ALIAS_SIZE, FIELD::AG_LIST_TABLE, 0, false,
-       &agl_alias_skip, &last_agl_alias_size, {"ABCDEFGHIJKL", "ABCDEF"}},
+       &CODEPLUG_CONTEXT::agl_alias_skip, &C_RULE_STATE::last_agl_alias_size, {"ABCDEFGHIJKL", "ABCDEF"}},
+      {"announcement group list read from a radio", W_ANNOUNCE_GRP_NUMBER, FIELD::AGL_ALIAS_SIZE, FIELD::AG_LIST_TABLE,
+       0, false, &CODEPLUG_CONTEXT::agl_alias_skip, &C_RULE_STATE::last_agl_alias_size, {"ABCDEFGHIJKL", "ABCDEF"},
+       &reference_codeplug},
       {"conventional channels", W_CONVENTIONAL_PERSONALITY, FIELD::CONV_ALIAS_LENGTH, FIELD::CONVENTIONAL_PERSONALITIES,
-       16, true, nullptr, &last_conv_alias_size, {"ABCDEFGHIJ", "ABCDEF"}},
+       16, true, nullptr, &C_RULE_STATE::last_conv_alias_size, {"ABCDEFGHIJ", "ABCDEF"}},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
@@ -415,19 +407,24 @@ TEST(RuleTables, AnAliasSizeCutsEveryNameOnceADecodedSizeIsRemembered) {
     if (HasFatalFailure()) return;
     for (int r = 0; r < 2; ++r) rows_of(c.table).SetCellText("ABCDEFGHIJKL", r, c.name_col);
     reference_codeplug = edit_codeplug;
-    if (c.skip) *c.skip = 1;
-    *c.last = 14;
+    if (c.skip) {
+      edit_codeplug.context.*c.skip = 0;
+      reference_codeplug.context.*c.skip = 0;
+      c.decoded->context.*c.skip = 1;
+    }
+    forms.rules.*c.last = 14;
     C_DATA_WINDOW* form = forms.Open(c.window);
     ASSERT_NE(form, nullptr);
     const char* sizes[] = {"10", "6"};
     for (std::size_t i = 0; i < 2; ++i) {
       SCOPED_TRACE(sizes[i]);
       enter(forms, form, value_widget(field(c.size_field)), sizes[i]);
-      EXPECT_EQ(*c.last, std::stoi(sizes[i]));
+      EXPECT_EQ(forms.rules.*c.last, std::stoi(sizes[i]));
       EXPECT_EQ(texts(rows_of(c.table), c.name_col), std::vector<std::string>(2, c.after[i]));
     }
-    if (c.skip) {
-      EXPECT_EQ(*c.skip, 0);
+    if (c.skip) {  // seen once, the flag is cleared in both documents
+      EXPECT_EQ(edit_codeplug.context.*c.skip, 0);
+      EXPECT_EQ(reference_codeplug.context.*c.skip, 0);
     }
   }
 }

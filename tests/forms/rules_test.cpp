@@ -228,7 +228,7 @@ TEST_P(RulesInBothLanguages, TheDiallingPlanOfANetworkIsShownNotEdited) {
   UI_EVENT ok(CMD_OK);
   ok.target = form;
   forms.kit.Run({ok});
-  EXPECT_EQ(open_form(W_MPT_NETWORK_SPECIFIC_4), nullptr);
+  EXPECT_EQ(forms.host.OpenForm(W_MPT_NETWORK_SPECIFIC_4), nullptr);
   EXPECT_EQ(referenced(NETWORK_DIALLING_PLAN), 0);
   EXPECT_EQ(forms.Messages(), std::vector<int>{});
 }
@@ -326,7 +326,7 @@ TEST(Rules, TheTimerModeARuleClearedReachesTheReferenceOnlyWithOk) {
     EXPECT_FALSE(selectable(CALL_DURATION_TIMER_MODE));
     EXPECT_EQ(choices(CALL_DURATION_TIMER_MODE), ids_up_to(2));
     forms.kit.Run({UI_EVENT(command)});
-    EXPECT_EQ(open_form(W_CALL_TIMERS), nullptr);
+    EXPECT_EQ(forms.host.OpenForm(W_CALL_TIMERS), nullptr);
     const int mode = command == CMD_OK ? 0 : 1;
     EXPECT_EQ(edited(CALL_DURATION_TIMER_MODE), mode);
     EXPECT_EQ(referenced(CALL_DURATION_TIMER_MODE), mode);
@@ -399,7 +399,7 @@ TEST(Rules, HomeNetworksFollowTheListAtARefreshAndWhenTheFormOpensAgain) {
   forms.kit.Run();
   EXPECT_EQ(choices(HOME_NETWORK), ids_up_to(2));
   forms.kit.Run({UI_EVENT(CMD_CANCEL)});
-  ASSERT_EQ(open_form(W_HUNT_OPTIONS), nullptr);
+  ASSERT_EQ(forms.host.OpenForm(W_HUNT_OPTIONS), nullptr);
   hold_networks(5);
   ASSERT_NE(forms.Open(W_HUNT_OPTIONS), nullptr);
   EXPECT_EQ(choices(HOME_NETWORK), ids_up_to(5));

@@ -94,7 +94,7 @@ struct CHARS_KIT : FORM_KIT {
   }
 
   C_SDEF_CHAR_WINDOW* OpenEditor() {
-    editor = new C_SDEF_CHAR_WINDOW(W_SDEF_CHAR);
+    editor = new C_SDEF_CHAR_WINDOW(W_SDEF_CHAR, host);
     if (editor->failed) return nullptr;
     kit.Run();
     boxes.shown.clear();

@@ -210,7 +210,7 @@ TEST(TableWidget, TheLastPersonalityCannotBeDeletedAndAddingOneEnablesDeletingAg
   FORM_KIT forms("en");
   make_personalities(1);
   ASSERT_NE(forms.Open(W_MPTCONVENTIONAL_PERSONALITY), nullptr);
-  C_DATA_WINDOW* form = open_form(W_MPTCONVENTIONAL_PERSONALITY);
+  C_DATA_WINDOW* form = forms.host.OpenForm(W_MPTCONVENTIONAL_PERSONALITY);
   UI_WINDOW_OBJECT* delete_button = form->FindChild("BTN_MPTCONV_DELETE");
   forms.kit.Run({UI_EVENT(CMD_DELETE_ROW)});
   EXPECT_TRUE(delete_button->IsNonSelectable());
@@ -248,7 +248,7 @@ TEST(TableWidget, PersonalityListCancelPutsTheDocumentBackAndOkKeepsTheNewList) 
     // Cancel closes only this one.
     EXPECT_EQ(forms.host.closed_all, ok ? 1 : 0);
     if (!ok) {
-      EXPECT_EQ(open_form(W_MPTCONVENTIONAL_PERSONALITY), nullptr);
+      EXPECT_EQ(forms.host.OpenForm(W_MPTCONVENTIONAL_PERSONALITY), nullptr);
     }
   }
 }
@@ -264,7 +264,7 @@ TEST(TableWidget, CancelPutsEveryRowBackAsItWas) {
   table_item(FIELD::ADDRESS_BOOK).SetCellText("CHANGED", 0, 1);
   ASSERT_NE(book_rows(), before);
   forms.kit.Run({UI_EVENT(CMD_CANCEL)});
-  EXPECT_EQ(open_form(W_ADDRESS_BOOK), nullptr);
+  EXPECT_EQ(forms.host.OpenForm(W_ADDRESS_BOOK), nullptr);
   EXPECT_EQ(book_rows(), before);
 }
 

@@ -65,15 +65,15 @@ TEST_F(OwnGroupNumbers, WrittenWithTheNamesBehind) {
   EXPECT_EQ(back.table.GetCellValue(2, 6), 907);
   EXPECT_EQ(back.Validate(false, nullptr), 1);
   EXPECT_EQ(back.Check(false), 1);
-  EXPECT_EQ(own_group_alias_skip, 1);
+  EXPECT_EQ(o->own_group_alias_skip, 1);
 }
 
 TEST_F(OwnGroupNumbers, Version12HasNoNames) {
   bench.doc.header.SetVersion(12);
   const BYTES image = short_record(0x85, C_IMAGE_BUILDER().u8(3).bytes(filled_rows()).data());
-  own_group_alias_skip = 0;
+  o->own_group_alias_skip = 0;
   decode_record(record, image);
-  EXPECT_EQ(own_group_alias_skip, 1);
+  EXPECT_EQ(o->own_group_alias_skip, 1);
   EXPECT_EQ(record.table.GetRowCount(), 3);
   EXPECT_EQ(record.table.alias_size.GetValue(), 0);
   EXPECT_EQ(record.table.GetCellText(0, 0), "");

@@ -136,9 +136,9 @@ TEST_F(TrunkingOptions, AnnouncementGroupsWithTheirNames) {
   EXPECT_EQ(bytes[14], 22);
 
   C_ANNOUNCE_GRP_NUMBER back(o);
-  agl_alias_skip = 0;
+  o->agl_alias_skip = 0;
   decode_record(back, bytes, 0, 14);
-  EXPECT_EQ(agl_alias_skip, 1);
+  EXPECT_EQ(o->agl_alias_skip, 1);
   EXPECT_EQ(back.table.GetCellText(1, 0), "FIRST GROU");
   EXPECT_EQ(back.table.GetCellValue(0, 2), 2100);
 

@@ -16,6 +16,8 @@ C_CODEPLUG_STATE_GUARD::C_CODEPLUG_STATE_GUARD()
       image_radio_base_(get_image_radio_base()),
       more_entries_follow_(more_entries_follow),
       last_report_answer_(last_report_answer),
+      alias_skips_{{edit_codeplug.context.own_group_alias_skip, edit_codeplug.context.agl_alias_skip},
+                   {reference_codeplug.context.own_group_alias_skip, reference_codeplug.context.agl_alias_skip}},
       program_directory_(program_directory) {
   if (error_list) error_entries_ = error_list->Entries();
   clear_codeplug_flags();
@@ -35,6 +37,10 @@ C_CODEPLUG_STATE_GUARD::~C_CODEPLUG_STATE_GUARD() {
   more_entries_follow = more_entries_follow_;
   last_report_answer = last_report_answer_;
   program_directory = program_directory_;
+  edit_codeplug.context.own_group_alias_skip = alias_skips_[0][0];
+  edit_codeplug.context.agl_alias_skip = alias_skips_[0][1];
+  reference_codeplug.context.own_group_alias_skip = alias_skips_[1][0];
+  reference_codeplug.context.agl_alias_skip = alias_skips_[1][1];
   if (error_list) {
     for (const C_ERROR_ENTRY& e : error_entries_) error_list->Add(e.Field(), 1, e.Row(), e.Column());
   }

@@ -33,6 +33,7 @@ class C_CODEPLUG_STATE_GUARD {
   int image_radio_base_;
   int more_entries_follow_;
   short last_report_answer_;
+  int alias_skips_[2][2];  // own group and announcement group flags of both documents
   std::string program_directory_;
   std::vector<C_ERROR_ENTRY> error_entries_;
 };

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "forms/data_window.h"
+#include "forms/form_host.h"
 #include "forms/field_editor.h"
 #include "forms/field_prompts.h"
 #include "kit/application.h"
@@ -111,12 +112,13 @@ int main(int argc, char** argv) {
   if (!display->Ok()) return 1;
   std::ofstream result(argv[4]);
   {
+    C_FORM_HOST host;  // the form stands alone; the host outlives it
     UI_APPLICATION application(std::move(display), argv[0]);
     UI_ERROR_SYSTEM reporter;
     ui_set_default_storage(std::make_unique<C_DATA_FILE>(argv[1]));
     register_form_functions();
     load_field_prompts();
-    auto* form = new C_DATA_WINDOW(std::atoi(argv[2]));
+    auto* form = new C_DATA_WINDOW(std::atoi(argv[2]), host);
     if (form->failed) {
       delete form;
       result << "not loaded\n";
