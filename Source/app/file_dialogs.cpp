@@ -19,6 +19,7 @@
 #include "kit/kit.h"
 #include "kit/vt_list.h"
 #include "kit/window_manager.h"
+#include "platform/file_system.h"
 #include "radio/codeplug_file.h"
 #include "radio/stream.h"
 #include "records/codeplug.h"
@@ -397,7 +398,7 @@ bool C_FILE_DIALOG::UpdateDescription() {
   if (!path.empty() && is_file(path)) {
     ++descriptionReads_;
     C_FILE_STREAM stream(path, false);
-    if (stream.Status() == 0 && codeplug_file_description(stream, text) == 0) {
+    if (stream.Status() == 0 && codeplug_file_description(stream, old_format_keys(), text) == 0) {
       read = true;
     } else {
       text.clear();
@@ -628,7 +629,7 @@ void C_FILE_SAVE_WINDOW::Accept() {
     return;
   }
   error_status.Clear();
-  if (save_codeplug_file(path, type, &edit_codeplug, description_->Text()) != 0) {
+  if (save_codeplug_file(file_system(), path, type, &edit_codeplug, description_->Text()) != 0) {
     error_status.Show();
     return;
   }

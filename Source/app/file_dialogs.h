@@ -23,6 +23,7 @@
 class C_APP_CONTEXT;
 class UIW_VT_LIST;
 class C_FILE_STREAM;
+struct OLD_FORMAT_KEYS;
 struct WINDOW_REQUEST;
 
 // The file name last accepted in a file dialog, without its directory: the source name of data
@@ -129,7 +130,7 @@ class C_FILE_OPEN_WINDOW : public C_FILE_DIALOG {
   // The questions and conditions of a file type before its reader runs; false when one refused.
   bool MayRead(int type, int version);
   // Runs the reader of the type: 0 read, 1 failed, 2 a complete file that needs a complete image.
-  int Read(int type, C_FILE_STREAM& stream);
+  int Read(int type, C_FILE_STREAM& stream, const OLD_FORMAT_KEYS& keys);
 };
 
 class C_FILE_SAVE_WINDOW : public C_FILE_DIALOG {

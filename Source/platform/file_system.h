@@ -68,7 +68,8 @@ class FILE_SYSTEM {
 // The system's file system.
 FILE_SYSTEM& posix_file_system();
 
-// The file system the program's saves use: the system's, unless another was set.
+// The file system the windows save through (the save dialog and the print into a file): the
+// system's, unless another was set. The functions below the windows take theirs as an argument.
 FILE_SYSTEM& file_system();
 // Sets the file system in use (null: the system's again); answers the previous one set.
 FILE_SYSTEM* set_file_system(FILE_SYSTEM* file_system);

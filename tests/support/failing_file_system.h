@@ -3,8 +3,8 @@
 // operation answers the error given without doing its work (a failing close still releases the
 // file), so that a test can stop a save at any step. It can also kill its process at the n-th
 // call, as a crash or a power cut would stop a save (a write killed in this way has written the
-// first half of its bytes). It counts every call by operation, and stands in for the system's
-// file system while it lives.
+// first half of its bytes). It counts every call by operation. A test hands it to what saves; while
+// it lives it also stands in for the file system the windows save through.
 
 #include <array>
 #include <functional>
