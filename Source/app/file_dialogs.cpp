@@ -19,7 +19,6 @@
 #include "kit/kit.h"
 #include "kit/vt_list.h"
 #include "kit/window_manager.h"
-#include "platform/file_system.h"
 #include "radio/codeplug_file.h"
 #include "radio/stream.h"
 #include "records/codeplug.h"
@@ -629,7 +628,7 @@ void C_FILE_SAVE_WINDOW::Accept() {
     return;
   }
   error_status.Clear();
-  if (save_codeplug_file(file_system(), path, type, &edit_codeplug, description_->Text()) != 0) {
+  if (save_codeplug_file(*App().files, path, type, &edit_codeplug, description_->Text()) != 0) {
     error_status.Show();
     return;
   }

@@ -58,6 +58,7 @@ class C_FILE_DIALOG : public C_WINDOW {
  protected:
   // What OK does with the file; the dialog stays open unless it closes itself.
   virtual void Accept() = 0;
+  C_APP_CONTEXT& App() const { return app_; }
   // A dialog that loaded centres itself, joins the window manager and is the window table's open
   // window of its number.
   void Attach(int number);

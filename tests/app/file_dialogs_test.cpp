@@ -667,12 +667,14 @@ TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite)
   // A full disk: its error is shown, the dialog stays open and the file keeps its bytes.
   {
     C_FAILING_FILE_SYSTEM full(FS_OPERATION::WRITE, ENOSPC);
+    f.context.files = &full;
     save_as("new.rad");
     const std::vector<int> shown = Messages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown.front(), MSG_ASK_OVERWRITE);
     EXPECT_NE(Dialog(), nullptr);
     f.Run({UI_EVENT(CMD_CANCEL)});
+    f.context.files = &posix_file_system();
   }
   EXPECT_EQ(file_bytes(File("radios/new.rad")), saved);
   EXPECT_FALSE(fs::exists(File("radios/new.txt")));
