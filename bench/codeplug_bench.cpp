@@ -25,6 +25,7 @@
 #include "params/table_param.h"
 #include "personality/conv_personality.h"
 #include "personality/mpt_personality.h"
+#include "platform/file_system.h"
 #include "radio/codeplug_file.h"
 #include "records/codeplug.h"
 #include "records/model_table.h"
@@ -478,7 +479,7 @@ int write_largest(const char* path) {
     return 1;
   }
   edit_codeplug.context.SetEncodeVersion(image.target);
-  return save_codeplug_file(path, FILE_TYPE::COMPLETE, &edit_codeplug, "largest image") == 0 ? 0 : 1;
+  return save_codeplug_file(posix_file_system(), path, FILE_TYPE::COMPLETE, &edit_codeplug, "largest image") == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "kit/vt_list.h"
 #include "kit/window.h"
 #include "kit/window_manager.h"
+#include "platform/file_system.h"
 #include "radio/codeplug_file.h"
 #include "records/codeplug.h"
 #include "services/config.h"
@@ -68,7 +69,7 @@ struct MAIN {
     edit_codeplug.AddMptPersonality(0);
     edit_codeplug.SelectPersonality(1);
     const fs::path first = directory / file_name(0);
-    written = save_codeplug_file(first.string(), FILE_TYPE::PERSONALITY, &edit_codeplug, "bench personality") == 0;
+    written = save_codeplug_file(posix_file_system(), first.string(), FILE_TYPE::PERSONALITY, &edit_codeplug, "bench personality") == 0;
     fs::path linked = first;
     for (int i = 1; written && i < files; ++i) {
       std::error_code ec;

@@ -78,7 +78,7 @@ struct MAIN {
   // was written.
   std::uintmax_t Print(int section) const {
     const std::string file = (program.Dir() / ("section" + std::to_string(section) + ".txt")).string();
-    auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(PRINT_REQUEST{section, true, file, "Workshop 3"});
+    auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(PRINT_REQUEST{section, true, file, "Workshop 3"}, program.Context());
     if (progress->failed) return 0;
     UI_EVENT add(EVENT_ADD_WINDOW);
     add.object = progress.release();

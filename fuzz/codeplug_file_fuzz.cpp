@@ -12,6 +12,7 @@
 #include "services/cursor.h"
 #include "radio/codeplug_file.h"
 #include "radio/codeplug_file_old.h"
+#include "radio/file_builder.h"
 #include "records/codeplug.h"
 
 namespace {
@@ -30,19 +31,19 @@ int read_old_file(int type, C_FILE_STREAM& stream) {
   clear_personality_overflow();
   switch (saved_kind(type)) {
     case FILE_TYPE::NETWORK:
-      return C_OLD_NETWORK_FILE(&stream).ReadOld(&edit_codeplug, format);
+      return C_OLD_NETWORK_FILE(&stream).ReadOld(&edit_codeplug, format, test_keys());
     case FILE_TYPE::PERSONALITY:
-      return C_OLD_PERSONALITY_FILE(&stream).ReadOld(&edit_codeplug, format);
+      return C_OLD_PERSONALITY_FILE(&stream).ReadOld(&edit_codeplug, format, test_keys());
     default:
-      return C_OLD_COMPLETE_FILE(&stream).ReadOld(&edit_codeplug, format);
+      return C_OLD_COMPLETE_FILE(&stream).ReadOld(&edit_codeplug, format, test_keys());
   }
 }
 
 void read_by_kind(const FUZZ_BYTES& bytes) {
   C_FILE_STREAM stream(bytes);
-  const int type = codeplug_file_type(stream);
+  const int type = codeplug_file_type(stream, test_keys());
   std::string description;
-  codeplug_file_description(stream, description);
+  codeplug_file_description(stream, test_keys(), description);
   char version[7];
   codeplug_file_version_text(stream, version);
 

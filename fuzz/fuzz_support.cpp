@@ -12,7 +12,6 @@
 #include "services/cursor.h"
 #include "params/status.h"
 #include "radio/codeplug_file.h"
-#include "radio/file_builder.h"
 #include "records/model_table.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
@@ -103,7 +102,6 @@ std::vector<FUZZ_BYTES> written_parts() {
 C_BASE& base() {
   static C_BASE* b = [] {
     set_message_presenter(new C_QUIET_PRESENTER);
-    set_old_format_keys_override(test_keys());
     auto* made = new C_BASE;
     // The documents start as a load leaves them: built, saved and read back.
     put_back_state(*made);

@@ -19,8 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)settings_cleared;
   fuzz_scratch_file(OLD_FORMAT_KEY_SETTING::FILE_NAME, std::span<const std::uint8_t>(data, size));
-  const auto held = set_old_format_keys_override(std::nullopt);
   old_format_keys();
-  set_old_format_keys_override(held);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_system.h"
 #include "radio/codeplug_file.h"
 #include "services/field_numbers.h"
 #include "records/codeplug.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     document.StoreCurrentIntoEntry();
   }
   const std::string path = (std::filesystem::path(argv[1]) / NETWORK_LIST_FILE_NAME).string();
-  if (save_codeplug_file(path, FILE_TYPE::NETWORK, &document, "Default network list") != 0) {
+  if (save_codeplug_file(posix_file_system(), path, FILE_TYPE::NETWORK, &document, "Default network list") != 0) {
     std::fprintf(stderr, "kpv_netlist: %s cannot be written (error %d, %d)\n", path.c_str(),
                  static_cast<int>(error_status.category), static_cast<int>(error_status.code));
     return 1;

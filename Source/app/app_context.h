@@ -10,6 +10,8 @@
 #include "app/language.h"
 #include "app/window_factory.h"
 #include "platform/directory.h"
+#include "platform/file_system.h"
+#include "platform/printer.h"
 
 class C_APP_CONTEXT {
  public:
@@ -26,6 +28,10 @@ class C_APP_CONTEXT {
   FILE_PLACE_SOURCES place_sources = system_place_sources();
   // The file dialogs number the items of their lists with one counter for the run, never reset.
   int file_item_counter = 0;
+  // The file system the save dialog and the print into a file write through, and the print
+  // spooler the print window sends its jobs to: the system's; tests hand their own.
+  FILE_SYSTEM* files = &posix_file_system();
+  PRINTER* printer = &system_printer();
   // The version text every language file must carry; empty: none is checked (tests).
   std::string expected_language_version = PROGRAM_LANGUAGE_VERSION;
 };

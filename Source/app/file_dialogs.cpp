@@ -397,7 +397,7 @@ bool C_FILE_DIALOG::UpdateDescription() {
   if (!path.empty() && is_file(path)) {
     ++descriptionReads_;
     C_FILE_STREAM stream(path, false);
-    if (stream.Status() == 0 && codeplug_file_description(stream, text) == 0) {
+    if (stream.Status() == 0 && codeplug_file_description(stream, old_format_keys(), text) == 0) {
       read = true;
     } else {
       text.clear();
@@ -628,7 +628,7 @@ void C_FILE_SAVE_WINDOW::Accept() {
     return;
   }
   error_status.Clear();
-  if (save_codeplug_file(path, type, &edit_codeplug, description_->Text()) != 0) {
+  if (save_codeplug_file(*App().files, path, type, &edit_codeplug, description_->Text()) != 0) {
     error_status.Show();
     return;
   }

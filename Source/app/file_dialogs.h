@@ -23,6 +23,7 @@
 class C_APP_CONTEXT;
 class UIW_VT_LIST;
 class C_FILE_STREAM;
+struct OLD_FORMAT_KEYS;
 struct WINDOW_REQUEST;
 
 // The file name last accepted in a file dialog, without its directory: the source name of data
@@ -57,6 +58,7 @@ class C_FILE_DIALOG : public C_WINDOW {
  protected:
   // What OK does with the file; the dialog stays open unless it closes itself.
   virtual void Accept() = 0;
+  C_APP_CONTEXT& App() const { return app_; }
   // A dialog that loaded centres itself, joins the window manager and is the window table's open
   // window of its number.
   void Attach(int number);
@@ -129,7 +131,7 @@ class C_FILE_OPEN_WINDOW : public C_FILE_DIALOG {
   // The questions and conditions of a file type before its reader runs; false when one refused.
   bool MayRead(int type, int version);
   // Runs the reader of the type: 0 read, 1 failed, 2 a complete file that needs a complete image.
-  int Read(int type, C_FILE_STREAM& stream);
+  int Read(int type, C_FILE_STREAM& stream, const OLD_FORMAT_KEYS& keys);
 };
 
 class C_FILE_SAVE_WINDOW : public C_FILE_DIALOG {

@@ -70,7 +70,7 @@ bool C_FILE_OPEN_WINDOW::MayRead(int type, int version) {
   }
 }
 
-int C_FILE_OPEN_WINDOW::Read(int type, C_FILE_STREAM& stream) {
+int C_FILE_OPEN_WINDOW::Read(int type, C_FILE_STREAM& stream, const OLD_FORMAT_KEYS& keys) {
   const int format = type >= FILE_TYPE::OLD_768_NETWORK ? 768 : 512;
   switch (type) {
     case FILE_TYPE::NETWORK: {
@@ -84,13 +84,13 @@ int C_FILE_OPEN_WINDOW::Read(int type, C_FILE_STREAM& stream) {
       return C_COMPLETE_FILE(&stream).Read(&edit_codeplug);
     case FILE_TYPE::OLD_512_NETWORK:
     case FILE_TYPE::OLD_768_NETWORK:
-      return C_OLD_NETWORK_FILE(&stream).ReadOld(&edit_codeplug, format);
+      return C_OLD_NETWORK_FILE(&stream).ReadOld(&edit_codeplug, format, keys);
     case FILE_TYPE::OLD_512_PERSONALITY:
     case FILE_TYPE::OLD_768_PERSONALITY:
-      return C_OLD_PERSONALITY_FILE(&stream).ReadOld(&edit_codeplug, format);
+      return C_OLD_PERSONALITY_FILE(&stream).ReadOld(&edit_codeplug, format, keys);
     case FILE_TYPE::OLD_512_COMPLETE:
     case FILE_TYPE::OLD_768_COMPLETE:
-      return C_OLD_COMPLETE_FILE(&stream).ReadOld(&edit_codeplug, format);
+      return C_OLD_COMPLETE_FILE(&stream).ReadOld(&edit_codeplug, format, keys);
     default:
       error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
       return 1;
@@ -107,10 +107,11 @@ void C_FILE_OPEN_WINDOW::Accept() {
   char version_text[7] = {};
   codeplug_file_version_text(stream, version_text);
   const int version = version_text_value(std::string(version_text, 6));  // its first byte may be 0
-  const int type = codeplug_file_type(stream);
+  const OLD_FORMAT_KEYS keys = old_format_keys();
+  const int type = codeplug_file_type(stream, keys);
   if (!MayRead(type, version)) return;
   start_decode();
-  const int read = Read(type, stream);
+  const int read = Read(type, stream, keys);
   stream.Close();
   const bool complete = type == FILE_TYPE::COMPLETE || type == FILE_TYPE::OLD_512_COMPLETE || type == FILE_TYPE::OLD_768_COMPLETE;
   const bool network = type == FILE_TYPE::NETWORK || type == FILE_TYPE::OLD_512_NETWORK || type == FILE_TYPE::OLD_768_NETWORK;

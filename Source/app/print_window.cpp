@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/app_context.h"
 #include "app/application.h"
 #include "app/file_dialogs.h"
 #include "app/language.h"
@@ -165,7 +166,8 @@ std::string print_file_problem(const std::string& path) {
 
 // --- the print window -----------------------------------------------------------------------------
 
-C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number) : C_WINDOW(window_table_name(number)) {
+C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number, C_APP_CONTEXT& app)
+    : C_WINDOW(window_table_name(number)), app_(app) {
   if (!CheckLoaded()) return;
   sectionList = FindChild("WFI_SECTION_PRN");
   toFileBox = FindChild("WFI_PRN_TO_FILE_ENABLE");
@@ -248,7 +250,7 @@ void C_PRINT_START_WINDOW::Accept() {
   }
   request.header = header->Text();
   put_close(this);
-  auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(request);
+  auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(request, app_);
   if (progress->failed) return;
   UI_EVENT add(EVENT_ADD_WINDOW);
   add.object = progress.release();
@@ -426,8 +428,8 @@ bool print_section_text(int section, const std::string& header, std::string& tex
 
 // --- the progress window --------------------------------------------------------------------------
 
-C_PRINT_PROGRESS_WINDOW::C_PRINT_PROGRESS_WINDOW(const PRINT_REQUEST& request)
-    : C_WINDOW("W_PRINT_PROGRESS"), request_(request), pieces_(request.section, output_) {
+C_PRINT_PROGRESS_WINDOW::C_PRINT_PROGRESS_WINDOW(const PRINT_REQUEST& request, C_APP_CONTEXT& app)
+    : C_WINDOW("W_PRINT_PROGRESS"), request_(request), app_(app), pieces_(request.section, output_) {
   CheckLoaded();
   failed = 0;  // printing does without its window
   if (UI_WINDOW_OBJECT* section = FindChild("WFP_PRINT_SECTION")) section->SetText(section_name(request.section));
@@ -493,7 +495,7 @@ bool C_PRINT_PROGRESS_WINDOW::Exchange(UI_JOB& job, int seconds, std::function<b
 }
 
 bool C_PRINT_PROGRESS_WINDOW::StartJob(UI_JOB& job) {
-  PRINTER& spooler = printer();
+  PRINTER& spooler = *app_.printer;
   auto destination = std::make_shared<PRINTER::DESTINATION>();
   const bool found = Exchange(job, SPOOLER_ANSWER_SECONDS, [&spooler, destination](std::string& reason) {
     *destination = spooler.DefaultDestination();
@@ -576,7 +578,7 @@ void C_PRINT_PROGRESS_WINDOW::Finish(UI_JOB& job) {
   if (request_.toFile) {
     const std::string& text = output_.Text();
     const SAVE_RESULT saved = replace_file_contents(
-        file_system(), request_.fileName,
+        *app_.files, request_.fileName,
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (saved.Ok()) {
       message_box_format(MSG_PRINT_WRITTEN, 0, shown_name(request_.fileName));

@@ -27,6 +27,7 @@
 #include "forms/window.h"
 #include "kit/data_file.h"
 
+class C_APP_CONTEXT;
 class PRINT_JOB;
 class UI_JOB;
 struct WINDOW_ENTRY;
@@ -47,7 +48,8 @@ std::string print_file_problem(const std::string& path);
 
 class C_PRINT_START_WINDOW : public C_WINDOW {
  public:
-  explicit C_PRINT_START_WINDOW(int number);
+  // The print runs over the context's file system or spooler.
+  C_PRINT_START_WINDOW(int number, C_APP_CONTEXT& app);
   ~C_PRINT_START_WINDOW() override;
   int Event(const UI_EVENT& event) override;
 
@@ -66,6 +68,7 @@ class C_PRINT_START_WINDOW : public C_WINDOW {
   void Fill() override;
   void Accept();
 
+  C_APP_CONTEXT& app_;
   int followedSection_ = -2;
 };
 
@@ -127,7 +130,7 @@ class C_PRINT_PROGRESS_WINDOW : public C_WINDOW {
  public:
   // Checks that the output can be made (the file can be written, the manual opens) and says why
   // not; the window is then marked failed. The printer is looked for once the window is shown.
-  explicit C_PRINT_PROGRESS_WINDOW(const PRINT_REQUEST& request);
+  C_PRINT_PROGRESS_WINDOW(const PRINT_REQUEST& request, C_APP_CONTEXT& app);
   ~C_PRINT_PROGRESS_WINDOW() override;
   int Event(const UI_EVENT& event) override;
 
@@ -149,6 +152,7 @@ class C_PRINT_PROGRESS_WINDOW : public C_WINDOW {
   void Release(UI_JOB& job, bool cancel);
 
   PRINT_REQUEST request_;
+  C_APP_CONTEXT& app_;
   std::string destination_;  // the printer's name, as the spooler gives it
   C_PRINT_OUTPUT output_;
   C_SECTION_PRINT pieces_;

@@ -4,7 +4,7 @@
 #include "personality/mpt_personality.h"
 #include "records/codeplug_context.h"
 
-C_PARAM* document_trunked_item(const CODEPLUG_CONTEXT* owner, int key) {
+C_PARAM* trunked_item(const CODEPLUG_CONTEXT* owner, int key) {
   if (!owner || !owner->mpt_working_copy) return nullptr;
   return owner->mpt_working_copy->FindItem(key);
 }

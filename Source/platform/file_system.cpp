@@ -12,8 +12,6 @@
 
 namespace {
 
-FILE_SYSTEM* current = nullptr;
-
 // A chain of symbolic links longer than this is taken for a loop, as the system does.
 constexpr int MAX_LINKS = 40;
 // Temporary names tried before a save gives up.
@@ -139,14 +137,6 @@ class C_TEMPORARY_FILE {
 };
 
 }  // namespace
-
-FILE_SYSTEM& file_system() { return current ? *current : posix_file_system(); }
-
-FILE_SYSTEM* set_file_system(FILE_SYSTEM* file_system) {
-  FILE_SYSTEM* previous = current;
-  current = file_system;
-  return previous;
-}
 
 std::string temporary_file_name(const std::string& target, int n) {
   return join_path(directory_of(target), TEMPORARY_PREFIX + std::to_string(getpid()) + "-" + std::to_string(n));

@@ -14,8 +14,8 @@
 // When any step fails the existing file is left as it was, byte for byte, and the temporary file
 // is removed. A file-size limit makes a write fail with EFBIG rather than end the program.
 //
-// Every operation answers 0 or the system's error number (errno), so that tests can stand a file
-// system of their own in the place of the system's and fail any step.
+// Every operation answers 0 or the system's error number (errno), so that tests can hand a file
+// system of their own to what saves, in the place of the system's, and fail any step.
 
 #include <cstddef>
 #include <cstdint>
@@ -68,10 +68,6 @@ class FILE_SYSTEM {
 // The system's file system.
 FILE_SYSTEM& posix_file_system();
 
-// The file system the program's saves use: the system's, unless another was set.
-FILE_SYSTEM& file_system();
-// Sets the file system in use (null: the system's again); answers the previous one set.
-FILE_SYSTEM* set_file_system(FILE_SYSTEM* file_system);
 
 // The steps of a safe replacement, in order.
 enum class SAVE_STEP {

@@ -401,8 +401,6 @@ class SPOOLER_PRINTER final : public PRINTER {
   }
 };
 
-PRINTER* current = nullptr;
-
 }  // namespace
 
 std::string spooler_no_answer(int seconds) {
@@ -418,12 +416,4 @@ std::string spooler_no_answer(int seconds) {
 PRINTER& system_printer() {
   static SPOOLER_PRINTER printer;
   return printer;
-}
-
-PRINTER& printer() { return current ? *current : system_printer(); }
-
-PRINTER* set_printer(PRINTER* printer) {
-  PRINTER* before = current;
-  current = printer;
-  return before;
 }

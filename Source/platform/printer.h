@@ -56,7 +56,3 @@ class PRINTER {
 
 // The system's printer.
 PRINTER& system_printer();
-// The printer in use: the system's unless a test has set its own.
-PRINTER& printer();
-// Sets the printer in use (null: the system's again); answers the one set before.
-PRINTER* set_printer(PRINTER* printer);

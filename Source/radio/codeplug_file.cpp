@@ -105,23 +105,23 @@ int read_option_board_contents(C_FILE_STREAM& stream, std::vector<std::uint8_t>&
   return static_cast<int>(stream.Read(bytes.data() + 2, table));
 }
 
-int codeplug_file_type(C_FILE_STREAM& stream) {
+int codeplug_file_type(C_FILE_STREAM& stream, const OLD_FORMAT_KEYS& keys) {
   std::vector<std::uint8_t> head;
   long length = 0;
   int type = FILE_TYPE::UNKNOWN;
   FILE_ERROR_PAIR error{ERROR_CATEGORY::FILE_HEADER, FILE_ERROR::TYPE_UNKNOWN};
-  if (read_head(stream, head, length) == 0) type = codeplug_file_type_of(head, length, old_format_keys(), error);
+  if (read_head(stream, head, length) == 0) type = codeplug_file_type_of(head, length, keys, error);
   if (type == FILE_TYPE::UNKNOWN) error_status.Set(error.category, error.code);
   return type;
 }
 
-int codeplug_file_description(C_FILE_STREAM& stream, std::string& text) {
+int codeplug_file_description(C_FILE_STREAM& stream, const OLD_FORMAT_KEYS& keys, std::string& text) {
   text.clear();
-  const int type = codeplug_file_type(stream);
+  const int type = codeplug_file_type(stream, keys);
   std::vector<std::uint8_t> head;
   long length = 0;
   if (const int rc = read_head(stream, head, length)) return rc;
-  text = codeplug_file_description_of(type, head, old_format_keys());
+  text = codeplug_file_description_of(type, head, keys);
   return 0;
 }
 
@@ -156,10 +156,10 @@ int write_codeplug_file_contents(C_STREAM& stream, std::span<const std::uint8_t>
   return static_cast<int>(stream.Write(body.data(), static_cast<long>(body.size())));
 }
 
-int replace_file(const std::string& path, const std::function<int(C_FILE_STREAM&)>& write) {
+int replace_file(FILE_SYSTEM& files, const std::string& path, const std::function<int(C_FILE_STREAM&)>& write) {
   C_FILE_STREAM stream(std::vector<std::uint8_t>{});
   if (const int rc = write(stream)) return rc;
-  const SAVE_RESULT saved = replace_file_contents(file_system(), path, stream.Bytes());
+  const SAVE_RESULT saved = replace_file_contents(files, path, stream.Bytes());
   if (saved.Ok()) return 0;
   const bool opening = saved.step == SAVE_STEP::TARGET || saved.step == SAVE_STEP::OPEN;
   return fail(ERROR_CATEGORY::FILE, opening ? FILE_ERROR_OPEN : FILE_ERROR_WRITE);
@@ -286,7 +286,7 @@ int load_network_list(C_CODEPLUG* document) {
   C_CODEPLUG backup;
   backup = *document;
   int rc = 1;
-  if (codeplug_file_type(stream) != FILE_TYPE::NETWORK) {
+  if (codeplug_file_type(stream, old_format_keys()) != FILE_TYPE::NETWORK) {
     error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
   } else {
     clear_decode_abort();
@@ -307,8 +307,9 @@ int load_network_list(C_CODEPLUG* document) {
   return 1;
 }
 
-int save_codeplug_file(const std::string& path, int type, C_CODEPLUG* document, const std::string& description) {
-  return replace_file(path, [&](C_FILE_STREAM& stream) {
+int save_codeplug_file(FILE_SYSTEM& files, const std::string& path, int type, C_CODEPLUG* document,
+                       const std::string& description) {
+  return replace_file(files, path, [&](C_FILE_STREAM& stream) {
     C_CODEPLUG_FILE file(&stream);
     switch (type) {
       case FILE_TYPE::NETWORK:

@@ -67,12 +67,12 @@ int write_codeplug_file(C_STREAM& stream, CODEPLUG_FILE_HEADER header, std::size
 // empty or larger than the option-board record holds (each (1, 6)), or a read fails.
 int read_option_board_contents(C_FILE_STREAM& stream, std::vector<std::uint8_t>& bytes);
 
-// The kind and format of an open file (FILE_TYPE); 5 with its error recorded when it is not
-// recognised or cannot be read.
-int codeplug_file_type(C_FILE_STREAM& stream);
+// The kind and format of an open file (FILE_TYPE), the header of an older file unscrambled by the
+// keys; 5 with its error recorded when it is not recognised or cannot be read.
+int codeplug_file_type(C_FILE_STREAM& stream, const OLD_FORMAT_KEYS& keys);
 // The description of an open file for the open dialog: 0, or the stream's failure code with the
 // text empty.
-int codeplug_file_description(C_FILE_STREAM& stream, std::string& text);
+int codeplug_file_description(C_FILE_STREAM& stream, const OLD_FORMAT_KEYS& keys, std::string& text);
 // Fills the text with header bytes 219 to 224 and a zero: 1 when the file carries the signature,
 // else 0 (text empty).
 int codeplug_file_version_text(C_FILE_STREAM& stream, char text[7]);
@@ -82,6 +82,7 @@ int write_codeplug_file_contents(C_STREAM& stream, std::span<const std::uint8_t>
                                  std::span<const std::uint8_t> body);
 
 class C_CODEPLUG;
+class FILE_SYSTEM;
 
 // A codeplug file over an open file stream: the three writers of this format. The reader classes
 // below replace Read with the reader of their kind. The documents passed are edit_codeplug in the
@@ -154,15 +155,16 @@ constexpr const char* NETWORK_LIST_FILE_NAME = "lvc.net";
 // its version only when it is newer than any version this program writes.
 int load_network_list(C_CODEPLUG* document);
 
-// Saves a part of the document (FILE_TYPE::NETWORK, PERSONALITY or COMPLETE) into a file through a
-// temporary file (replace_file), so that a save that fails leaves an existing file unchanged.
-// 0 success; else the failure code with the error status set.
-int save_codeplug_file(const std::string& path, int type, C_CODEPLUG* document, const std::string& description);
+// Saves a part of the document (FILE_TYPE::NETWORK, PERSONALITY or COMPLETE) into a file of the
+// file system through a temporary file (replace_file), so that a save that fails leaves an
+// existing file unchanged. 0 success; else the failure code with the error status set.
+int save_codeplug_file(FILE_SYSTEM& files, const std::string& path, int type, C_CODEPLUG* document,
+                       const std::string& description);
 
 // Writes a file safely: `write` fills a file in memory, which then replaces the target through a
-// temporary file (replace_file_contents of platform/file_system.h, over the file system in use).
+// temporary file (replace_file_contents of platform/file_system.h, over the file system given).
 // When `write` fails nothing is written; when the replacement fails an existing target is left
 // as it was and no temporary file stays. 0 success; else the failure code with the error status
 // set: `write`'s, (1, 1) when the target cannot be reached or the temporary file not created,
 // (1, 4) when a later step fails.
-int replace_file(const std::string& path, const std::function<int(C_FILE_STREAM&)>& write);
+int replace_file(FILE_SYSTEM& files, const std::string& path, const std::function<int(C_FILE_STREAM&)>& write);

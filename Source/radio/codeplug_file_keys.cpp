@@ -11,8 +11,6 @@ namespace {
 // A key file is a few lines; anything longer is not one.
 constexpr std::size_t KEY_FILE_LIMIT = 4096;
 
-std::optional<OLD_FORMAT_KEYS> keys_override;
-
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -81,17 +79,10 @@ OLD_FORMAT_KEYS parse_old_format_key_file(std::string_view text) {
 }
 
 OLD_FORMAT_KEYS old_format_keys() {
-  if (keys_override) return *keys_override;
   OLD_FORMAT_KEYS keys = parse_old_format_key_file(read_key_file());
   if (const char* v = std::getenv(OLD_FORMAT_KEY_SETTING::NETWORK_VARIABLE); v && *v) keys.network = key_of(v);
   if (const char* v = std::getenv(OLD_FORMAT_KEY_SETTING::COMPLETE_VARIABLE); v && *v) keys.complete = key_of(v);
   return keys;
-}
-
-std::optional<OLD_FORMAT_KEYS> set_old_format_keys_override(std::optional<OLD_FORMAT_KEYS> keys) {
-  std::optional<OLD_FORMAT_KEYS> previous = keys_override;
-  keys_override = keys;
-  return previous;
 }
 
 void old_format_scramble(std::span<std::uint8_t> bytes, const OLD_FORMAT_KEY& key, std::size_t first_offset) {

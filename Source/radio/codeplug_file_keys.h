@@ -38,12 +38,9 @@ bool parse_old_format_key(std::string_view text, OLD_FORMAT_KEY& key);
 OLD_FORMAT_KEYS parse_old_format_key_file(std::string_view text);
 
 // The keys as the settings give them now: the environment variables first, then the key file in
-// the program's directory. Tests replace them with keys of their own through the override.
+// the program's directory. The readers of files take the keys from their caller, which reads the
+// settings here.
 OLD_FORMAT_KEYS old_format_keys();
-
-// Replaces the settings by the keys given (nullopt: back to the settings). Answers the previous
-// replacement.
-std::optional<OLD_FORMAT_KEYS> set_old_format_keys_override(std::optional<OLD_FORMAT_KEYS> keys);
 
 // Combines bytes that start at file offset `first_offset` with the key by exclusive-or, the key
 // position following the file offset (file offset 0 takes key byte 0). Scrambling and

@@ -103,32 +103,23 @@ void import_old_personality_record(C_CODEPLUG& document, int format, std::span<c
 
 // --- the readers --------------------------------------------------------------------------------------
 
-namespace {
-
-// An older file of this kind, read and unscrambled by the keys set now.
-int read_old(C_FILE_STREAM& file, int kind, int format, OLD_FILE_CONTENTS& contents) {
-  return read_old_file_contents(file, kind, format, old_format_keys(), contents);
-}
-
-}  // namespace
-
-int C_OLD_NETWORK_FILE::ReadOld(C_CODEPLUG* document, int format) {
+int C_OLD_NETWORK_FILE::ReadOld(C_CODEPLUG* document, int format, const OLD_FORMAT_KEYS& keys) {
   OLD_FILE_CONTENTS contents;
-  if (const int rc = read_old(*file_, FILE_TYPE::NETWORK, format, contents)) return rc;
+  if (const int rc = read_old_file_contents(*file_, FILE_TYPE::NETWORK, format, keys, contents)) return rc;
   import_old_network_record(*document, format, contents.NetworkRecord());
   return 0;
 }
 
-int C_OLD_PERSONALITY_FILE::ReadOld(C_CODEPLUG* document, int format) {
+int C_OLD_PERSONALITY_FILE::ReadOld(C_CODEPLUG* document, int format, const OLD_FORMAT_KEYS& keys) {
   OLD_FILE_CONTENTS contents;
-  if (const int rc = read_old(*file_, FILE_TYPE::PERSONALITY, format, contents)) return rc;
+  if (const int rc = read_old_file_contents(*file_, FILE_TYPE::PERSONALITY, format, keys, contents)) return rc;
   import_old_personality_record(*document, format, contents.PersonalityRecord());
   return 0;
 }
 
-int C_OLD_COMPLETE_FILE::ReadOld(C_CODEPLUG* document, int format) {
+int C_OLD_COMPLETE_FILE::ReadOld(C_CODEPLUG* document, int format, const OLD_FORMAT_KEYS& keys) {
   OLD_FILE_CONTENTS contents;
-  if (const int rc = read_old(*file_, FILE_TYPE::COMPLETE, format, contents)) return rc;
+  if (const int rc = read_old_file_contents(*file_, FILE_TYPE::COMPLETE, format, keys, contents)) return rc;
   if (!(edit_codeplug.context.CompleteLoaded() && edit_codeplug.context.CompleteValid())) return 2;
   // Only the personality list is replaced: the radio header and the radio-wide data stay.
   document->directory.Clear();

@@ -46,21 +46,22 @@ struct OLD_FILE_CONTENTS {
 int read_old_file_contents(C_FILE_STREAM& stream, int kind, int format, const OLD_FORMAT_KEYS& keys,
                            OLD_FILE_CONTENTS& contents);
 
-// The readers of the older formats over an open file stream. Each answers 0 on success (check
-// decode_abort and personality_overflow afterwards), 1 on failure with the error status set; the
-// complete reader also answers 2 when no complete image is loaded and valid (nothing read).
+// The readers of the older formats over an open file stream, each unscrambling with the keys
+// given. Each answers 0 on success (check decode_abort and personality_overflow afterwards), 1 on
+// failure with the error status set; the complete reader also answers 2 when no complete image is
+// loaded and valid (nothing read).
 class C_OLD_NETWORK_FILE : public C_CODEPLUG_FILE {
  public:
   using C_CODEPLUG_FILE::C_CODEPLUG_FILE;
   // Imports the network record into the current trunked personality.
-  int ReadOld(C_CODEPLUG* document, int format);
+  int ReadOld(C_CODEPLUG* document, int format, const OLD_FORMAT_KEYS& keys);
 };
 
 class C_OLD_PERSONALITY_FILE : public C_CODEPLUG_FILE {
  public:
   using C_CODEPLUG_FILE::C_CODEPLUG_FILE;
   // Imports the personality record into the current personality, of the document's current kind.
-  int ReadOld(C_CODEPLUG* document, int format);
+  int ReadOld(C_CODEPLUG* document, int format, const OLD_FORMAT_KEYS& keys);
 };
 
 class C_OLD_COMPLETE_FILE : public C_CODEPLUG_FILE {
@@ -69,7 +70,7 @@ class C_OLD_COMPLETE_FILE : public C_CODEPLUG_FILE {
   // Replaces the personality list by two personalities: 1 trunked (network and personality
   // record imported) and 2 conventional (personality record imported); the radio header and the
   // radio-wide data stay.
-  int ReadOld(C_CODEPLUG* document, int format);
+  int ReadOld(C_CODEPLUG* document, int format, const OLD_FORMAT_KEYS& keys);
 };
 
 // Hands an old record to the document's importer of the file's format.

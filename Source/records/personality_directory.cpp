@@ -349,10 +349,10 @@ void C_PERSONALITY_DIRECTORY::CopyRecord(const C_BLOCK& other) {
 
 // --- what the radio-wide records ask of the document --------------------------------------------
 
-C_RADIO_WIDE_DATA* document_radio_wide_data(const CODEPLUG_CONTEXT* owner) {
+C_RADIO_WIDE_DATA* radio_wide_data_of(const CODEPLUG_CONTEXT* owner) {
   return owner && owner->directory ? &owner->directory->radio_wide : nullptr;
 }
 
-C_PERSONALITY* document_append_conv_personality(CODEPLUG_CONTEXT* owner) {
+C_PERSONALITY* append_conv_personality(CODEPLUG_CONTEXT* owner) {
   return owner && owner->directory ? owner->directory->AppendDecodedConventional() : nullptr;
 }

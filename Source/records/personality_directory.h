@@ -82,8 +82,8 @@ class C_PERSONALITY_DIRECTORY : public C_FRAMED_BLOCK<0x8B> {
   void SetSelectedNumber(int number);
 
   // Versions 2 to 6: the radio-wide record's decode appends the conventional personality it
-  // locates; the directory keeps it for the end of its list.
-  C_PERSONALITY* AppendDecodedConventional();
+  // locates; the directory keeps it for the end of its list. (A test's directory notes it instead.)
+  virtual C_PERSONALITY* AppendDecodedConventional();
 
   C_RADIO_WIDE_DATA radio_wide;
   C_IMAGE_OFFSET_PARAM offset_radio_wide;

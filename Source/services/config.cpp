@@ -38,7 +38,9 @@ std::string home_directory(const std::string& otherwise) {
 
 }  // namespace
 
-C_CONFIG::C_CONFIG(const std::string& directory) {
+C_CONFIG::C_CONFIG(const std::string& directory) : C_CONFIG(directory, posix_file_system()) {}
+
+C_CONFIG::C_CONFIG(const std::string& directory, FILE_SYSTEM& files) : files_(files) {
   PutText(TITLE_OFFSET, TITLE_SIZE, DEFAULT_TITLE);
   PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, DEFAULT_LANGUAGE);
   PutText(PATH_OFFSET, PATH_SIZE, directory);
@@ -51,7 +53,7 @@ C_CONFIG::C_CONFIG(const std::string& directory) {
     have_file_ = Read(directory);
     writable_ = have_file_ && folder_writable;
   } else if (access_error == ENOENT) {
-    have_file_ = replace_file_contents(file_system(), path_, std::vector<std::uint8_t>(record_.begin(), record_.end())).Ok();
+    have_file_ = replace_file_contents(files_, path_, std::vector<std::uint8_t>(record_.begin(), record_.end())).Ok();
     stored_ = record_;
     writable_ = have_file_;
   } else {
@@ -125,7 +127,7 @@ C_CONFIG::~C_CONFIG() {
     return;
   }
   if (!rewrite_ && !changed) return;  // unchanged: the file stays as it is
-  if (!replace_file_contents(file_system(), path_, std::vector<std::uint8_t>(record_.begin(), record_.end())).Ok()) {
+  if (!replace_file_contents(files_, path_, std::vector<std::uint8_t>(record_.begin(), record_.end())).Ok()) {
     error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
     if (user_changed_) note_not_stored();
   }

@@ -10,14 +10,16 @@
 // replaced by the home directory ($HOME; the program's directory without one).
 //
 // The file is never rewritten in place: it is created and written back as every save is, through
-// a temporary file that replaces it once complete (platform/file_system.h), so that an
-// interrupted write leaves the old record. It counts as writable when the file may be read and
+// a temporary file that replaces it once complete (platform/file_system.h, over the system's file
+// system or the one the builder hands in), so that an interrupted write leaves the old record. It counts as writable when the file may be read and
 // written and its directory may take the temporary file. A setting that cannot be stored is kept
 // for this run where it can be, and take_config_not_stored() reports it once.
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+class FILE_SYSTEM;
 
 // The program's directory, where "kpv.cfg" and "lvc.net" lie.
 extern std::string program_directory;
@@ -34,6 +36,7 @@ class C_CONFIG {
   static constexpr const char* DEFAULT_LANGUAGE = "ch";
 
   explicit C_CONFIG(const std::string& directory);
+  C_CONFIG(const std::string& directory, FILE_SYSTEM& files);
   ~C_CONFIG();
   C_CONFIG(const C_CONFIG&) = delete;
   C_CONFIG& operator=(const C_CONFIG&) = delete;
@@ -55,6 +58,7 @@ class C_CONFIG {
   std::string Text(std::size_t offset, std::size_t size) const;
   void PutText(std::size_t offset, std::size_t size, const std::string& text);
 
+  FILE_SYSTEM& files_;
   std::array<std::uint8_t, RECORD_SIZE> record_{};
   std::string path_;
   std::array<std::uint8_t, RECORD_SIZE> stored_{};  // the record as the file holds it

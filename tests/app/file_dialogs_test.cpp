@@ -66,10 +66,10 @@ class FileDialogs : public ::testing::Test {
     // The files a workshop keeps: each kind saved by the program, a name with a space and one in
     // Chinese, and an option-board file.
     load_document(5);
-    ASSERT_EQ(save_codeplug_file(File("radios/RADIO.RAD"), FILE_TYPE::COMPLETE, &edit_codeplug, "complete one"), 0);
-    ASSERT_EQ(save_codeplug_file(File("radios/my radio.per"), FILE_TYPE::PERSONALITY, &edit_codeplug, "a personality"), 0);
+    ASSERT_EQ(save_codeplug_file(posix_file_system(), File("radios/RADIO.RAD"), FILE_TYPE::COMPLETE, &edit_codeplug, "complete one"), 0);
+    ASSERT_EQ(save_codeplug_file(posix_file_system(), File("radios/my radio.per"), FILE_TYPE::PERSONALITY, &edit_codeplug, "a personality"), 0);
     edit_codeplug.mpt_working_copy.network_params.nw.SetValue(11);
-    ASSERT_EQ(save_codeplug_file(File("radios/network.net"), FILE_TYPE::NETWORK, &edit_codeplug, "a network"), 0);
+    ASSERT_EQ(save_codeplug_file(posix_file_system(), File("radios/network.net"), FILE_TYPE::NETWORK, &edit_codeplug, "a network"), 0);
     fs::copy_file(File("radios/RADIO.RAD"), File("radios/收音机.rad"));
     BYTES board(800, 0);
     for (std::uint8_t b : {2, 3, 1, 2, 3, 4, 5, 6}) board.push_back(b);
@@ -373,7 +373,7 @@ TEST_F(FileDialogs, ANetworkFileIsReadOnlyIntoAValidCompleteImageWithATrunkedPer
 TEST_F(FileDialogs, ANameThatStartsWithABlankIsUsedAsListed) {
   fs::copy_file(File("radios/RADIO.RAD"), File("radios/ lead.rad"));
   load_document(5);
-  ASSERT_EQ(save_codeplug_file(File("radios/lead.rad"), FILE_TYPE::COMPLETE, &edit_codeplug, "without the blank"), 0);
+  ASSERT_EQ(save_codeplug_file(posix_file_system(), File("radios/lead.rad"), FILE_TYPE::COMPLETE, &edit_codeplug, "without the blank"), 0);
   edit_codeplug.Reset();
   reference_codeplug = edit_codeplug;
   const BYTES unblanked = file_bytes(File("radios/lead.rad"));
@@ -638,7 +638,7 @@ TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite)
   EXPECT_EQ(Dialog(), nullptr);
   {
     C_FILE_STREAM written(File("radios/new.rad"), false);
-    EXPECT_EQ(codeplug_file_type(written), FILE_TYPE::COMPLETE);
+    EXPECT_EQ(codeplug_file_type(written, OLD_FORMAT_KEYS{}), FILE_TYPE::COMPLETE);
   }
   EXPECT_EQ(main_window->modified, 0);
   EXPECT_EQ(last_file_name, "new.rad");
@@ -667,12 +667,14 @@ TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite)
   // A full disk: its error is shown, the dialog stays open and the file keeps its bytes.
   {
     C_FAILING_FILE_SYSTEM full(FS_OPERATION::WRITE, ENOSPC);
+    f.context.files = &full;
     save_as("new.rad");
     const std::vector<int> shown = Messages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown.front(), MSG_ASK_OVERWRITE);
     EXPECT_NE(Dialog(), nullptr);
     f.Run({UI_EVENT(CMD_CANCEL)});
+    f.context.files = &posix_file_system();
   }
   EXPECT_EQ(file_bytes(File("radios/new.rad")), saved);
   EXPECT_FALSE(fs::exists(File("radios/new.txt")));

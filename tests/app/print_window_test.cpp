@@ -51,8 +51,9 @@ class TEST_PRINTER : public PRINTER {
     bool cancelled = false;
   };
 
-  TEST_PRINTER() { previous_ = set_printer(this); }
-  ~TEST_PRINTER() override { set_printer(previous_); }
+  // Stands in for the context's spooler while it lives.
+  explicit TEST_PRINTER(C_APP_CONTEXT& context) : context_(context), previous_(context.printer) { context.printer = this; }
+  ~TEST_PRINTER() override { context_.printer = previous_; }
 
   DESTINATION DefaultDestination() override { return destination; }
   std::unique_ptr<PRINT_JOB> StartJob(const DESTINATION&, const std::string& title, std::string& reason) override {
@@ -97,7 +98,8 @@ class TEST_PRINTER : public PRINTER {
     std::string reason_;
   };
 
-  PRINTER* previous_ = nullptr;
+  C_APP_CONTEXT& context_;
+  PRINTER* previous_;
 };
 
 int count_of(const std::string& text, const std::string& piece) {
@@ -150,7 +152,7 @@ std::string section_text(int section, const std::string& header = {}) {
 
 // Hands a request to the progress window as the print window does and lets it print.
 void print_through_window(MAIN_WINDOW_FIXTURE& f, const PRINT_REQUEST& request, std::initializer_list<UI_EVENT> more = {}) {
-  auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(request);
+  auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(request, f.context);
   if (progress->failed) return;
   UI_EVENT add(EVENT_ADD_WINDOW);
   add.object = progress.release();
@@ -295,7 +297,9 @@ TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
     C_FAILING_FILE_SYSTEM fs(c.failing, c.error);
+    f.context.files = &fs;
     print_through_window(f, {PRINT_SECTION::NETWORK, true, c.file, {}});
+    f.context.files = &posix_file_system();
     EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_FILE_NOT_OPENED),
                                                                  {MSG_ARG(shown_name(c.file)), MSG_ARG(std::strerror(c.error))})});
   }
@@ -308,7 +312,7 @@ TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
 
 TEST_F(PrintTest, APrintJobGetsEachFormAsItIsMadeAndIsTakenBackOnCancel) {
   load_rich_image(f, 15, 1);
-  TEST_PRINTER printer;
+  TEST_PRINTER printer(f.context);
   // The end of the job says how many pages went to which printer.
   struct CASE {
     int pageLines;
@@ -353,7 +357,7 @@ TEST_F(PrintTest, APrintJobGetsEachFormAsItIsMadeAndIsTakenBackOnCancel) {
 
 TEST_F(PrintTest, APrinterThatIsNotReadyOrAMissingManualPrintsNothingAndSaysWhy) {
   load_rich_image(f, 15, 1);
-  TEST_PRINTER printer;
+  TEST_PRINTER printer(f.context);
   const std::string not_ready = message_text(MSG_PRINTER_NOT_READY);
   struct CASE {
     const char* what;
@@ -542,7 +546,7 @@ TEST_F(PrintTest, APrintThatCannotReadAllItShouldPrintsNothingAndSaysSo) {
   print_through_window(f, {PRINT_SECTION::MANUAL, true, f.dir.File("new.txt"), {}});
   EXPECT_EQ(f.Boxes(), damaged);
   EXPECT_FALSE(std::filesystem::exists(f.dir.File("new.txt")));
-  TEST_PRINTER printer;
+  TEST_PRINTER printer(f.context);
   print_through_window(f, {PRINT_SECTION::MANUAL, false, {}, {}});
   EXPECT_EQ(f.Boxes(), damaged);
   ASSERT_EQ(printer.jobs.size(), 1u);
@@ -589,8 +593,10 @@ INSTANTIATE_TEST_SUITE_P(VersionsAndLanguages, PrintGolden,
 // The system's printer with what was sent to it kept: the text as the spooler got it.
 class RECORDED_SYSTEM_PRINTER : public PRINTER {
  public:
-  RECORDED_SYSTEM_PRINTER() { previous_ = set_printer(this); }
-  ~RECORDED_SYSTEM_PRINTER() override { set_printer(previous_); }
+  explicit RECORDED_SYSTEM_PRINTER(C_APP_CONTEXT& context) : context_(context), previous_(context.printer) {
+    context.printer = this;
+  }
+  ~RECORDED_SYSTEM_PRINTER() override { context_.printer = previous_; }
   DESTINATION DefaultDestination() override { return system_printer().DefaultDestination(); }
   std::unique_ptr<PRINT_JOB> StartJob(const DESTINATION& destination, const std::string& title,
                                       std::string& reason) override {
@@ -615,7 +621,8 @@ class RECORDED_SYSTEM_PRINTER : public PRINTER {
     std::unique_ptr<PRINT_JOB> job_;
     std::string& sent_;
   };
-  PRINTER* previous_ = nullptr;
+  C_APP_CONTEXT& context_;
+  PRINTER* previous_;
 };
 
 // The characters of a text without its spaces, line feeds and form feeds: what a page shows,
@@ -635,7 +642,7 @@ TEST(PrintSpooler, AChineseSectionComesOutOfThePrinterWhole) {
   ASSERT_TRUE(server.Ready()) << server.Failure();
   MAIN_WINDOW_FIXTURE f("ch", 100, 40, FORMS::PROGRAM);
   load_rich_image(f, 15, 2);
-  RECORDED_SYSTEM_PRINTER printer;
+  RECORDED_SYSTEM_PRINTER printer(f.context);
   print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, window_text("第三车间")});
   const int pages = count_of(printer.sent, "\f") + 1;
   EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_SENT_PAGES),

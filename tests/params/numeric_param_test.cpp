@@ -357,8 +357,8 @@ TEST_F(FppMepParam, FppAndMepShareOneByte) {
 
 TEST_F(FppMepParam, EachCountLeavesTheOtherTheRestOfTen) {
   C_WORKING_COPY_STUB working_copy;
-  C_FPP_MEP_PARAM fpp(nullptr, FIELD::FPP, 0, 10, 1, 0x0F, 0);
-  C_FPP_MEP_PARAM mep(nullptr, FIELD::MEP, 0, 10, 1, 0xF0, 0);
+  C_FPP_MEP_PARAM fpp(working_copy.Owner(), FIELD::FPP, 0, 10, 1, 0x0F, 0);
+  C_FPP_MEP_PARAM mep(working_copy.Owner(), FIELD::MEP, 0, 10, 1, 0xF0, 0);
   working_copy.Add(FIELD::FPP, fpp);
   working_copy.Add(FIELD::MEP, mep);
   struct CASE {
@@ -390,8 +390,8 @@ TEST_F(FppMepParam, AReportedBreachNamesTheOtherCount) {
   C_FIELD_INFO_GUARD fpp_entry(FIELD::FPP), mep_entry(FIELD::MEP);
   fpp_entry->prompt = "Fpp";
   mep_entry->prompt = "Mep";
-  C_FPP_MEP_PARAM fpp(nullptr, FIELD::FPP, 0, 10, 1, 0x0F, 0);
-  C_FPP_MEP_PARAM mep(nullptr, FIELD::MEP, 0, 10, 1, 0xF0, 7);
+  C_FPP_MEP_PARAM fpp(working_copy.Owner(), FIELD::FPP, 0, 10, 1, 0x0F, 0);
+  C_FPP_MEP_PARAM mep(working_copy.Owner(), FIELD::MEP, 0, 10, 1, 0xF0, 7);
   working_copy.Add(FIELD::MEP, mep);
   EXPECT_EQ(fpp.TestValue(4, false), STATUS_DEPENDENT);
   EXPECT_EQ(error_list->Count(), 0);  // a silent test queues nothing
@@ -407,9 +407,9 @@ TEST_F(FppMepParam, AReportedBreachNamesTheOtherCount) {
 
 TEST_F(ControlGroupIndexParam, AnIndexBeyondTheGroupsFallsBackToTheFirst) {
   C_WORKING_COPY_STUB working_copy;
-  C_BYTE_PARAM groups(nullptr, NO_FIELD, 1, 16, 1, 0x1F, 3);
+  C_BYTE_PARAM groups(working_copy.Owner(), NO_FIELD, 1, 16, 1, 0x1F, 3);
   working_copy.Add(WORKING_COPY::CCG_COUNT, groups);
-  C_CONTROL_GROUP_INDEX_PARAM cell(nullptr, 0, 15, 1, 0xF0, 2);
+  C_CONTROL_GROUP_INDEX_PARAM cell(working_copy.Owner(), 0, 15, 1, 0xF0, 2);
   struct CASE {
     int value, status, held_after;
   };

@@ -237,8 +237,7 @@ class PersonalityOffsetTableTest : public CodeplugStateTest {
     for (int i = 0; i < rows; ++i) ASSERT_EQ(table.InsertRow(-1), 1);
   }
   C_CODEPLUG doc;
-  C_RADIO_WIDE_DATA wide{&doc.context};
-  C_RADIO_WIDE_LINKS_GUARD links{{[this](const CODEPLUG_CONTEXT*) { return &wide; }, {}}};
+  C_RADIO_WIDE_DATA& wide = doc.directory.radio_wide;
   C_BUTTON_FUNCTION_PARAM& sb2 = wide.mobile_parameters.programmable_buttons.sb2;
   C_BUTTON_FUNCTION_PARAM& sb3 = wide.mobile_parameters.programmable_buttons.sb3;
   C_BUTTON_FUNCTION_PARAM& tbutton = wide.mobile_parameters.programmable_buttons.tbutton;

@@ -101,7 +101,7 @@ TEST_F(FileSystemTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile) {
     if (c.existing) write_file(target, OLD_CONTENTS);
     C_FAILING_FILE_SYSTEM failing(c.failing, c.error);
     if (!unnamed) failing.WithoutUnnamedFiles();
-    const SAVE_RESULT result = replace_file_contents(file_system(), target, NEW_CONTENTS);
+    const SAVE_RESULT result = replace_file_contents(failing, target, NEW_CONTENTS);
     EXPECT_EQ(result.step, c.step);
     EXPECT_EQ(result.error, c.error);
     if (c.existing) {
@@ -139,7 +139,7 @@ TEST_F(FileSystemTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFileWholeAndNoTem
       C_FAILING_FILE_SYSTEM killing;
       killing.KillAtCall(n);
       if (!unnamed) killing.WithoutUnnamedFiles();
-      _exit(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok() ? 0 : 1);
+      _exit(replace_file_contents(killing, target, NEW_CONTENTS).Ok() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -176,7 +176,7 @@ TEST_F(FileSystemTest, TheNewContentsReachTheDiskBeforeTheyReplaceTheFile) {
   const fs::path target = File("fleet.rad");
   write_file(target, OLD_CONTENTS);
   C_FAILING_FILE_SYSTEM counting;
-  ASSERT_TRUE(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok());
+  ASSERT_TRUE(replace_file_contents(counting, target, NEW_CONTENTS).Ok());
   EXPECT_EQ(read_file(target), NEW_CONTENTS);
   EXPECT_EQ(names_in(directory_.Path()), std::set<std::string>{"fleet.rad"});
   EXPECT_EQ(counting.Calls(FS_OPERATION::SYNC), 1);
@@ -188,7 +188,7 @@ TEST_F(FileSystemTest, AFileSystemThatCannotExchangeReplacesTheFileByRenaming) {
   const fs::path target = File("fleet.rad");
   write_file(target, OLD_CONTENTS);
   C_FAILING_FILE_SYSTEM no_exchange(FS_OPERATION::EXCHANGE, EINVAL);
-  ASSERT_TRUE(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok());
+  ASSERT_TRUE(replace_file_contents(no_exchange, target, NEW_CONTENTS).Ok());
   EXPECT_EQ(read_file(target), NEW_CONTENTS);
   EXPECT_EQ(names_in(directory_.Path()), std::set<std::string>{"fleet.rad"});
 }
@@ -204,7 +204,7 @@ TEST_F(FileSystemTest, TakenTemporaryNamesAreSkippedAndLeftAlone) {
     fs::create_symlink(File("elsewhere"), temporary_file_name(target, 1));
     C_FAILING_FILE_SYSTEM system;
     if (!unnamed) system.WithoutUnnamedFiles();
-    ASSERT_TRUE(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok());
+    ASSERT_TRUE(replace_file_contents(system, target, NEW_CONTENTS).Ok());
     EXPECT_EQ(read_file(target), NEW_CONTENTS);
     EXPECT_EQ(read_file(temporary_file_name(target, 0)), BYTES{9});
     EXPECT_FALSE(fs::exists(File("elsewhere"))) << "a link with a temporary name is never followed";
@@ -227,7 +227,7 @@ TEST_F(FileSystemTest, StaleTemporaryFilesOfWritersThatAreGoneAreRemoved) {
   for (const std::string& name : {gone, running, std::string(".~kpvx-1"), std::string("notes.~kpv0")}) {
     write_file(File(name), BYTES{7});
   }
-  ASSERT_TRUE(replace_file_contents(file_system(), File("fleet.rad"), NEW_CONTENTS).Ok());
+  ASSERT_TRUE(replace_file_contents(posix_file_system(), File("fleet.rad"), NEW_CONTENTS).Ok());
   EXPECT_EQ(names_in(directory_.Path()), (std::set<std::string>{"fleet.rad", running, ".~kpvx-1", "notes.~kpv0"}));
 }
 
@@ -239,8 +239,8 @@ TEST_F(FileSystemTest, TheLongestNameTheFileSystemTakesIsSaved) {
       const fs::path target = File(std::string(length - 4, 'n') + ".rad");
       C_FAILING_FILE_SYSTEM system;
       if (!unnamed) system.WithoutUnnamedFiles();
-      ASSERT_TRUE(replace_file_contents(file_system(), target, OLD_CONTENTS).Ok());
-      ASSERT_TRUE(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok());
+      ASSERT_TRUE(replace_file_contents(system, target, OLD_CONTENTS).Ok());
+      ASSERT_TRUE(replace_file_contents(system, target, NEW_CONTENTS).Ok());
       EXPECT_EQ(read_file(target), NEW_CONTENTS);
       EXPECT_EQ(names_in(directory_.Path()), std::set<std::string>{target.filename().string()});
       fs::remove(target);
@@ -296,7 +296,7 @@ TEST_F(FileSystemTest, ALinkPlantedInASharedStickyDirectoryIsNotFollowed) {
     fs::create_symlink(victim, link);
     ASSERT_EQ(lchown(link.c_str(), c.link_owner, c.link_owner), 0);
     ASSERT_EQ(chown(shared.c_str(), c.directory_owner, c.directory_owner), 0);
-    const SAVE_RESULT result = replace_file_contents(file_system(), link, NEW_CONTENTS);
+    const SAVE_RESULT result = replace_file_contents(posix_file_system(), link, NEW_CONTENTS);
     if (c.followed) {
       EXPECT_TRUE(result.Ok());
       EXPECT_EQ(read_file(victim), NEW_CONTENTS);
@@ -393,7 +393,7 @@ TEST_F(FileSystemTest, ALinkSwappedInAfterTheTargetWasFollowedIsNotFollowed) {
     write_file(victim, OLD_CONTENTS);
     ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
     C_SWAPPING_FILE_SYSTEM swapping(c.after, target, victim);
-    const SAVE_RESULT result = replace_file_contents(file_system(), target, NEW_CONTENTS);
+    const SAVE_RESULT result = replace_file_contents(swapping, target, NEW_CONTENTS);
     EXPECT_EQ(result.step, c.step);
     EXPECT_EQ(result.error, ELOOP);
     EXPECT_TRUE(fs::is_symlink(target));
@@ -416,7 +416,7 @@ TEST_F(FileSystemTest, TheOwnerOfTheTargetIsKeptWhereTheUserMay) {
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
     C_FAILING_FILE_SYSTEM system;
     if (!unnamed) system.WithoutUnnamedFiles();
-    ASSERT_TRUE(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok());
+    ASSERT_TRUE(replace_file_contents(system, target, NEW_CONTENTS).Ok());
     struct stat status {};
     ASSERT_EQ(stat(target.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 65534u);
@@ -439,7 +439,7 @@ TEST_F(FileSystemTest, ALinkIsReplacedWhereItPoints) {
   write_file(real, OLD_CONTENTS);
   fs::create_symlink("store/fleet.rad", File("first"));
   fs::create_symlink(File("first"), File("fleet.rad"));  // a chain of two links
-  ASSERT_TRUE(replace_file_contents(file_system(), File("fleet.rad"), NEW_CONTENTS).Ok());
+  ASSERT_TRUE(replace_file_contents(posix_file_system(), File("fleet.rad"), NEW_CONTENTS).Ok());
   EXPECT_TRUE(fs::is_symlink(File("fleet.rad")));
   EXPECT_EQ(fs::read_symlink(File("first")), "store/fleet.rad");
   EXPECT_EQ(read_file(real), NEW_CONTENTS);
@@ -450,7 +450,7 @@ TEST_F(FileSystemTest, ALinkIsReplacedWhereItPoints) {
 TEST_F(FileSystemTest, ALinkLoopIsRefused) {
   fs::create_symlink(File("b"), File("a"));
   fs::create_symlink(File("a"), File("b"));
-  const SAVE_RESULT result = replace_file_contents(file_system(), File("a"), NEW_CONTENTS);
+  const SAVE_RESULT result = replace_file_contents(posix_file_system(), File("a"), NEW_CONTENTS);
   EXPECT_EQ(result.step, SAVE_STEP::TARGET);
   EXPECT_EQ(result.error, ELOOP);
 }
@@ -461,7 +461,7 @@ TEST_F(FileSystemTest, PermissionBitsOfTheTargetAreKept) {
     const fs::path target = File("fleet.rad");
     write_file(target, OLD_CONTENTS);
     ASSERT_EQ(chmod(target.c_str(), bits), 0);
-    ASSERT_TRUE(replace_file_contents(file_system(), target, NEW_CONTENTS).Ok());
+    ASSERT_TRUE(replace_file_contents(posix_file_system(), target, NEW_CONTENTS).Ok());
     EXPECT_EQ(bits_of(target), bits);
     EXPECT_EQ(read_file(target), NEW_CONTENTS);
     fs::remove(target);
@@ -470,7 +470,7 @@ TEST_F(FileSystemTest, PermissionBitsOfTheTargetAreKept) {
 
 TEST_F(FileSystemTest, ADirectoryIsNeverReplaced) {
   fs::create_directory(File("fleet.rad"));
-  const SAVE_RESULT result = replace_file_contents(file_system(), File("fleet.rad"), NEW_CONTENTS);
+  const SAVE_RESULT result = replace_file_contents(posix_file_system(), File("fleet.rad"), NEW_CONTENTS);
   EXPECT_EQ(result.step, SAVE_STEP::TARGET);
   EXPECT_EQ(result.error, EISDIR);
   EXPECT_TRUE(fs::is_directory(File("fleet.rad")));

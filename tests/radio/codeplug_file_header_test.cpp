@@ -229,7 +229,6 @@ TEST(OldFormatKeys, SettingsComeFromTheEnvironmentThenTheKeyFile) {
   C_CODEPLUG_STATE_GUARD state;
   C_TEMP_DIRECTORY directory;
   program_directory = directory.String();
-  ASSERT_FALSE(set_old_format_keys_override(std::nullopt));
   {
     C_ENVIRONMENT_GUARD network("KPV_OLD_NETWORK_KEY", nullptr);
     C_ENVIRONMENT_GUARD complete("KPV_OLD_COMPLETE_KEY", nullptr);
@@ -245,10 +244,6 @@ TEST(OldFormatKeys, SettingsComeFromTheEnvironmentThenTheKeyFile) {
     C_ENVIRONMENT_GUARD complete("KPV_OLD_COMPLETE_KEY", "C3197E28D46B90");
     EXPECT_EQ(old_format_keys().network, (OLD_FORMAT_KEY{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(old_format_keys().complete, TEST_COMPLETE_KEY);
-    // The tests' own keys replace the settings while they are set.
-    set_old_format_keys_override(OLD_FORMAT_KEYS{});
-    EXPECT_FALSE(old_format_keys().network);
-    set_old_format_keys_override(std::nullopt);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_system.h"
 #include "radio/codeplug_file.h"
 #include "radio/codeplug_file_old.h"
 #include "radio/file_builder.h"
@@ -36,13 +37,11 @@ class FileRoundTripTest : public CodeplugStateTest {
     target_ = edit_codeplug.context.EncodeVersion();
     complete_loaded_ = edit_codeplug.context.CompleteLoaded();
     complete_valid_ = edit_codeplug.context.CompleteValid();
-    keys_ = set_old_format_keys_override(test_keys());
   }
   void TearDown() override {
     edit_codeplug.context.SetEncodeVersion(target_);
     edit_codeplug.context.SetCompleteLoaded(complete_loaded_);
     edit_codeplug.context.SetCompleteValid(complete_valid_);
-    set_old_format_keys_override(keys_);
     error_status.Clear();
   }
 
@@ -55,7 +54,7 @@ class FileRoundTripTest : public CodeplugStateTest {
   int Save(const std::string& name, int type, C_CODEPLUG& doc, int target) {
     edit_codeplug.header.SetVersion(doc.header.Version());
     edit_codeplug.context.SetEncodeVersion(target);
-    return save_codeplug_file(Path(name), type, &doc, "round trip");
+    return save_codeplug_file(posix_file_system(), Path(name), type, &doc, "round trip");
   }
 
   template <class FILE_CLASS>
@@ -71,7 +70,6 @@ class FileRoundTripTest : public CodeplugStateTest {
 
   C_TEMP_DIRECTORY directory_;
   int target_ = 13, complete_loaded_ = 0, complete_valid_ = 0;
-  std::optional<OLD_FORMAT_KEYS> keys_;
 };
 
 TEST_F(FileRoundTripTest, NetworkFilesAtVersions13And15) {
@@ -216,7 +214,7 @@ class FileSavedForATarget : public FileRoundTripTest, public ::testing::WithPara
   // What a save writes behind the header (the header holds the save time).
   BYTES SavedBody(const SAVED_FOR_CASE& c) {
     edit_codeplug.context.SetEncodeVersion(c.target);
-    EXPECT_EQ(save_codeplug_file(Path("saved"), c.type, &edit_codeplug, "older radio"), 0);
+    EXPECT_EQ(save_codeplug_file(posix_file_system(), Path("saved"), c.type, &edit_codeplug, "older radio"), 0);
     const BYTES file = read_file(Path("saved"));
     EXPECT_EQ(std::string(file.begin() + 223, file.begin() + 226), std::to_string(c.stated) + "l");
     return BYTES(file.begin() + 227, file.end());
@@ -536,7 +534,7 @@ TEST_F(FileRoundTripTest, OldNetworkFileImportsIntoTheCurrentTrunkedPersonality)
     doc->SelectPersonality(2);
     C_FILE_STREAM stream(Path("old.net"), false);
     C_OLD_NETWORK_FILE file(&stream);
-    ASSERT_EQ(file.ReadOld(doc.get(), format), 0);
+    ASSERT_EQ(file.ReadOld(doc.get(), format, test_keys()), 0);
     EXPECT_EQ(doc->mpt_working_copy.network_params.nc1_continuous.GetValue(), 9);
     EXPECT_EQ(doc->mpt_working_copy.network_params.nw.GetValue(), 6);
     EXPECT_EQ(doc->SelectedNumber(), 2);
@@ -552,7 +550,7 @@ TEST_F(FileRoundTripTest, OldPersonalityFileImportsIntoTheCurrentKind) {
   doc->SelectPersonality(2);
   C_FILE_STREAM stream(Path("old.per"), false);
   C_OLD_PERSONALITY_FILE file(&stream);
-  ASSERT_EQ(file.ReadOld(doc.get(), 768), 0);
+  ASSERT_EQ(file.ReadOld(doc.get(), 768, test_keys()), 0);
   EXPECT_EQ(doc->current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
   EXPECT_EQ(doc->conv_working_copy.conv_display_backlight_mode.GetValue(), 2);
   doc->SelectPersonality(1);
@@ -571,7 +569,7 @@ TEST_F(FileRoundTripTest, OldCompleteFileLeavesATrunkedAndAConventionalPersonali
   auto read = [&] {
     C_FILE_STREAM stream(Path("old.rad"), false);
     C_OLD_COMPLETE_FILE file(&stream);
-    return file.ReadOld(doc.get(), 512);
+    return file.ReadOld(doc.get(), 512, test_keys());
   };
   // Without a loaded and valid complete image nothing is read.
   EXPECT_EQ(read(), 2);
@@ -593,12 +591,11 @@ TEST_F(FileRoundTripTest, OldScrambledFilesWithoutKeysAreRefused) {
   BYTES f = old_network_file(512);
   scramble_old_file(f, OLD_STORAGE::NETWORK_KEY);
   write_file(Path("old.net"), f);
-  set_old_format_keys_override(OLD_FORMAT_KEYS{});
   auto doc = Document(13, 1, 0);
   doc->mpt_working_copy.network_params.nw.SetValue(1);
   C_FILE_STREAM stream(Path("old.net"), false);
   C_OLD_NETWORK_FILE file(&stream);
-  EXPECT_EQ(file.ReadOld(doc.get(), 512), 1);
+  EXPECT_EQ(file.ReadOld(doc.get(), 512, OLD_FORMAT_KEYS{}), 1);
   EXPECT_EQ(error_status.category, 1);
   EXPECT_EQ(error_status.code, 40);
   EXPECT_EQ(doc->mpt_working_copy.network_params.nw.GetValue(), 1);

@@ -19,14 +19,8 @@ namespace {
 
 class CodeplugFileTest : public CodeplugStateTest {
  protected:
-  void SetUp() override {
-    error_status.Clear();
-    previous_keys_ = set_old_format_keys_override(test_keys());
-  }
-  void TearDown() override {
-    set_old_format_keys_override(previous_keys_);
-    error_status.Clear();
-  }
+  void SetUp() override { error_status.Clear(); }
+  void TearDown() override { error_status.Clear(); }
   std::string Write(const std::string& name, const BYTES& bytes) { return write_file(Path(name), bytes); }
   std::string Path(const std::string& name) const { return directory_.String() + "/" + name; }
   void ExpectError(int category, int code) const {
@@ -42,7 +36,6 @@ class CodeplugFileTest : public CodeplugStateTest {
   }
 
   C_TEMP_DIRECTORY directory_;
-  std::optional<OLD_FORMAT_KEYS> previous_keys_;
 };
 
 BYTES file_of(const BYTES& header, std::size_t body_size, std::uint8_t fill = 0x5C) {
@@ -240,16 +233,15 @@ TEST_F(CodeplugFileTest, RecognitionThroughAStream) {
     SCOPED_TRACE(c.name);
     error_status.Clear();
     C_FILE_STREAM stream(Write("f", c.file), false);
-    EXPECT_EQ(codeplug_file_type(stream), c.type);
+    EXPECT_EQ(codeplug_file_type(stream, test_keys()), c.type);
     ExpectError(c.category, c.code);
     std::string text = "stale";
-    EXPECT_EQ(codeplug_file_description(stream, text), 0);
+    EXPECT_EQ(codeplug_file_description(stream, test_keys(), text), 0);
     EXPECT_EQ(text, c.description);
   }
   // Without the keys the scrambled file is refused with its own error.
-  set_old_format_keys_override(OLD_FORMAT_KEYS{});
   C_FILE_STREAM stream(Write("f", old_network), false);
-  EXPECT_EQ(codeplug_file_type(stream), 5);
+  EXPECT_EQ(codeplug_file_type(stream, OLD_FORMAT_KEYS{}), 5);
   ExpectError(1, 40);
 }
 
@@ -269,7 +261,7 @@ TEST_F(CodeplugFileTest, ReplacementIsAllOrNothing) {
   const std::string target = Write("fleet.rad", BYTES{1, 2, 3});
   // A write that fails part way leaves the existing file as it was, and no temporary file.
   const BYTES header(227, 0xAB), body(100, 0xCD);
-  const int failed = replace_file(target, [&](C_FILE_STREAM& stream) {
+  const int failed = replace_file(posix_file_system(), target, [&](C_FILE_STREAM& stream) {
     stream.Write(header.data(), 100);
     error_status.Set(1, 4);
     return 1;
@@ -279,14 +271,14 @@ TEST_F(CodeplugFileTest, ReplacementIsAllOrNothing) {
   EXPECT_EQ(Names(), std::vector<std::string>{"fleet.rad"});
   // A complete write replaces it.
   const auto whole = [&](C_FILE_STREAM& stream) { return write_codeplug_file_contents(stream, header, body); };
-  ASSERT_EQ(replace_file(target, whole), 0);
+  ASSERT_EQ(replace_file(posix_file_system(), target, whole), 0);
   BYTES expected = header;
   expected.insert(expected.end(), body.begin(), body.end());
   EXPECT_EQ(read_file(target), expected);
   EXPECT_EQ(Names(), std::vector<std::string>{"fleet.rad"});
   // A file whose directory does not exist is not made.
   error_status.Clear();
-  EXPECT_NE(replace_file(Path("missing/fleet.rad"), [](C_FILE_STREAM&) { return 0; }), 0);
+  EXPECT_NE(replace_file(posix_file_system(), Path("missing/fleet.rad"), [](C_FILE_STREAM&) { return 0; }), 0);
   ExpectError(1, 1);
 }
 
@@ -307,7 +299,7 @@ TEST_F(CodeplugFileTest, AFailedReplacementReportsTheFileErrorOfItsStep) {
     const std::string target = Write("fleet.rad", BYTES{1, 2, 3});
     error_status.Clear();
     C_FAILING_FILE_SYSTEM failing(c.failing, c.error);
-    EXPECT_EQ(replace_file(target, whole), 1);
+    EXPECT_EQ(replace_file(failing, target, whole), 1);
     ExpectError(1, c.code);
     EXPECT_EQ(read_file(target), (BYTES{1, 2, 3}));
     EXPECT_EQ(Names(), std::vector<std::string>{"fleet.rad"});

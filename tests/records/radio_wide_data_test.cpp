@@ -3,6 +3,9 @@
 // and the whole radio-wide tree under damage.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "personality/personality.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
@@ -41,23 +44,36 @@ class C_NOTED_PERSONALITY : public C_PERSONALITY {
   int first_byte = -1;
 };
 
+// A personality list that notes the conventional personalities handed to it by the radio-wide
+// record's decode instead of keeping them, or has none to append to.
+class C_NOTING_DIRECTORY : public C_PERSONALITY_DIRECTORY {
+ public:
+  using C_PERSONALITY_DIRECTORY::C_PERSONALITY_DIRECTORY;
+  C_PERSONALITY* AppendDecodedConventional() override {
+    if (without_list) return nullptr;
+    appended.push_back(std::make_unique<C_NOTED_PERSONALITY>(owner_));
+    return appended.back().get();
+  }
+  std::vector<std::unique_ptr<C_NOTED_PERSONALITY>> appended;
+  bool without_list = false;
+};
+
 class RadioWideDataTest : public CodeplugStateTest {
  protected:
   void SetUp() override {
     radio_family = 1;
     doc.header.SetVersion(13);
     set_edit_version(13, 0);
+    doc.context.directory = &list;
   }
+  void TearDown() override { doc.context.directory = &doc.directory; }
   BYTES Write(C_RADIO_WIDE_DATA& record, int target = 13) {
     return encode_image(static_cast<std::size_t>(record.SizeForVersion(target, true)),
                         [&](C_CURSOR& c) { record.EncodeForVersion(c, target); });
   }
   C_CODEPLUG doc;
-  std::vector<std::unique_ptr<C_NOTED_PERSONALITY>> appended;
-  C_RADIO_WIDE_LINKS_GUARD links{{{}, [this](CODEPLUG_CONTEXT* owner) -> C_PERSONALITY* {
-                                    appended.push_back(std::make_unique<C_NOTED_PERSONALITY>(owner));
-                                    return appended.back().get();
-                                  }}};
+  C_NOTING_DIRECTORY list{&doc.context};
+  std::vector<std::unique_ptr<C_NOTED_PERSONALITY>>& appended = list.appended;
 };
 
 TEST_F(RadioWideDataTest, DefaultRecordAtTarget13Is15BytesFollowedBy81Then92Then9E) {
@@ -225,7 +241,7 @@ TEST_F(RadioWideDataTest, Version4AppendsAndDecodesTheConventionalPersonality) {
 }
 
 TEST_F(RadioWideDataTest, Version4WithoutAPersonalityListAbandonsTheDecode) {
-  C_RADIO_WIDE_LINKS_GUARD no_list{{{}, [](CODEPLUG_CONTEXT*) -> C_PERSONALITY* { return nullptr; }}};
+  list.without_list = true;
   doc.header.SetVersion(4);
   const BYTES image = C_IMAGE_BUILDER().u8(13).u8(0x8D).zeros(13).data();
   C_RADIO_WIDE_DATA record(&doc.context);

@@ -7,21 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "records/radio_wide_links.h"
 #include "services/cursor.h"
 #include "support/image_builder.h"
-
-// Installs replacements of the radio-wide lookups for its lifetime.
-class C_RADIO_WIDE_LINKS_GUARD {
- public:
-  explicit C_RADIO_WIDE_LINKS_GUARD(RADIO_WIDE_LINKS links) : previous_(set_radio_wide_links(std::move(links))) {}
-  ~C_RADIO_WIDE_LINKS_GUARD() { set_radio_wide_links(std::move(previous_)); }
-  C_RADIO_WIDE_LINKS_GUARD(const C_RADIO_WIDE_LINKS_GUARD&) = delete;
-  C_RADIO_WIDE_LINKS_GUARD& operator=(const C_RADIO_WIDE_LINKS_GUARD&) = delete;
-
- private:
-  RADIO_WIDE_LINKS previous_;
-};
 
 // Decodes a record standing at image offset `at`; answers where the cursor stopped.
 template <class RECORD>

@@ -234,7 +234,7 @@ TEST_F(Config, AChangedRecordReplacesTheFileAndAnUnchangedOneLeavesIt) {
   {
     C_FAILING_FILE_SYSTEM counting;
     {
-      C_CONFIG config(directory_.String());
+      C_CONFIG config(directory_.String(), counting);
       EXPECT_EQ(settings_of(config).port, 1);
     }
     EXPECT_EQ(counting.Calls(FS_OPERATION::CREATE), 0) << "nothing changed, nothing written";
@@ -254,7 +254,7 @@ TEST_F(Config, AFailedWriteBackLeavesTheOldRecordAndReportsIt) {
   error_status.Clear();
   {
     C_FAILING_FILE_SYSTEM failing(FS_OPERATION::SYNC, EIO);
-    C_CONFIG config(directory_.String());
+    C_CONFIG config(directory_.String(), failing);
     config.SetLanguage("ch");
   }
   EXPECT_EQ(read_file(File()), original);
@@ -302,7 +302,7 @@ TEST_F(Config, ASettingThatCannotBeStoredIsToldOnce) {
       {"a full disk",
        [&] {
          C_FAILING_FILE_SYSTEM failing(FS_OPERATION::WRITE, ENOSPC);
-         C_CONFIG(directory_.String()).SetLanguage("ch");
+         C_CONFIG(directory_.String(), failing).SetLanguage("ch");
        },
        true},
       {"a directory that cannot take the file, once told",

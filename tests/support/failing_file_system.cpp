@@ -6,9 +6,7 @@
 #include <csignal>
 
 C_FAILING_FILE_SYSTEM::C_FAILING_FILE_SYSTEM(FS_OPERATION failing, int error)
-    : failing_(failing), error_(error), previous_(set_file_system(this)) {}
-
-C_FAILING_FILE_SYSTEM::~C_FAILING_FILE_SYSTEM() { set_file_system(previous_); }
+    : failing_(failing), error_(error) {}
 
 bool C_FAILING_FILE_SYSTEM::Fails(FS_OPERATION operation) {
   ++calls_[static_cast<std::size_t>(operation)];

@@ -3,8 +3,7 @@
 // operation answers the error given without doing its work (a failing close still releases the
 // file), so that a test can stop a save at any step. It can also kill its process at the n-th
 // call, as a crash or a power cut would stop a save (a write killed in this way has written the
-// first half of its bytes). It counts every call by operation, and stands in for the system's
-// file system while it lives.
+// first half of its bytes). It counts every call by operation. A test hands it to what saves.
 
 #include <array>
 #include <functional>
@@ -32,7 +31,6 @@ enum class FS_OPERATION {
 class C_FAILING_FILE_SYSTEM : public FILE_SYSTEM {
  public:
   explicit C_FAILING_FILE_SYSTEM(FS_OPERATION failing = FS_OPERATION::NONE, int error = 0);
-  ~C_FAILING_FILE_SYSTEM() override;
   C_FAILING_FILE_SYSTEM(const C_FAILING_FILE_SYSTEM&) = delete;
   C_FAILING_FILE_SYSTEM& operator=(const C_FAILING_FILE_SYSTEM&) = delete;
 
@@ -68,7 +66,6 @@ class C_FAILING_FILE_SYSTEM : public FILE_SYSTEM {
   int all_calls_ = 0;
   int kill_at_ = 0;
   bool unnamed_ = true;
-  FILE_SYSTEM* previous_;
 };
 
 // Runs a check as a user without the superuser's right to ignore permission bits: in a child

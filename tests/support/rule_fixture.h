@@ -34,5 +34,5 @@ class C_RULE_FIXTURE : public ::testing::Test {
   CODEPLUG_CONTEXT* owner = &doc.context;
   C_SCRIPTED_PRESENTER presenter;
   C_NUMBERED_PROMPTS prompts;
-  C_WORKING_COPY_STUB copy;
+  C_WORKING_COPY_STUB copy{owner};
 };

@@ -9,17 +9,19 @@ C_TRUNKED_BENCH::C_TRUNKED_BENCH(int version)
   doc.header.SetVersion(version);
   doc.context.SetNetworkLoaded(1);
   doc.context.SetPersonalityLoaded(1);
-  contexts_.insert(&doc.context);
   Add(FIELD::NETWORK_DIALLING_PLAN, plan);
   Add(FIELD::FPP, fpp);
   Add(FIELD::MEP, mep);
-  previous_ = set_trunked_item_lookup([this](const CODEPLUG_CONTEXT* owner, int key) -> C_PARAM* {
-    return contexts_.count(owner) ? Find(key) : nullptr;
-  });
+  AnswerFor(&doc.context);
 }
 
 C_TRUNKED_BENCH::~C_TRUNKED_BENCH() {
-  set_trunked_item_lookup(std::move(previous_));
+  while (!copies_.empty()) copies_.pop_back();  // the documents get their own working copies back, last first
+}
+
+void C_TRUNKED_BENCH::AnswerFor(CODEPLUG_CONTEXT* context) {
+  copies_.push_back(std::make_unique<C_WORKING_COPY_STUB>(context));
+  copies_.back()->SetFallback([this](int field) { return Find(field); });
 }
 
 C_PARAM* C_TRUNKED_BENCH::Find(int field) {

@@ -6,15 +6,20 @@
 
 #include "params/field_info.h"
 
-C_WORKING_COPY_STUB::C_WORKING_COPY_STUB() {
-  previous_ = set_trunked_item_lookup([this](const CODEPLUG_CONTEXT*, int key) -> C_PARAM* {
-    auto it = items_.find(key);
-    if (it != items_.end()) return it->second;
-    return fallback_ ? fallback_(key) : nullptr;
-  });
+C_WORKING_COPY_STUB::C_WORKING_COPY_STUB(CODEPLUG_CONTEXT* context)
+    : context_(context ? context : &own_context_),
+      standing_in_(context_, *this),
+      previous_(context_->mpt_working_copy) {
+  context_->mpt_working_copy = &standing_in_;
 }
 
-C_WORKING_COPY_STUB::~C_WORKING_COPY_STUB() { set_trunked_item_lookup(previous_); }
+C_WORKING_COPY_STUB::~C_WORKING_COPY_STUB() { context_->mpt_working_copy = previous_; }
+
+C_PARAM* C_WORKING_COPY_STUB::Find(int key) const {
+  auto it = items_.find(key);
+  if (it != items_.end()) return it->second;
+  return fallback_ ? fallback_(key) : nullptr;
+}
 
 C_NUMBERED_PROMPTS::C_NUMBERED_PROMPTS() {
   for (int f = 0; f < NO_FIELD; ++f) {

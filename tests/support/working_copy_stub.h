@@ -12,25 +12,44 @@
 #include "params/param.h"
 #include "params/table_param.h"
 #include "params/working_copy.h"
+#include "personality/mpt_personality.h"
+#include "records/codeplug_context.h"
 
+// A trunked working copy that answers the items a test registers: while it lives it is the working
+// copy of the context given (or of a context of its own), so that the rule items that context owns
+// reach the registered items and nothing else.
 class C_WORKING_COPY_STUB {
  public:
-  // Installs itself as the trunked lookup of every document; restores the document's lookup when
-  // it goes.
-  C_WORKING_COPY_STUB();
+  explicit C_WORKING_COPY_STUB(CODEPLUG_CONTEXT* context = nullptr);
   ~C_WORKING_COPY_STUB();
   C_WORKING_COPY_STUB(const C_WORKING_COPY_STUB&) = delete;
   C_WORKING_COPY_STUB& operator=(const C_WORKING_COPY_STUB&) = delete;
 
+  // The context whose working copy this is: the owner of the items that reach it.
+  CODEPLUG_CONTEXT* Owner() const { return context_; }
   void Add(int key, C_PARAM& item) { items_[key] = &item; }
   void Remove(int key) { items_.erase(key); }
   // Asked for the keys that were not added one by one (records answering through FindItem).
   void SetFallback(std::function<C_PARAM*(int)> fallback) { fallback_ = std::move(fallback); }
+  C_PARAM* Find(int key) const;
 
  private:
+  // The working copy the context points to while the stub lives; it answers through the stub.
+  class C_STANDING_IN : public C_MPT_PERSONALITY {
+   public:
+    C_STANDING_IN(CODEPLUG_CONTEXT* owner, const C_WORKING_COPY_STUB& stub) : C_MPT_PERSONALITY(owner), stub_(stub) {}
+    C_PARAM* FindItem(int key) override { return stub_.Find(key); }
+
+   private:
+    const C_WORKING_COPY_STUB& stub_;
+  };
+
+  CODEPLUG_CONTEXT own_context_;
+  CODEPLUG_CONTEXT* context_;
+  C_STANDING_IN standing_in_;
+  C_MPT_PERSONALITY* previous_;
   std::map<int, C_PARAM*> items_;
   std::function<C_PARAM*(int)> fallback_;
-  TRUNKED_ITEM_LOOKUP previous_;
 };
 
 // Sets the prompt of every dictionary field to "#<number>" (and its window title to none) for its
