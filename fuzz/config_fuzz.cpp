@@ -13,10 +13,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string directory = fuzz_scratch_directory();
   fuzz_scratch_file(C_CONFIG::FILE_NAME, std::span<const std::uint8_t>(data, size));
+  CONFIG_NOTICES notices;
   int port = 0;
   std::string path;
   {
-    C_CONFIG config(directory);
+    C_CONFIG config(directory, notices);
     std::string language;
     config.GetComPort(port);
     config.GetLanguage(language);
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(config.SetLanguage(language == "en" ? "ch" : "en") == (config.Writable() ? 1 : 0),
                "the language was stored as the record's writability does not say");
   }
-  C_CONFIG again(directory);
+  C_CONFIG again(directory, notices);
   int port_again = 0;
   std::string path_again;
   again.GetComPort(port_again);

@@ -12,6 +12,7 @@
 #include "platform/directory.h"
 #include "platform/file_system.h"
 #include "platform/printer.h"
+#include "services/config.h"
 
 class C_APP_CONTEXT {
  public:
@@ -32,6 +33,9 @@ class C_APP_CONTEXT {
   // spooler the print window sends its jobs to: the system's; tests hand their own.
   FILE_SYSTEM* files = &posix_file_system();
   PRINTER* printer = &system_printer();
+  // What the configuration records made in the run have to tell the user once: a repaired
+  // record, a setting that could not be stored.
+  CONFIG_NOTICES config_notices;
   // The version text every language file must carry; empty: none is checked (tests).
   std::string expected_language_version = PROGRAM_LANGUAGE_VERSION;
 };

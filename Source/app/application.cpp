@@ -89,7 +89,7 @@ int application_main(UI_APPLICATION& application, C_APP_CONTEXT& context) {
   // 3. The configuration.
   std::string language, data_path;
   {
-    C_CONFIG config(program_directory);
+    C_CONFIG config(program_directory, context.config_notices);
     config.GetLanguage(language);
     language = language.substr(0, 2);
     config.GetDataPath(data_path);
@@ -104,8 +104,8 @@ int application_main(UI_APPLICATION& application, C_APP_CONTEXT& context) {
     return -1;
   }
   // A damaged configuration was set back to its defaults while it was read.
-  if (config_repaired) {
-    config_repaired = 0;
+  if (context.config_notices.repaired) {
+    context.config_notices.repaired = false;
     message_box_format(MSG_CONFIG_REPAIRED, 0);
   }
   // 5. The radio protocol, with no link until a window opens the port.

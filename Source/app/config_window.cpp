@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "app/app_context.h"
 #include "app/application.h"
 #include "app/file_dialogs.h"
 #include "services/config.h"
@@ -85,7 +86,8 @@ bool language_files_present(const std::string& code) {
   return true;
 }
 
-C_CONFIG_WINDOW::C_CONFIG_WINDOW(int number) : C_WINDOW(window_table_name(number)) {
+C_CONFIG_WINDOW::C_CONFIG_WINDOW(int number, C_APP_CONTEXT& app)
+    : C_WINDOW(window_table_name(number)), notices_(app.config_notices) {
   if (!CheckLoaded()) return;
   comPort = FindChild("WFI_COMPORT");
   language = FindChild("WFI_LANGUAGE");
@@ -99,7 +101,7 @@ C_CONFIG_WINDOW::C_CONFIG_WINDOW(int number) : C_WINDOW(window_table_name(number
 }
 
 void C_CONFIG_WINDOW::Fill() {
-  C_CONFIG config(program_directory);
+  C_CONFIG config(program_directory, notices_);
   int port = 0;
   std::string code, path;
   config.GetComPort(port);
@@ -141,7 +143,7 @@ void C_CONFIG_WINDOW::Accept() {
   const int port = std::atoi(current_suffix(comPort, PORT_ITEM).c_str()) - 1;
   const std::string code = lower(current_suffix(language, ITEM_PREFIX));
   {
-    C_CONFIG config(program_directory);
+    C_CONFIG config(program_directory, notices_);
     close_radio_link();  // opened again on the new port when next needed
     if (port >= 0 && port <= 3) config.SetComPort(port);
     std::string stored;
@@ -152,7 +154,7 @@ void C_CONFIG_WINDOW::Accept() {
     config.SetDataPath(path);
   }
   data_directory = path;
-  if (take_config_not_stored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  if (notices_.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
 }
 
 int C_CONFIG_WINDOW::Event(const UI_EVENT& event) {

@@ -9,9 +9,13 @@
 
 #include "forms/window.h"
 
+class C_APP_CONTEXT;
+struct CONFIG_NOTICES;
+
 class C_CONFIG_WINDOW : public C_WINDOW {
  public:
-  explicit C_CONFIG_WINDOW(int number);
+  // The context's notices are told what could not be stored.
+  C_CONFIG_WINDOW(int number, C_APP_CONTEXT& app);
   int Event(const UI_EVENT& event) override;
 
   UI_WINDOW_OBJECT* comPort = nullptr;   // WFI_COMPORT, items WFB_COM1 .. WFB_COM4
@@ -21,6 +25,8 @@ class C_CONFIG_WINDOW : public C_WINDOW {
  private:
   void Fill() override;
   void Accept();
+
+  CONFIG_NOTICES& notices_;
 };
 
 // True when the path names an existing directory. The path is only ever a directory name.

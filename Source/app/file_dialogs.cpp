@@ -84,11 +84,11 @@ int dialog_hook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
 // The directory of the file last used is the one every dialog offers first, this time and at the
 // next start (the data path of the configuration); a path longer than the record holds stays for
 // this time only.
-void remember_directory(const std::string& directory) {
+void remember_directory(CONFIG_NOTICES& notices, const std::string& directory) {
   data_directory = directory;
   if (directory.size() >= C_CONFIG::PATH_SIZE) return;
-  C_CONFIG(program_directory).SetDataPath(directory);
-  if (take_config_not_stored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  C_CONFIG(program_directory, notices).SetDataPath(directory);
+  if (notices.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
 }
 
 // True when the directory is there; else the user is told so.
@@ -364,7 +364,7 @@ std::string C_FILE_DIALOG::ChosenPath() {
   const std::string name = TypedName();
   if (name.empty() || has_wildcard(name)) return {};
   const std::string path = absolute_path(name, directory_);
-  if (is_directory(parent_path(path))) remember_directory(parent_path(path));
+  if (is_directory(parent_path(path))) remember_directory(app_.config_notices, parent_path(path));
   last_file_name = path_name(path);
   return path;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/app_context.h"
 #include "app/help_commands.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
@@ -337,23 +338,23 @@ void C_MAIN_WINDOW::ReadFinished(int mode) {
 
 void C_MAIN_WINDOW::PortChanged(int index) {
   {
-    C_CONFIG config(program_directory);
+    C_CONFIG config(program_directory, context_.config_notices);
     int stored = 0;
     config.GetComPort(stored);
     if (radio_link && stored == index) return;
     if (open_radio_link(index)) config.SetComPort(index);
   }
   // A setting that cannot be stored is told once, not at every change.
-  if (take_config_not_stored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  if (context_.config_notices.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
 }
 
 void C_MAIN_WINDOW::LanguageChanged(const std::string& code) {
   busy_begin();
   if (language_start(context_, code.c_str())) {
-    C_CONFIG(program_directory).SetLanguage(code);
+    C_CONFIG(program_directory, context_.config_notices).SetLanguage(code);
   }
   busy_end();
-  if (take_config_not_stored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  if (context_.config_notices.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
 }
 
 void C_MAIN_WINDOW::ModelChanged(bool suppress_list) {

@@ -126,7 +126,9 @@ int open_radio_link(int index) {
 int open_configured_radio_link() {
   int port = 0;
   {
-    C_CONFIG config(program_directory);
+    // Only read: nothing here is told (a repaired record is told at the program's start).
+    CONFIG_NOTICES notices;
+    C_CONFIG config(program_directory, notices);
     config.GetComPort(port);
   }
   // The port may be open already: setting it in the configuration window opens it.

@@ -1,12 +1,13 @@
 #pragma once
 // What the forms need of the main window, which holds them, and what the forms keep while the
-// program runs (the rules' memory). Every form is given its host when it is made; the application's
-// host is the main window, a host of this class alone leaves the forms standing alone (no main
-// window, nothing to tell), and tests make a fresh one of their own.
+// program runs (the rules' memory, where a paste reads from). Every form is given its host when
+// it is made; the application's host is the main window, a host of this class alone leaves the
+// forms standing alone (no main window, nothing to tell), and tests make a fresh one of their own.
 
 #include <vector>
 
 #include "forms/rule_state.h"
+#include "platform/clipboard.h"
 
 class C_DATA_WINDOW;
 class C_WINDOW;
@@ -49,6 +50,8 @@ class C_FORM_HOST {
   // The open forms, in the order they opened: a form enters when it has loaded and leaves when
   // it closes.
   std::vector<C_DATA_WINDOW*> open_forms;
+  // Where the address book's paste reads its text: the desktop's clipboard; tests hand their own.
+  CLIPBOARD_SOURCE clipboard = clipboard_text;
 };
 
 // The host of the form that holds an object (the first form among its owners); null outside a form.

@@ -180,7 +180,8 @@ void C_TABLE::DeletePersonality(C_FIELD_INFO& entry) {
 }
 
 void C_TABLE::Paste(C_FIELD_INFO& entry) {
-  const std::optional<std::string> text = clipboard_text();
+  const C_FORM_HOST* host = host_of(this);
+  const std::optional<std::string> text = host && host->clipboard ? host->clipboard() : clipboard_text();
   if (!text) return;
   const TABLE_ROW_CHANGE change = paste_table_rows(entry.field_number, *rows_of(entry), *text);
   if (change.kind == TABLE_ROW_CHANGE::ADDED) RowsAdded(entry, change.row);

@@ -13,11 +13,6 @@
 
 namespace {
 
-CLIPBOARD_SOURCE& installed_source() {
-  static CLIPBOARD_SOURCE source;
-  return source;
-}
-
 // The directories a helper may come from: the system's own, so that a changed PATH cannot put
 // another program in its place.
 constexpr const char* PROGRAM_DIRECTORIES[] = {"/usr/bin", "/bin", "/usr/local/bin"};
@@ -41,14 +36,6 @@ std::optional<HELPER_COMMAND> first_present(const std::vector<HELPER_COMMAND>& c
   return std::nullopt;
 }
 
-std::optional<std::string> desktop_clipboard() {
-  const std::optional<HELPER_COMMAND> helper = clipboard_helper();
-  if (!helper) return std::nullopt;
-  HELPER_OUTPUT output = run_helper(*helper, CLIPBOARD_TEXT_LIMIT, CLIPBOARD_TIME_LIMIT_MS);
-  if (!output.completed) return std::nullopt;
-  return std::move(output.text);
-}
-
 // The child's side of run_helper: only async-signal-safe calls between fork and exec.
 [[noreturn]] void exec_helper(const HELPER_COMMAND& command, char* const* argv, int output) {
   const int null_device = open("/dev/null", O_RDWR);
@@ -62,15 +49,12 @@ std::optional<std::string> desktop_clipboard() {
 
 }  // namespace
 
-CLIPBOARD_SOURCE set_clipboard_source(CLIPBOARD_SOURCE source) {
-  CLIPBOARD_SOURCE previous = std::move(installed_source());
-  installed_source() = std::move(source);
-  return previous;
-}
-
 std::optional<std::string> clipboard_text() {
-  if (installed_source()) return installed_source()();
-  return desktop_clipboard();
+  const std::optional<HELPER_COMMAND> helper = clipboard_helper();
+  if (!helper) return std::nullopt;
+  HELPER_OUTPUT output = run_helper(*helper, CLIPBOARD_TEXT_LIMIT, CLIPBOARD_TIME_LIMIT_MS);
+  if (!output.completed) return std::nullopt;
+  return std::move(output.text);
 }
 
 std::optional<HELPER_COMMAND> clipboard_helper(const std::function<bool(const std::string&)>& exists) {

@@ -18,13 +18,12 @@
 constexpr std::size_t CLIPBOARD_TEXT_LIMIT = 64 * 1024;
 constexpr int CLIPBOARD_TIME_LIMIT_MS = 2000;
 
-// The clipboard's text, or nothing when it holds no text or cannot be read.
+// The desktop clipboard's text, or nothing when it holds no text or cannot be read.
 std::optional<std::string> clipboard_text();
 
-// Replaces where clipboard_text reads from (tests hand in their text); an empty function restores
-// the desktop's clipboard. Answers the previous source.
+// Where a paste reads its text from: clipboard_text for the program, a test's own text in tests.
+// Its user holds it (the forms' host for the tables).
 using CLIPBOARD_SOURCE = std::function<std::optional<std::string>()>;
-CLIPBOARD_SOURCE set_clipboard_source(CLIPBOARD_SOURCE source);
 
 // One run of a helper program: its path and its arguments (argv[0] included), never a shell.
 struct HELPER_COMMAND {

@@ -13,17 +13,8 @@
 #include "services/error_status.h"
 
 std::string program_directory;
-int config_repaired = 0;
 
 namespace {
-
-// Whether a setting could not be stored: not yet, waiting to be told, or told.
-enum class NOT_STORED { NO, PENDING, TOLD };
-NOT_STORED not_stored = NOT_STORED::NO;
-
-void note_not_stored() {
-  if (not_stored == NOT_STORED::NO) not_stored = NOT_STORED::PENDING;
-}
 
 std::string config_path(const std::string& directory) {
   return (std::filesystem::path(directory.empty() ? "." : directory) / C_CONFIG::FILE_NAME).string();
@@ -38,9 +29,21 @@ std::string home_directory(const std::string& otherwise) {
 
 }  // namespace
 
-C_CONFIG::C_CONFIG(const std::string& directory) : C_CONFIG(directory, posix_file_system()) {}
+void CONFIG_NOTICES::NoteNotStored() {
+  if (not_stored_ == NOT_STORED::NO) not_stored_ = NOT_STORED::PENDING;
+}
 
-C_CONFIG::C_CONFIG(const std::string& directory, FILE_SYSTEM& files) : files_(files) {
+bool CONFIG_NOTICES::TakeNotStored() {
+  if (not_stored_ != NOT_STORED::PENDING) return false;
+  not_stored_ = NOT_STORED::TOLD;
+  return true;
+}
+
+C_CONFIG::C_CONFIG(const std::string& directory, CONFIG_NOTICES& notices)
+    : C_CONFIG(directory, posix_file_system(), notices) {}
+
+C_CONFIG::C_CONFIG(const std::string& directory, FILE_SYSTEM& files, CONFIG_NOTICES& notices)
+    : files_(files), notices_(notices) {
   PutText(TITLE_OFFSET, TITLE_SIZE, DEFAULT_TITLE);
   PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, DEFAULT_LANGUAGE);
   PutText(PATH_OFFSET, PATH_SIZE, directory);
@@ -115,7 +118,7 @@ void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
   std::error_code ec;
   if (!std::filesystem::is_directory(data_path, ec)) PutText(PATH_OFFSET, PATH_SIZE, home_directory(directory));
   if (repaired) {
-    config_repaired = 1;
+    notices_.repaired = true;
     rewrite_ = true;
   }
 }
@@ -123,22 +126,14 @@ void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
 C_CONFIG::~C_CONFIG() {
   const bool changed = record_ != stored_;
   if (!writable_ || !have_file_) {
-    if (changed && user_changed_) note_not_stored();
+    if (changed && user_changed_) notices_.NoteNotStored();
     return;
   }
   if (!rewrite_ && !changed) return;  // unchanged: the file stays as it is
   if (!replace_file_contents(files_, path_, std::vector<std::uint8_t>(record_.begin(), record_.end())).Ok()) {
     error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
-    if (user_changed_) note_not_stored();
+    if (user_changed_) notices_.NoteNotStored();
   }
-}
-
-void forget_config_not_stored() { not_stored = NOT_STORED::NO; }
-
-bool take_config_not_stored() {
-  if (not_stored != NOT_STORED::PENDING) return false;
-  not_stored = NOT_STORED::TOLD;
-  return true;
 }
 
 std::string C_CONFIG::Text(std::size_t offset, std::size_t size) const {
@@ -165,7 +160,7 @@ int C_CONFIG::SetComPort(int index) {
   if (stored == index) return 1;
   user_changed_ = true;
   if (!writable_) {
-    note_not_stored();
+    notices_.NoteNotStored();
     return 0;
   }
   SetPortBytes(index);
@@ -188,7 +183,7 @@ int C_CONFIG::SetLanguage(const std::string& code) {
   if (stored == code.substr(0, 2)) return 1;
   user_changed_ = true;
   if (!writable_) {
-    note_not_stored();
+    notices_.NoteNotStored();
     return 0;
   }
   PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, code.substr(0, 2));
@@ -209,7 +204,8 @@ int C_CONFIG::SetDataPath(const std::string& path) {
 }
 
 std::string configured_language() {
-  C_CONFIG config(program_directory);
+  CONFIG_NOTICES notices;
+  C_CONFIG config(program_directory, notices);
   std::string code;
   config.GetLanguage(code);
   return code;

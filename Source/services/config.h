@@ -5,15 +5,19 @@
 // it reads the record (creating the file with its defaults when it is missing), and destroying it
 // writes the record back when it was changed or repaired and the file is writable.
 //
+// A record that had to be repaired, and a setting that could not be stored, are noted in the
+// CONFIG_NOTICES its builder hands in: one for the whole run, shared by every record built in it.
+//
 // The data path is the directory the file dialogs offer first: the one last used in a file
 // dialog, or set in the configuration window. A data path that no longer names a directory is
 // replaced by the home directory ($HOME; the program's directory without one).
 //
 // The file is never rewritten in place: it is created and written back as every save is, through
 // a temporary file that replaces it once complete (platform/file_system.h, over the system's file
-// system or the one the builder hands in), so that an interrupted write leaves the old record. It counts as writable when the file may be read and
-// written and its directory may take the temporary file. A setting that cannot be stored is kept
-// for this run where it can be, and take_config_not_stored() reports it once.
+// system or the one the builder hands in), so that an interrupted write leaves the old record.
+// It counts as writable when the file may be read and written and its directory may take the
+// temporary file. A setting that cannot be stored is kept for this run where it can be, and the
+// notices report it once.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +27,26 @@ class FILE_SYSTEM;
 
 // The program's directory, where "kpv.cfg" and "lvc.net" lie.
 extern std::string program_directory;
+
+// What the configuration records made in a run tell the user once. The program holds one for its
+// run (the application context) and hands it to every record it makes; tests make a fresh one.
+struct CONFIG_NOTICES {
+  // True the first time a setting the user changed could not be stored (the file cannot be
+  // written: a read-only directory, a full disk), so that the program tells the user once; false
+  // before that and ever after.
+  bool TakeNotStored();
+  // A setting the user changed could not be stored (told once, at the next TakeNotStored).
+  void NoteNotStored();
+
+  // Set when a record had to be repaired; the program tells the user once its messages can be
+  // shown, and clears it.
+  bool repaired = false;
+
+ private:
+  // Whether a setting could not be stored: not yet, waiting to be told, or told.
+  enum class NOT_STORED { NO, PENDING, TOLD };
+  NOT_STORED not_stored_ = NOT_STORED::NO;
+};
 
 class C_CONFIG {
  public:
@@ -35,8 +59,8 @@ class C_CONFIG {
   static constexpr const char* DEFAULT_TITLE = "KPV CONFIG FILE - KPV.CFG";
   static constexpr const char* DEFAULT_LANGUAGE = "ch";
 
-  explicit C_CONFIG(const std::string& directory);
-  C_CONFIG(const std::string& directory, FILE_SYSTEM& files);
+  C_CONFIG(const std::string& directory, CONFIG_NOTICES& notices);
+  C_CONFIG(const std::string& directory, FILE_SYSTEM& files, CONFIG_NOTICES& notices);
   ~C_CONFIG();
   C_CONFIG(const C_CONFIG&) = delete;
   C_CONFIG& operator=(const C_CONFIG&) = delete;
@@ -59,6 +83,7 @@ class C_CONFIG {
   void PutText(std::size_t offset, std::size_t size, const std::string& text);
 
   FILE_SYSTEM& files_;
+  CONFIG_NOTICES& notices_;
   std::array<std::uint8_t, RECORD_SIZE> record_{};
   std::string path_;
   std::array<std::uint8_t, RECORD_SIZE> stored_{};  // the record as the file holds it
@@ -68,16 +93,6 @@ class C_CONFIG {
   bool user_changed_ = false;  // a setter was asked to change a setting
 };
 
-// True the first time a setting the user changed could not be stored (the file cannot be
-// written: a read-only directory, a full disk), so that the program tells the user once; false
-// before that and ever after.
-bool take_config_not_stored();
-// Forgets that a setting was not stored, as at the start of a run.
-void forget_config_not_stored();
-
-// Set when a configuration record had to be repaired; the program tells the user once its
-// messages can be shown, and clears it.
-extern int config_repaired;
-
-// The language code of the configuration record in the program's directory.
+// The language code of the configuration record in the program's directory. It only reads: a
+// record it repairs is written back, and the repair is told by the program's start alone.
 std::string configured_language();

@@ -88,7 +88,10 @@ TEST(ApplicationMain, TheConfiguredLanguageStartsWhateverItsCase) {
     APP_FIXTURE fixture;
     write_language(fixture.dir.path, "en", V);
     write_language(fixture.dir.path, "ch", V);
-    { C_CONFIG(fixture.dir.path).SetLanguage(c.configured); }
+    {
+      CONFIG_NOTICES notices;
+      C_CONFIG(fixture.dir.path, notices).SetLanguage(c.configured);
+    }
     // OK on the start-up window, then the exit question answered OK.
     fixture.display->input = {UI_EVENT(L_SELECT), UI_EVENT(L_EXIT_FUNCTION)};
     fixture.display->answers = {true};
@@ -107,12 +110,16 @@ TEST(ApplicationMain, AStartKeepsTheConfiguredDataDirectory) {
   const std::string data = fixture.dir.File("codeplugs");
   std::filesystem::create_directory(data);
   ASSERT_NE(std::filesystem::current_path().string(), data);
-  { C_CONFIG(fixture.dir.path).SetDataPath(data); }
+  {
+    CONFIG_NOTICES notices;
+    C_CONFIG(fixture.dir.path, notices).SetDataPath(data);
+  }
   data_directory.clear();
   EXPECT_EQ(application_main(*fixture.application, fixture.context), 0);  // no input: the program ends at once
   EXPECT_EQ(data_directory, data);
   std::string stored;
-  C_CONFIG(fixture.dir.path).GetDataPath(stored);
+  CONFIG_NOTICES notices;
+  C_CONFIG(fixture.dir.path, notices).GetDataPath(stored);
   EXPECT_EQ(stored, data);
   data_directory.clear();
 }

@@ -797,7 +797,6 @@ TEST_F(FileDialogs, TheDirectoryLastUsedIsStoredForTheNextStart) {
 // A configuration that cannot be written keeps the directory for this run, and the user is told
 // once that it could not be stored, not at every file chosen.
 TEST_F(FileDialogs, ADirectoryThatCannotBeStoredIsToldOnce) {
-  forget_config_not_stored();
   const std::string kept = program_directory;
   program_directory = File("nowhere");
   f.Command(W_FILE_OPEN);

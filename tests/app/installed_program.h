@@ -23,7 +23,8 @@ inline void install_program(const C_TEST_DIRECTORY& dir, const std::string& lang
   }
   fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/lvc.net", dir.File("lvc.net"));
   if (!language.empty()) {
-    C_CONFIG config(dir.path);
+    CONFIG_NOTICES notices;
+    C_CONFIG config(dir.path, notices);
     ASSERT_TRUE(config.SetLanguage(language));
   }
 }

@@ -188,7 +188,8 @@ inline std::string window_text(const std::string& utf8) {
 // The data path of the configuration in the program's directory, as the next start reads it.
 inline std::string configured_data_path() {
   std::string path;
-  C_CONFIG(program_directory).GetDataPath(path);
+  CONFIG_NOTICES notices;
+  C_CONFIG(program_directory, notices).GetDataPath(path);
   return path;
 }
 

@@ -632,7 +632,8 @@ C_CONFIG_WINDOW* open_configuration(MAIN_WINDOW_FIXTURE& f) {
 }
 
 int configured_port() {
-  C_CONFIG config(program_directory);
+  CONFIG_NOTICES notices;
+  C_CONFIG config(program_directory, notices);
   int port = -1;
   config.GetComPort(port);
   return port;

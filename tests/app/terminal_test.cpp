@@ -228,7 +228,8 @@ TEST(Terminal, ReadEditWriteTheRadioThenSaveAndOpenTheFile) {
   install_program(dir);
   fs::create_directory(dir.File("data"));
   {
-    C_CONFIG config(dir.path);
+    CONFIG_NOTICES notices;
+    C_CONFIG config(dir.path, notices);
     config.SetLanguage("en");
   }
   C_TMUX tmux;
@@ -310,7 +311,8 @@ TEST(Terminal, ALocaleWithoutChineseStartsInEnglishAndKeepsTheChoice) {
   ASSERT_TRUE(tmux.WaitForEnd()) << tmux.Screen();
   EXPECT_EQ(read_whole_file(dir.File("status")), "EXIT=0\n");
   std::string language;
-  C_CONFIG(dir.path).GetLanguage(language);
+  CONFIG_NOTICES notices;
+  C_CONFIG(dir.path, notices).GetLanguage(language);
   EXPECT_EQ(language.substr(0, 2), "ch");
 }
 

@@ -14,7 +14,6 @@
 #include "params/address_book_table.h"
 #include "params/param.h"
 #include "params/table_param.h"
-#include "platform/clipboard.h"
 #include "records/radio_family.h"
 #include "services/command_numbers.h"
 #include "services/message_numbers.h"
@@ -368,11 +367,10 @@ TEST(TableWidget, PasteAppendsGoodLinesAndRefusesTheRest) {
     std::vector<std::string> expected = book_rows();
     expected.insert(expected.end(), c.added.begin(), c.added.end());
     const std::string text = c.clipboard;
-    const CLIPBOARD_SOURCE previous = set_clipboard_source([text] { return std::optional<std::string>(text); });
+    forms.host.clipboard = [text] { return std::optional<std::string>(text); };
     ASSERT_NE(forms.Open(W_ADDRESS_BOOK), nullptr);
     forms.Messages();
     forms.kit.Run({UI_EVENT(CMD_PASTE_ROWS)});
-    set_clipboard_source(previous);
     EXPECT_EQ(book_rows(), expected);
     EXPECT_EQ(widget_of(FIELD::ADDRESS_BOOK)->RecordCount(), static_cast<int>(expected.size()));
     EXPECT_EQ(forms.Messages(), c.messages);

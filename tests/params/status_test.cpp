@@ -151,7 +151,8 @@ TEST_F(ReportFieldStatus, BuiltInTextsFollowTheConfiguredLanguage) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << c.language << " status " << c.status);
     {
-      C_CONFIG config(program_directory);
+      CONFIG_NOTICES notices;
+      C_CONFIG config(program_directory, notices);
       ASSERT_EQ(config.SetLanguage(c.language), 1);
     }
     presenter_.shown.clear();

@@ -99,16 +99,11 @@ TEST(RunHelper, FailingMissingEndlessAndFloodingProgramsGiveNoText) {
   EXPECT_EQ(flood.text.size(), 1000u);
 }
 
-TEST(ClipboardText, ReadsTheInstalledSourceAndNothingWithoutADisplay) {
-  {
-    SCOPED_ENVIRONMENT environment;
-    environment.Set("WAYLAND_DISPLAY", nullptr);
-    environment.Set("DISPLAY", nullptr);
-    EXPECT_FALSE(clipboard_text());
-  }
-  const CLIPBOARD_SOURCE previous = set_clipboard_source([] { return std::optional<std::string>("123\tjohn\t2"); });
-  EXPECT_EQ(clipboard_text(), "123\tjohn\t2");
-  set_clipboard_source(previous);
+TEST(ClipboardText, NothingWithoutADisplay) {
+  SCOPED_ENVIRONMENT environment;
+  environment.Set("WAYLAND_DISPLAY", nullptr);
+  environment.Set("DISPLAY", nullptr);
+  EXPECT_FALSE(clipboard_text());
 }
 
 }  // namespace

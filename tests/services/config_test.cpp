@@ -66,12 +66,13 @@ class Config : public ::testing::Test {
   std::filesystem::path File() const { return directory_.Path() / "kpv.cfg"; }
   const std::string saved_program_directory_ = program_directory;
   C_TEMP_DIRECTORY directory_;
+  CONFIG_NOTICES notices_;  // one test, one run
 };
 
 TEST_F(Config, AMissingFileIsCreatedWithTheDefaults) {
   const BYTES expected = record("KPV CONFIG FILE - KPV.CFG", 0, "ch", directory_.String());
   {
-    C_CONFIG config(directory_.String());
+    C_CONFIG config(directory_.String(), notices_);
     EXPECT_TRUE(config.Writable());
     EXPECT_EQ(settings_of(config), (SETTINGS{0, "ch", directory_.String()}));
     EXPECT_EQ(read_file(File()), expected);
@@ -83,23 +84,22 @@ TEST_F(Config, TheSettersAreWrittenBackLittleEndian) {
   const std::string mixed = (directory_.Path() / "Data Mixed Case").string();
   std::filesystem::create_directory(mixed);
   {
-    C_CONFIG config(directory_.String());
+    C_CONFIG config(directory_.String(), notices_);
     EXPECT_EQ(config.SetComPort(3), 1);
     EXPECT_EQ(config.SetLanguage("en"), 1);
     EXPECT_EQ(config.SetDataPath(mixed), 1);
   }
   EXPECT_EQ(read_file(File()), record("KPV CONFIG FILE - KPV.CFG", 3, "en", mixed));
-  C_CONFIG again(directory_.String());
+  C_CONFIG again(directory_.String(), notices_);
   // Paths are case-sensitive here: the data path is kept as given.
   EXPECT_EQ(settings_of(again), (SETTINGS{3, "en", mixed}));
 }
 
 TEST_F(Config, AGoodRecordIsTakenAsItStands) {
   write_file(File(), record("any title at all", 3, "en", directory_.String()));
-  config_repaired = 0;
-  C_CONFIG config(directory_.String());
+  C_CONFIG config(directory_.String(), notices_);
   EXPECT_EQ(settings_of(config), (SETTINGS{3, "en", directory_.String()}));
-  EXPECT_EQ(config_repaired, 0);
+  EXPECT_FALSE(notices_.repaired);
 }
 
 // A record the program cannot use is never trusted: what is wrong goes back to its default, the
@@ -131,20 +131,20 @@ TEST_F(Config, ADamagedRecordIsRepairedToTheDefaults) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     write_file(File(), c.bytes);
-    config_repaired = 0;
+    CONFIG_NOTICES notices;
     SETTINGS seen;
     {
-      C_CONFIG config(directory_.String());
+      C_CONFIG config(directory_.String(), notices);
       seen = settings_of(config);
     }
     const SETTINGS& expected = c.expected;
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(config_repaired, 1);
+    EXPECT_TRUE(notices.repaired);
     EXPECT_EQ(read_file(File()).size(), 300u);
-    config_repaired = 0;
-    C_CONFIG again(directory_.String());
+    CONFIG_NOTICES next_run;
+    C_CONFIG again(directory_.String(), next_run);
     EXPECT_EQ(settings_of(again), expected);
-    EXPECT_EQ(config_repaired, 0);  // repaired for good
+    EXPECT_FALSE(next_run.repaired);  // repaired for good
   }
 }
 
@@ -170,19 +170,19 @@ TEST_F(Config, ADataDirectoryThatIsGoneFallsBackToTheHomeDirectory) {
     SCOPED_TRACE(c.what);
     C_ENVIRONMENT_GUARD guard("HOME", c.home);
     write_file(File(), record("t", 2, "en", c.stored));
-    config_repaired = 0;
+    CONFIG_NOTICES notices;
     {
-      C_CONFIG config(directory_.String());
+      C_CONFIG config(directory_.String(), notices);
       EXPECT_EQ(settings_of(config), (SETTINGS{2, "en", c.expected}));
     }
-    EXPECT_EQ(config_repaired, 0);
+    EXPECT_FALSE(notices.repaired);
     EXPECT_EQ(read_file(File()), record("t", 2, "en", c.expected));
   }
 }
 
 TEST_F(Config, LongValuesAreCutToTheirFields) {
   {
-    C_CONFIG config(directory_.String());
+    C_CONFIG config(directory_.String(), notices_);
     EXPECT_EQ(config.SetLanguage("english"), 1);
     EXPECT_EQ(config.SetDataPath(std::string(400, 'p')), 1);
     EXPECT_EQ(settings_of(config), (SETTINGS{0, "en", std::string(260, 'p')}));
@@ -196,7 +196,7 @@ TEST_F(Config, LongValuesAreCutToTheirFields) {
 TEST_F(Config, ADirectoryThatCannotHoldTheFileLeavesTheDefaultsUnwritable) {
   const std::string missing = (directory_.Path() / "no" / "such").string();
   {
-    C_CONFIG config(missing);
+    C_CONFIG config(missing, notices_);
     EXPECT_FALSE(config.Writable());
     EXPECT_EQ(config.SetComPort(1), 0);
     EXPECT_EQ(config.SetLanguage("en"), 0);
@@ -212,7 +212,7 @@ TEST_F(Config, AReadOnlyFileIsReadButNeverWritten) {
   write_file(File(), original);
   std::filesystem::permissions(File(), std::filesystem::perms::owner_read);
   {
-    C_CONFIG config(directory_.String());
+    C_CONFIG config(directory_.String(), notices_);
     EXPECT_FALSE(config.Writable());
     EXPECT_EQ(settings_of(config).language, "en");
     EXPECT_EQ(config.SetComPort(2), 0);
@@ -234,14 +234,14 @@ TEST_F(Config, AChangedRecordReplacesTheFileAndAnUnchangedOneLeavesIt) {
   {
     C_FAILING_FILE_SYSTEM counting;
     {
-      C_CONFIG config(directory_.String(), counting);
+      C_CONFIG config(directory_.String(), counting, notices_);
       EXPECT_EQ(settings_of(config).port, 1);
     }
     EXPECT_EQ(counting.Calls(FS_OPERATION::CREATE), 0) << "nothing changed, nothing written";
   }
   EXPECT_EQ(inode_of(File()), before);
   {
-    C_CONFIG config(directory_.String());
+    C_CONFIG config(directory_.String(), notices_);
     config.SetComPort(2);
   }
   EXPECT_NE(inode_of(File()), before) << "written through a new file, never in place";
@@ -254,7 +254,7 @@ TEST_F(Config, AFailedWriteBackLeavesTheOldRecordAndReportsIt) {
   error_status.Clear();
   {
     C_FAILING_FILE_SYSTEM failing(FS_OPERATION::SYNC, EIO);
-    C_CONFIG config(directory_.String(), failing);
+    C_CONFIG config(directory_.String(), failing, notices_);
     config.SetLanguage("ch");
   }
   EXPECT_EQ(read_file(File()), original);
@@ -274,7 +274,7 @@ TEST_F(Config, ADirectoryThatCannotTakeANewFileLeavesTheRecordUnwritable) {
   ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
   ASSERT_EQ(chmod(directory_.Path().c_str(), 0755), 0);
   EXPECT_TRUE(as_plain_user([&] {
-    C_CONFIG config(folder.string());
+    C_CONFIG config(folder.string(), notices_);
     return !config.Writable() && config.SetComPort(2) == 0 && settings_of(config).port == 1;
   }));
   EXPECT_EQ(read_file(folder / "kpv.cfg"), original);
@@ -284,7 +284,6 @@ TEST_F(Config, ADirectoryThatCannotTakeANewFileLeavesTheRecordUnwritable) {
 // A setting the user changes that cannot be stored is reported once, whatever kept it from the
 // disk; a setting left as it was, or a later failure, is not reported again.
 TEST_F(Config, ASettingThatCannotBeStoredIsToldOnce) {
-  forget_config_not_stored();
   const std::filesystem::path folder = directory_.Path() / "read-only";
   std::filesystem::create_directory(folder);
   write_file(folder / "kpv.cfg", record("t", 1, "en", "/"));
@@ -298,21 +297,21 @@ TEST_F(Config, ASettingThatCannotBeStoredIsToldOnce) {
     bool told;
   };
   const CASE cases[] = {
-      {"nothing changed", [&] { C_CONFIG(directory_.String()).SetComPort(1); }, false},
+      {"nothing changed", [&] { C_CONFIG(directory_.String(), notices_).SetComPort(1); }, false},
       {"a full disk",
        [&] {
          C_FAILING_FILE_SYSTEM failing(FS_OPERATION::WRITE, ENOSPC);
-         C_CONFIG(directory_.String(), failing).SetLanguage("ch");
+         C_CONFIG(directory_.String(), failing, notices_).SetLanguage("ch");
        },
        true},
       {"a directory that cannot take the file, once told",
-       [&] { C_CONFIG((directory_.Path() / "no" / "such").string()).SetDataPath("/elsewhere"); }, false},
+       [&] { C_CONFIG((directory_.Path() / "no" / "such").string(), notices_).SetDataPath("/elsewhere"); }, false},
       {"a read-only directory, in a run of its own",
        [&] {
-         forget_config_not_stored();
+         CONFIG_NOTICES own_run;
          EXPECT_TRUE(as_plain_user([&] {
-           C_CONFIG(folder.string()).SetDataPath("/elsewhere");
-           return take_config_not_stored() && !take_config_not_stored();
+           C_CONFIG(folder.string(), own_run).SetDataPath("/elsewhere");
+           return own_run.TakeNotStored() && !own_run.TakeNotStored();
          }));
        },
        false},
@@ -320,8 +319,8 @@ TEST_F(Config, ASettingThatCannotBeStoredIsToldOnce) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     c.change();
-    EXPECT_EQ(take_config_not_stored(), c.told);
-    EXPECT_FALSE(take_config_not_stored());
+    EXPECT_EQ(notices_.TakeNotStored(), c.told);
+    EXPECT_FALSE(notices_.TakeNotStored());
   }
   EXPECT_EQ(read_file(File()), record("t", 1, "en", "/"));
   EXPECT_EQ(read_file(folder / "kpv.cfg"), record("t", 1, "en", "/"));
