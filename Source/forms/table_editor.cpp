@@ -149,6 +149,21 @@ int entered_hertz(double megahertz) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(hertz));
 }
 
+// The field a cell's test reports with: its item's; for the channel list's frequencies, whose
+// stored cells are channel counts without a field of their own, the frequency items', which the
+// details window shows as its fields of the same column.
+int cell_report_field(const C_TABLE_PARAM& rows, int column) {
+  const int field = rows.GetColumnField(column);
+  if (field != NO_FIELD || rows.GetField() != FIELD::CONVENTIONAL_PERSONALITIES) return field;
+  for (int number = 0; number < NO_FIELD; ++number) {
+    const C_FIELD_INFO& info = find_field_by_number(number);
+    if ((info.flags & FIELD_FLAG::DETAILS_CELL) && static_cast<int>(info.flags & FIELD_FLAG::COLUMN_MASK) == column) {
+      return number;
+    }
+  }
+  return field;
+}
+
 }  // namespace
 
 int table_column_divisor(int column_field) { return column_field == FIELD::DEDICATED_CALL_KEY_DELAY ? 4 : 1; }
@@ -387,9 +402,10 @@ int C_TABLE_EDITOR::TestCell(UI_WINDOW_OBJECT* widget, const C_FIELD_INFO& colum
   const int r = widget_of(entry)->CurrentRecord();
   COLUMN_RANGE range;
   ColumnRange(column, r, entry, range);
-  // A column that shows another column's cells in other digits (the access identity in binary)
-  // is what a report names: the value was entered there.
-  const int cell_field = rows->GetColumnField(column_of(column));
+  // A column that shows another column's cells in other digits (the access identity in binary),
+  // or a channel's frequency that its item reports, is what a report names: the value was
+  // entered there.
+  const int cell_field = cell_report_field(*rows, column_of(column));
   const C_RANGE_WHILE_TESTED shown(widget, column.field_number, range.texts,
                                    outside_range(value, range.minimum, range.maximum, range.step), rows->GetField(),
                                    cell_field != column.field_number ? cell_field : -1);

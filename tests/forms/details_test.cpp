@@ -387,6 +387,39 @@ TEST(ConvDetails, EnteringAFieldShowsItsCellsRange) {
   }
 }
 
+// An entry the form's list refuses is reported as the column it was typed in, with the column's
+// range: a frequency (whose item reports it) as a channel number; the cell keeps its value.
+TEST(ConvDetails, AnEntryTheFormsListRefusesNamesItsColumnAndRange) {
+  struct CASE {
+    int column;
+    const char* typed;
+    const char* range;  // the line the report adds
+  };
+  const CASE cases[] = {
+      {FIELD::CONV_PERS_RX, "999", "M310 403.00000 MHz..470.00000 MHz"},
+      {FIELD::CONV_PERS_TX, "870.5", "M310 403.00000 MHz..470.00000 MHz"},
+      {FIELD::CONV_PERS_CHANNEL_NUMBER, "100", "M310 1..99"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(field(c.column).name);
+    DETAILS_KIT forms;
+    C_DATA_WINDOW* form = forms.Open(W_CONVENTIONAL_PERSONALITY);
+    ASSERT_NE(form, nullptr);
+    channel_table()->SetCurrentRecord(0);
+    forms.kit.Run();
+    UI_WINDOW_OBJECT* cell = channel_table()->RecordTemplate()->FindChild(std::string("WFI_") + field(c.column).name);
+    ASSERT_NE(cell, nullptr);
+    const int before = channels().GetCellValue(0, column(c.column));
+    C_RANGE_AT_REPORT reports(form);
+    forms.Enter(cell, c.typed);
+    ASSERT_EQ(reports.shown.size(), 1u);
+    const std::string& text = reports.shown[0].text;
+    EXPECT_EQ(text.substr(0, text.find('\n')), format_message(message_text(MSG_OUT_OF_RANGE), {field(c.column).prompt}));
+    EXPECT_EQ(text.substr(text.find('\n') + 1), c.range) << text;
+    EXPECT_EQ(channels().GetCellValue(0, column(c.column)), before);
+  }
+}
+
 // Row 3 carries an alias of 14 characters; another of 14 replaces it, and the receive frequency
 // changes. Cancel puts both back whole, the form's list shows the row as it was, and the form's
 // OK that follows stores the channel unchanged.
