@@ -97,7 +97,7 @@ int C_RADIO_DIALOG::Event(const UI_EVENT& event) {
       return 0;
     }
     default:
-      return UIW_WINDOW::Event(event);
+      return C_WINDOW::Event(event);
   }
 }
 

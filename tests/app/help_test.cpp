@@ -285,6 +285,25 @@ TEST(HelpTopics, TheHelpButtonOfADialogOpensItsTopic) {
   }
 }
 
+// F1 in a dialog, with or without a Help button, shows the dialog's topic (the focus on none of
+// its fields): the dialog's own events pass it on to the help as every window's do.
+TEST(HelpTopics, F1InADialogShowsItsTopic) {
+  for (const int number : {W_RADIO_DIALOG, W_CONFIGURE, W_FILE_OPEN}) {
+    const char* const name = window_table_find_by_number(number).name;
+    SCOPED_TRACE(name);
+    MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
+    load_complete_image(1);
+    main_window->OpenWindow(number);
+    f.Run();
+    UI_WINDOW_OBJECT* dialog = window_table_find_by_number(number).open;
+    if (!dialog) dialog = ui_window_manager->First();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(focused_field(*static_cast<UIW_WINDOW*>(dialog)), "");
+    f.Run({key(CMD_HELP)});
+    EXPECT_EQ(take_shown_help(), window_help_topic(name));
+  }
+}
+
 TEST(HelpTopics, AContextHelpWindowShowsTheTopicOfTheLanguage) {
   struct CASE {
     const char* language;
