@@ -14,8 +14,6 @@
 #include "params/table_param.h"
 #include "records/codeplug.h"
 #include "services/event_numbers.h"
-#include "services/message_numbers.h"
-#include "services/messages.h"
 #include "services/window_numbers.h"
 
 namespace {
@@ -35,10 +33,7 @@ void show_value(UI_WINDOW_OBJECT* window, const char* id, long value) {
 
 std::unique_ptr<C_CONV_DETAILS_WINDOW> C_CONV_DETAILS_WINDOW::Open(int window_number, C_FORM_HOST& host) {
   const TABLE_ROW channel = conv_details_row();
-  if (!channel.table) {
-    message_box_format(MSG_NO_ROW_SELECTED, 0);
-    return nullptr;
-  }
+  if (!row_chosen_or_told(channel)) return nullptr;
   return std::make_unique<C_CONV_DETAILS_WINDOW>(window_number, host, channel);
 }
 

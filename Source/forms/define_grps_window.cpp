@@ -15,8 +15,6 @@
 #include "params/control_channel_list_table.h"
 #include "params/param.h"
 #include "params/table_param.h"
-#include "services/message_numbers.h"
-#include "services/messages.h"
 #include "services/window_numbers.h"
 
 namespace {
@@ -34,10 +32,7 @@ int column_of(int field) { return static_cast<int>(find_field_by_number(field).f
 
 std::unique_ptr<C_DEFINE_GRPS_WINDOW> C_DEFINE_GRPS_WINDOW::Open(int window_number, C_FORM_HOST& host) {
   const TABLE_ROW channel = define_groups_row_of_form();
-  if (!channel.table) {
-    message_box_format(MSG_NO_ROW_SELECTED, 0);
-    return nullptr;
-  }
+  if (!row_chosen_or_told(channel)) return nullptr;
   return std::make_unique<C_DEFINE_GRPS_WINDOW>(window_number, host, channel);
 }
 

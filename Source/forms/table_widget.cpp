@@ -68,6 +68,12 @@ TABLE_ROW table_widget_row(int field) {
   return current.Held() ? current : TABLE_ROW{};
 }
 
+bool row_chosen_or_told(const TABLE_ROW& row) {
+  if (row.table) return true;
+  message_box_format(MSG_NO_ROW_SELECTED, 0);
+  return false;
+}
+
 int C_TABLE::Event(const UI_EVENT& event) {
   C_FIELD_INFO& entry = find_field_by_name(stringID);
   C_TABLE_PARAM* rows = rows_of(entry);

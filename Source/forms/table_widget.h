@@ -46,4 +46,7 @@ struct TABLE_ROW {
 // The table item of a table field with the current row of its widget, or no item and row -1 when
 // the widget is not bound or stands on no row the item holds.
 TABLE_ROW table_widget_row(int field);
+// A window that edits a row opens only on one: false, with the message that no row is selected,
+// when `row` names no table.
+bool row_chosen_or_told(const TABLE_ROW& row);
 
