@@ -131,9 +131,10 @@
 // fortieths of a second, "403" for a frequency in MHz. The builder refuses, with the file, the
 // line and the topic, a placeholder it cannot fill: an unknown fact or field, an unclosed "{", a
 // fact the field has not (a range of a text, the step of a field that takes any value of its
-// range, {until} of a field every later version offers), and {min} or {max} of a field whose
-// form takes its range from other settings (FORM_FACT::WINDOW_RANGE). Such ranges, choices
-// named as a new document holds them and texts a new document holds stay in words.
+// range, {since} of a field every version offers, {until} of a field every later version offers),
+// and {min} or {max} of a field whose form takes its range from other settings
+// (FORM_FACT::WINDOW_RANGE). Such ranges, choices named as a new document holds them and texts a
+// new document holds stay in words.
 //
 // Chinese texts
 // =============

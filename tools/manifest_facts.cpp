@@ -37,6 +37,7 @@ std::string fact_of(const std::string& fact, const MANIFEST_FIELD& field, std::s
   }
   if (fact == "since" || fact == "until") {
     if (field.first < 0) return "no codeplug version offers " + name;
+    if (fact == "since" && field.first == 0) return "every version offers " + name;
     if (fact == "until" && field.last < 0) return "every version from " + std::to_string(field.first) + " offers " + name;
     value = std::to_string(fact == "since" ? field.first : field.last);
     return {};

@@ -42,6 +42,9 @@ constexpr const char* CALL_KEYS_FROM_8 =
     "the dedicated call keys come at version 8; the two call numbers of a version-7 image become their first rows";
 constexpr const char* CONVENTIONAL_OPTIONS_FROM_12 =
     "the conventional options are read from version 12 and given by the next write; offered from 7 as the rest";
+constexpr const char* CONVENTIONAL_RECORD_WRITTEN =
+    "older images do not lead to its conventional record (the settings are read from version 7, the options from "
+    "12), but every save and write carries the record: offered at every version";
 constexpr const char* READ_FROM_7 = "written at every version, read from 7: older images leave the bit undefined";
 constexpr const char* SET_BELOW_7 =
     "read from version 7; older images leave the bit undefined, and it reads as set there: offered at every version";
@@ -170,13 +173,25 @@ const FIELD_ROW rows[] = {
     {.field = FIELD::CONV_ALIAS_LENGTH, .form = FORM_FACT::NOT_ON_RESTRICTED_MODEL, .rule = conv_alias_length_rule},
     {.field = FIELD::CONV_ALT_ALERT_TONE, .from = 7, .why = CONVENTIONAL_OPTIONS_FROM_12},
     {.field = FIELD::CONV_FIXED_ALERT_VOLUME, .from = 7, .why = CONVENTIONAL_OPTIONS_FROM_12},
-    {.field = FIELD::CONV_INTERFACE_ENABLED, .rule = conv_interface_enabled_rule},
+    {.field = FIELD::CONV_INTERFACE_ENABLED, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN,
+     .rule = conv_interface_enabled_rule},
+    {.field = FIELD::CONV_LINK_ESTABLISH_TIMER, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
+    {.field = FIELD::CONV_MAP27_BAUDRATE, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
+    {.field = FIELD::CONV_MAP27_BAUD_RATE, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
+    {.field = FIELD::CONV_MAP27_ENABLE, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
+    {.field = FIELD::CONV_MAP27_LINKCOUNT, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
+    {.field = FIELD::CONV_MAP27_LINK_ACTIVITY, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
+    {.field = FIELD::CONV_MAP27_LINK_COUNT, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
+    {.field = FIELD::CONV_MAP27_MAXRETRY, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
+    {.field = FIELD::CONV_MAP27_MAX_RETRIES, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
     {.field = FIELD::CONV_MAP27_ROUT, .from = 8, .why = LATER_SETTING},
     {.field = FIELD::CONV_MAP27_ROUTING, .from = 8, .why = LATER_SETTING},
+    {.field = FIELD::CONV_MAP27_T0, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
+    {.field = FIELD::CONV_MAP27_T3, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN},
     {.field = FIELD::CONV_OPTION_BOARD_ENABLE, .from = 7, .why = CONVENTIONAL_OPTIONS_FROM_12,
      .rule = conv_option_board_enable_rule},
     {.field = FIELD::CONV_OPTION_CONFIG_DATA, .from = 7, .why = CONVENTIONAL_OPTIONS_FROM_12},
-    {.field = FIELD::CONV_R_PROMPT_LANG, .from = 7, .why = CONVENTIONAL_OPTIONS_FROM_12,
+    {.field = FIELD::CONV_R_PROMPT_LANG, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN,
      .choices = PROMPT_LANGUAGE_CHOICES},
     {.field = FIELD::DCONV_CHAN_ALIAS, .from = C_CONV_PERSONALITY::ALIAS_VERSION, .why = CHANNEL_ALIASES,
      .form = FORM_FACT::NOT_ON_RESTRICTED_MODEL},
@@ -222,7 +237,8 @@ const FIELD_ROW rows[] = {
      .form = FORM_FACT::NOT_ON_RESTRICTED_MODEL},
     {.field = FIELD::IGNORE_LAB_SUBFIELD, .from = 5, .why = LATER_SETTING},
     {.field = FIELD::INDICATE_TRAFFIC_CHANNEL, .from = 0, .why = READ_FROM_7},
-    {.field = FIELD::INITIAL_CONV_TEXT_STRING, .form = FORM_FACT::NOT_ON_RESTRICTED_MODEL},
+    {.field = FIELD::INITIAL_CONV_TEXT_STRING, .from = 0, .why = CONVENTIONAL_RECORD_WRITTEN,
+     .form = FORM_FACT::NOT_ON_RESTRICTED_MODEL},
     {.field = FIELD::INITIAL_TEXT_STRING, .form = FORM_FACT::NOT_ON_RESTRICTED_MODEL},
     {.field = FIELD::LENGTH_OF_AREA, .form = FORM_FACT::WINDOW_RANGE},
     {.field = FIELD::LENGTH_OF_ZONE, .form = FORM_FACT::WINDOW_RANGE},

@@ -29,6 +29,7 @@
 #include "main_window_fixture.h"
 #include "params/conventional_personalities_table.h"
 #include "platform/printer.h"
+#include "radio_image_fixture.h"
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
@@ -247,6 +248,104 @@ TEST_F(PrintTest, ThePersonalitySectionPrintsTheFormsOfThePlanAndEachChannelsDet
   for (const char* row : {"\nRow 0\n", "\nRow 1\n", "\nRow 2\n"}) EXPECT_EQ(count_of(conventional, row), 1) << row;
   EXPECT_EQ(count_of(conventional, "\nRow 3\n"), 0);
   EXPECT_EQ(count_of(conventional, title_line(W_MPT_PERSONALITY_DATA_MPT1327)), 0);
+}
+
+// A codeplug of version 6 offers the conventional personality's idle text, prompt language and
+// MAP27 interface as every version does: its images do not lead to their record, but every save
+// and write carries it. The idle text typed on the form is printed with them, saved in either file
+// format and read back, and written into the images of versions 13 and 15.
+TEST_F(PrintTest, AVersion6CodeplugOffersPrintsAndKeepsTheConventionalSettings) {
+  // A valid complete image: two trunked personalities, then the conventional one.
+  radio_data::load_document(5);
+  edit_codeplug.header.SetVersion(6);
+  reference_codeplug = edit_codeplug;
+  main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "radio.rad", 6);
+  f.Run();
+  ASSERT_TRUE(f.Boxes().empty());
+  f.Command(CMD_NEXT_PERSONALITY);
+  f.Command(CMD_NEXT_PERSONALITY);
+  ASSERT_EQ(edit_codeplug.current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  f.Command(W_CONVENTIONAL_PERSONALITY);
+  auto* form = dynamic_cast<UIW_WINDOW*>(f.Child(W_CONVENTIONAL_PERSONALITY));
+  ASSERT_NE(form, nullptr);
+  const auto field = [&](const char* name) {
+    UI_WINDOW_OBJECT* object = form->FindChild(name);
+    EXPECT_NE(object, nullptr) << name;
+    return object;
+  };
+  for (const char* name : {"WFI_INITIAL_CONV_TEXT_STRING", "WFI_CONV_R_PROMPT_LANG", "WFI_CONV_INTERFACE_ENABLED"}) {
+    ASSERT_FALSE(field(name)->IsNonSelectable()) << name;
+  }
+  EXPECT_TRUE(field("WFI_CONV_DISPLAY_BACKLIGHT_MODE")->IsNonSelectable());  // from version 7
+  // The interface switched on offers its settings; the routing comes at version 8.
+  form->MakeCurrent(field("WFI_CONV_INTERFACE_ENABLED"));
+  f.display->input.push_back(key(L_SELECT));
+  f.Run();
+  for (const char* name : {"WFI_CONV_MAP27_BAUD_RATE", "WFI_CONV_LINK_ESTABLISH_TIMER", "WFI_CONV_MAP27_LINK_ACTIVITY",
+                           "WFI_CONV_MAP27_MAX_RETRIES", "WFI_CONV_MAP27_LINK_COUNT"}) {
+    EXPECT_FALSE(field(name)->IsNonSelectable()) << name;
+  }
+  EXPECT_TRUE(field("WFI_CONV_MAP27_ROUTING")->IsNonSelectable());
+  form->MakeCurrent(field("WFI_INITIAL_CONV_TEXT_STRING"));
+  field("WFI_INITIAL_CONV_TEXT_STRING")->SetText("IDLE6");
+  f.display->input.push_back(key(L_NEXT));
+  f.Run({UI_EVENT(CMD_OK)});
+  EXPECT_EQ(f.Child(W_CONVENTIONAL_PERSONALITY), nullptr);
+  EXPECT_TRUE(f.Boxes().empty());
+  const auto idle_text = [](C_CODEPLUG& doc) {
+    doc.SelectPersonality(3);
+    return doc.conv_working_copy.settings.initial_conv_text_string.GetText();
+  };
+  ASSERT_EQ(idle_text(edit_codeplug), "IDLE6");
+
+  const std::string printed = section_text(PRINT_SECTION::PERSONALITY);
+  for (const char* line : {"\nIdle text  ", "\nLanguage  ", "\nInterface enabled  ", "\nBaud rate  ", "\nSet-up T0  ",
+                           "\nActivity T3  ", "\nMax retries  ", "\nLink count  "}) {
+    EXPECT_EQ(count_of(printed, line), 1) << line << "\n" << printed;
+  }
+  EXPECT_EQ(count_of(printed, "IDLE6\n"), 1);
+  EXPECT_EQ(count_of(printed, "\nBacklight  "), 0);
+
+  // The images a radio write makes hold the settings record (its length, its type) with the text.
+  const std::string record = std::string("\x12\x9C") + "IDLE6" + std::string(5, '\0');
+  for (int target : {13, 15}) {
+    const BYTES image = encode_as_radio_holds(edit_codeplug, target, target);
+    EXPECT_NE(std::string(image.begin(), image.end()).find(record), std::string::npos) << target;
+  }
+  // Saved in either format and opened again.
+  const struct {
+    const char* item;
+    const char* name;
+  } saves[] = {{"WFM_SAVE", "v13.rad"}, {"WFM_SAVE_QVS4", "v15.rad"}};
+  const auto dialog = [] { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); };
+  const auto type = [&](const std::string& name) {
+    UI_WINDOW_OBJECT* object = dialog()->FindChild("WFI_FILENAME");
+    object->SetText(name);
+    dialog()->MakeCurrent(object);
+    f.Run({UI_EVENT(L_SELECT)});
+  };
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.name);
+    f.Command(static_cast<int>(main_window->FindChild(save.item)->value));
+    ASSERT_NE(dialog(), nullptr);
+    UI_WINDOW_OBJECT* complete = dialog()->FindChild("WFI_FILE_FORMAT_R");
+    dynamic_cast<UIW_COMBO_BOX*>(complete->Parent())->Choose(complete);
+    type(save.name);
+    ASSERT_EQ(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
+    f.Boxes();
+  }
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.name);
+    edit_codeplug.SelectPersonality(3);
+    edit_codeplug.conv_working_copy.settings.initial_conv_text_string.SetText("OTHER");
+    f.Command(W_FILE_OPEN);
+    ASSERT_NE(dialog(), nullptr);
+    type(save.name);
+    ASSERT_EQ(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
+    f.Boxes();
+    EXPECT_EQ(last_file_name, save.name);
+    EXPECT_EQ(idle_text(edit_codeplug), "IDLE6");
+  }
 }
 
 TEST_F(PrintTest, TheManualPrintsTheBodyOfEveryTopicWrappedWithoutHeading) {

@@ -136,11 +136,12 @@ TEST_F(DictionaryTest, LevelAllowsTheVersionsThatStoreTheField) {
       {FIELD::L2_PARAMETER, 6, false},        {FIELD::L2_PARAMETER, 7, true},
       {FIELD::BACKGROUND_HUNT, 5, false},     {FIELD::BACKGROUND_HUNT, 6, true},
       {FIELD::TALK_AROUND, 1, true},
-      // From the version whose records hold them: the conventional settings and options, the
-      // network programmer data and the channel frequency plan.
-      {FIELD::INITIAL_CONV_TEXT_STRING, 6, false}, {FIELD::INITIAL_CONV_TEXT_STRING, 7, true},
-      {FIELD::CONV_MAP27_ENABLE, 6, false},   {FIELD::CONV_MAP27_ENABLE, 7, true},
-      {FIELD::CONV_R_PROMPT_LANG, 6, false},  {FIELD::CONV_R_PROMPT_LANG, 7, true},
+      // At every version, though older images do not lead to their records: the conventional
+      // settings and the prompt language, which every save and write carries.
+      {FIELD::INITIAL_CONV_TEXT_STRING, 0, true}, {FIELD::INITIAL_CONV_TEXT_STRING, 6, true},
+      {FIELD::CONV_MAP27_ENABLE, 2, true},    {FIELD::CONV_R_PROMPT_LANG, 6, true},
+      // From the version whose records hold them: the network programmer data and the channel
+      // frequency plan.
       {FIELD::NETWORK_PROGRAMMER_DATA, 5, false}, {FIELD::NETWORK_PROGRAMMER_DATA, 6, true},
       {FIELD::CHANNEL_FREQUENCY_PLAN, 1, false}, {FIELD::CHANNEL_FREQUENCY_PLAN, 2, true},
   };

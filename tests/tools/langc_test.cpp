@@ -414,6 +414,9 @@ const REFUSAL_CASE kRefusals[] = {
      "group.txt:4: error: topic HLP_TA: {size}: TA is no text with a length"},
     {"StepOfACheckBox", "help/group.txt", "topic HLP_B 8\n  en.title: B\n  ch.title: B\n  en: {step:ACOUSTIC_FEEDBACK}\n",
      "error: topic HLP_B: {step:ACOUSTIC_FEEDBACK}: ACOUSTIC_FEEDBACK takes any value of its range, it has no step"},
+    {"FirstVersionOfAFieldEveryVersionOffers", "help/group.txt",
+     "topic HLP_TA 1434\n  en.title: TA\n  ch.title: TA\n  en: From version {since}.\n",
+     "group.txt:4: error: topic HLP_TA: {since}: every version offers TA"},
     {"LastVersionOfAFieldEveryLaterVersionOffers", "help/group.txt",
      "topic HLP_TA 1434\n  en.title: TA\n  ch.title: TA\n  en: Up to version {until}.\n",
      "group.txt:4: error: topic HLP_TA: {until}: every version from 0 offers TA"},
@@ -600,7 +603,7 @@ TEST(HelpPlaceholders, AreFilledFromTheManifestInEveryLanguage) {
     want_ch += (want_ch.empty() ? "" : "\n") + std::string("范围 ") + c.filled;
   }
   C_SOURCES sources;
-  sources.Write("help/group.txt", "topic HLP_TA 1434\n  en.title: TA {since}\n  ch.title: TA\n" + lines);
+  sources.Write("help/group.txt", "topic HLP_TA 1434\n  en.title: TA {max}\n  ch.title: TA\n" + lines);
   std::string said;
   ASSERT_EQ(sources.Build(said), 0) << said;
   std::string stored_ch;
