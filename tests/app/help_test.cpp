@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "app/main_window.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
+#include "forms/field_table.h"
 #include "forms/find_field_window.h"
 #include "forms/help_window.h"
 #include "kit/data_file_writer.h"
@@ -333,6 +336,64 @@ TEST(HelpTopics, AContextHelpWindowShowsTheTopicOfTheLanguage) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Shown().title, "HLP_NO_SUCH_WINDOW");
     EXPECT_EQ(help->Shown().body, message_text(MSG_NO_HELP));
+  }
+}
+
+// A list's topic names only what its form offers: a choice of the window file that no radio offers
+// (the prompt languages 1 to 8) is not named in its field's topic, alone ("Language 3") or among
+// others ("languages 1 to 8"), in either language.
+TEST(HelpTopics, AListsTopicNamesNoChoiceItsFormNeverOffers) {
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+  };
+  // "language 3" or "languages 3", not followed by another digit.
+  const auto names = [](const std::string& body, const std::string& word, const std::string& number) {
+    for (std::size_t at = body.find(word); at != std::string::npos; at = body.find(word, at + 1)) {
+      std::size_t next = at + word.size();
+      if (body.compare(next, 1, "s") == 0) ++next;
+      if (body.compare(next, number.size() + 1, " " + number) != 0) continue;
+      next += number.size() + 1;
+      if (next == body.size() || !std::isdigit(static_cast<unsigned char>(body[next]))) return true;
+    }
+    return false;
+  };
+  for (const char* language : {"en", "ch"}) {
+    SCOPED_TRACE(language);
+    MAIN_WINDOW_FIXTURE f(language, 80, 24);
+    ASSERT_TRUE(f.started);
+    int named = 0;
+    for (const FIELD_ROW& row : field_rows()) {
+      for (const CHOICE_FACT& choice : row.choices) {
+        if (choice.when != CHOICE_FACT::NEVER) continue;
+        const C_FIELD_INFO& entry = find_field_by_number(row.field);
+        SCOPED_TRACE(entry.name);
+        // The first form that holds the list, with every choice of the window file.
+        std::unique_ptr<C_TEST_FORM> form;
+        UI_WINDOW_OBJECT* list = nullptr;
+        for (int i = 0; i < WINDOW_TABLE_ROWS && !list; ++i) {
+          const WINDOW_ENTRY& window = window_table_row(i);
+          if (window.kind != WINDOW_KIND::NETWORK_FORM && window.kind != WINDOW_KIND::PERSONALITY_FORM) continue;
+          form = std::make_unique<C_TEST_FORM>(window.number);
+          list = form->FindChild(std::string("WFI_") + entry.name);
+        }
+        ASSERT_NE(list, nullptr);
+        C_HELP_WINDOW* help = show_help_window(std::string("HLP_") + entry.name);
+        ASSERT_NE(help, nullptr);
+        const std::string body = lower(ui_to_utf8(help->Shown().body));
+        ASSERT_NE(help->Shown().body, message_text(MSG_NO_HELP));
+        for (int code = choice.first_code; code <= choice.last_code; ++code) {
+          UI_WINDOW_OBJECT* item = list->FindChild("WFB_" + std::to_string(code));
+          ASSERT_NE(item, nullptr) << code;
+          const std::string text = lower(ui_to_utf8(item->Text()));
+          const std::size_t digits = text.find_last_not_of("0123456789");
+          ASSERT_TRUE(digits != std::string::npos && digits + 1 < text.size() && text[digits] == ' ') << text;
+          EXPECT_FALSE(names(body, text.substr(0, digits), text.substr(digits + 1))) << text << " in\n" << body;
+          ++named;
+        }
+      }
+    }
+    EXPECT_GT(named, 0);
   }
 }
 

@@ -625,7 +625,6 @@ TEST(HelpPlaceholders, TheHelpFilesStateNoFieldsFactAsANumber) {
   // Lines that state such a number for another reason: topic and words of the line.
   const std::multimap<std::string, std::string> allowed = {
       {"HLP_CONTROL_CHANNEL_CATEGORY", "Category 0 to 3"},  // the names of its list's choices
-      {"HLP_NDD_NETWORK", "before codeplug version 6"},     // what the row held before it is offered
   };
   const auto is_allowed = [&](const std::string& topic, const std::string& line) {
     const auto [first, last] = allowed.equal_range(topic);
