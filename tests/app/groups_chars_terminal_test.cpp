@@ -78,7 +78,7 @@ const LANGUAGE ENGLISH{"en",
                        "Write the data into the radio?",
                        "Clear",
                        "Clear all loaded data?",
-                       "Chinese characters...",
+                       "Self-defined characters...",
                        "Dots:",
                        "Character:",
                        "Characters:",
@@ -299,7 +299,7 @@ void write_radio(const C_TMUX& tmux, const LANGUAGE& text, bool asks_format) {
   ASSERT_TRUE(tmux.WaitFor(text.transfer_done, false)) << tmux.Screen();
 }
 
-// Options (left of the Window and Help menus), Chinese characters: the editor opens.
+// Options (left of the Window and Help menus), Self-defined characters: the editor opens.
 void open_character_editor(const C_TMUX& tmux, const LANGUAGE& text) {
   tmux.Keys("F10 Left Left Left");
   ASSERT_TRUE(tmux.WaitFor(text.characters_item)) << tmux.Screen();
@@ -513,7 +513,7 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
   read_radio(tmux, text);
   if (HasFatalFailure()) return;
 
-  // Options, Chinese characters: no character yet.
+  // Options, Self-defined characters: no character yet.
   open_character_editor(tmux, text);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(wait_for_dots(tmux, BITMAP{})) << tmux.Screen();
@@ -600,7 +600,7 @@ TEST(SimulatedRadioTerminal, TheCharacterEditorReachesTheSimulatorsRadioOfOwnCha
   read_radio(tmux, text);
   if (HasFatalFailure()) return;
 
-  // Options, Chinese characters: the item is on; the editor holds no character yet.
+  // Options, Self-defined characters: the item is on; the editor holds no character yet.
   open_character_editor(tmux, text);
   if (HasFatalFailure()) return;
   EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 0 "), std::string::npos) << tmux.Screen();

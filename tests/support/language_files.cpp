@@ -1,5 +1,9 @@
 #include "support/language_files.h"
 
+#include <array>
+#include <cstdint>
+
+#include "kit/data_file.h"
 #include "kit/data_file_writer.h"
 #include "kit/window_object.h"
 
@@ -14,6 +18,16 @@ OBJECT_RECORD test_object(int class_number, const std::string& string_id, const 
   r.right = static_cast<std::int16_t>(right);
   r.bottom = static_cast<std::int16_t>(bottom);
   return r;
+}
+
+OBJECT_RECORD read_file_window(const std::string& path, const std::string& name) {
+  C_DATA_FILE file(path);
+  OBJECT_RECORD record;
+  std::array<std::int32_t, 4> metrics{};
+  if (file.Error() || file.ChDir("~UIW_WINDOW") != 0) return record;
+  C_DATA_OBJECT object(file, name);
+  if (object.Error() || !read_window_record(object, metrics, record)) return OBJECT_RECORD{};
+  return record;
 }
 
 bool TEST_LANGUAGE_FILE::Write(const std::string& path) const {

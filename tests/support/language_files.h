@@ -34,6 +34,10 @@ struct TEST_LANGUAGE_FILE {
   bool Write(const std::string& path) const;
 };
 
+// A window of a window file as the program reads it; an empty record (no children) when the file
+// cannot be read or has no such window.
+OBJECT_RECORD read_file_window(const std::string& path, const std::string& name);
+
 // A window W_VERSION whose WFP_VERSION prompt holds the text.
 OBJECT_RECORD version_window(const std::string& version);
 // A main window with a menu bar (File: Exit 20006) and the display WFD_MODEL_NUMBER.

@@ -72,13 +72,7 @@ class C_SOURCES {
 
   // A window of a built file, as the program reads it.
   OBJECT_RECORD Window(const std::string& name, const std::string& language) const {
-    C_DATA_FILE file(dir_.File("out/w_dealer." + language));
-    OBJECT_RECORD record;
-    std::array<std::int32_t, 4> metrics{};
-    if (file.Error() || file.ChDir("~UIW_WINDOW") != 0) return record;
-    C_DATA_OBJECT object(file, name);
-    if (object.Error() || !read_window_record(object, metrics, record)) return OBJECT_RECORD{};
-    return record;
+    return read_file_window(dir_.File("out/w_dealer." + language), name);
   }
 
   // The body of a help topic as a built help file holds it (CP936).
