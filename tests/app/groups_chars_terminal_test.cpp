@@ -47,8 +47,7 @@ struct LANGUAGE {
   const char* groups_button;
   const char* groups_title;
   const char* group_3;          // the prompt of the dialog's third list, up to its list
-  const char* dialog_ok;
-  const char* form_ok;
+  const char* ok;               // the OK button of the dialog and of the form alike
   const char* newer_format;     // the question of the format written
   const char* ask_write;
   const char* clear_item;       // the File menu's item
@@ -72,7 +71,6 @@ const LANGUAGE ENGLISH{"en",
                        "Groups...",
                        "Control channel groups",
                        "Group 3   ",
-                       "[   OK   ]",
                        "[  OK  ]",
                        "Write the data in the newer format",
                        "Write the data into the radio?",
@@ -95,7 +93,6 @@ const LANGUAGE CHINESE{"ch",
                        "控制组...",
                        "控制信道组",
                        "控制组 3  ",
-                       "[  确定  ]",
                        "[ 确定 ]",
                        "是否以新格式写入数据",
                        "是否将数据写入电台",
@@ -453,7 +450,11 @@ TEST_P(GroupsCharsTerminal, AControlChannelsGroupsChosenInTheDialogReachTheRadio
   }
 
   // OK: the list shows the three names in the second row; the first keeps ALL.
-  ASSERT_TRUE(tmux.Click(text.dialog_ok)) << tmux.Screen();
+  {
+    const SCREEN_PLACE ok = find_below(tmux.Screen(), text.groups_title, text.ok);
+    ASSERT_GE(ok.line, 0) << tmux.Screen();
+    tmux.Click(ok);
+  }
   ASSERT_TRUE(tmux.WaitFor(text.groups_title, false)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("HARBOUR  NORTH    QUAY")) << tmux.Screen();
   {
@@ -477,7 +478,7 @@ TEST_P(GroupsCharsTerminal, AControlChannelsGroupsChosenInTheDialogReachTheRadio
   ASSERT_TRUE(tmux.WaitFor("HARBOUR  NORTH    QUAY")) << tmux.Screen();
 
   // OK on the control channel list form; the radio written.
-  ASSERT_TRUE(tmux.Click(text.form_ok)) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click(text.ok)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor(text.shared_heading, false)) << tmux.Screen();
   write_radio(tmux, text, true);
   if (HasFatalFailure()) return;

@@ -1,5 +1,6 @@
 // The words of the windows as the build makes them, in every language: a menu item names the
-// window it opens with the words of that window's title and of its help topic.
+// window it opens with the words of that window's title and of its help topic, and a button of
+// one label has one width wherever it stands.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,18 @@ std::string built(const std::string& name) { return std::string(KPV_LANGUAGE_DIR
 // the file has no such window.
 OBJECT_RECORD window_record(const std::string& language, const std::string& name) {
   return read_file_window(built("w_dealer." + language), name);
+}
+
+// The names of the windows of a built window file.
+std::vector<std::string> window_names(const std::string& language) {
+  C_DATA_FILE file(built("w_dealer." + language));
+  std::vector<std::string> names;
+  if (file.Error() || file.ChDir("~UIW_WINDOW") != 0) return names;
+  std::string name;
+  for (bool more = file.FindFirst("*", name); more; more = file.FindNext(name)) {
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  return names;
 }
 
 // The title of every help topic of a language by its context number.
@@ -145,6 +158,30 @@ const OTHER_WORDS kOtherWords[] = {
     {"WFM_WRITE_ALL", true, true, "Write > Complete image names the part; the complete image's topic is the transfer window's own"},
 };
 
+// Buttons that stand in a column (or grid) of buttons as wide as the widest of them, and so are
+// wider than their label elsewhere.
+struct COLUMN_BUTTONS {
+  const char* window;
+  std::set<std::string> buttons;
+  const char* why;
+};
+const COLUMN_BUTTONS kColumnButtons[] = {
+    {"W_ADDRESS_BOOK", {"BTN_ADD", "BTN_INSERT", "BTN_DELETE"}, "the column beside the table, as wide as Remove empty"},
+    {"W_SDEF_CHAR", {"BTN_DELETE", "BTN_CLOSE", "BTN_HELP"}, "two columns of buttons, as wide as < Previous"},
+    {"W_FILE_OPEN", {"BTN_OK", "BTN_HELP"}, "the column below the lists, as wide as Cancel"},
+    {"W_FILE_SAVE", {"BTN_OK", "BTN_HELP"}, "the column below the lists, as wide as Cancel"},
+    {"W_OPTION_BOARD_FILE_OPEN", {"BTN_OK", "BTN_HELP"}, "the column below the lists, as wide as Cancel"},
+};
+
+bool in_column(const std::string& window, const std::string& button) {
+  for (const COLUMN_BUTTONS& column : kColumnButtons) {
+    if (window == column.window && column.buttons.count(button)) return true;
+  }
+  return false;
+}
+
+int width_of(const OBJECT_RECORD& object) { return object.right - object.left + 1; }
+
 }  // namespace
 
 TEST(WindowWords, RulesOfTheWords) {
@@ -215,5 +252,85 @@ TEST(WindowWords, AMenuItemNamesItsWindowAsTheWindowAndItsTopicDo) {
   for (const OTHER_WORDS& o : kOtherWords) {
     EXPECT_EQ(other_words_needed.count(std::string(o.item) + " title"), o.title ? 1u : 0u) << o.item << ": " << o.why;
     EXPECT_EQ(other_words_needed.count(std::string(o.item) + " topic"), o.topic ? 1u : 0u) << o.item << ": " << o.why;
+  }
+}
+
+TEST(WindowWords, AButtonOfOneLabelHasOneWidthAndOneLabelInEachLanguage) {
+  struct BUTTON_SEEN {
+    std::string window, id;
+    int left = 0, top = 0;
+    std::map<std::string, int> width;          // by language
+    std::map<std::string, std::string> label;  // by language
+  };
+  std::vector<BUTTON_SEEN> seen;
+  const std::vector<std::string> names = window_names("en");
+  ASSERT_GT(names.size(), 60u);
+  for (const std::string& name : names) {
+    std::map<std::string, BUTTON_SEEN> of_window;
+    for (const char* language : kLanguages) {
+      // The command buttons: those that carry a value, not the choices of a radio group or list.
+      walk(window_record(language, name), [&](const OBJECT_RECORD& button, const OBJECT_RECORD& parent) {
+        if (button.class_number != ID::BUTTON || button.value == 0 || parent.class_number == ID::GROUP ||
+            parent.class_number == ID::VT_LIST) {
+          return;
+        }
+        BUTTON_SEEN& b = of_window[button.string_id];
+        b.window = name;
+        b.id = button.string_id;
+        b.left = button.left;
+        b.top = button.top;
+        b.width[language] = width_of(button);
+        b.label[language] = ui_to_utf8(button.text);
+      });
+    }
+    for (const auto& [id, b] : of_window) seen.push_back(b);
+  }
+  ASSERT_GT(seen.size(), 200u);
+
+  std::map<std::string, std::set<std::string>> chinese_of;                  // English label: Chinese labels
+  std::map<std::string, std::map<std::string, std::set<int>>> widths_of;  // language, label: widths
+  for (const BUTTON_SEEN& b : seen) {
+    SCOPED_TRACE(b.window + " " + b.id);
+    ASSERT_EQ(b.label.size(), 2u) << "a button in one language only";
+    chinese_of[b.label.at("en")].insert(b.label.at("ch"));
+    if (in_column(b.window, b.id)) {
+      // As wide as every button of its column: those of its left edge, each at most two lines
+      // from the next.
+      std::set<int> lines = {b.top};
+      for (bool grown = true; grown;) {
+        grown = false;
+        for (const BUTTON_SEEN& other : seen) {
+          if (other.window != b.window || other.left != b.left || lines.count(other.top)) continue;
+          if (lines.lower_bound(other.top - 2) == lines.upper_bound(other.top + 2)) continue;
+          EXPECT_EQ(other.width, b.width) << other.id;
+          lines.insert(other.top);
+          grown = true;
+        }
+      }
+      EXPECT_GT(lines.size(), 2u) << "a column of three buttons at least";
+      continue;
+    }
+    for (const char* language : kLanguages) widths_of[language][b.label.at(language)].insert(b.width.at(language));
+  }
+  for (const auto& [english, chinese] : chinese_of) {
+    EXPECT_EQ(chinese.size(), 1u) << english << " is " << *chinese.begin() << " and " << *chinese.rbegin();
+  }
+  for (const auto& [language, labels] : widths_of) {
+    for (const auto& [label, widths] : labels) {
+      if (widths.size() == 1) continue;
+      // Named: the windows where the label has another width than it has most often.
+      std::map<int, std::vector<std::string>> windows_of;
+      for (const BUTTON_SEEN& b : seen) {
+        if (b.label.at(language) == label && !in_column(b.window, b.id)) windows_of[b.width.at(language)].push_back(b.window);
+      }
+      int most = *widths.begin();
+      for (const auto& [width, windows] : windows_of) most = windows.size() > windows_of[most].size() ? width : most;
+      std::string where;
+      for (const auto& [width, windows] : windows_of) {
+        if (width == most) continue;
+        for (const std::string& window : windows) where += " " + window + ":" + std::to_string(width);
+      }
+      ADD_FAILURE() << language << " [" << label << "] is " << most << " cells wide but in" << where;
+    }
   }
 }
