@@ -8,6 +8,7 @@
 #include "services/messages.h"
 #include "forms/field_rules.h"
 #include "forms/form_host.h"
+#include "forms/frequency_text.h"
 #include "forms/table_widget.h"
 #include "kit/combo_box.h"
 #include "kit/group.h"
@@ -341,14 +342,11 @@ C_FREQUENCY_EDITOR::C_FREQUENCY_EDITOR(C_FIELD_INFO& entry, bool display_now) {
   if (display_now) Display(entry);
 }
 
-void C_FREQUENCY_EDITOR::Show(C_FIELD_INFO& entry, int value) { show_number(entry, value / 1000000.0); }
+void C_FREQUENCY_EDITOR::Show(C_FIELD_INFO& entry, int value) { show_frequency(value_widget(entry), value); }
 
 bool C_FREQUENCY_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
   const auto [minimum, maximum, step] = Range(entry);
-  texts.minimum = format("%.3f MHz", minimum / 1e6);
-  texts.maximum = format("%.3f MHz", maximum / 1e6);
-  texts.step = step >= 1 ? format("%.3f KHz", step / 1000.0) : "";
-  texts.step_named = step >= 1;
+  texts = frequency_range_texts(minimum, maximum, step);
   return true;
 }
 
@@ -363,7 +361,8 @@ int C_FREQUENCY_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_IN
   const int status = TestShown(entry, value);
   if (Accepted(status) || status == STATUS_OFF_STEP) {
     Store(object, entry, value);
-    if (status == STATUS_OFF_STEP) Display(entry);
+    // The field shows what was kept (a value off the grid rounded to it) as every frequency shows.
+    Display(entry);
   }
   Conclude(Accepted(status) || status == STATUS_OFF_STEP, status, ccode, entry);
   return status;

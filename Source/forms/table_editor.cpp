@@ -7,6 +7,7 @@
 
 #include "forms/data_window.h"
 #include "forms/form_host.h"
+#include "forms/frequency_text.h"
 #include "forms/scalar_editors.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
@@ -320,7 +321,7 @@ int C_TABLE_EDITOR::LoadRow(UI_WINDOW_OBJECT* record, int row, C_FIELD_INFO& ent
         break;
       }
       case FIELD_KIND::FREQUENCY:
-        show_number(child, rows->GetCellValue(row, c) / 1e6);
+        show_frequency(child, rows->GetCellValue(row, c));
         break;
       case FIELD_KIND::CHOICE:
         show_choice(child, field == FIELD::ROUTING_ADDRESS && routing_address_preset >= 0 ? routing_address_preset
@@ -378,10 +379,7 @@ void C_TABLE_EDITOR::ColumnRange(const C_FIELD_INFO& column, int row, C_FIELD_IN
     case FIELD_KIND::CHOICE:
       break;
     case FIELD_KIND::FREQUENCY:
-      if (minimum >= 0) *texts[0] = printed("%.5f MHz", minimum / 1e6);
-      if (maximum >= 0) *texts[1] = printed("%.5f MHz", maximum / 1e6);
-      if (step >= 0) *texts[2] = "5 / 6.25 KHz";
-      range.texts.step_named = step >= 0;
+      range.texts = frequency_range_texts(minimum, maximum, step);
       break;
     case FIELD_KIND::FIXED_POINT: {
       const double divisor = table_column_divisor(column.field_number);
@@ -430,8 +428,8 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
   if (!cell) return STATUS_VALID;
   const long old = column.kind == FIELD_KIND::TEXT ? 0 : rows->GetCellValue(r, c);
   // Frequencies and fixed-point values may lie off their grid: the item then keeps the value of
-  // the grid it rounds to, and the widget shows what was kept.
-  const auto store_on_grid = [&](long value, double divisor) {
+  // the grid it rounds to. Answers the value kept.
+  const auto store_on_grid = [&](long value) {
     status = TestCell(widget, column, value, entry);
     if (stored(status) || status == STATUS_OFF_STEP) {
       rows->SetCellValue(static_cast<int>(value), r, c);
@@ -441,7 +439,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
       value = old;
       refused = true;
     }
-    if (!stored(status)) show_number(widget, static_cast<double>(value) / divisor);
+    return value;
   };
   switch (column.kind) {
     case FIELD_KIND::INTEGER: {
@@ -494,8 +492,8 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
     case FIELD_KIND::FREQUENCY: {
       double megahertz = 0;
       const long value = entered_number(widget, megahertz) ? entered_hertz(megahertz) : REFUSED_ENTRY;
-      if (leaving && value == old) break;
-      store_on_grid(value, 1e6);
+      // The cell shows what it kept as every frequency shows, also an entry of the same value.
+      show_frequency(widget, leaving && value == old ? old : store_on_grid(value));
       break;
     }
     case FIELD_KIND::CHOICE: {
@@ -537,7 +535,8 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
         if (scaled >= INT_MIN && scaled <= INT_MAX && scaled == std::trunc(scaled)) value = static_cast<long>(scaled);
       }
       if (leaving && value == old) break;
-      store_on_grid(value, divisor);
+      const long kept = store_on_grid(value);
+      if (!stored(status)) show_number(widget, static_cast<double>(kept) / divisor);
       break;
     }
     default:

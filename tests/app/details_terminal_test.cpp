@@ -153,21 +153,21 @@ TEST_P(DetailsTerminal, AChannelChangedInItsDetailsReachesTheRadio) {
   ASSERT_TRUE(tmux.WaitFor("MAP27")) << tmux.Screen();
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor(text.channel_list)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor("412.5      ")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("412.50000  ")) << tmux.Screen();
 
   // The second channel, its details: the transmit frequency changed, then Cancel.
   tmux.Keys("Down");
   ASSERT_TRUE(tmux.Click(text.details_button)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor(text.second_entry)) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("SOUTH"), std::string::npos) << tmux.Screen();
-  tmux.Keys("Tab Tab Tab End BSpace BSpace BSpace BSpace BSpace");
+  tmux.Keys("Tab Tab Tab End BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
   tmux.Keys("-l 413");
   tmux.Keys("Tab");
-  ASSERT_TRUE(tmux.WaitFor("413        ")) << tmux.Screen();
-  EXPECT_NE(line_with(tmux.Screen(), " 2   2 ").find("413        "), std::string::npos) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("413.00000  ")) << tmux.Screen();
+  EXPECT_NE(line_with(tmux.Screen(), " 2   2 ").find("413.00000  "), std::string::npos) << tmux.Screen();
   tmux.Keys("Escape");
   ASSERT_TRUE(tmux.WaitFor(text.details_title, false)) << tmux.Screen();
-  ASSERT_TRUE(tmux.WaitFor("413        ", false)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("413.00000  ", false)) << tmux.Screen();
 
   // Again: the alias, the receive frequency and the power, OK. F1 on the alias shows its help;
   // Escape goes back to it.
@@ -179,7 +179,7 @@ TEST_P(DetailsTerminal, AChannelChangedInItsDetailsReachesTheRadio) {
   ASSERT_TRUE(tmux.WaitFor(text.alias_help, false)) << tmux.Screen();
   tmux.Keys("End BSpace BSpace BSpace BSpace BSpace");
   tmux.Keys("-l WEST");
-  tmux.Keys("Tab End BSpace BSpace BSpace BSpace BSpace");
+  tmux.Keys("Tab End BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
   tmux.Keys("-l 415.0075");
   tmux.Keys("Tab Tab Tab Enter");  // the power list opens
   tmux.Keys("Down Enter");
@@ -187,7 +187,7 @@ TEST_P(DetailsTerminal, AChannelChangedInItsDetailsReachesTheRadio) {
   {
     const std::string screen = tmux.Screen();
     EXPECT_NE(screen.find("WEST"), std::string::npos) << screen;
-    EXPECT_NE(line_with(screen, " 2   2 ").find("415.0075"), std::string::npos) << screen;
+    EXPECT_NE(line_with(screen, " 2   2 ").find("415.00750"), std::string::npos) << screen;
   }
   // Over the tone, option and check-box fields to OK.
   tmux.Keys("Tab Tab Tab Tab Tab Tab Tab Tab Enter");
@@ -195,9 +195,9 @@ TEST_P(DetailsTerminal, AChannelChangedInItsDetailsReachesTheRadio) {
   {
     const std::string screen = tmux.Screen();
     const std::string second = line_with(screen, " 2   2 ");
-    EXPECT_NE(second.find("415.0075"), std::string::npos) << screen;
-    EXPECT_NE(second.find("412.5"), std::string::npos) << screen;
-    EXPECT_NE(line_with(screen, " 1   1 ").find("410        "), std::string::npos) << screen;
+    EXPECT_NE(second.find("415.00750"), std::string::npos) << screen;
+    EXPECT_NE(second.find("412.50000"), std::string::npos) << screen;
+    EXPECT_NE(line_with(screen, " 1   1 ").find("410.00000  "), std::string::npos) << screen;
   }
   // OK on the conventional personality form.
   ASSERT_TRUE(tmux.Click(text.ok_button)) << tmux.Screen();

@@ -192,8 +192,8 @@ TEST(ConvDetails, OpensOnTheFormsCurrentChannelAndShowsItsCells) {
   const SHOWN fields[] = {
       {FIELD::DCONV_PERS_CHANNEL_NUMBER, integer, "11", "14"},
       {FIELD::DCONV_CHAN_ALIAS, text, "NORTH", "ABCDEFGHIJKLMN"},
-      {FIELD::DCONV_PERS_RX, frequency, "410", "410.0375"},
-      {FIELD::DCONV_PERS_TX, frequency, "420", "420.0375"},
+      {FIELD::DCONV_PERS_RX, frequency, "410.00000", "410.03750"},
+      {FIELD::DCONV_PERS_TX, frequency, "420.00000", "420.03750"},
       {FIELD::DCONV_PERS_CHAN_SPACE, choice, "WFB_0", "WFB_3"},
       {FIELD::DCONV_PERS_TX_POWER, choice, "WFB_0", "WFB_1"},
       {FIELD::DCONV_PERS_RX_PL, choice, "WFB_1", "WFB_7"},
@@ -353,9 +353,9 @@ TEST(ConvDetails, EachFieldEditsTheCellOfItsRowAlone) {
   }
 }
 
-// Entering a field shows the range of its cell; a choice shows none. A range names its step, and
-// one without a step (a channel's frequency may lie on any of the spacings) shows no "Step:"; the
-// line without a range keeps its labels.
+// Entering a field shows the range of its cell; a choice shows none. A range names its step (a
+// channel's frequency the spacings it may lie on); the line without a range keeps its labels, and a
+// range without a step shows no "Step:".
 TEST(ConvDetails, EnteringAFieldShowsItsCellsRange) {
   struct CASE {
     int field;
@@ -366,9 +366,9 @@ TEST(ConvDetails, EnteringAFieldShowsItsCellsRange) {
   };
   const CASE cases[] = {
       {FIELD::DCONV_PERS_CHANNEL_NUMBER, "1", "99", "1", true},
-      {FIELD::DCONV_PERS_RX, "403.000 MHz", "470.000 MHz", "", false},
+      {FIELD::DCONV_PERS_RX, "403.00000 MHz", "470.00000 MHz", "5/6.25/7.5 kHz", true},
       {FIELD::DCONV_PERS_CHAN_SPACE, "", "", "", true},
-      {FIELD::DCONV_PERS_TX, "403.000 MHz", "470.000 MHz", "", false},
+      {FIELD::DCONV_PERS_TX, "403.00000 MHz", "470.00000 MHz", "5/6.25/7.5 kHz", true},
       {FIELD::DCONV_PERS_CHANNEL_NUMBER, "1", "99", "1", true},
   };
   DETAILS_KIT forms;
@@ -385,6 +385,12 @@ TEST(ConvDetails, EnteringAFieldShowsItsCellsRange) {
     EXPECT_NE(line.find("Min:"), std::string::npos) << line;
     EXPECT_EQ(line.find("Step:") != std::string::npos, c.step_label) << line;
   }
+  // None of the window's fields has a range without a step; one that had would show no label.
+  show_range_prompts(field(FIELD::DCONV_PERS_CHANNEL_NUMBER).bound_object, "1", "99", "");
+  forms.kit.Run();
+  const std::string line = forms.kit.Line(details->FindChild("WFP_STEP")->ScreenRegion().top);
+  EXPECT_NE(line.find("Max:"), std::string::npos) << line;
+  EXPECT_EQ(line.find("Step:"), std::string::npos) << line;
 }
 
 // An entry the form's list refuses is reported as the column it was typed in, with the column's
@@ -396,8 +402,8 @@ TEST(ConvDetails, AnEntryTheFormsListRefusesNamesItsColumnAndRange) {
     const char* range;  // the line the report adds
   };
   const CASE cases[] = {
-      {FIELD::CONV_PERS_RX, "999", "M310 403.00000 MHz..470.00000 MHz"},
-      {FIELD::CONV_PERS_TX, "870.5", "M310 403.00000 MHz..470.00000 MHz"},
+      {FIELD::CONV_PERS_RX, "999", "M311 403.00000 MHz..470.00000 MHz/5/6.25/7.5 kHz"},
+      {FIELD::CONV_PERS_TX, "870.5", "M311 403.00000 MHz..470.00000 MHz/5/6.25/7.5 kHz"},
       {FIELD::CONV_PERS_CHANNEL_NUMBER, "100", "M310 1..99"},
   };
   for (const CASE& c : cases) {
@@ -702,10 +708,11 @@ TEST(ConvDetails, AnEntryIsKeptWhenACheckBoxIsClickedBeforeItIsFinished) {
     int field;
     const char* typed;
     int box;
+    const char* shown;  // the entry as the field shows it once taken
   };
   const CASE cases[] = {
-      {FIELD::DCONV_CHAN_ALIAS, "DEPOT", FIELD::DCONV_PERS_MONITOR},
-      {FIELD::DCONV_PERS_RX, "411", FIELD::DCONV_PERS_DATA_CHANNEL},
+      {FIELD::DCONV_CHAN_ALIAS, "DEPOT", FIELD::DCONV_PERS_MONITOR, "DEPOT"},
+      {FIELD::DCONV_PERS_RX, "411", FIELD::DCONV_PERS_DATA_CHANNEL, "411.00000"},
   };
   constexpr int ROW = 1;
   for (const CASE& c : cases) {
@@ -725,6 +732,6 @@ TEST(ConvDetails, AnEntryIsKeptWhenACheckBoxIsClickedBeforeItIsFinished) {
     } else {
       EXPECT_EQ(channels().GetCellValue(ROW, column(c.field)), 411000000);
     }
-    EXPECT_EQ(shown(c.field), c.typed);
+    EXPECT_EQ(shown(c.field), c.shown);
   }
 }

@@ -84,6 +84,8 @@ TEST_F(EditorTest, ARefusalNamesTheRangeTheRangeLineShows) {
       {W_CALL_TIMERS, FIELD::CLIM, "99:99", "M310 00:01..13:00", {"00:01", "13:00", "00:01"}},
       {W_COMMON_RADIO_PARAMETERS, FIELD::CALL_BUTTON_DELAY, "1.3", "M311 0.00..5.00/0.25", {"0.00", "5.00", "0.25"}},
       {W_CONFIG_BYTES, FIELD::RADIO_CONFIG_BYTE1_4A, "0g", "M310 00..FF", {"00", "FF", "01"}},
+      {W_MPT_NETWORK_SPECIFIC_4, FIELD::RX_BASE_FREQ, "1500", "M311 0.00000 MHz..1000.00000 MHz/1.25 kHz",
+       {"0.00000 MHz", "1000.00000 MHz", "1.25 kHz"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(find_field_by_number(c.field).name);

@@ -1,0 +1,20 @@
+#pragma once
+// A frequency as the forms show it, the same in a field, in a table cell and on the range line:
+// in MHz with five decimals ("403.01250"). Every frequency the radio keeps lies on a 1.25 kHz grid,
+// which five decimals show exactly, so a column of frequencies lines up and one entry never shows
+// fewer digits than the next. A value with single hertz (only a damaged image holds one) shows its
+// sixth decimal too, so that it is seen as it is stored. The range line adds the unit and names
+// the step: the item's own in kHz ("1.25 kHz"), or, for a channel's frequency, which has no step of
+// its own, the channel spacings it may lie on ("5/6.25/7.5 kHz").
+
+#include <string>
+
+#include "forms/field_editor.h"
+
+// The value shown in a field or a cell: "403.01250", "-0.00125".
+std::string frequency_text(long long hertz);
+// The range line's texts of a frequency item's range (min, max and step in Hz; a step below one
+// for a channel's frequency).
+FIELD_RANGE_TEXTS frequency_range_texts(long long minimum, long long maximum, int step);
+// Shows a frequency in a number widget (nothing for another object).
+void show_frequency(UI_WINDOW_OBJECT* widget, long long hertz);
