@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
+#include <limits>
+#include <string_view>
 #include <vector>
 
 #include "platform/directory.h"
@@ -28,15 +30,27 @@ bool cannot_be_unnamed(int error) { return error == EOPNOTSUPP || error == EISDI
 
 constexpr const char* TEMPORARY_PREFIX = ".~kpv";
 
-// The process that wrote a temporary file of this program, from its name; 0 for another name.
+// The name of a temporary file of a process, without its directory: the prefix, the process
+// number, "-" and the number of the name among those a save tries.
+std::string temporary_name(long process, int n) {
+  return TEMPORARY_PREFIX + std::to_string(process) + "-" + std::to_string(n);
+}
+
+// The process that wrote a temporary file of this program, from its name; 0 for any other name.
+// Only a name exactly as temporary_name makes it counts, so that a file of the user's that merely
+// looks like one (".~kpv4000000-notes") is never taken for a leftover.
 long temporary_writer(const std::string& name) {
-  const std::string prefix = TEMPORARY_PREFIX;
+  const std::string_view prefix = TEMPORARY_PREFIX;
   if (name.compare(0, prefix.size(), prefix) != 0) return 0;
-  const char* digits = name.c_str() + prefix.size();
-  char* end = nullptr;
-  const long process = std::strtol(digits, &end, 10);
-  if (end == digits || *end != '-' || process <= 0) return 0;
-  return process;
+  const char* const end = name.data() + name.size();
+  long process = 0;
+  int n = 0;
+  const auto [dash, process_error] = std::from_chars(name.data() + prefix.size(), end, process);
+  if (process_error != std::errc() || dash == end || *dash != '-') return 0;
+  const auto [after, n_error] = std::from_chars(dash + 1, end, n);
+  if (n_error != std::errc() || after != end) return 0;
+  if (process <= 0 || process > std::numeric_limits<pid_t>::max() || n < 0 || n >= MAX_TEMPORARY_NAMES) return 0;
+  return name == temporary_name(process, n) ? process : 0;  // written without leading zeros
 }
 
 // Removes the temporary files in the directory whose writers are gone: a save killed before its
@@ -139,7 +153,7 @@ class C_TEMPORARY_FILE {
 }  // namespace
 
 std::string temporary_file_name(const std::string& target, int n) {
-  return join_path(directory_of(target), TEMPORARY_PREFIX + std::to_string(getpid()) + "-" + std::to_string(n));
+  return join_path(directory_of(target), temporary_name(getpid(), n));
 }
 
 SAVE_RESULT replace_file_contents(FILE_SYSTEM& fs, const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -215,20 +215,45 @@ TEST_F(FileSystemTest, TakenTemporaryNamesAreSkippedAndLeftAlone) {
 }
 
 // A temporary file of this program whose writer is gone is removed by the next save into its
-// directory; one of a process still running, and other names, are left alone.
+// directory; one of a process still running, and every other name, are left alone: only a name of
+// exactly the shape the program makes counts, however much a file of the user's looks like one.
 TEST_F(FileSystemTest, StaleTemporaryFilesOfWritersThatAreGoneAreRemoved) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) _exit(0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  const std::string gone = ".~kpv" + std::to_string(child) + "-3";
-  const std::string running = ".~kpv1-0";  // the first process never ends
-  for (const std::string& name : {gone, running, std::string(".~kpvx-1"), std::string("notes.~kpv0")}) {
+  const std::string gone = std::to_string(child);
+  const std::string leftovers[] = {".~kpv" + gone + "-3", ".~kpv" + gone + "-0", ".~kpv" + gone + "-999"};
+  const std::string kept[] = {
+      ".~kpv1-0",  // the first process never ends
+      ".~kpvx-1",
+      "notes.~kpv0",
+      ".~kpv4000000-notes",  // a user's file
+      ".~kpv" + gone + "-notes",
+      ".~kpv" + gone + "-3.bak",
+      ".~kpv" + gone + "-",
+      ".~kpv" + gone,
+      ".~kpv" + gone + "-03",  // numbers the program never writes with leading zeros
+      ".~kpv0" + gone + "-3",
+      ".~kpv+" + gone + "-3",
+      ".~kpv " + gone + "-3",
+      ".~kpv" + gone + "-+3",
+      ".~kpv" + gone + "--3",
+      ".~kpv" + gone + "-1000",  // beyond the names a save tries
+      ".~kpv0-1",
+      ".~kpv-" + gone + "-1",
+      ".~kpv" + std::to_string(child + 4294967296LL) + "-1",  // no process number, though cut to 32 bits it is
+      ".~kpv99999999999999999999999-1",
+  };
+  std::set<std::string> expected{"fleet.rad"};
+  for (const std::string& name : leftovers) write_file(File(name), BYTES{7});
+  for (const std::string& name : kept) {
     write_file(File(name), BYTES{7});
+    expected.insert(name);
   }
   ASSERT_TRUE(replace_file_contents(posix_file_system(), File("fleet.rad"), NEW_CONTENTS).Ok());
-  EXPECT_EQ(names_in(directory_.Path()), (std::set<std::string>{"fleet.rad", running, ".~kpvx-1", "notes.~kpv0"}));
+  EXPECT_EQ(names_in(directory_.Path()), expected);
 }
 
 // A name of 255 bytes, the longest the file system takes, is saved, new and over an old file.
