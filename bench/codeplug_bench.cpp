@@ -69,7 +69,7 @@ namespace {
 
 class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
  public:
-  bool Present(const std::string&, const std::string&, bool) override { return true; }
+  bool Present(const std::string&, const std::string&, bool, bool) override { return true; }
 };
 
 // Gives every cell of a list a value the list takes: a cell that its list refuses (a value that

@@ -51,7 +51,7 @@ std::string file_name(int n) {
 // Message boxes answer at once: a benchmark has nobody to close them.
 class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
  public:
-  bool Present(const std::string&, const std::string&, bool) override {
+  bool Present(const std::string&, const std::string&, bool, bool) override {
     ++shown;
     return true;
   }

@@ -23,7 +23,7 @@ namespace {
 
 class C_QUIET_PRESENTER : public MESSAGE_PRESENTER {
  public:
-  bool Present(const std::string&, const std::string&, bool) override { return true; }
+  bool Present(const std::string&, const std::string&, bool, bool) override { return true; }
 };
 
 constexpr int BASE_FAMILY = 4;

@@ -94,7 +94,7 @@ void remember_directory(CONFIG_NOTICES& notices, const std::string& directory) {
 // True when the directory is there; else the user is told so.
 bool directory_there(const std::string& directory) {
   if (is_directory(directory)) return true;
-  message_box_format(MSG_NO_SUCH_DIRECTORY, 0, shown_name(directory));
+  message_box_format(MSG_NO_SUCH_DIRECTORY, 0, MSG_ARG::SystemText(directory));
   return false;
 }
 
@@ -104,8 +104,6 @@ std::string extension(const std::string& name) {
 }
 
 }  // namespace
-
-std::string shown_name(const std::string& name) { return ui_system_to_window_text(name); }
 
 bool path_fits(const std::string& path) {
   const PATH_LIMIT passed = path_limit_passed(path);

@@ -31,10 +31,6 @@ struct WINDOW_REQUEST;
 // data_directory.)
 extern std::string last_file_name;
 
-// A name of the file system as the kit shows it (the window file's encoding); characters that
-// have no form there show as "?".
-std::string shown_name(const std::string& name);
-
 // True when the file system can take the path of a file; else the user is told the limit that
 // it passes. A name is never cut to fit: what is written or read is what the user typed.
 bool path_fits(const std::string& path);

@@ -126,16 +126,12 @@ int conventional_rows() {
   return rows ? rows->GetRowCount() : 0;
 }
 
-// A text of the system (UTF-8) in the window file's encoding.
-std::string window_text_of(const std::string& utf8) { return ui_system_to_window_text(utf8); }
-
-// The spooler's reason within a message that ends its sentence: without its own full stop.
+// The spooler's reason within a message that ends its sentence: without its own full stop, in the
+// window file's encoding.
 std::string reason_text(std::string reason) {
   while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
-  return window_text_of(reason);
+  return ui_system_to_window_text(reason);
 }
-
-std::string error_text(int error) { return window_text_of(std::strerror(error)); }
 
 }  // namespace
 
@@ -436,14 +432,15 @@ C_PRINT_PROGRESS_WINDOW::C_PRINT_PROGRESS_WINDOW(const PRINT_REQUEST& request, C
   piecePrompt_ = FindChild("WFP_PRINT_PIECE");
   std::string missing;
   if (!pieces_.Open(missing)) {
-    message_box_format(MSG_MANUAL_NOT_OPENED, 0, missing);
+    message_box_format(MSG_MANUAL_NOT_OPENED, 0, MSG_ARG::SystemText(missing));
     failed = 1;
     return;
   }
   if (request_.toFile) {
     const std::string problem = print_file_problem(request_.fileName);
     if (!problem.empty()) {
-      message_box_format(MSG_PRINT_FILE_NOT_OPENED, 0, shown_name(request_.fileName), window_text_of(problem));
+      message_box_format(MSG_PRINT_FILE_NOT_OPENED, 0, MSG_ARG::SystemText(request_.fileName),
+                         MSG_ARG::SystemText(problem));
       failed = 1;
       return;
     }
@@ -572,7 +569,7 @@ void C_PRINT_PROGRESS_WINDOW::Finish(UI_JOB& job) {
   // A piece that could not be read leaves the section short: nothing of it is printed.
   if (!pieces_.Unreadable().empty()) {
     Release(job, true);
-    message_box_format(MSG_PRINT_NOT_READ, 0, shown_name(pieces_.Unreadable()));
+    message_box_format(MSG_PRINT_NOT_READ, 0, MSG_ARG::SystemText(pieces_.Unreadable()));
     return;
   }
   if (request_.toFile) {
@@ -581,9 +578,10 @@ void C_PRINT_PROGRESS_WINDOW::Finish(UI_JOB& job) {
         *app_.files, request_.fileName,
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (saved.Ok()) {
-      message_box_format(MSG_PRINT_WRITTEN, 0, shown_name(request_.fileName));
+      message_box_format(MSG_PRINT_WRITTEN, 0, MSG_ARG::SystemText(request_.fileName));
     } else {
-      message_box_format(MSG_PRINT_FILE_NOT_OPENED, 0, shown_name(request_.fileName), error_text(saved.error));
+      message_box_format(MSG_PRINT_FILE_NOT_OPENED, 0, MSG_ARG::SystemText(request_.fileName),
+                         MSG_ARG::SystemText(std::strerror(saved.error)));
     }
     return;
   }
@@ -598,9 +596,9 @@ void C_PRINT_PROGRESS_WINDOW::Finish(UI_JOB& job) {
   } else if (finished) {
     const int pages = output_.Pages();
     if (pages == 1) {
-      message_box_format(MSG_PRINT_SENT_PAGE, 0, shown_name(destination_));
+      message_box_format(MSG_PRINT_SENT_PAGE, 0, MSG_ARG::SystemText(destination_));
     } else {
-      message_box_format(MSG_PRINT_SENT_PAGES, 0, pages, shown_name(destination_));
+      message_box_format(MSG_PRINT_SENT_PAGES, 0, pages, MSG_ARG::SystemText(destination_));
     }
   }
 }

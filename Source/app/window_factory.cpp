@@ -91,10 +91,10 @@ bool window_never_opens(const C_APP_CONTEXT& context, int number) {
 void show_port_failure(int index, int error) {
   const std::string port = "COM" + std::to_string(index + 1) + " (" + comm_device_path(index + 1) + ")";
   if (error == 0) {
-    message_box_format(MSG_PORT_NOT_OPENED, 0, port);
+    message_box_format(MSG_PORT_NOT_OPENED, 0, MSG_ARG::SystemText(port));
   } else {
-    message_box_format(error == EACCES || error == EPERM ? MSG_PORT_DENIED : MSG_PORT_FAILED, 0, port,
-                       std::string(std::strerror(error)));
+    message_box_format(error == EACCES || error == EPERM ? MSG_PORT_DENIED : MSG_PORT_FAILED, 0,
+                       MSG_ARG::SystemText(port), MSG_ARG::SystemText(std::strerror(error)));
   }
 }
 

@@ -123,5 +123,5 @@ void UI_HEADLESS_DISPLAY::ModalStart(UI_WINDOW_OBJECT& window) {
   auto* box = dynamic_cast<UIW_MESSAGE_BOX*>(&window);
   if (!box) return;
   Refresh();
-  boxes.push_back({box->caption, box->message, box->okCancel, grid.Dump()});
+  boxes.push_back({box->caption, box->message, box->okCancel, grid.Dump(), box->systemText});
 }

@@ -83,6 +83,7 @@ class UI_HEADLESS_DISPLAY : public UI_DISPLAY {
     std::string caption, text;
     bool ok_cancel;
     std::string screen;  // the screen under the box
+    bool system_text;    // the text is a text of the system (UTF-8)
   };
   std::vector<BOX> boxes;
   int beeps = 0;

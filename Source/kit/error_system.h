@@ -13,11 +13,12 @@ class UI_ERROR_SYSTEM {
   virtual ~UI_ERROR_SYSTEM();
   UI_ERROR_SYSTEM(const UI_ERROR_SYSTEM&) = delete;
   UI_ERROR_SYSTEM& operator=(const UI_ERROR_SYSTEM&) = delete;
-  // Shows one box; answers true for OK (always for a box with OK alone).
-  virtual bool Present(const std::string& caption, const std::string& text, bool ok_cancel);
+  // Shows one box; answers true for OK (always for a box with OK alone). The text is a text of
+  // the system when system_text is set (see UIW_MESSAGE_BOX).
+  virtual bool Present(const std::string& caption, const std::string& text, bool ok_cancel, bool system_text);
   // Reports an error as the kit does: a box with OK alone or with OK and Cancel.
   bool ReportError(const std::string& caption, const std::string& text, bool ok_cancel) {
-    return Present(caption, text, ok_cancel);
+    return Present(caption, text, ok_cancel, false);
   }
   int boxes = 0;
 };

@@ -382,3 +382,16 @@ std::string ui_system_to_window_text(std::string_view text) {
 std::size_t ui_system_char_start(std::string_view text, std::size_t at) { return start_of(text, at, system_step); }
 
 int ui_system_text_width(std::string_view text) { return width_of(text, system_step); }
+
+std::string ui_system_shown_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const UI_SYSTEM_CHAR c = ui_system_char_at(text, at);
+    for (const char32_t shown : c.shown) {
+      if (shown != 0) ui_append_utf8(out, shown);
+    }
+    at += c.bytes;
+  }
+  return out;
+}

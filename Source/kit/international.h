@@ -91,6 +91,8 @@ UI_SYSTEM_CHAR ui_system_char_at(std::string_view text, std::size_t at);
 // The byte where the shown character that holds byte `at` starts.
 std::size_t ui_system_char_start(std::string_view text, std::size_t at);
 int ui_system_text_width(std::string_view text);
+// A system text as the terminal shows it, in UTF-8: what shows as '?' is '?'.
+std::string ui_system_shown_text(std::string_view text);
 // A system text in the window file's encoding, for a message that names it: each character that
 // has no CP936 form, and each byte that starts no UTF-8 character, becomes '?'.
 std::string ui_system_to_window_text(std::string_view text);

@@ -10,8 +10,13 @@
 #include "kit/screen.h"
 #include "kit/text.h"
 
-UIW_MESSAGE_BOX::UIW_MESSAGE_BOX(const std::string& caption_text, const std::string& message_text, bool ok_cancel)
-    : UIW_WINDOW(0, 0, 10, 5), caption(caption_text), message(message_text), okCancel(ok_cancel) {
+UIW_MESSAGE_BOX::UIW_MESSAGE_BOX(const std::string& caption_text, const std::string& message_text, bool ok_cancel,
+                                 bool system_text)
+    : UIW_WINDOW(0, 0, 10, 5),
+      caption(caption_text),
+      message(message_text),
+      okCancel(ok_cancel),
+      systemText(system_text) {
   const UI_REGION screen = ui_screen_grid().Bounds();
   const std::string ok_text = ui_kit_text("OK", "\xE7\xA1\xAE\xE5\xAE\x9A");
   const std::string cancel_text = ui_kit_text("Cancel", "\xE5\x8F\x96\xE6\xB6\x88");
@@ -19,11 +24,16 @@ UIW_MESSAGE_BOX::UIW_MESSAGE_BOX(const std::string& caption_text, const std::str
   const int cancel_width = ui_text_width(cancel_text) + 4;
   const int buttons = ok_width + (ok_cancel ? 2 + cancel_width : 0);
   // The text's own lines decide the width, up to 60 cells and what the screen holds.
+  const auto cells = [system_text](const std::string& line) {
+    return system_text ? ui_system_text_width(line) : ui_text_width(line);
+  };
   int text_width = 0;
-  for (const std::string& line : UIW_TEXT::Wrap(message, 60)) text_width = std::max(text_width, ui_text_width(line));
+  for (const std::string& line : UIW_TEXT::Wrap(message, 60, system_text)) {
+    text_width = std::max(text_width, cells(line));
+  }
   int width = std::max({ui_text_width(caption) + 2, buttons, text_width, 20});
   width = std::min(width, std::max(screen.Width() - 6, 10));
-  std::vector<std::string> lines = UIW_TEXT::Wrap(message, width);
+  std::vector<std::string> lines = UIW_TEXT::Wrap(message, width, system_text);
   const int most_lines = std::max(screen.Height() - 6, 1);
   if (static_cast<int>(lines.size()) > most_lines) lines.resize(static_cast<std::size_t>(most_lines));
   const int height = static_cast<int>(lines.size()) + 4;
@@ -36,6 +46,7 @@ UIW_MESSAGE_BOX::UIW_MESSAGE_BOX(const std::string& caption_text, const std::str
   for (std::size_t i = 0; i < lines.size(); ++i) {
     auto prompt = std::make_unique<UIW_PROMPT>();
     prompt->text = lines[i];
+    prompt->systemText = system_text;
     prompt->relative = {1, static_cast<int>(i), width, static_cast<int>(i)};
     Add(prompt.release());
   }

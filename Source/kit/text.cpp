@@ -28,9 +28,25 @@ bool opens(std::uint16_t code) {
   }
 }
 
-}  // namespace
+// One character of a text of the system as the line breaking sees it: its bytes and cells, and a
+// code of the window file's encoding for what decides a break (a space; a wide character, beside
+// which a line may end as Chinese text does; a closing or an opening mark).
+UI_CHAR system_break_char(std::string_view text, std::size_t at) {
+  const UI_SYSTEM_CHAR c = ui_system_char_at(text, at);
+  UI_CHAR shown{'x', static_cast<int>(c.bytes), c.width};
+  std::uint16_t code = 0;
+  if (c.bytes == 1) {
+    shown.code = static_cast<std::uint16_t>(c.shown[0]);  // ASCII, or '?' for a byte that is none
+  } else if (c.width == 2) {
+    constexpr std::uint16_t WIDE = 0xA3BF;  // a full-width character that neither opens nor closes
+    shown.code = ui_char_to_code(c.shown[0], code) && ui_double_byte_code(code) ? code : WIDE;
+  }
+  return shown;
+}
 
-std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
+// Breaks a text into lines; `read` answers the character at a byte.
+template <typename READ>
+std::vector<std::string> wrap(const std::string& text, int width, READ read) {
   std::vector<std::string> lines;
   width = std::max(width, 1);
   std::size_t start = 0;
@@ -44,7 +60,7 @@ std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
     UI_CHAR previous;  // the character before the one at i, within the line (i > line_start)
     int used = 0;
     for (std::size_t i = start; i < end;) {
-      const UI_CHAR c = ui_char_at(text, i);
+      const UI_CHAR c = read(text, i);
       if (i > line_start && (ui_double_byte_code(c.code) || ui_double_byte_code(previous.code)) && !closes(c.code) &&
           !opens(previous.code) && c.code != ' ' && previous.code != ' ') {
         cut_at = i;
@@ -63,11 +79,12 @@ std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
         lines.push_back(text.substr(line_start, cut - line_start));
         line_start = next;
         cut_at = std::string::npos;
-        if (next > i) {
-          i = next;
-          used = 0;
-        } else {
-          used = ui_text_width(std::string_view(text).substr(line_start, i - line_start));
+        used = 0;
+        if (next > i) i = next;
+        for (std::size_t at = line_start; at < i;) {  // what the new line holds before i
+          const UI_CHAR before = read(text, at);
+          used += before.width;
+          at += static_cast<std::size_t>(before.bytes);
         }
         continue;
       }
@@ -83,6 +100,12 @@ std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width) {
     start = end + 1;
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> UIW_TEXT::Wrap(const std::string& text, int width, bool system_text) {
+  return system_text ? wrap(text, width, system_break_char) : wrap(text, width, ui_char_at);
 }
 
 bool UIW_TEXT::HasScrollBar() const {

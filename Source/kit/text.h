@@ -20,8 +20,9 @@ class UIW_TEXT : public UI_WINDOW_OBJECT {
   bool ScrollInfo(int& position, int& total, int& shown) const override;
   void Scroll(int lines) override;
 
-  // The text broken into the lines shown at a width.
-  static std::vector<std::string> Wrap(const std::string& text, int width);
+  // The text broken into the lines shown at a width; a text of the system (UTF-8, see
+  // UI_WINDOW_OBJECT::systemText) when system_text is set.
+  static std::vector<std::string> Wrap(const std::string& text, int width, bool system_text = false);
   int FirstLine() const { return first_line_; }
 
  private:

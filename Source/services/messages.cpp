@@ -10,7 +10,7 @@ namespace {
 
 class STDERR_PRESENTER : public MESSAGE_PRESENTER {
  public:
-  bool Present(const std::string& caption, const std::string& text, bool) override {
+  bool Present(const std::string& caption, const std::string& text, bool, bool) override {
     std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
     return true;
   }
@@ -145,12 +145,20 @@ namespace {
 
 int show(const std::string& caption, int text, int ok_cancel, const MSG_ARG& v1, const MSG_ARG& v2) {
   if (!message_table) {
-    presenter->Present("", LANGUAGE_FILE_FALLBACK_TEXT, false);
+    presenter->Present("", LANGUAGE_FILE_FALLBACK_TEXT, false, false);
     return 1;
   }
-  const MSG_ARG values[] = {v1, v2};
-  const std::string body = format_message(message_text(text), values);
-  const bool ok = presenter->Present(caption, body, ok_cancel != 0);
+  // In a message that names a file the name keeps its characters: the message's own words and
+  // its other texts are converted to the system's instead.
+  const bool system_text = v1.IsSystemText() || v2.IsSystemText();
+  const auto shown = [system_text](const MSG_ARG& value) {
+    if (!system_text || !value.IsText() || value.IsSystemText()) return value;
+    return MSG_ARG::SystemText(message_table->SystemText(value.Text()));
+  };
+  const MSG_ARG values[] = {shown(v1), shown(v2)};
+  const std::string format = message_text(text);
+  const std::string body = format_message(system_text ? message_table->SystemText(format) : format, values);
+  const bool ok = presenter->Present(caption, body, ok_cancel != 0, system_text);
   return (ok || ok_cancel == 0) ? 1 : 0;  // a box with OK alone always answers OK
 }
 
@@ -165,6 +173,6 @@ int message_box_format(int text, int ok_cancel, const MSG_ARG& v1, const MSG_ARG
 }
 
 bool show_message_text(const std::string& text, bool ok_cancel) {
-  const bool ok = presenter->Present("", text.substr(0, MESSAGE_TEXT_LIMIT), ok_cancel);
+  const bool ok = presenter->Present("", text.substr(0, MESSAGE_TEXT_LIMIT), ok_cancel, false);
   return ok || !ok_cancel;
 }

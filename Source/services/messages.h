@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-// One value handed to a message text: a number, a text, or nothing.
+// One value handed to a message text: a number, a text, or nothing. A text is in the message
+// table's encoding, unless it is made a text of the system (SystemText).
 class MSG_ARG {
  public:
   MSG_ARG() = default;
@@ -19,9 +20,18 @@ class MSG_ARG {
   MSG_ARG(const char* s) : kind_(s ? TEXT : NONE), text_(s ? s : "") {}
   MSG_ARG(std::string s) : kind_(TEXT), text_(std::move(s)) {}
   MSG_ARG(std::string_view s) : kind_(TEXT), text_(s) {}
+  // A text of the system (UTF-8): the name of a file, a folder or a device as the system has it,
+  // or the system's own words about it. A message given one is shown in the system's characters,
+  // so that the name reads as it was typed, in any script.
+  static MSG_ARG SystemText(std::string s) {
+    MSG_ARG value(std::move(s));
+    value.system_ = true;
+    return value;
+  }
 
   bool IsNumber() const { return kind_ == NUMBER; }
   bool IsText() const { return kind_ == TEXT; }
+  bool IsSystemText() const { return kind_ == TEXT && system_; }
   bool IsNone() const { return kind_ == NONE; }
   long long Number() const { return number_; }
   const std::string& Text() const { return text_; }
@@ -31,6 +41,7 @@ class MSG_ARG {
   KIND kind_ = NONE;
   long long number_ = 0;
   std::string text_;
+  bool system_ = false;
 };
 
 // The longest text a message box shows; longer results are cut.
@@ -42,11 +53,13 @@ constexpr std::size_t MESSAGE_TEXT_LIMIT = 1023;
 std::string format_message(std::string_view format, std::span<const MSG_ARG> values);
 std::string format_message(std::string_view format, std::initializer_list<MSG_ARG> values);
 
-// What shows a box. Answers true when OK was pressed.
+// What shows a box. Answers true when OK was pressed. The caption is in the message table's
+// encoding; so is the text, unless system_text is set: then it is a text of the system (UTF-8),
+// as a message that names a file is.
 class MESSAGE_PRESENTER {
  public:
   virtual ~MESSAGE_PRESENTER() = default;
-  virtual bool Present(const std::string& caption, const std::string& text, bool ok_cancel) = 0;
+  virtual bool Present(const std::string& caption, const std::string& text, bool ok_cancel, bool system_text) = 0;
 };
 
 // Installs the presenter (null restores the default, which writes the text to standard error
@@ -59,6 +72,8 @@ class MESSAGE_TABLE {
   virtual ~MESSAGE_TABLE() = default;
   // The text of a message number, or null when the table has none.
   virtual const std::string* Find(int number) const = 0;
+  // A text in the table's encoding as a text of the system (UTF-8).
+  virtual std::string SystemText(const std::string& text) const = 0;
 };
 
 // Installs the message table (null: no table loaded). Answers the previous one.
@@ -73,7 +88,8 @@ std::string message_text(int number);
 
 // Shows the text of message `text` formatted with the two values, with the text of message
 // `title` as caption; OK and Cancel when ok_cancel is set. Answers 1 for OK, else 0. Without a
-// message table the fallback text is shown with OK alone.
+// message table the fallback text is shown with OK alone. A message given a text of the system
+// is shown as a text of the system, its own words and its other values converted.
 int message_box(int title, int text, int ok_cancel, const MSG_ARG& v1 = {}, const MSG_ARG& v2 = {});
 
 // The same with the system's default caption.

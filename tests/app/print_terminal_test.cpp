@@ -183,7 +183,7 @@ TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
   ASSERT_TRUE(tmux.Click(">")) << tmux.Screen();
   open_print_window(tmux);
   if (HasFatalFailure()) return;
-  const std::string name = "Ελλάδα ไทย.txt";
+  const std::string name = "Ελλάδα กรุงเทพฯ 数据.txt";  // a letter with a mark, wide characters
   tmux.Keys("Tab Space Tab");
   tmux.Keys("-l '" + name + "'");
   tmux.Keys("Enter");
@@ -197,8 +197,8 @@ TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
   ASSERT_TRUE(tmux.WaitFor("Personality forms")) << tmux.Screen();
   ASSERT_TRUE(tmux.Click("Personality forms")) << tmux.Screen();
   tmux.Keys("Tab Tab Enter");
-  // (A message shows the name in the language file's characters: those it lacks as "?".)
-  ASSERT_TRUE(tmux.WaitFor("Written to " + dir.File(""))) << tmux.Screen();
+  // The message names the file as it was typed.
+  ASSERT_TRUE(tmux.WaitFor("Written to " + dir.File(name) + ".")) << tmux.Screen();
   EXPECT_TRUE(fs::is_regular_file(dir.File(name)));
   const std::string text = read_whole_file(dir.File(name));
   EXPECT_EQ(text.rfind("Radio programming data\n\n\nWindow                                  Conventional personality\n", 0), 0u)

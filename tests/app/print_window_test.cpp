@@ -376,7 +376,7 @@ TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
   window->header->SetText("Workshop 3");
   f.Run({UI_EVENT(CMD_OK)});
   EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_WRITTEN),
-                                                               {MSG_ARG(shown_name(f.dir.File("network.txt")))})});
+                                                               {f.dir.File("network.txt")})});
   EXPECT_EQ(read_file(f.dir.File("network.txt")), expected);
   EXPECT_EQ(ui_window_manager->First(), main_window);  // both windows closed
 
@@ -400,7 +400,7 @@ TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
     print_through_window(f, {PRINT_SECTION::NETWORK, true, c.file, {}});
     f.context.files = &posix_file_system();
     EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_FILE_NOT_OPENED),
-                                                                 {MSG_ARG(shown_name(c.file)), MSG_ARG(std::strerror(c.error))})});
+                                                                 {c.file, std::strerror(c.error)})});
   }
   EXPECT_EQ(read_file(f.dir.File("old.txt")), old_text);
   // Cancel pressed before the printing is through: the old file stays.
@@ -609,7 +609,7 @@ TEST_F(PrintTest, TheFileIsWrittenUnderTheNameTypedOrNotAtAll) {
     }
     if (c.message.empty()) {
       const std::string path = f.dir.File(c.typed);
-      EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_WRITTEN), {MSG_ARG(shown_name(path))})});
+      EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_WRITTEN), {path})});
       EXPECT_EQ(added, std::set<std::string>{c.typed});
       EXPECT_EQ(read_file(path).rfind("Radio programming data\n", 0), 0u);
       EXPECT_EQ(ui_window_manager->First(), main_window);
@@ -744,7 +744,8 @@ TEST(PrintSpooler, AChineseSectionComesOutOfThePrinterWhole) {
   RECORDED_SYSTEM_PRINTER printer(f.context);
   print_through_window(f, {PRINT_SECTION::NETWORK, false, {}, window_text("第三车间")});
   const int pages = count_of(printer.sent, "\f") + 1;
-  EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_PRINT_SENT_PAGES),
+  // The message names the printer as the system does: its words in the system's characters.
+  EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(ui_to_utf8(message_text(MSG_PRINT_SENT_PAGES)),
                                                                {MSG_ARG(pages), MSG_ARG(server.Queue())})});
   ASSERT_TRUE(server.WaitForIdle()) << server.Failure();
   const auto pdfs = server.Pdfs();

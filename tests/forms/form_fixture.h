@@ -60,14 +60,14 @@ inline std::vector<int> form_numbers() {
 class C_RANGE_AT_REPORT : public C_SCRIPTED_PRESENTER {
  public:
   explicit C_RANGE_AT_REPORT(UI_WINDOW_OBJECT* window) : window_(window) {}
-  bool Present(const std::string& caption, const std::string& text, bool ok_cancel) override {
+  bool Present(const std::string& caption, const std::string& text, bool ok_cancel, bool system_text) override {
     std::vector<std::string> range;
     for (const char* id : {"WFP_MIN", "WFP_MAX", "WFP_STEP"}) {
       const UI_WINDOW_OBJECT* prompt = window_->FindChild(id);
       range.push_back(prompt ? prompt->Text() : "(none)");
     }
     ranges.push_back(range);
-    return C_SCRIPTED_PRESENTER::Present(caption, text, ok_cancel);
+    return C_SCRIPTED_PRESENTER::Present(caption, text, ok_cancel, system_text);
   }
   std::vector<std::vector<std::string>> ranges;
 

@@ -72,7 +72,7 @@ struct FIELD_KIT : HEADLESS_KIT {
 // An error reporter that keeps the texts it is given.
 class C_KEPT_ERRORS : public UI_ERROR_SYSTEM {
  public:
-  bool Present(const std::string&, const std::string& text, bool) override {
+  bool Present(const std::string&, const std::string& text, bool, bool) override {
     texts.push_back(ui_to_utf8(text));
     return true;
   }

@@ -475,7 +475,7 @@ TEST(KitDispatch, ButtonsAndMenusSendTheirValues) {
 TEST(KitDisplay, HeadlessScreenShowsWindowsAndChineseTexts) {
   HEADLESS_KIT kit;
   std::string title;
-  ASSERT_TRUE(ui_utf8_to_cp936("\xE7\x94\xB5\xE5\x8F\xB0 Radio", title));  // "电台 Radio"
+  ASSERT_TRUE(ui_utf8_to_cp936("\xE7\x94\xB5\xE5\x8F\xB0 Radio", title));  // "\u7535\u53F0 Radio"
   EXPECT_EQ(title.size(), 10u);
   EXPECT_EQ(ui_text_width(title), 10);
   EXPECT_EQ(ui_to_utf8(title), "\xE7\x94\xB5\xE5\x8F\xB0 Radio");
@@ -503,13 +503,27 @@ TEST(KitErrorSystem, BoxesGoToTheDisplayWithABeep) {
   HEADLESS_KIT kit;
   UI_ERROR_SYSTEM reporter;
   kit.display->answers = {false};
-  EXPECT_FALSE(reporter.Present("Caption", "Leave?", true));
-  EXPECT_TRUE(reporter.Present("", "Only OK", false));  // Cancel cannot be the answer of an OK box
+  EXPECT_FALSE(reporter.Present("Caption", "Leave?", true, false));
+  EXPECT_TRUE(reporter.Present("", "Only OK", false, false));  // Cancel cannot be the answer of an OK box
   ASSERT_EQ(kit.display->boxes.size(), 2u);
   EXPECT_EQ(kit.display->boxes[0].caption, "Caption");
   EXPECT_TRUE(kit.display->boxes[0].ok_cancel);
   EXPECT_EQ(kit.display->beeps, 2);
   EXPECT_NE(kit.display->grid.Dump().find("Only OK"), std::string::npos);
+}
+
+// Without a window manager a box goes to standard error as the terminal would show it: a text of
+// the system keeps its characters, and a format character in it, as everywhere, shows as '?'.
+TEST(KitErrorSystem, WithoutAWindowManagerABoxGoesToStandardErrorAsShown) {
+  ASSERT_EQ(ui_window_manager, nullptr);
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  UI_ERROR_SYSTEM reporter;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(reporter.Present("", "Written to /data/\u0395\u03BB\u03AC\u202Etxt.rad.", true, true));
+  EXPECT_TRUE(reporter.Present("KPV", "\xB5\xE7\xCC\xA8", true, false));  // the window file's encoding
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Written to /data/\u0395\u03BB\u03AC?txt.rad.\nKPV: \u7535\u53F0\n");
 }
 
 // A file name in a message: each character CP936 has keeps its form, only the others become '?'.

@@ -11,6 +11,7 @@
 #include "kit/menu.h"
 #include "kit/message_box.h"
 #include "kit_fixture.h"
+#include "support/utf8_locale.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ TEST(KitModal, AMessageBoxOverAFormAnswersOkAndCancel) {
       const UI_REGION cancel = probe.FindChild("BTN_CANCEL")->relative.Offset(probe.relative.left + 1, probe.relative.top + 1);
       kit.display->input.push_back(click(cancel.left + 1, cancel.top));
     }
-    EXPECT_EQ(reporter.Present("Caption", "Leave the program?", true), c.ok);
+    EXPECT_EQ(reporter.Present("Caption", "Leave the program?", true, false), c.ok);
     EXPECT_NE(kit.display->grid.Dump().find("Leave the program?"), std::string::npos);
     EXPECT_EQ(kit.display->beeps, 1);
     EXPECT_TRUE(seen.empty());
@@ -191,7 +192,7 @@ TEST(KitModal, ABoxInsideARunEndsBeforeIt) {
   struct ASKING : UIW_WINDOW {
     ASKING(UI_ERROR_SYSTEM& r, bool& a) : UIW_WINDOW(5, 5, 20, 6), reporter(r), answer(a) {}
     int Event(const UI_EVENT& event) override {
-      if (event.type == 30005) answer = reporter.Present("", "Sure?", true);
+      if (event.type == 30005) answer = reporter.Present("", "Sure?", true, false);
       return UIW_WINDOW::Event(event);
     }
     UI_ERROR_SYSTEM& reporter;
@@ -204,4 +205,49 @@ TEST(KitModal, ABoxInsideARunEndsBeforeIt) {
   EXPECT_FALSE(answered);
   ASSERT_EQ(kit.display->boxes.size(), 1u);
   EXPECT_EQ(kit.display->boxes[0].text, "Sure?");
+}
+
+// A message that names a file holds the name as the system has it: each character in the cells
+// the terminal gives it (a Chinese character two, a Thai letter one, its marks on it), a format
+// character as '?', and the box as wide as the cells its lines take. A name longer than a line
+// breaks between two characters, never between a letter and its marks.
+TEST(KitModal, AMessageShowsANameOfTheSystemInItsCells) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  const auto times = [](const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+  };
+  const struct CASE {
+    const char* what;
+    int columns;
+    std::string text;
+    std::vector<std::string> lines;  // as the screen shows them
+    int cells;                       // the box's inner width: the widest line's, or what the screen holds
+  } cases[] = {
+      {"one line", 80, "Written to /data/Ελλάδα กรุงเทพฯ 数据\u202Etxt.",
+       {"Written to /data/Ελλάδα กรุงเทพฯ 数据?txt."}, 17 + 6 + 1 + 7 + 1 + 4 + 5},
+      // 34 cells a line: a word of three cells to a unit is cut after a letter, before the next.
+      {"a name without a place to break", 40, "Written to " + times("กรุง", 15) + ".",
+       {"Written to", times("กรุง", 11) + "ก", "รุง" + times("กรุง", 3) + "."}, 34},
+      {"a name that breaks beside a Chinese character", 40, "Written to " + times("กรุ数", 12) + ".",
+       {"Written to " + times("กรุ数", 5) + "กรุ", "数" + times("กรุ数", 6) + "."}, 34},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    HEADLESS_KIT kit(c.columns, 20);
+    kit.display->scriptedBoxes = false;
+    kit.display->input = {key(L_SELECT)};
+    UI_ERROR_SYSTEM reporter;
+    EXPECT_TRUE(reporter.Present("", c.text, false, true));
+    // The box as it was drawn, where a box of that text stands.
+    const UIW_MESSAGE_BOX probe("", c.text, false, true);
+    EXPECT_EQ(probe.relative.Width(), c.cells + 4);  // the frame and a blank on either side
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      const std::string line = kit.display->grid.Line(probe.relative.top + 1 + static_cast<int>(i));
+      const std::string padding(static_cast<std::size_t>(c.cells - ui_system_text_width(c.lines[i])), ' ');
+      EXPECT_NE(line.find("| " + c.lines[i] + padding + " |"), std::string::npos) << line;
+    }
+  }
 }

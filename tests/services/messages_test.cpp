@@ -133,6 +133,29 @@ TEST_F(MessageBox, FormatsBothValues) {
   EXPECT_EQ(presenter_.shown[1].text, "radio QRL0000N00, data QRV0001N73");
 }
 
+// A message given a text of the system (a file's name) is shown as a text of the system: its own
+// words and its other texts through the table's conversion, the name as it is; a message without
+// one stays in the table's encoding.
+TEST_F(MessageBox, AMessageThatNamesAFileIsShownInTheSystemsCharacters) {
+  struct MARKING_TABLE : C_MAP_MESSAGE_TABLE {
+    std::string SystemText(const std::string& text) const override { return "<" + text + ">"; }
+  } table;
+  table.texts[36] = "%s: %s";
+  table.texts[37] = "%d of %s";
+  const MESSAGE_TABLE* previous = set_message_table(&table);
+  message_box_format(36, 0, MSG_ARG::SystemText("\u0395\u03BB\u03AC\u202E.txt"), "no room");
+  message_box_format(37, 0, 3, MSG_ARG::SystemText("\u6570\u636E"));
+  message_box_format(36, 0, "fleet.rad", "no room");
+  set_message_table(previous);
+  ASSERT_EQ(presenter_.shown.size(), 3u);
+  EXPECT_EQ(presenter_.shown[0].text, "<\u0395\u03BB\u03AC\u202E.txt: <no room>>");
+  EXPECT_EQ(presenter_.shown[1].text, "<3 of \u6570\u636E>");
+  EXPECT_EQ(presenter_.shown[2].text, "fleet.rad: no room");
+  EXPECT_TRUE(presenter_.shown[0].system_text);
+  EXPECT_TRUE(presenter_.shown[1].system_text);
+  EXPECT_FALSE(presenter_.shown[2].system_text);
+}
+
 TEST_F(MessageBox, WithoutATableTheFallbackTextIsShownWithOkAlone) {
   const MESSAGE_TABLE* previous = set_message_table(nullptr);
   presenter_.Answer(false);

@@ -26,8 +26,9 @@ C_SCRIPTED_PRESENTER::~C_SCRIPTED_PRESENTER() {
   set_message_table(previous_table_);
 }
 
-bool C_SCRIPTED_PRESENTER::Present(const std::string& caption, const std::string& text, bool ok_cancel) {
-  shown.push_back({caption, text, ok_cancel});
+bool C_SCRIPTED_PRESENTER::Present(const std::string& caption, const std::string& text, bool ok_cancel,
+                                   bool system_text) {
+  shown.push_back({caption, text, ok_cancel, system_text});
   if (answers_.empty()) return true;
   const bool ok = answers_.front();
   answers_.pop_front();

@@ -14,6 +14,7 @@ struct SHOWN_BOX {
   std::string caption;
   std::string text;
   bool ok_cancel;
+  bool system_text;  // the text is the system's (UTF-8): the message names a file
 };
 
 class C_MAP_MESSAGE_TABLE : public MESSAGE_TABLE {
@@ -22,6 +23,8 @@ class C_MAP_MESSAGE_TABLE : public MESSAGE_TABLE {
     auto it = texts.find(number);
     return it == texts.end() ? nullptr : &it->second;
   }
+  // The texts of a test's table are ASCII, the same in either encoding.
+  std::string SystemText(const std::string& text) const override { return text; }
   std::map<int, std::string> texts;
 };
 
@@ -35,7 +38,7 @@ class C_SCRIPTED_PRESENTER : public MESSAGE_PRESENTER {
   explicit C_SCRIPTED_PRESENTER(bool install_table = true);
   ~C_SCRIPTED_PRESENTER() override;
 
-  bool Present(const std::string& caption, const std::string& text, bool ok_cancel) override;
+  bool Present(const std::string& caption, const std::string& text, bool ok_cancel, bool system_text) override;
 
   // Answers for the next boxes, in order; when the script is empty every box answers OK.
   void Answer(bool ok) { answers_.push_back(ok); }
