@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "app/config_window.h"
@@ -34,6 +38,7 @@
 #include "services/message_numbers.h"
 #include "records/radio_family.h"
 #include "support/document_builder.h"
+#include "support/failing_file_system.h"
 #include "support/utf8_locale.h"
 
 namespace {
@@ -716,6 +721,36 @@ TEST(ConfigurationWindow, TheDataDirectoryIsStoredWholeAndHoldsThroughALanguageS
   EXPECT_EQ(window->dataPath->Text(), data);
   f.Command(CMD_OK);
   EXPECT_EQ(configured_data_path(), data);
+}
+
+// A language chosen while the configuration cannot be written (a directory the user may not write
+// into) is the program's for this run, and the user is told once that it could not be stored: the
+// next start would come up in the language stored before.
+TEST(ConfigurationWindow, ALanguageThatCannotBeStoredIsToldAndUsedForThisRun) {
+  MAIN_WINDOW_FIXTURE f("en");
+  CONFIG_NOTICES notices;
+  C_CONFIG(program_directory, notices).SetLanguage("en");
+  ASSERT_EQ(configured_language(), "en");
+  const auto bytes = [path = f.dir.File(C_CONFIG::FILE_NAME)] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string stored = bytes();
+  ASSERT_EQ(::chmod(f.dir.path.c_str(), 0555), 0);
+  // As a user whom the permissions bind (a run of its own when the tests run as root).
+  EXPECT_TRUE(as_plain_user([&] {
+    C_CONFIG_WINDOW* window = open_configuration(f);
+    if (!window) return false;
+    window->language->Add(window->language->FindChild("WFB_CH"));
+    f.Command(CMD_OK);
+    const std::vector<std::string> boxes = f.Boxes();
+    const bool told = boxes == std::vector<std::string>{message_text(MSG_CONFIG_NOT_STORED)};
+    if (!told) ADD_FAILURE() << boxes.size() << " boxes, the first: " << (boxes.empty() ? "" : boxes[0]);
+    return told && current_language == "ch" && !ui_window_manager->Contains(window);
+  }));
+  ::chmod(f.dir.path.c_str(), 0700);
+  EXPECT_EQ(bytes(), stored);
+  EXPECT_EQ(configured_language(), "en");
 }
 
 TEST(ConfigurationWindow, StoresTheFirstAndTheLastPortAndTakesTheRootAsTheDataDirectory) {
