@@ -155,6 +155,42 @@ TEST(Directory, OnlyRegularFilesAreFilesAndNothingElseIsOpenedForReading) {
   close(listener);
 }
 
+// Each name of a path is measured alone, without the slashes around it: a name of exactly the
+// file system's limit fits wherever it stands, and one a byte longer is refused with its length,
+// the first name of the path as well as the last.
+TEST(Directory, EachNameOfAPathIsMeasuredWithoutItsSlashes) {
+  TREE dir;
+  const auto limit_of = [](const std::string& directory) {
+    const long limit = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+    EXPECT_GT(limit, 0) << directory;
+    return static_cast<std::size_t>(limit);
+  };
+  const std::size_t here = limit_of(dir.path), root = limit_of("/");
+  const auto name = [](std::size_t length) { return std::string(length, 'n'); };
+  const struct CASE {
+    const char* what;
+    std::string path;
+    std::size_t length, limit;  // of the name refused; 0 when the path fits
+  } cases[] = {
+      {"the last name, as long as the file system takes", dir.File(name(here)), 0, 0},
+      {"the last name, a byte longer", dir.File(name(here + 1)), here + 1, here},
+      {"a name inside, as long as the file system takes", dir.File(name(here) + "/fleet.rad"), 0, 0},
+      {"a name inside, a byte longer", dir.File(name(here + 1) + "/fleet.rad"), here + 1, here},
+      {"the first name, as long as the file system takes", "/" + name(root) + "/fleet.rad", 0, 0},
+      {"the first name, a byte longer", "/" + name(root + 1) + "/fleet.rad", root + 1, root},
+      {"the only name, as long as the file system takes", "/" + name(root), 0, 0},
+      {"the only name, a byte longer", "/" + name(root + 1), root + 1, root},
+      {"a name after a doubled slash", dir.path + "//" + name(here), 0, 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PATH_LIMIT passed = path_limit_passed(c.path);
+    EXPECT_EQ(passed.kind, c.length == 0 ? PATH_LIMIT::NONE : PATH_LIMIT::NAME);
+    EXPECT_EQ(passed.length, c.length);
+    EXPECT_EQ(passed.limit, c.limit);
+  }
+}
+
 TEST(Directory, ThePlacesAreTheRootHomeDataDirectoryAndMountedMediaEachOnce) {
   TREE dir;
   for (const char* d : {"home", "data", "media/cdrom", "media/user/USB", "media/user/empty", "run/media/ann/CARD"}) {
