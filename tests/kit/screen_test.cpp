@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -156,6 +157,45 @@ TEST(KitScreen, MarksTheTerminalDrawsNarrowTakeOneCell) {
       EXPECT_EQ(grid.Line(0), std::string(c.mark) + (c.cells == 1 ? " " : "") + c.mark + "b");
     }
     EXPECT_EQ(ui_text_width(text), 5);
+  }
+}
+
+// A double-byte character that the window file's encoding does not map (a radio's text may hold
+// any byte pair) keeps the two cells it takes and shows there as the full-width '？', on the
+// screen, at the terminal, which draws that in two cells as well, and in a printed text; the text
+// after it stays in its column.
+TEST(KitScreen, AnUnknownDoubleByteCharacterShowsAsAFullWidthQuestionMark) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a gap among the Chinese characters", "\xD7\xFA"},
+      {"the user-defined area", "\xAA\xA1"},
+      {"the last lead byte", "\xFE\x50"},
+      {"a gap in the symbol rows", "\xA2\xA0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = "a" + c.bytes + "b";
+    const UI_CHAR unknown = ui_char_at(text, 1);
+    ASSERT_EQ(unknown.bytes, 2);
+    EXPECT_EQ(unknown.width, 2);
+    EXPECT_EQ(ui_code_to_char(unknown.code), U'\uFF1F');
+    EXPECT_EQ(::wcwidth(static_cast<wchar_t>(ui_code_to_char(unknown.code))), unknown.width);
+    UI_CELL_GRID grid(10, 1), shown(10, 1);
+    EXPECT_EQ(grid.Text(0, 0, text, ATTR::NORMAL, grid.Bounds()), 4);
+    EXPECT_EQ(grid.Line(0), "a？b");
+    EXPECT_TRUE(grid.At(2, 0).continuation);
+    EXPECT_EQ(grid.At(3, 0).code, 'b');
+    std::string sent;
+    grid.SendChanges(shown, [&](int column, int, const UI_CELL& cell) {
+      sent += (sent.empty() ? "" : " ") + std::to_string(column) + ":";
+      ui_append_utf8(sent, ui_code_to_char(cell.code));
+    });
+    EXPECT_EQ(sent, "0:a 1:？ 3:b");
+    EXPECT_EQ(ui_to_utf8(text), "a？b");
   }
 }
 
