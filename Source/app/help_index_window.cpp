@@ -258,15 +258,13 @@ void C_HELP_INDEX_WINDOW::ShowTopic(const std::string& name, const std::string& 
 }
 
 UI_WINDOW_OBJECT* C_HELP_INDEX_WINDOW::Match(const std::string& text) const {
-  UI_WINDOW_OBJECT* last = nullptr;
   for (UI_WINDOW_OBJECT* item = topicList->First(); item; item = item->Next()) {
     if (item->TypeID() != ID::BUTTON) continue;
     // The help index is sorted by compare_find_field, which compares the titles so.
     const int order = compare_prompts(item->Text(), text);
     if (Manual() ? order == 0 : order >= 0) return item;
-    last = item;
   }
-  return Manual() ? nullptr : last;
+  return nullptr;
 }
 
 void C_HELP_INDEX_WINDOW::FindTopic(const std::string& text) {

@@ -10,13 +10,14 @@
 // (its title and its text, scrolled with the arrows, PgUp and PgDn or the scroll bar, with the
 // button back to the index in Show's place); the objects of the other view are kept out of the
 // window. Typing in the search field makes the first topic whose title is not below the text in
-// the list's order (without regard to the case of A to Z; the last topic for a text past every
-// title) the chosen one a moment later, as a list box does; in the manual only a whole title is
-// found. Show (or Enter) puts the chosen title into the field, and shows the topic once the field
-// holds its whole title; Enter or a double click on a topic shows it at once. Close (or Escape)
-// takes the window off the screen. A window file without the window or one of its objects leaves
-// the window empty (with the message of a window not loaded when it is first asked for): it is
-// never shown, and asked to show a topic afterwards it beeps.
+// the list's order (without regard to the case of A to Z) the chosen one a moment later, as a
+// list box does; in the manual only a whole title is found. A text that finds no title (in the
+// index, one past every title) changes nothing. Show (or Enter) puts the chosen title into the
+// field, and shows the topic once the field holds its whole title; Enter or a double click on a
+// topic shows it at once. Close (or Escape) takes the window off the screen. A window file without
+// the window or one of its objects leaves the window empty (with the message of a window not
+// loaded when it is first asked for): it is never shown, and asked to show a topic afterwards it
+// beeps.
 
 #include <cstdint>
 #include <memory>
@@ -61,8 +62,8 @@ class C_HELP_INDEX_WINDOW : public C_WINDOW, public UI_HELP_SYSTEM {
   void ShowTopic(const std::string& name, const std::string& alternative);
   // Looks a text up among the titles (see above): the item found is chosen and its title put into
   // the search field; its topic is shown when the text is its whole title. An empty text goes
-  // back to the index; a text that finds nothing (in the manual, or in an empty list) changes
-  // nothing.
+  // back to the index; a text that finds nothing (past every title in the index, not a whole title
+  // in the manual, or in an empty list) changes nothing.
   void FindTopic(const std::string& text);
   // Attaches the window to the main window in front (at the place it had when it was last taken
   // off, or at the top left of the main window's client area the first time) and lists it in
@@ -97,8 +98,7 @@ class C_HELP_INDEX_WINDOW : public C_WINDOW, public UI_HELP_SYSTEM {
   // Shows the topic of an item of the list.
   void ShowItem(UI_WINDOW_OBJECT* item);
   // The item the text finds: in the help index the first whose title is not below the text in
-  // the list's order (the last item when every title is below it), in the manual the first whose
-  // whole title it is.
+  // the list's order, in the manual the first whose whole title it is; null when none is.
   UI_WINDOW_OBJECT* Match(const std::string& text) const;
   void Choose(UI_WINDOW_OBJECT* item);
   void Follow();

@@ -502,10 +502,11 @@ TEST(HelpIndex, ATopicListLongerThanItsPlaceScrollsByItsBar) {
   }
 }
 
-// The help index takes the first title that is not below the text in the order of its list (as a
-// list box does, typing always lands on a title: past the last one, on the last); the manual only
-// a whole title. Typing the text chooses the same item a moment later; Show (FindTopic) also puts
-// its title into the search field and shows the topic of a whole title.
+// The help index takes the first title that is not below the text in the order of its list; the
+// manual only a whole title. Typing the text chooses the same item a moment later; Show
+// (FindTopic) also puts its title into the search field and shows the topic of a whole title. A
+// text that finds no title (in the index, one past the last title) changes nothing: the first
+// item stays chosen and the search field keeps the text.
 TEST(HelpIndex, FindTopicTakesTheFirstTitleNotBelowTheTextInTheIndexAndAWholeTitleInTheManual) {
   struct CASE {
     bool manual;
@@ -515,6 +516,7 @@ TEST(HelpIndex, FindTopicTakesTheFirstTitleNotBelowTheTextInTheIndexAndAWholeTit
     const char* shown;   // the topic shown; "": the index view
   };
   const CASE cases[] = {
+      {false, "0", "HLP_ALPHA", "Alpha", ""},                 // before the first title
       {false, "al", "HLP_ALPHA", "Alpha", ""},
       {false, "ALPHA", "HLP_ALPHA", "Alpha", "HLP_ALPHA"},
       {false, "alphaB", "HLP_ALPHABET", "alphabet", ""},
@@ -526,7 +528,9 @@ TEST(HelpIndex, FindTopicTakesTheFirstTitleNotBelowTheTextInTheIndexAndAWholeTit
       {false, "x", "HLP_ZULU", "Zulu", ""},                    // between Call timers and Zulu
       {false, "alpha beta", "HLP_ALPHABET", "alphabet", ""},  // a blank comes before the letters
       {false, "alphabets", "HLP_BETA", "Beta", ""},           // a title that ends first is below
-      {false, "定时器X", "HLP_TIMERS_CH", "定时器", ""},       // past the last title
+      {false, "zz", "HLP_TIMERS_CH", "定时器", ""},            // between Zulu and 定时器
+      {false, "定时器X", "HLP_ALPHA", "", ""},                 // past the last title
+      {false, "定时器定", "HLP_ALPHA", "", ""},               // past it in its own script
       {false, "", "HLP_ALPHA", "", ""},
       {true, "beta", "HLP_BETA", "Beta", "HLP_BETA"},
       {true, "CALL TIMERS", "HLP_CALL", "Call timers", "HLP_CALL"},
@@ -563,6 +567,38 @@ TEST(HelpIndex, FindTopicTakesTheFirstTitleNotBelowTheTextInTheIndexAndAWholeTit
       EXPECT_EQ(window->Topic().body, "text of " + std::string(c.shown));
     }
   }
+}
+
+// A text past every title, typed or looked up with Show, changes nothing: the item chosen before
+// stays chosen, the search field keeps what was typed, and no topic is shown.
+TEST(HelpIndex, ATextPastEveryTitleChangesNothing) {
+  MAIN_WINDOW_FIXTURE f;
+  C_HELP_INDEX_WINDOW* window = main_window->HelpIndex();
+  use_topics(f.dir, window, {{"HLP_ALPHA", 1, "Alpha"}, {"HLP_BETA", 2, "Beta"}, {"HLP_ZULU", 3, "Zulu"}});
+  f.Command(CMD_HELP_INDEX);
+  ASSERT_EQ(window->FocusObject(), window->searchField);
+  auto type = [&](const std::string& text) {
+    for (const char c : text) f.Run({letter(c)});
+  };
+  auto show = [&] {
+    window->Event(UI_EVENT(C_HELP_INDEX_WINDOW::LOOK_UP));
+    window->Event(UI_EVENT(E_TIMER));
+    f.Run();
+  };
+  type("b");
+  show();
+  ASSERT_EQ(chosen(*window), "HLP_BETA");
+  ASSERT_EQ(window->searchField->Text(), "Beta");
+  window->searchField->SetText("");
+  type("zz");
+  window->Event(UI_EVENT(E_TIMER));  // the typing followed
+  EXPECT_EQ(chosen(*window), "HLP_BETA");
+  EXPECT_EQ(window->searchField->Text(), "zz");
+  show();
+  EXPECT_EQ(chosen(*window), "HLP_BETA");
+  EXPECT_EQ(window->searchField->Text(), "zz");
+  EXPECT_FALSE(window->TopicShown());
+  EXPECT_TRUE(window->Shown());
 }
 
 TEST(HelpIndex, TypingInTheSearchFieldChoosesAtTheNextTickAndShowOpensTheTopic) {
