@@ -30,7 +30,8 @@ void C_STARTUP_WINDOW::Fill() {
 
 int C_STARTUP_WINDOW::Event(const UI_EVENT& event) {
   switch (event.type) {
-    case CMD_OK: {
+    case CMD_OK:
+    case CMD_CANCEL: {  // Escape: OK is its only button
       UI_EVENT close(S_CLOSE);
       close.target = this;
       if (ui_event_manager) ui_event_manager->Put(close);

@@ -1,6 +1,6 @@
 #pragma once
 // The start-up window "W_STARTUP": the program's version, its date and the kit's part numbers.
-// It closes itself on OK.
+// It closes itself on OK, its only button, and on Cancel (Escape) as a dialog of OK alone does.
 
 #include "forms/window.h"
 

@@ -25,12 +25,14 @@
 #include "app/model_numbers_window.h"
 #include "app/print_window.h"
 #include "app/radio_transfer_window.h"
+#include "app/startup_window.h"
 #include "forms/find_field_window.h"
 #include "params/field_info.h"
 #include "app/window_table.h"
 #include "forms/window_variant.h"
 #include "params/error_list.h"
 #include "forms/field_prompts.h"
+#include "kit/kit_fixture.h"
 #include "kit/menu.h"
 #include "main_window_fixture.h"
 #include "services/command_numbers.h"
@@ -206,6 +208,41 @@ TEST(MainWindow, TheFactoryOpensEachWindowOnceAndBringsAnOpenOneToTheFront) {
   EXPECT_TRUE(f.Selectable("WFM_MPT_PERSONALITY"));
 }
 
+// The start-up window, shown at start-up and opened again by Help > About, closes on OK, its only
+// button, pressed with Enter or a click, and on Escape, as any dialog of OK alone does.
+TEST(StartupWindow, ClosesOnOkAndOnEscape) {
+  enum class HOW { ENTER, CLICK, ESCAPE };
+  for (const bool about : {false, true}) {
+    for (const HOW how : {HOW::ENTER, HOW::CLICK, HOW::ESCAPE}) {
+      SCOPED_TRACE(std::string(about ? "Help > About, " : "at start-up, ") +
+                   (how == HOW::ENTER ? "Enter" : how == HOW::CLICK ? "a click on OK" : "Escape"));
+      MAIN_WINDOW_FIXTURE f;
+      ASSERT_TRUE(f.started);
+      if (about) {
+        f.Command(W_STARTUP);
+      } else {
+        C_STARTUP_WINDOW::Open();
+        f.Run();
+      }
+      auto* startup = dynamic_cast<C_STARTUP_WINDOW*>(ui_window_manager->First());
+      ASSERT_NE(startup, nullptr);
+      ASSERT_NE(f.Screen().find(C_STARTUP_WINDOW::VERSION), std::string::npos);
+      const UI_WINDOW_OBJECT* ok = startup->FindChild("BTN_OK");
+      ASSERT_NE(ok, nullptr);
+      const UI_REGION button = ok->ScreenRegion();
+      const UI_POSITION on_ok{button.left + 1, button.top};
+      switch (how) {
+        case HOW::ENTER: f.Run({key(L_SELECT)}); break;
+        case HOW::CLICK: f.Run({click(on_ok.column, on_ok.line), click(on_ok.column, on_ok.line, L_END_SELECT)}); break;
+        case HOW::ESCAPE: f.Run({key(L_CANCEL)}); break;
+      }
+      EXPECT_FALSE(ui_window_manager->Contains(startup));
+      EXPECT_EQ(ui_window_manager->First(), main_window);
+      EXPECT_EQ(f.Screen().find(C_STARTUP_WINDOW::VERSION), std::string::npos);
+    }
+  }
+}
+
 TEST(MainWindow, AFormTooLargeForTheClientAreaStillShowsItsButtons) {
   MAIN_WINDOW_FIXTURE f("en", 78, 20);
   load_complete_image(1);
@@ -262,6 +299,9 @@ TEST(MainWindow, EveryWindowOpensInsideTheClientAreaAt80By24) {
     for (const WINDOW_DATA_SET& set : kWindowDataSets) {
       MAIN_WINDOW_FIXTURE f(language, 80, 24, FORMS::PROGRAM);
       load_window_data_set(f, set);
+      // Loaded as from a file, so that the save dialog opens on them.
+      edit_codeplug.context.SetNetworkLoaded(1);
+      edit_codeplug.context.SetPersonalityLoaded(1);
       close_all(f);
       const UI_REGION frame = main_window->ScreenRegion();
       const UI_REGION inside{frame.left + 1, main_window->MenuBar()->ScreenRegion().bottom + 1,
@@ -274,6 +314,12 @@ TEST(MainWindow, EveryWindowOpensInsideTheClientAreaAt80By24) {
         f.Command(row.number);
         UI_WINDOW_OBJECT* window = row.open;
         if (!window && ui_window_manager->First() != main_window) window = ui_window_manager->First();
+        if (!window && window_opened_from(row.number)) {
+          // The variant of the form these data open has no rows for it (the control channel
+          // groups are defined on the list of family 4 only): measured with other data.
+          EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_NO_ROW_SELECTED)});
+          continue;
+        }
         ASSERT_NE(window, nullptr) << ::testing::PrintToString(f.Boxes());
         checked.insert(row.number);
         const UI_REGION region = window->ScreenRegion();
