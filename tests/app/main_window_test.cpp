@@ -19,6 +19,7 @@
 
 #include "app/config_window.h"
 #include "app/error_list_window.h"
+#include "app/help_index_window.h"
 #include "app/loaded_data.h"
 #include "services/messages.h"
 #include "app/file_dialogs.h"
@@ -206,6 +207,40 @@ TEST(MainWindow, TheFactoryOpensEachWindowOnceAndBringsAnOpenOneToTheFront) {
   EXPECT_EQ(f.ChildWindows(), 0);
   EXPECT_EQ(main_window->windowMenu->FindChild("WFM_WINDOW_" + std::to_string(W_CALL_TIMERS)), nullptr);
   EXPECT_TRUE(f.Selectable("WFM_MPT_PERSONALITY"));
+}
+
+// Window > Arrange cascades the child windows from the client area's top left in the order they
+// opened, each three cells right of and one line below the one before, at its own size; the help
+// index among them as any child window.
+TEST(MainWindow, ArrangeCascadesEachWindowThreeCellsRightAndOneLineDown) {
+  MAIN_WINDOW_FIXTURE f;
+  load_complete_image(1);
+  f.Command(W_TIMERS);
+  f.Command(CMD_HELP_INDEX);
+  f.Command(W_CALL_TIMERS);
+  const std::vector<UI_WINDOW_OBJECT*> windows = {f.Child(W_TIMERS), main_window->HelpIndex(), f.Child(W_CALL_TIMERS)};
+  ASSERT_NE(windows[0], nullptr);
+  const UI_REGION first = windows[0]->ScreenRegion();  // it opened at the client area's top left
+  std::vector<UI_REGION> before;
+  for (UI_WINDOW_OBJECT* window : windows) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Parent(), main_window);
+    // Somewhere else first, so that each must be moved.
+    UI_EVENT moved(S_SIZE);
+    moved.region = window->relative.Offset(10, 5);
+    window->Event(moved);
+    before.push_back(window->relative);
+  }
+  f.Command(CMD_ARRANGE);
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    SCOPED_TRACE(windows[i]->stringID);
+    const UI_REGION at = windows[i]->ScreenRegion();
+    const int step = static_cast<int>(i);
+    EXPECT_EQ(at.left, first.left + 3 * step);
+    EXPECT_EQ(at.top, first.top + step);
+    EXPECT_EQ(at.Width(), before[i].Width());
+    EXPECT_EQ(at.Height(), before[i].Height());
+  }
 }
 
 // The start-up window, shown at start-up and opened again by Help > About, closes on OK, its only
