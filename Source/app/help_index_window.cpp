@@ -60,6 +60,7 @@ bool is_help_index_window(const UI_WINDOW_OBJECT* window) { return dynamic_cast<
 C_HELP_INDEX_WINDOW::C_HELP_INDEX_WINDOW(C_MAIN_WINDOW* owner, int number, const std::string& file_name)
     : C_WINDOW(0, 0, HELP_WINDOW_WIDTH, 1, 0, 0, 0), owner_(owner), number_(number) {
   stringID = window_name(number);
+  floating = true;  // in front, it stands over the dialogs too
   auto file = std::make_unique<C_DATA_FILE>(file_name);
   if (file->Error()) failed = 1;
   SetHelpFile(file.release(), true);

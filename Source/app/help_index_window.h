@@ -4,7 +4,8 @@
 // (20040, its chapters in file order). The main window builds both with itself and keeps them for
 // its whole life; each loads its window (W_HELP_INDEX, W_MANUAL) from the window file when first
 // shown, and is shown on demand as a child window of the main window, listed in its Window menu
-// while shown.
+// while shown. In front there it floats (UIW_WINDOW::floating) over the dialogs that stand over
+// the main window, so that the help comes to the front whichever window asks for it.
 //
 // Two views take turns: the index (the search field over the topic list, with Show) and a topic
 // (its title and its text, scrolled with the arrows, PgUp and PgDn or the scroll bar, with the

@@ -100,6 +100,11 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
     running_modal_ = running;
     modal_result_ = last_command_ = 0;
   }
+  // A child window of the main window (the window manager's screenID) that floats stands over the
+  // other windows too, the dialogs that stand over the main window among them, while it is the
+  // main window's front child window and the main window the front window: a window read beside
+  // them, such as the help. Other child windows stay behind the dialogs, as the main window does.
+  bool floating = false;
   // A pop-up (menu, drop-down list) keeps its owner and the object whose items it shows here, and
   // its depth among the owner's pop-ups; it is closed when either object goes.
   UI_WINDOW_OBJECT* popupOwner = nullptr;

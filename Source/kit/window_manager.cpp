@@ -51,11 +51,27 @@ std::size_t UI_WINDOW_MANAGER::FrontSlot() const {
   return slot;
 }
 
+UIW_WINDOW* UI_WINDOW_MANAGER::Floating() const {
+  const std::size_t slot = FrontSlot();
+  if (!screenID || slot >= windows_.size() || windows_[slot] != screenID) return nullptr;
+  for (UI_WINDOW_OBJECT* child = screenID->Last(); child; child = child->Previous()) {
+    if (child->TypeID() != ID::WINDOW) continue;
+    auto* window = static_cast<UIW_WINDOW*>(child);
+    return window->floating && !(window->woStatus & WOS_MINIMIZED) ? window : nullptr;
+  }
+  return nullptr;
+}
+
 std::vector<UI_WINDOW_OBJECT*> UI_WINDOW_MANAGER::Stacking() const {
   std::vector<UI_WINDOW_OBJECT*> stacking;
-  stacking.reserve(windows_.size());
+  stacking.reserve(windows_.size() + 1);
+  UIW_WINDOW* floating = Floating();
   for (UI_WINDOW_OBJECT* window : windows_) {
-    if (window != screenID) stacking.push_back(window);
+    if (window == screenID) {
+      if (floating) stacking.push_back(floating);  // in the main window's place in front
+    } else {
+      stacking.push_back(window);
+    }
   }
   if (Contains(screenID)) stacking.push_back(screenID);
   return stacking;
@@ -233,7 +249,7 @@ int UI_WINDOW_MANAGER::MouseEvent(const UI_EVENT& event) {
   UI_WINDOW_OBJECT* under = nullptr;
   for (UI_WINDOW_OBJECT* window : Stacking()) {
     if (window->ScreenClip().Overlap(event.position)) {
-      under = window;
+      under = window->Root();  // a floating child window: its main window
       break;
     }
   }

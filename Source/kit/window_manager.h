@@ -74,8 +74,12 @@ class UI_WINDOW_MANAGER {
   const std::vector<UI_WINDOW_OBJECT*>& Windows() const { return windows_; }
   // The windows as they lie on the screen, front first: in the order above, but the main window
   // (screenID) always behind the others, which stand over it as its dialogs do, whichever of them
-  // takes the keyboard.
+  // takes the keyboard. While the main window is the front window, its front child window, when
+  // that floats (UIW_WINDOW::floating), lies on its own in front of the other windows (behind the
+  // pop-ups and the windows running modally only); a press on it goes to the main window.
   std::vector<UI_WINDOW_OBJECT*> Stacking() const;
+  // That floating child window, or null.
+  UIW_WINDOW* Floating() const;
   bool Contains(const UI_WINDOW_OBJECT* window) const;
   // True when the object is an attached window or lies inside one (compared by address only).
   bool Holds(const UI_WINDOW_OBJECT* object) const;

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/help_index_window.h"
 #include "forms/conv_details_window.h"
 #include "forms/data_window.h"
+#include "forms/help_window.h"
 #include "forms/row_editors.h"
+#include "kit/canvas.h"
 #include "kit/kit_fixture.h"
 #include "kit/table.h"
 #include "main_window_fixture.h"
@@ -48,6 +51,19 @@ void load_conventional_image(MAIN_WINDOW_FIXTURE& f, int channels) {
   f.Boxes();
 }
 
+// The image of load_conventional_image loaded and the conventional personality form opened on it,
+// with its channel list.
+void open_conventional_form(MAIN_WINDOW_FIXTURE& f, int channels, C_DATA_WINDOW*& form, UIW_TABLE*& table) {
+  ASSERT_TRUE(f.started);
+  load_conventional_image(f, channels);
+  if (::testing::Test::HasFatalFailure()) return;
+  f.Command(W_CONVENTIONAL_PERSONALITY);
+  form = dynamic_cast<C_DATA_WINDOW*>(f.Child(W_CONVENTIONAL_PERSONALITY));
+  ASSERT_NE(form, nullptr);
+  table = dynamic_cast<UIW_TABLE*>(form->FindChild("WFI_CONVENTIONAL_PERSONALITIES"));
+  ASSERT_NE(table, nullptr);
+}
+
 }  // namespace
 
 TEST(DetailsWindow, NeedsTheConventionalFormOpenOnAChannel) {
@@ -80,14 +96,10 @@ TEST(DetailsWindow, NeedsTheConventionalFormOpenOnAChannel) {
 // The form stands on its second channel; its "Details..." button is pressed with the keyboard.
 TEST(DetailsWindow, TheFormsButtonOpensItOnTheCurrentChannel) {
   MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
-  ASSERT_TRUE(f.started);
-  load_conventional_image(f, 3);
+  C_DATA_WINDOW* form = nullptr;
+  UIW_TABLE* table = nullptr;
+  open_conventional_form(f, 3, form, table);
   if (HasFatalFailure()) return;
-  f.Command(W_CONVENTIONAL_PERSONALITY);
-  auto* form = dynamic_cast<C_DATA_WINDOW*>(f.Child(W_CONVENTIONAL_PERSONALITY));
-  ASSERT_NE(form, nullptr);
-  auto* table = dynamic_cast<UIW_TABLE*>(form->FindChild("WFI_CONVENTIONAL_PERSONALITIES"));
-  ASSERT_NE(table, nullptr);
   table->SetCurrentRecord(1);
   UI_WINDOW_OBJECT* button = form->FindChild("BTN_DETAILS");
   ASSERT_NE(button, nullptr);
@@ -111,4 +123,87 @@ TEST(DetailsWindow, TheFormsButtonOpensItOnTheCurrentChannel) {
   EXPECT_EQ(f.context.forms.OpenForm(W_CONV_PERSONALITY_DETAILS), nullptr);
   EXPECT_EQ(f.Child(W_CONVENTIONAL_PERSONALITY), form);
   EXPECT_EQ(table->CurrentRecord(), 1);
+}
+
+// The help comes to the front whichever window asks for it. With the details window open over the
+// conventional personality form, a click on a cell of the form where the details window leaves it
+// in view and F1 show the cell's help in the help index, which stands over the details window. A
+// click on either window brings it over the other, and F1 in the details window shows its own
+// help window over both.
+TEST(DetailsWindow, TheHelpAskedBehindItComesToTheFront) {
+  MAIN_WINDOW_FIXTURE f("en", 100, 30, FORMS::PROGRAM);
+  C_DATA_WINDOW* form = nullptr;
+  UIW_TABLE* table = nullptr;
+  open_conventional_form(f, 3, form, table);
+  if (HasFatalFailure()) return;
+  table->SetCurrentRecord(0);
+  f.Command(W_CONV_PERSONALITY_DETAILS);
+  C_DATA_WINDOW* details = f.context.forms.OpenForm(W_CONV_PERSONALITY_DETAILS);
+  ASSERT_NE(details, nullptr);
+  ASSERT_EQ(ui_window_manager->First(), details);
+  const UI_REGION over = details->ScreenRegion();
+  // True when nothing stands over the window: drawn again over the screen, it changes no cell.
+  auto on_top = [&](UI_WINDOW_OBJECT& window) {
+    (void)f.Screen();
+    UI_CELL_GRID drawn = f.display->grid;
+    window.DrawTree(window.Canvas(drawn));
+    return drawn.Dump() == f.display->grid.Dump();
+  };
+  // A cell of the region that the other region leaves in view ({-1, -1} for none).
+  auto in_view = [](const UI_REGION& region, const UI_REGION& covered) {
+    for (int line = region.top; line <= region.bottom; ++line) {
+      for (int column = region.left; column <= region.right; ++column) {
+        if (!covered.Overlap(UI_POSITION{column, line})) return UI_POSITION{column, line};
+      }
+    }
+    return UI_POSITION{-1, -1};
+  };
+  auto press = [&](const UI_POSITION& at) {
+    f.Run({click(at.column, at.line), click(at.column, at.line, L_END_SELECT)});
+  };
+
+  // A field's cell of the form's first row that the details window leaves in view, clicked; F1.
+  UI_WINDOW_OBJECT* cell = nullptr;
+  UI_POSITION cell_at{-1, -1};
+  for (UI_WINDOW_OBJECT* column = table->RecordTemplate()->First(); column && !cell; column = column->Next()) {
+    cell_at = in_view(column->ScreenRegion(), over);
+    if (cell_at.column >= 0 && help_field(column) && column->stringID.rfind("WFI_", 0) == 0) cell = column;
+  }
+  ASSERT_NE(cell, nullptr) << f.Screen();
+  press(cell_at);
+  ASSERT_EQ(ui_window_manager->First(), main_window);
+  ASSERT_EQ(help_object(*form), cell);
+  f.Run({key(CMD_HELP)});
+  C_HELP_INDEX_WINDOW* help = main_window->HelpIndex();
+  ASSERT_TRUE(help->Shown());
+  ASSERT_TRUE(help->TopicShown());
+  EXPECT_EQ(help->Topic().name, field_help_topic(cell->stringID));
+  ASSERT_TRUE(help->ScreenRegion().Overlap(over));  // the details window would cover a part of it
+  EXPECT_TRUE(on_top(*help)) << f.Screen();
+  EXPECT_EQ(f.context.forms.OpenForm(W_CONV_PERSONALITY_DETAILS), details);
+
+  // The details window clicked where the help leaves it in view: it stands over the help again.
+  const UI_POSITION details_at = in_view(over, help->ScreenRegion());
+  ASSERT_GE(details_at.column, 0) << f.Screen();
+  press(details_at);
+  ASSERT_EQ(ui_window_manager->First(), details);
+  EXPECT_TRUE(on_top(*details)) << f.Screen();
+  EXPECT_FALSE(on_top(*help)) << f.Screen();
+
+  // The help clicked where the details window leaves it in view: it comes over it again.
+  const UI_POSITION help_at = in_view(help->ScreenRegion(), over);
+  ASSERT_GE(help_at.column, 0) << f.Screen();
+  press(help_at);
+  ASSERT_EQ(ui_window_manager->First(), main_window);
+  EXPECT_TRUE(on_top(*help)) << f.Screen();
+  EXPECT_FALSE(on_top(*details)) << f.Screen();
+
+  // F1 in the details window, brought to the front again: its own help window comes over both.
+  press(details_at);
+  ASSERT_EQ(ui_window_manager->First(), details);
+  f.Run({key(CMD_HELP)});
+  auto* context_help = dynamic_cast<C_HELP_WINDOW*>(ui_window_manager->First());
+  ASSERT_NE(context_help, nullptr);
+  EXPECT_TRUE(on_top(*context_help)) << f.Screen();
+  EXPECT_EQ(f.context.forms.OpenForm(W_CONV_PERSONALITY_DETAILS), details);
 }

@@ -541,3 +541,66 @@ TEST(KitFocus, AWindowOverTheMainWindowStaysInFrontWhenTheMainWindowIsClicked) {
   EXPECT_EQ(kit.wm().InputWindow(), kit.window);
   kit.wm().screenID = nullptr;
 }
+
+// A child window of the main window that floats, as the help does, stands over the window over the
+// main window while it is the main window's front child window and the main window the front
+// window; a press on it reaches it through the main window. A child window that does not float
+// stays behind that window, as the main window does, and a click on that window puts it back in
+// front of them all.
+TEST(KitFocus, AFloatingChildWindowStandsOverTheWindowOverTheMainWindowWhileInFront) {
+  DIALOG_KIT kit;  // the dialog: columns 0 to 39, lines 0 to 11
+  OBJECT_RECORD main = test_object(ID::WINDOW, "W_MAIN", "", 0, 0, 79, 24);
+  for (const char* name : {"W_PLAIN", "W_APART", "W_FLOATING"}) {
+    const bool apart = std::string(name) == "W_APART";  // clear of the dialog
+    OBJECT_RECORD child = apart ? test_object(ID::WINDOW, name, "", 50, 15, 70, 20)
+                                : test_object(ID::WINDOW, name, "", 10, 3, 60, 12);  // over the dialog's right part
+    child.children.push_back(test_object(ID::TITLE, "", name + 2));
+    child.children.push_back(with_log(test_object(ID::STRING, std::string("WFI_") + (name + 2), "", 2, 2, 15, 2)));
+    main.children.push_back(child);
+  }
+  UIW_WINDOW* screen = kit.Open(main);
+  ASSERT_NE(screen, nullptr);
+  kit.wm().screenID = screen;
+  auto* plain = dynamic_cast<UIW_WINDOW*>(screen->FindChild("W_PLAIN"));
+  auto* floating = dynamic_cast<UIW_WINDOW*>(screen->FindChild("W_FLOATING"));
+  ASSERT_TRUE(plain && floating);
+  floating->floating = true;
+  const UI_REGION title = floating->ScreenRegion();
+  auto floating_shown = [&] { return kit.Line(title.top).find("FLOATING") != std::string::npos; };
+  kit.Run({click(5, 5)});  // on the dialog
+  ASSERT_EQ(kit.wm().First(), kit.window);
+  EXPECT_EQ(kit.wm().Stacking().front(), kit.window);
+  EXPECT_FALSE(floating_shown());
+  // A click on the floating window where the dialog leaves it in view: over the dialog.
+  kit.Run({click(50, 8)});
+  ASSERT_EQ(kit.wm().First(), screen);
+  ASSERT_EQ(screen->Current(), floating);
+  EXPECT_EQ(kit.wm().Stacking(), (std::vector<UI_WINDOW_OBJECT*>{floating, kit.window, screen}));
+  EXPECT_TRUE(floating_shown()) << kit.display->grid.Dump();
+  // Pressed where it stands over the dialog, its field takes the press.
+  const UI_REGION field = floating->FindChild("WFI_FLOATING")->ScreenRegion();
+  ASSERT_LT(field.left, 39);
+  kit.Run({click(field.left, field.top)});
+  EXPECT_EQ(kit.wm().First(), screen);
+  EXPECT_EQ(screen->DeepFocusObject(), floating->FindChild("WFI_FLOATING"));
+  // The plain window in front in the main window stays behind the dialog.
+  screen->Add(plain);
+  EXPECT_EQ(kit.wm().Stacking(), (std::vector<UI_WINDOW_OBJECT*>{kit.window, screen}));
+  EXPECT_EQ(kit.Line(title.top).find("PLAIN"), std::string::npos) << kit.display->grid.Dump();
+  // The floating one in front again; a click on a window clear of the dialog puts the dialog
+  // back over it.
+  screen->Add(floating);
+  EXPECT_TRUE(floating_shown());
+  const UI_REGION apart = screen->FindChild("W_APART")->ScreenRegion();
+  kit.Run({click(apart.left + 3, apart.top + 3)});
+  ASSERT_EQ(screen->Current(), screen->FindChild("W_APART"));
+  EXPECT_FALSE(floating_shown()) << kit.display->grid.Dump();
+  // The floating one in front again, then the dialog clicked: the dialog is over it.
+  screen->Add(floating);
+  EXPECT_TRUE(floating_shown());
+  kit.Run({click(5, 5)});
+  EXPECT_EQ(kit.wm().First(), kit.window);
+  EXPECT_EQ(kit.wm().Stacking(), (std::vector<UI_WINDOW_OBJECT*>{kit.window, screen}));
+  EXPECT_FALSE(floating_shown());
+  kit.wm().screenID = nullptr;
+}
