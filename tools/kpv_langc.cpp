@@ -117,6 +117,10 @@
 //                  help.txt and help/ together, or the manual) never share a name; a help
 //                  line takes at most the help window's 70 columns (HELP_TEXT_COLUMNS, a
 //                  Chinese character counting two) with its placeholders filled
+// A text is stored whole or refused: a line holding a NUL byte (in any source), and a message's
+// text or a topic's body in one language (its lines joined) that takes more than the 32,767
+// bytes a stored text holds (C_DATA_FILE::MAX_TEXT; a Chinese character takes two), are refused,
+// the body at the line that takes it past that.
 //
 // Facts of a field in help and manual texts
 // ------------------------------------------
@@ -174,6 +178,7 @@
 #include "forms/help_window.h"
 #include "forms/object_ids.h"
 #include "kit/commands.h"
+#include "kit/data_file.h"
 #include "kit/data_file_writer.h"
 #include "kit/international.h"
 #include "kit/object_record.h"
@@ -202,6 +207,7 @@ struct TOPIC_SOURCE {
   int context = 0;
   TEXTS titles;
   std::map<std::string, std::vector<std::string>> body;
+  std::map<std::string, std::size_t> body_bytes;  // language -> the bytes its body takes stored so far
   std::string where;
 };
 
@@ -246,6 +252,20 @@ std::string unescape(const std::string& text) {
   return out;
 }
 
+// The bytes a text takes stored (CP936); 0 for one without a CP936 form, which is refused where it
+// is stored.
+std::size_t stored_size(const std::string& utf8) {
+  std::string bytes;
+  return ui_utf8_to_cp936(utf8, bytes) ? bytes.size() : 0;
+}
+
+// A text is stored whole or not at all: one longer than a counted text holds is refused.
+void check_stored_size(std::size_t size, const std::string& where, const std::string& what, C_SOURCE_ERRORS& errors) {
+  if (size <= static_cast<std::size_t>(C_DATA_FILE::MAX_TEXT)) return;
+  errors.Fail(where, what + " takes " + std::to_string(size) + " bytes stored, more than the " +
+                         std::to_string(C_DATA_FILE::MAX_TEXT) + " a stored text holds");
+}
+
 std::string where_in(const fs::path& file, std::size_t index) { return file.string() + ":" + std::to_string(index + 1); }
 
 // Walks a file of entries: a head line at the margin, then indented "key: text" lines that
@@ -254,7 +274,7 @@ std::string where_in(const fs::path& file, std::size_t index) { return file.stri
 void parse_entries(const fs::path& file, C_SOURCE_ERRORS& errors,
                    const std::function<bool(const std::string& where, const std::string& line)>& head,
                    const std::function<void(const std::string& where, const std::string& key, const std::string& text)>& keyed) {
-  const std::vector<std::string> lines = read_source_lines(file);
+  const std::vector<std::string> lines = read_source_lines(file, errors);
   bool have_head = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string where = where_in(file, i);
@@ -300,8 +320,10 @@ void parse_messages(const fs::path& file, std::vector<MESSAGE_SOURCE>& messages,
         messages.push_back(m);
         return true;
       },
-      [&](const std::string&, const std::string& language, const std::string& text) {
-        messages.back().texts[language] = unescape(text);
+      [&](const std::string& where, const std::string& language, const std::string& text) {
+        MESSAGE_SOURCE& m = messages.back();
+        m.texts[language] = unescape(text);
+        check_stored_size(stored_size(m.texts[language]), where, "message " + m.name + ": the " + language + " text", errors);
       });
 }
 
@@ -335,7 +357,16 @@ void parse_topics(const fs::path& file, const MANIFEST_FIELDS& fields, int colum
             errors.Fail(where, "topic " + topics.back().name + ": the line takes " + std::to_string(text_cells(text)) +
                                    " columns once filled, more than the help window's " + std::to_string(columns) + ": " + text);
           }
-          topics.back().body[key].push_back(text);
+          // The body is one stored text, its lines joined by line breaks: refused at the line that
+          // takes it past what a stored text holds.
+          TOPIC_SOURCE& t = topics.back();
+          std::size_t& bytes = t.body_bytes[key];
+          const std::size_t before = bytes;
+          bytes += (t.body[key].empty() ? 0 : 1) + stored_size(text);
+          if (before <= static_cast<std::size_t>(C_DATA_FILE::MAX_TEXT)) {
+            check_stored_size(bytes, where, "topic " + t.name + ": the " + key + " text", errors);
+          }
+          t.body[key].push_back(text);
         }
       });
 }
@@ -414,7 +445,7 @@ void check_window_table(const fs::path& list, const std::vector<WINDOW_ITEM>& wi
   std::map<std::string, std::string> written;  // name -> where
   for (const WINDOW_ITEM& w : windows) written.emplace(w.record.string_id, w.where);
   std::map<std::string, std::string> to_come;
-  const std::vector<std::string> lines = read_source_lines(list);
+  const std::vector<std::string> lines = read_source_lines(list, errors);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (blank_or_comment(lines[i])) continue;
     std::stringstream ss(lines[i]);
@@ -642,21 +673,29 @@ int main(int argc, char** argv) {
   }
   if (help.empty() || manual.empty()) errors.Fail(source.string(), "help and manual need a topic each");
 
-  if (errors.Empty()) fs::create_directories(output, ec);
-  for (const std::string& language : languages) {
-    if (!errors.Empty()) break;
-    C_DATA_FILE_WRITER dealer, help_file, manual_file;
-    for (const WINDOW_ITEM& w : windows) dealer.AddObject("~UIW_WINDOW~" + w.record.string_id, ID::WINDOW, window_bytes(w, language));
-    dealer.AddObject("~UI_MESSAGE~KPV_MSG_TABLE", 4100, message_table_bytes(messages, language, errors));
-    for (C_DATA_FILE_WRITER* file : {&help_file, &manual_file}) {
+  // Every language's files are made before any is written, so that a problem found in one
+  // language's texts keeps the files of every language as they were.
+  struct LANGUAGE_FILES {
+    C_DATA_FILE_WRITER dealer, help, manual;
+  };
+  std::vector<LANGUAGE_FILES> files(errors.Empty() ? languages.size() : 0);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string& language = languages[i];
+    LANGUAGE_FILES& made = files[i];
+    for (const WINDOW_ITEM& w : windows) made.dealer.AddObject("~UIW_WINDOW~" + w.record.string_id, ID::WINDOW, window_bytes(w, language));
+    made.dealer.AddObject("~UI_MESSAGE~KPV_MSG_TABLE", 4100, message_table_bytes(messages, language, errors));
+    for (C_DATA_FILE_WRITER* file : {&made.help, &made.manual}) {
       if (version) file->AddObject("~UIW_WINDOW~W_VERSION", ID::WINDOW, window_bytes(*version, language));
     }
-    add_topics(help_file, help, language, errors);
-    add_topics(manual_file, manual, language, errors);
-    const std::pair<C_DATA_FILE_WRITER*, std::string> files[] = {
-        {&dealer, "w_dealer."}, {&help_file, "kpvhlp_d."}, {&manual_file, "kpvumd."}};
-    for (const auto& [file, stem] : files) {
-      const fs::path path = output / (stem + language);
+    add_topics(made.help, help, language, errors);
+    add_topics(made.manual, manual, language, errors);
+  }
+  if (errors.Empty()) fs::create_directories(output, ec);
+  for (std::size_t i = 0; i < files.size() && errors.Empty(); ++i) {
+    const std::pair<const C_DATA_FILE_WRITER*, std::string> named[] = {
+        {&files[i].dealer, "w_dealer."}, {&files[i].help, "kpvhlp_d."}, {&files[i].manual, "kpvumd."}};
+    for (const auto& [file, stem] : named) {
+      const fs::path path = output / (stem + languages[i]);
       if (errors.Empty() && !file->WriteFile(path.string())) errors.Fail(path.string(), "could not be written");
     }
   }

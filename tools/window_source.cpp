@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "kit/data_file.h"
 #include "kit/international.h"
 #include "kit/window_object.h"
 
@@ -90,12 +91,15 @@ bool parse_number(const std::string& text, long& value) {
   return end && *end == '\0' && errno == 0;
 }
 
-std::vector<std::string> read_source_lines(const fs::path& path) {
+std::vector<std::string> read_source_lines(const fs::path& path, C_SOURCE_ERRORS& errors) {
   std::vector<std::string> lines;
   std::ifstream in(path);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find('\0') != std::string::npos) {
+      errors.Fail(path.string() + ":" + std::to_string(lines.size() + 1), "a NUL byte, which no stored text holds");
+    }
     lines.push_back(line);
   }
   return lines;
@@ -197,7 +201,7 @@ struct LINE_NODE {
 };
 
 std::vector<LINE_NODE> read_line_tree(const fs::path& file, C_SOURCE_ERRORS& errors) {
-  const std::vector<std::string> lines = read_source_lines(file);
+  const std::vector<std::string> lines = read_source_lines(file, errors);
   std::vector<LINE_NODE> top;
   std::vector<LINE_NODE*> open;  // the last line of every depth down to the current one
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -329,8 +333,8 @@ class C_WINDOW_READER {
       Fail(where, "text has no CP936 form: " + value);
       return false;
     }
-    if (stored.size() > static_cast<std::size_t>(MAX_RECORD_TEXT)) {
-      Fail(where, "text longer than " + std::to_string(MAX_RECORD_TEXT) + " bytes");
+    if (stored.size() > static_cast<std::size_t>(C_DATA_FILE::MAX_TEXT)) {
+      Fail(where, "text longer than " + std::to_string(C_DATA_FILE::MAX_TEXT) + " bytes");
       return false;
     }
     check_chinese_punctuation(where, language, value, errors_);
@@ -426,7 +430,7 @@ class C_WINDOW_READER {
         if (r.class_number != ID::STRING) {
           Fail(where, "length= is for STRING fields");
           ok = false;
-        } else if (Number(where, key, value, 0, MAX_RECORD_TEXT, n)) {
+        } else if (Number(where, key, value, 0, C_DATA_FILE::MAX_TEXT, n)) {
           r.value = static_cast<std::int32_t>(n);
         } else {
           ok = false;

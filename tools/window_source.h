@@ -46,10 +46,10 @@ void check_chinese_punctuation(const std::string& where, const std::string& lang
                                C_SOURCE_ERRORS& errors);
 
 // Helpers of every source reader: a decimal or 0x hexadecimal number that fills the whole text;
-// the lines of a file without their line ends; leading spaces; whether a line is blank or a
-// comment ('#').
+// the lines of a file without their line ends (a line holding a NUL byte is refused); leading
+// spaces; whether a line is blank or a comment ('#').
 bool parse_number(const std::string& text, long& value);
-std::vector<std::string> read_source_lines(const std::filesystem::path& path);
+std::vector<std::string> read_source_lines(const std::filesystem::path& path, C_SOURCE_ERRORS& errors);
 int indentation(const std::string& line);
 bool blank_or_comment(const std::string& line);
 

@@ -79,7 +79,7 @@ bool parse_entry(const std::vector<std::uint8_t>& bytes, std::size_t& at, DATA_D
   at += 6;  // object id and two reserved words
   const std::uint16_t length_word = get16(&bytes[at]);
   at += 2;
-  const std::size_t n = length_word & 0x7FFF;
+  const std::size_t n = length_word & C_DATA_FILE::MAX_TEXT;
   const std::size_t width = (length_word & 0x8000) ? 2 : 1;
   if (n > static_cast<std::size_t>(C_DATA_FILE::MAX_NAME) || !need(n * width)) return damaged = true, false;
   entry.name.clear();
@@ -442,7 +442,7 @@ int C_DATA_OBJECT::ReadText(std::string& text, int maximum) {
   const int got = Read(length_word);
   if (got < 0) return -1;
   if (got < 2) return got;  // the end of the object: an empty text
-  const int n = length_word & 0x7FFF;
+  const int n = length_word & C_DATA_FILE::MAX_TEXT;
   if (n > maximum) {
     position_ = start;
     return -1;

@@ -48,6 +48,9 @@ class C_DATA_FILE {
   static constexpr std::size_t INODE_SIZE = 64;
   static constexpr std::uint16_t MAGIC = 0x05AF;
   static constexpr int MAX_NAME = 64;
+  // The characters a counted text holds: bits 0 to 14 of its length word count them (bit 15 marks
+  // characters stored in 16 bits). Whatever is written into a container is held to it.
+  static constexpr int MAX_TEXT = 0x7FFF;
   static constexpr std::uint32_t MAX_INODE_BLOCKS = 1106;
   static constexpr std::uint32_t MAX_OBJECT_BLOCKS = 16533;
   static constexpr const char* SIGNATURE = "Zinc Data File Version 4.21";
@@ -158,7 +161,7 @@ class C_DATA_OBJECT {
   // longer (the position then goes back to its length word) or the object has an error.
   int ReadText(std::string& text, int maximum);
   // Reads a counted text of any length that fits in the object.
-  int ReadText(std::string& text) { return ReadText(text, 0x7FFF); }
+  int ReadText(std::string& text) { return ReadText(text, C_DATA_FILE::MAX_TEXT); }
 
  private:
   // Read when the bytes wanted leave the block last read from, or at the object's end.

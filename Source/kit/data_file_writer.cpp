@@ -16,7 +16,7 @@ void C_RECORD_WRITER::U32(std::uint32_t v) {
 }
 
 void C_RECORD_WRITER::Text(const std::string& text, bool wide) {
-  const std::size_t n = std::min<std::size_t>(text.size(), 0x7FFF);
+  const std::size_t n = std::min<std::size_t>(text.size(), C_DATA_FILE::MAX_TEXT);
   U16(static_cast<std::uint16_t>(n | (wide ? 0x8000 : 0)));
   for (std::size_t i = 0; i < n; ++i) {
     bytes.push_back(static_cast<std::uint8_t>(text[i]));

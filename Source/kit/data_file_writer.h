@@ -16,7 +16,8 @@ class C_RECORD_WRITER {
   void S16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
   void U32(std::uint32_t v);
   void S32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-  // A counted text: a length word, then one byte per character (two with `wide`, low byte first).
+  // A counted text: a length word, then one byte per character (two with `wide`, low byte first);
+  // cut at the C_DATA_FILE::MAX_TEXT characters a counted text holds.
   void Text(const std::string& text, bool wide = false);
   void Raw(const std::vector<std::uint8_t>& raw) { bytes.insert(bytes.end(), raw.begin(), raw.end()); }
 

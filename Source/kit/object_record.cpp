@@ -33,7 +33,7 @@ bool header_fields(RECORD& r, FIELD field) {
 // The fields of every class but the window, after the header.
 template <class RECORD, class FIELD>
 bool class_fields(RECORD& r, FIELD field) {
-  return field(r.text, MAX_RECORD_TEXT) && field(r.value) && field(r.extra, MAX_RECORD_NAME) && field(r.class_flags);
+  return field(r.text, C_DATA_FILE::MAX_TEXT) && field(r.value) && field(r.extra, MAX_RECORD_NAME) && field(r.class_flags);
 }
 
 // Reads each field in turn; false at the first that is missing or cut short.

@@ -49,7 +49,6 @@ struct OBJECT_RECORD {
 };
 
 constexpr int MAX_STRING_ID = 32;
-constexpr int MAX_RECORD_TEXT = 0x7FFF;  // bytes of an object's text
 constexpr int MAX_RECORD_NAME = 64;      // bytes of a function name and of the class-specific text
 constexpr int MAX_RECORD_DEPTH = 16;        // nesting of children a window may hold
 constexpr int MAX_RECORD_OBJECTS = 20000;   // objects one window may hold

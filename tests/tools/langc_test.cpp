@@ -75,11 +75,20 @@ class C_SOURCES {
     return read_file_window(dir_.File("out/w_dealer." + language), name);
   }
 
-  // The body of a help topic as a built help file holds it (CP936).
-  std::string HelpBody(const std::string& name, const std::string& language) const {
-    C_DATA_FILE file(dir_.File("out/kpvhlp_d." + language));
+  // The body of a help topic as a built help file holds it (CP936); of a chapter, from "kpvumd".
+  std::string HelpBody(const std::string& name, const std::string& language, const std::string& stem = "kpvhlp_d") const {
+    C_DATA_FILE file(dir_.File("out/" + stem + "." + language));
     HELP_TOPIC topic;
     return read_help_topic(file, name, topic) ? topic.body : "(no topic " + name + ")";
+  }
+
+  // Every file the builder wrote, by name.
+  std::map<std::string, std::string> Output() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir_.File("out"))) {
+      files[entry.path().filename().string()] = read_file(entry.path().string());
+    }
+    return files;
   }
 
   // The field manifest the builder wrote beside the language files.
@@ -280,9 +289,23 @@ TEST(RowPlacement, TheAuthoringGuidesExample) {
 struct REFUSAL_CASE {
   const char* name;
   const char* file;  // relative to the source directory
-  const char* text;
+  std::string text;
   const char* said;  // the part of the report that names the place and the fault
 };
+
+// `count` source lines "  <key>: <text>".
+std::string keyed_lines(int count, const std::string& key, const std::string& text) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += "  " + key + ": " + text + "\n";
+  return lines;
+}
+
+// A text of `count` copies of one UTF-8 character.
+std::string repeated(int count, const std::string& character) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += character;
+  return text;
+}
 
 const char* const kWindow = "WINDOW W_TEST region=0,0,39,9\n";  // client area 38 by 8
 
@@ -442,6 +465,29 @@ const REFUSAL_CASE kRefusals[] = {
     {"BlankBesideFullWidthPunctuationInATextForEveryLanguage", "windows/w.win",
      "WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=1,1,20,1 text=\"甲 ！\"\n",
      "w.win:2: error: a blank beside \"！\" in the ch text \"甲 ！\""},
+    // A text is stored whole or not at all: no NUL byte, which would end it, and no more bytes than a
+    // stored text holds (counted as stored, a Chinese character taking two), in any language.
+    {"NulInAManualLine", "manual.txt", std::string("topic MAN_B 2\n  en.title: B\n  ch.title: 乙\n  en: One\n  en: Two") + '\0' + "three\n",
+     "manual.txt:5: error: a NUL byte, which no stored text holds"},
+    {"NulInAChineseHelpLine", "help/group.txt", std::string("topic HLP_B 8\n  en.title: B\n  ch.title: 乙\n  ch: 甲") + '\0' + "乙\n",
+     "group.txt:4: error: a NUL byte, which no stored text holds"},
+    {"NulInAMessage", "messages.txt", std::string("CAPTION\n  en: K") + '\0' + "PV\n  ch: 甲\n",
+     "messages.txt:2: error: a NUL byte, which no stored text holds"},
+    {"NulInAWindowText", "windows/w.win", std::string("WINDOW W_TEST region=0,0,39,9\n  PROMPT WFP_A region=1,1,20,1 text=\"a") + '\0' + "b\"\n",
+     "w.win:2: error: a NUL byte, which no stored text holds"},
+    {"ManualWordLongerThanAStoredText", "manual.txt",
+     "topic MAN_B 2\n  en.title: B\n  ch.title: 乙\n  en: Before\n  en: " + std::string(32767, 'x') + "\n  en: After\n",
+     "manual.txt:5: error: topic MAN_B: the en text takes 32774 bytes stored, more than the 32767 a stored text holds"},
+    // 6,000 Chinese characters a line: 12,000 bytes stored (18,000 in UTF-8); the third line passes.
+    {"ChineseManualParagraphPastAStoredText", "manual.txt",
+     "topic MAN_B 2\n  en.title: B\n  ch.title: 乙\n  en: B\n" + keyed_lines(4, "ch", repeated(6000, "字")),
+     "manual.txt:7: error: topic MAN_B: the ch text takes 36002 bytes stored, more than the 32767 a stored text holds"},
+    // Help lines of 70 columns: 71 bytes each with the line break; the 462nd passes.
+    {"HelpTopicOfLinesPastAStoredText", "help/group.txt",
+     "topic HLP_B 8\n  en.title: B\n  ch.title: 乙\n" + keyed_lines(470, "en", std::string(70, 'x')),
+     "group.txt:465: error: topic HLP_B: the en text takes 32801 bytes stored, more than the 32767 a stored text holds"},
+    {"MessageLongerThanAStoredText", "messages.txt", "CAPTION\n  en: KPV\n  ch: " + repeated(16384, "字") + "\n",
+     "messages.txt:3: error: message CAPTION: the ch text takes 32768 bytes stored, more than the 32767 a stored text holds"},
 };
 
 void PrintTo(const REFUSAL_CASE& c, std::ostream* os) { *os << c.name; }
@@ -460,6 +506,49 @@ TEST_P(Refusal, NamesTheFileAndLineAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, Refusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A refusal keeps the files of the build before it, whichever language's text is refused and
+// however late the builder finds it: here the sources also change an English text, which a file
+// of the earlier build must not take.
+TEST(Refusal, KeepsTheFilesOfTheBuildBefore) {
+  struct CASE {
+    const char* name;
+    std::string chinese;  // the ch line of the topic
+    const char* said;
+  };
+  const CASE cases[] = {
+      {"NoCp936Form", "  ch: \xff\n", "group.txt:1: error: text has no CP936 form"},
+      {"Nul", std::string("  ch: 甲") + '\0' + "\n", "group.txt:5: error: a NUL byte"},
+      {"PastAStoredText", "  ch: " + repeated(16384, "字") + "\n", "group.txt:5: error: topic HLP_B: the ch text takes 32768 bytes"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    C_SOURCES sources;
+    sources.Write("help/group.txt", "topic HLP_B 8\n  en.title: B\n  ch.title: 乙\n  en: Old\n  ch: 旧\n");
+    std::string said;
+    ASSERT_EQ(sources.Build(said), 0) << said;
+    const std::map<std::string, std::string> before = sources.Output();
+    sources.Write("help/group.txt", "topic HLP_B 8\n  en.title: B\n  ch.title: 乙\n  en: New\n" + c.chinese);
+    EXPECT_EQ(sources.Build(said), 1);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_TRUE(sources.Output() == before) << "a file of the earlier build was written again";
+  }
+}
+
+// The most a stored text holds is stored whole, counted as stored: 32,767 bytes in English, and in
+// Chinese 16,383 characters and one more byte (49,150 bytes in UTF-8).
+TEST(Refusal, StoresTheLongestTextWhole) {
+  C_SOURCES sources;
+  const std::string english = std::string(32766, 'x') + "y";
+  const std::string chinese = repeated(16383, "字") + "z";
+  sources.Write("manual.txt", "topic MAN_B 2\n  en.title: B\n  ch.title: 乙\n  en: " + english + "\n  ch: " + chinese + "\n");
+  std::string said;
+  ASSERT_EQ(sources.Build(said), 0) << said;
+  std::string stored_chinese;
+  ASSERT_TRUE(ui_utf8_to_cp936(chinese, stored_chinese));
+  EXPECT_EQ(sources.HelpBody("MAN_B", "en", "kpvumd"), english);
+  EXPECT_EQ(sources.HelpBody("MAN_B", "ch", "kpvumd"), stored_chinese);
+}
 
 // What is allowed that looks like what is refused: the same WFB_ id in two combo boxes, a dialog's
 // object id that is no field, a range of two pieces that the form gives a field of its own, a
