@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -99,6 +100,42 @@ TEST(Readme, TheManualGivesTheReadmesCommandsForTheSimulatedRadio) {
       EXPECT_NE(chapter.find(command), std::string::npos) << language << ": " << command << "\n" << chapter;
     }
   }
+}
+
+// The README's line for the simulated radio, run where a user runs it (in the sources, here into a
+// build directory of the test's own): it configures the build directory, and the target it then
+// builds makes the simulated radio where the README starts it. (The target is not built here: its
+// commands are asked of the build system.)
+TEST(Readme, TheLineForTheSimulatedRadioConfiguresTheBuildThatMakesIt) {
+  const std::string paragraph = readme_paragraph("A simulated radio");
+  const std::vector<std::string> spans = code_spans(paragraph, "cmake ");
+  ASSERT_EQ(spans.size(), 1u) << paragraph;
+  std::vector<std::string> steps;
+  for (std::string rest = spans[0];;) {
+    const std::size_t and_then = rest.find(" && ");
+    steps.push_back(rest.substr(0, and_then));
+    if (and_then == std::string::npos) break;
+    rest = rest.substr(and_then + 4);
+  }
+  const std::string build_step = "cmake --build build --target ";
+  ASSERT_EQ(steps.back().rfind(build_step, 0), 0u) << spans[0];
+  const std::string target = steps.back().substr(build_step.size());
+  ASSERT_GE(steps.size(), 2u) << "nothing configures build/ before it is built: " << spans[0];
+  const std::vector<std::string> commands = code_lines(paragraph);
+  ASSERT_FALSE(commands.empty());
+  const std::string started = words(commands[0])[0];  // build/tests/sim/kpv_radio_sim
+  ASSERT_EQ(started.rfind("build/", 0), 0u) << started;
+
+  C_TEST_DIRECTORY dir;
+  const std::string build = dir.File("build");
+  std::string configure = "cd " + std::string(KPV_SOURCE_DIR);
+  for (std::size_t i = 0; i + 1 < steps.size(); ++i) configure += " && " + replaced(steps[i], " build", " " + build);
+  ASSERT_EQ(std::system((configure + " >" + dir.File("said") + " 2>&1").c_str()), 0) << configure << "\n"
+                                                                                     << read_whole_file(dir.File("said"));
+  const std::string query = "ninja -C " + build + " -t query " + target + " >" + dir.File("query") + " 2>&1";
+  ASSERT_EQ(std::system(query.c_str()), 0) << read_whole_file(dir.File("query"));
+  EXPECT_NE(read_whole_file(dir.File("query")).find(" " + started.substr(std::string("build/").size()) + "\n"), std::string::npos)
+      << read_whole_file(dir.File("query"));
 }
 
 // A new user follows the README: the simulated radio started in one terminal with the README's
