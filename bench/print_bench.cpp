@@ -76,7 +76,7 @@ struct MAIN {
 
   // Prints a section into the file through the progress window; the file's size, 0 when nothing
   // was written.
-  std::uintmax_t Print(int section) const {
+  std::uintmax_t Print(int section) {
     const std::string file = (program.Dir() / ("section" + std::to_string(section) + ".txt")).string();
     auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(PRINT_REQUEST{section, true, file, "Workshop 3"}, program.Context());
     if (progress->failed) return 0;
