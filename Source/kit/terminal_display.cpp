@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <span>
+#include <vector>
 
 #include "kit/commands.h"
 #include "kit/event_manager.h"
@@ -391,26 +392,33 @@ UI_TERMINAL_KEY ui_terminal_sequence(const std::string& sequence, UI_EVENT& even
   return UI_TERMINAL_KEY::UNUSED;
 }
 
-bool UI_TERMINAL_DISPLAY::MouseEvent(UI_EVENT& event) {
-  MEVENT mouse{};
-  if (getmouse(&mouse) != OK) return false;
-  ui_terminal_mouse(mouse.bstate, mouse.x, mouse.y, event);
+void UI_TERMINAL_DISPLAY::MouseEvents(UI_EVENT_MANAGER& manager) {
+  // Curses hands out the reports of one run newest first, one for each call.
+  std::vector<MEVENT> reports;
+  for (MEVENT mouse{}; getmouse(&mouse) == OK; mouse = MEVENT{}) reports.push_back(mouse);
+  for (auto report = reports.rbegin(); report != reports.rend(); ++report) {
+    UI_EVENT event;
+    MouseEvent(report->bstate, {report->x, report->y}, event);
+    manager.Put(event);
+  }
+}
+
+void UI_TERMINAL_DISPLAY::MouseEvent(unsigned long buttons, UI_POSITION at, UI_EVENT& event) {
+  ui_terminal_mouse(buttons, at.column, at.line, event);
   if (event.type == E_SYSTEM && event.raw == WM_MOUSEMOVE && button_held_) event.type = L_CONTINUE_SELECT;
   if (event.type == L_END_SELECT) button_held_ = false;
   if (event.type == L_BEGIN_SELECT) {
     button_held_ = true;
     // A second press at the same cell soon after the first is a double click.
     const long long now = now_ms();
-    const bool again = now - last_press_ms_ <= DOUBLE_CLICK_MS && last_press_.column == mouse.x && last_press_.line == mouse.y;
+    const bool again = now - last_press_ms_ <= DOUBLE_CLICK_MS && last_press_.column == at.column && last_press_.line == at.line;
     event.data = again ? 2 : 1;
     last_press_ms_ = again ? 0 : now;
     last_press_ = event.position;
   }
-  return true;
 }
 
 bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event) {
-  if (function_key && code == KEY_MOUSE) return MouseEvent(event);
   if (function_key && code == KEY_RESIZE) {
     FollowSize(true);
     event.type = S_REDISPLAY;
@@ -474,6 +482,10 @@ bool UI_TERMINAL_DISPLAY::Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout
   int code = 0;
   bool function_key = false;
   if (!ReadInput(wait ? timeout_ms : 0, code, function_key)) return !stop_requested;
+  if (function_key && code == KEY_MOUSE) {
+    MouseEvents(manager);
+    return true;
+  }
   UI_EVENT event;
   if (KeyEvent(code, function_key, event)) manager.Put(event);
   return true;

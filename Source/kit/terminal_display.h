@@ -91,7 +91,10 @@ class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
   // byte ("[" or "O"): true when more than that came (the sequence, whole or too long), false when
   // the first byte came alone.
   bool ReadSequence(std::string& sequence);
-  bool MouseEvent(UI_EVENT& event);
+  // Puts the events of the mouse reports curses has read, oldest first: a press and its release
+  // that reach curses together (the program was busy when they came) are one run to it.
+  void MouseEvents(UI_EVENT_MANAGER& manager);
+  void MouseEvent(unsigned long buttons, UI_POSITION at, UI_EVENT& event);
 
   bool ok_ = false;
   bool colours_ = false;  // cells show in the colour pairs of their part of the screen

@@ -193,6 +193,29 @@ TEST(KitTerminal, QuotationMarksStandAgainstTheTextTheyQuote) {
   ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
 }
 
+// Clicks whose reports reach the program together, as they do when it was busy while they came,
+// are each handled, in their order: a press with its release turns the check box on; the check
+// box and then OK, in one go, turn it off again and close the dialog.
+TEST(KitTerminal, ClicksThatArriveTogetherAreEachHandledInTheirOrder) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_TEST_DIRECTORY dir;
+  C_TMUX tmux;
+  start_dialog(tmux, dir);
+  if (HasFatalFailure()) return;
+  const std::string screen = tmux.Screen();
+  const SCREEN_PLACE box = find_on_screen(screen, "[ ] Enabled");
+  const SCREEN_PLACE ok = find_on_screen(screen, "[  OK  ]");
+  ASSERT_GE(box.line, 0) << screen;
+  ASSERT_GE(ok.line, 0) << screen;
+  tmux.Clicks({box});
+  ASSERT_TRUE(tmux.WaitFor("[x] Enabled")) << tmux.Screen();
+  tmux.Clicks({box, ok});
+  ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
+  const std::string result = read_whole_file(dir.File("result"));
+  EXPECT_NE(result.find("answer=10000\n"), std::string::npos) << result;
+  EXPECT_NE(result.find("flag=0\n"), std::string::npos) << result;
+}
+
 // Under xterm's TERM, tmux sends Home and End as sequences that xterm's description does not
 // name: they still move the caret, and none of their bytes reaches the field.
 TEST(KitTerminal, HomeAndEndWorkUnderATermThatDoesNotNameThem) {

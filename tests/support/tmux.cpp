@@ -52,18 +52,29 @@ void C_TMUX::Start(const std::string& command, int columns, int lines) const {
 
 void C_TMUX::Keys(const std::string& keys) const { run_command(Tmux("send-keys -t S " + keys)); }
 
-void C_TMUX::Click(SCREEN_PLACE at) const {
-  // The place as the terminal reports it, quoted for the shell: line 6 is a quotation mark.
-  std::string cell;
+namespace {
+
+// A press (or a release) of the left button at a place as the terminal reports it, quoted for the
+// shell: line 6 is a quotation mark.
+std::string mouse_report(SCREEN_PLACE at, bool press) {
+  std::string report = press ? "'\033[M '" : "'\033[M#'";
   for (const int value : {33 + at.column, 33 + at.line}) {
-    if (value == '\'') {
-      cell += "'\\''";
-    } else {
-      cell += static_cast<char>(value);
-    }
+    report += value == '\'' ? "\\'" : "'" + std::string(1, static_cast<char>(value)) + "'";
   }
-  Keys("-l '\033[M " + cell + "'");
-  Keys("-l '\033[M#" + cell + "'");
+  return report;
+}
+
+}  // namespace
+
+void C_TMUX::Click(SCREEN_PLACE at) const {
+  Keys("-l " + mouse_report(at, true));
+  Keys("-l " + mouse_report(at, false));
+}
+
+void C_TMUX::Clicks(const std::vector<SCREEN_PLACE>& places) const {
+  std::string reports;
+  for (const SCREEN_PLACE at : places) reports += mouse_report(at, true) + mouse_report(at, false);
+  Keys("-l " + reports);
 }
 
 bool C_TMUX::Click(const std::string& text) const {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // A place on a screen (column and line from 0); -1 when there is none.
 struct SCREEN_PLACE {
@@ -39,6 +40,9 @@ class C_TMUX {
   std::string Screen() const;
   // A press and a release of the left button at a place, as the terminal reports them.
   void Click(SCREEN_PLACE at) const;
+  // Clicks at each place in turn, the reports all in one write: they reach the program together,
+  // as a terminal's reports do while the program is busy.
+  void Clicks(const std::vector<SCREEN_PLACE>& places) const;
   // Clicks the first character of a text on the screen; false when the screen does not show it.
   bool Click(const std::string& text) const;
   // Waits until the screen shows (or, with `present` false, no longer shows) the text.
