@@ -154,17 +154,23 @@ TEST_P(DetailsTerminal, AChannelChangedInItsDetailsReachesTheRadio) {
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor(text.channel_list)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("412.50000  ")) << tmux.Screen();
+  // The form's OK, clicked where it stands once the details window over it has closed: the
+  // terminal may then still show the details window's own OK below it, not yet drawn over.
+  ASSERT_TRUE(tmux.WaitFor(text.ok_button)) << tmux.Screen();
+  const SCREEN_PLACE form_ok = find_on_screen(tmux.Screen(), text.ok_button);
 
   // The second channel, its details: the transmit frequency changed, then Cancel.
   tmux.Keys("Down");
   ASSERT_TRUE(tmux.Click(text.details_button)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor(text.second_entry)) << tmux.Screen();
-  EXPECT_NE(tmux.Screen().find("SOUTH"), std::string::npos) << tmux.Screen();
+  EXPECT_TRUE(tmux.WaitFor("SOUTH")) << tmux.Screen();
   tmux.Keys("Tab Tab Tab End BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
   tmux.Keys("-l 413");
   tmux.Keys("Tab");
-  ASSERT_TRUE(tmux.WaitFor("413.00000  ")) << tmux.Screen();
-  EXPECT_NE(line_with(tmux.Screen(), " 2   2 ").find("413.00000  "), std::string::npos) << tmux.Screen();
+  // The details field shows the value before the form's row does.
+  ASSERT_TRUE(tmux.WaitUntil([](const std::string& screen) {
+    return line_with(screen, " 2   2 ").find("413.00000  ") != std::string::npos;
+  })) << tmux.Screen();
   tmux.Keys("Escape");
   ASSERT_TRUE(tmux.WaitFor(text.details_title, false)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("413.00000  ", false)) << tmux.Screen();
@@ -200,7 +206,7 @@ TEST_P(DetailsTerminal, AChannelChangedInItsDetailsReachesTheRadio) {
     EXPECT_NE(line_with(screen, " 1   1 ").find("410.00000  "), std::string::npos) << screen;
   }
   // OK on the conventional personality form.
-  ASSERT_TRUE(tmux.Click(text.ok_button)) << tmux.Screen();
+  tmux.Click(form_ok);
   ASSERT_TRUE(tmux.WaitFor(text.channel_list, false)) << tmux.Screen();
 
   // Radio, Write, Complete image: the data keep their format; written.

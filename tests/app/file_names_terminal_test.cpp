@@ -70,7 +70,10 @@ TEST(FileNamesTerminal, NamesInAnyScriptLineUpInTheOpenDialog) {
   ASSERT_TRUE(tmux.WaitFor("Open file")) << tmux.Screen();
   tmux.Keys("-l '" + dir.File("data/*.rad") + "'");
   tmux.Keys("Enter");
-  ASSERT_TRUE(tmux.WaitFor("plain.rad")) << tmux.Screen();
+  // Every name listed (the list is drawn line by line).
+  ASSERT_TRUE(tmux.WaitUntil([&](const std::string& shown) {
+    return std::all_of(std::begin(names), std::end(names), [&](const auto& n) { return shown.find(n.shown) != std::string::npos; });
+  })) << tmux.Screen();
 
   const std::string screen = tmux.Screen();
   std::vector<std::string> lines;

@@ -270,6 +270,12 @@ bool wait_for_dots(const C_TMUX& tmux, const BITMAP& dots, bool focused = true) 
   return tmux.WaitUntil([&](const std::string& screen) { return grid_shows(screen, dots, focused); });
 }
 
+// Waits until the editor shows the number of characters.
+bool wait_for_count(const C_TMUX& tmux, const LANGUAGE& text, int count) {
+  const std::string shown = " " + std::to_string(count) + " ";
+  return tmux.WaitUntil([&](const std::string& screen) { return line_with(screen, text.count).find(shown) != std::string::npos; });
+}
+
 // --- the steps ---------------------------------------------------------------------------------
 
 void read_radio(const C_TMUX& tmux, const LANGUAGE& text) {
@@ -307,6 +313,9 @@ void open_character_editor(const C_TMUX& tmux, const LANGUAGE& text) {
 void close_character_editor(const C_TMUX& tmux, const LANGUAGE& text) {
   ASSERT_TRUE(tmux.Click(text.close)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor(text.dots, false)) << tmux.Screen();
+  // Its lowest button gone too: none of its buttons (its Clear among them) stands to be taken for
+  // a menu's item.
+  ASSERT_TRUE(tmux.WaitFor(text.close, false)) << tmux.Screen();
 }
 
 // The character 汉 typed into its field (the next stop after the grid, which has the focus) and
@@ -399,7 +408,13 @@ TEST_P(GroupsCharsTerminal, AControlChannelsGroupsChosenInTheDialogReachTheRadio
   ASSERT_TRUE(tmux.Click(text.channel_list)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor(text.shared_heading)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("202    ")) << tmux.Screen();
-  EXPECT_NE(line_with(tmux.Screen(), "202    ").find("ALL      ALL      ALL"), std::string::npos) << tmux.Screen();
+  // The list's OK, clicked where it stands once the dialog has closed: the terminal may then still
+  // show the dialog's own OK above it, not yet drawn over.
+  ASSERT_TRUE(tmux.WaitFor(text.ok)) << tmux.Screen();
+  const SCREEN_PLACE list_ok = find_on_screen(tmux.Screen(), text.ok);
+  EXPECT_TRUE(tmux.WaitUntil([](const std::string& screen) {
+    return line_with(screen, "202    ").find("ALL      ALL      ALL") != std::string::npos;
+  })) << tmux.Screen();
 
   // The second channel, its groups.
   tmux.Keys("Down");
@@ -414,20 +429,21 @@ TEST_P(GroupsCharsTerminal, AControlChannelsGroupsChosenInTheDialogReachTheRadio
   const std::string unnamed = "CTRL GROUP " + std::to_string(UNNAMED);
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor(unnamed)) << tmux.Screen();
-  {
-    const std::string screen = tmux.Screen();
-    for (const char* name : {"NORTH", "HARBOUR", "QUAY"}) {
-      EXPECT_NE(screen.find(name), std::string::npos) << name << "\n" << screen;
-    }
-  }
+  for (const char* name : {"NORTH", "HARBOUR", "QUAY"}) EXPECT_TRUE(tmux.WaitFor(name)) << name << "\n" << tmux.Screen();
   tmux.Keys("Down Down Down Enter");
   ASSERT_TRUE(tmux.WaitFor(unnamed, false)) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("HARBOUR")) << tmux.Screen();
 
-  // The second list with the mouse: its button, then NORTH.
+  // The second list with the mouse: its button, the first of the two lists still on ALL once the
+  // lines the open list covered are drawn again; then NORTH.
   {
-    const SCREEN_PLACE second = find_below(tmux.Screen(), text.groups_title, "ALL            [v]");
-    ASSERT_GE(second.line, 0) << tmux.Screen();
+    const std::string all = "ALL            [v]";
+    SCREEN_PLACE second;
+    ASSERT_TRUE(tmux.WaitUntil([&](const std::string& screen) {
+      second = find_below(screen, text.groups_title, all);
+      const std::size_t first = screen.find(all);
+      return second.line >= 0 && screen.find(all, first + 1) != std::string::npos;
+    })) << tmux.Screen();
     tmux.Click(SCREEN_PLACE{second.column + 15, second.line});
   }
   ASSERT_TRUE(tmux.WaitFor(unnamed)) << tmux.Screen();
@@ -443,16 +459,19 @@ TEST_P(GroupsCharsTerminal, AControlChannelsGroupsChosenInTheDialogReachTheRadio
   ASSERT_TRUE(tmux.WaitFor(unnamed)) << tmux.Screen();
   tmux.Keys("Down Down Down Down Enter");
   ASSERT_TRUE(tmux.WaitFor(unnamed, false)) << tmux.Screen();
-  {
-    const std::string screen = tmux.Screen();
+  EXPECT_TRUE(tmux.WaitUntil([&](const std::string& screen) {
     const SCREEN_PLACE third = find_below(screen, text.groups_title, text.group_3);
-    EXPECT_EQ(screen_text(screen, third.line, third.column + 10, 4), "QUAY") << screen;
-  }
+    return screen_text(screen, third.line, third.column + 10, 4) == "QUAY";
+  })) << tmux.Screen();
 
-  // OK: the list shows the three names in the second row; the first keeps ALL.
+  // OK (the dialog's, above the list's, once the open list no longer covers it): the list shows the
+  // three names in the second row; the first keeps ALL.
   {
-    const SCREEN_PLACE ok = find_below(tmux.Screen(), text.groups_title, text.ok);
-    ASSERT_GE(ok.line, 0) << tmux.Screen();
+    SCREEN_PLACE ok;
+    ASSERT_TRUE(tmux.WaitUntil([&](const std::string& screen) {
+      ok = find_below(screen, text.groups_title, text.ok);
+      return ok.line >= 0 && ok.line < list_ok.line;
+    })) << tmux.Screen();
     tmux.Click(ok);
   }
   ASSERT_TRUE(tmux.WaitFor(text.groups_title, false)) << tmux.Screen();
@@ -478,7 +497,7 @@ TEST_P(GroupsCharsTerminal, AControlChannelsGroupsChosenInTheDialogReachTheRadio
   ASSERT_TRUE(tmux.WaitFor("HARBOUR  NORTH    QUAY")) << tmux.Screen();
 
   // OK on the control channel list form; the radio written.
-  ASSERT_TRUE(tmux.Click(text.ok)) << tmux.Screen();
+  tmux.Click(list_ok);
   ASSERT_TRUE(tmux.WaitFor(text.shared_heading, false)) << tmux.Screen();
   write_radio(tmux, text, true);
   if (HasFatalFailure()) return;
@@ -518,7 +537,7 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
   open_character_editor(tmux, text);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(wait_for_dots(tmux, BITMAP{})) << tmux.Screen();
-  EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 0 "), std::string::npos) << tmux.Screen();
+  EXPECT_TRUE(wait_for_count(tmux, text, 0)) << tmux.Screen();
 
   // The keyboard: the top row, then down the right edge (the grid has the focus, its cursor at
   // the top left).
@@ -543,7 +562,7 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
   EXPECT_EQ(shown_character(tmux.Screen(), text), "  ") << tmux.Screen();
   save_new_character(tmux, text);
   if (HasFatalFailure()) return;
-  EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 1 "), std::string::npos) << tmux.Screen();
+  EXPECT_TRUE(wait_for_count(tmux, text, 1)) << tmux.Screen();
   close_character_editor(tmux, text);
   if (HasFatalFailure()) return;
 
@@ -567,7 +586,7 @@ TEST_P(GroupsCharsTerminal, ACharacterDrawnWithKeysAndMouseReachesTheRadioAndCom
   if (HasFatalFailure()) return;
   open_character_editor(tmux, text);
   if (HasFatalFailure()) return;
-  EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 1 "), std::string::npos) << tmux.Screen();
+  EXPECT_TRUE(wait_for_count(tmux, text, 1)) << tmux.Screen();
   EXPECT_EQ(shown_character(tmux.Screen(), text), "  ") << tmux.Screen();
   shows_first_character(tmux, text, dots);
   if (HasFatalFailure()) return;
@@ -604,7 +623,7 @@ TEST(SimulatedRadioTerminal, TheCharacterEditorReachesTheSimulatorsRadioOfOwnCha
   // Options, Self-defined characters: the item is on; the editor holds no character yet.
   open_character_editor(tmux, text);
   if (HasFatalFailure()) return;
-  EXPECT_NE(line_with(tmux.Screen(), text.count).find(" 0 "), std::string::npos) << tmux.Screen();
+  EXPECT_TRUE(wait_for_count(tmux, text, 0)) << tmux.Screen();
 
   // A diagonal from the top left drawn with the keys, the character typed and saved.
   for (int i = 0; i < 8; ++i) tmux.Keys(i < 7 ? "Space Down Right" : "Space");

@@ -113,7 +113,8 @@ TEST_P(HelpTerminal, FindFieldF1HelpButtonIndexAndManual) {
   tmux.Keys("Escape");
   ASSERT_TRUE(tmux.WaitFor("line 30 of HLP_TA", false)) << tmux.Screen();
 
-  // The form's Help button: the context help of the form.
+  // The form's Help button, drawn again where the index stood: the context help of the form.
+  ASSERT_TRUE(tmux.WaitFor(std::string("[ ") + l.help_button + " ]")) << tmux.Screen();
   const std::string screen = tmux.Screen();
   const SCREEN_PLACE button = find_on_screen(screen, std::string("[ ") + l.help_button + " ]");
   ASSERT_GE(button.line, 0) << screen;

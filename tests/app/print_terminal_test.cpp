@@ -181,6 +181,7 @@ TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
 
   // The conventional personality current: the network forms refused, the window kept.
   ASSERT_TRUE(tmux.Click(">")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("2          [   <   ]")) << tmux.Screen();
   open_print_window(tmux);
   if (HasFatalFailure()) return;
   const std::string name = "Ελλάδα กรุงเทพฯ 数据.txt";  // a letter with a mark, wide characters
@@ -190,7 +191,7 @@ TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
   ASSERT_TRUE(tmux.WaitFor("A conventional personality has no network part.")) << tmux.Screen();
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor("no network part", false)) << tmux.Screen();
-  EXPECT_NE(tmux.Screen().find(name), std::string::npos) << tmux.Screen();
+  EXPECT_TRUE(tmux.WaitFor(name)) << tmux.Screen();
   EXPECT_FALSE(fs::exists(dir.File(name)));
   // The personality forms instead.
   ASSERT_TRUE(tmux.Click("Network forms")) << tmux.Screen();

@@ -59,7 +59,7 @@ TEST(Terminal, StartsShowsTheStartUpWindowAndExitsThroughTheQuestion) {
   C_TMUX tmux;
   tmux.Start("cd " + dir.path + " && TERM=tmux-256color LANG=C.UTF-8 ./kpv; echo EXIT=$? > status; echo RESTORED");
   ASSERT_TRUE(tmux.WaitFor("D04.01.00")) << tmux.Screen();
-  EXPECT_NE(tmux.Screen().find("May 15th 2003"), std::string::npos);
+  EXPECT_TRUE(tmux.WaitFor("May 15th 2003")) << tmux.Screen();  // on the line below
   tmux.Keys("Enter");  // OK on the start-up window
   ASSERT_TRUE(tmux.WaitFor("D04.01.00", false)) << tmux.Screen();
   tmux.Keys("C-q");
@@ -133,9 +133,8 @@ TEST(Terminal, FileNewThenTheConfigurationSwitchesTheLanguage) {
   ASSERT_TRUE(tmux.WaitFor("English")) << tmux.Screen();
   tmux.Keys("Up Enter Tab Tab Enter");
   ASSERT_TRUE(tmux.WaitFor("Personality")) << tmux.Screen();  // the menu bar in English
-  const std::string screen = tmux.Screen();
-  EXPECT_NE(screen.find("File"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("network list"), std::string::npos) << screen;  // the data were kept
+  EXPECT_TRUE(tmux.WaitFor("File")) << tmux.Screen();
+  EXPECT_TRUE(tmux.WaitFor("network list")) << tmux.Screen();  // the data were kept
   EXPECT_EQ(read_whole_file(dir.File("kpv.cfg")).substr(36, 2), "en");
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor("Leave the program?")) << tmux.Screen();
@@ -200,10 +199,7 @@ TEST(Terminal, APersonalityFormKeepsItsValueThroughOkAndTheLanguageSwitch) {
   ASSERT_TRUE(tmux.WaitFor("English")) << tmux.Screen();
   tmux.Keys("Up Enter Tab Tab Enter");
   ASSERT_TRUE(tmux.WaitFor("Initial text")) << tmux.Screen();  // the open form, in English
-  const std::string screen = tmux.Screen();
-  EXPECT_NE(screen.find("Personality data"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("WORKSHOP7"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("File"), std::string::npos) << screen;
+  for (const char* shown : {"Personality data", "WORKSHOP7", "File"}) EXPECT_TRUE(tmux.WaitFor(shown)) << tmux.Screen();
   // The change is neither saved nor written: leaving says that it is lost.
   tmux.Keys("C-q");
   ASSERT_TRUE(tmux.WaitFor("Leave the program and lose the changes?")) << tmux.Screen();
@@ -334,17 +330,19 @@ TEST(Terminal, AFormStaysWholeWhenTheTerminalShrinks) {
   tmux.Keys("F10 Right Right Right Enter Down Down Down Enter");
   ASSERT_TRUE(tmux.WaitFor("Calls the user may make")) << tmux.Screen();
   run_command(tmux.Tmux("resize-window -t S -x 80 -y 24"));
-  ASSERT_TRUE(tmux.WaitFor("\n│└")) << tmux.Screen();  // the form's bottom edge inside the main window's
-  const std::string screen = tmux.Screen();
-  const SCREEN_PLACE ok = find_on_screen(screen, "[  OK  ]");
-  EXPECT_EQ(ok.line, 20) << screen;
-  const SCREEN_PLACE title = find_on_screen(screen, "Calls the user may make");
-  EXPECT_EQ(title.line, 3) << screen;  // below the menu bar
-  EXPECT_EQ(title.column, 3) << screen;  // inside the main window's frame, its text a cell inside its own
-  const SCREEN_PLACE corner = find_on_screen(screen, "┘");  // the form's right edge inside the frame
-  EXPECT_EQ(corner.column, 78) << screen;
-  EXPECT_EQ(corner.line, 21) << screen;
-  EXPECT_EQ(find_on_screen(screen, "F10 menu").line, 22) << screen;  // the line of keys in view
+  // Curses may draw the lines of a form it moves in any order: the test waits for the whole layout.
+  SCREEN_PLACE ok;
+  ASSERT_TRUE(tmux.WaitUntil([&](const std::string& screen) {
+    ok = find_on_screen(screen, "[  OK  ]");
+    const SCREEN_PLACE title = find_on_screen(screen, "Calls the user may make");
+    const SCREEN_PLACE corner = find_on_screen(screen, "┘");  // the form's right edge inside the frame
+    return screen.find("\n│└") != std::string::npos &&  // the form's bottom edge inside the main window's
+           ok.line == 20 &&
+           title.line == 3 &&   // below the menu bar
+           title.column == 3 &&  // inside the main window's frame, its text a cell inside its own
+           corner.column == 78 && corner.line == 21 &&
+           find_on_screen(screen, "F10 menu").line == 22;  // the line of keys in view
+  })) << tmux.Screen();
   tmux.Click(ok);
   ASSERT_TRUE(tmux.WaitFor("Calls the user may make", false)) << tmux.Screen();
   tmux.Keys("C-q");

@@ -80,9 +80,8 @@ TEST(TransferTerminal, AWriteStoppedPartWayIsOfferedAgainAndCompletesTheRadio) {
   ASSERT_TRUE(wait_for(third_block));
   sim.Stop();
   ASSERT_TRUE(tmux.WaitFor("stopped part way")) << tmux.Screen();
-  const std::string question = tmux.Screen();
-  EXPECT_NE(question.find("incomplete"), std::string::npos) << question;
-  EXPECT_NE(question.find("Cancel"), std::string::npos) << question;
+  EXPECT_TRUE(tmux.WaitFor("incomplete")) << tmux.Screen();
+  EXPECT_TRUE(tmux.WaitFor("Cancel")) << tmux.Screen();
   EXPECT_FALSE(radio_usable(sim));
 
   // The radio back, the write again: the radio holds the whole image.
@@ -129,15 +128,28 @@ TEST(TransferTerminal, AResizeDuringTheLastBlockOfAReadLeavesTheProgramOnTheNewS
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor("The transfer is complete.")) << tmux.Screen();
   EXPECT_TRUE(resized);
+  const auto lines_of = [](const std::string& screen) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < screen.size();) {
+      const std::size_t end = screen.find('\n', start);
+      lines.push_back(screen.substr(start, end == std::string::npos ? std::string::npos : end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+  };
+  std::string bottom = "\u2514";
+  for (int i = 0; i < 78; ++i) bottom += "\u2500";
+  bottom += "\u2518";
+  // The screen drawn at the smaller size from its first line to its last (the message may stand on
+  // the screen before the lines around it do).
+  ASSERT_TRUE(tmux.WaitUntil([&](const std::string& shown) {
+    const std::vector<std::string> lines = lines_of(shown);
+    return !lines.empty() && lines.front().ends_with("\u2510") && lines.back() == bottom;
+  })) << tmux.Screen();
   const std::string screen = tmux.Screen();
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < screen.size();) {
-    const std::size_t end = screen.find('\n', start);
-    lines.push_back(screen.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  const std::vector<std::string> lines = lines_of(screen);
   // The main window's frame on the edges of the terminal, nothing of the larger screen left.
   ASSERT_EQ(lines.size(), 24u) << screen;
   const auto width = [](const std::string& line) {
@@ -145,9 +157,6 @@ TEST(TransferTerminal, AResizeDuringTheLastBlockOfAReadLeavesTheProgramOnTheNewS
     for (std::size_t at = 0; at < line.size(); ++at) columns += screen_columns(line, at);
     return columns;
   };
-  std::string bottom = "\u2514";
-  for (int i = 0; i < 78; ++i) bottom += "\u2500";
-  bottom += "\u2518";
   EXPECT_EQ(width(lines.front()), 80) << screen;
   EXPECT_EQ(lines.front().rfind("\u250C", 0), 0u) << screen;
   EXPECT_TRUE(lines.front().ends_with("\u2510")) << screen;

@@ -219,8 +219,11 @@ TEST(FormTerminal, TypingReplacesTheEnteredValueAndEnterPressesOk) {
     STYLED_SCREEN screen = wait_until(tmux, focus_on("20", "20   "), &met);  // the timer's value
     ASSERT_TRUE(met) << screen.Text();
     const PLACE value = screen.FocusAt();
-    EXPECT_EQ(run_command(tmux.Tmux("display -p -t S '#{cursor_x},#{cursor_y}'")),
-              std::to_string(value.column + static_cast<int>(screen.Focused().size())) + "," + std::to_string(value.line) + "\n");
+    // The cursor is placed once the whole screen is drawn.
+    const std::string after_value =
+        std::to_string(value.column + static_cast<int>(screen.Focused().size())) + "," + std::to_string(value.line) + "\n";
+    const auto cursor = [&] { return run_command(tmux.Tmux("display -p -t S '#{cursor_x},#{cursor_y}'")); };
+    EXPECT_TRUE(::wait_until([&] { return cursor() == after_value; })) << cursor() << " against " << after_value;
     tmux.Keys("-l 50");
     screen = wait_until(tmux, [](const STYLED_SCREEN& s) { return s.Focused() == "50    "; }, &met);
     EXPECT_TRUE(met) << screen.Text();

@@ -171,11 +171,12 @@ TEST(KitTerminal, ACharacterGivenTwoCellsFillsBoth) {
 }
 
 // Starts the kit's test dialog program in the directory (its result written to "result") and
-// waits for its dialog.
+// waits for its dialog, drawn from its title down to its buttons.
 void start_dialog(const C_TMUX& tmux, const C_TEST_DIRECTORY& dir, const std::string& term = "tmux-256color") {
   tmux.Start("cd " + dir.path + " && TERM=" + term + " LANG=C.UTF-8 " + KPV_KIT_DIALOG + " " + KPV_KIT_DIALOG_DATA +
              "/w_dealer.en result; echo DONE");
   ASSERT_TRUE(tmux.WaitFor("Test dialog")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("[  Cancel  ]")) << tmux.Screen();
 }
 
 // A quoted Chinese text shows its quotation marks against the quoted characters and the text
@@ -340,10 +341,13 @@ TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   std::string bottom = "\n     └";
   for (int i = 0; i < 48; ++i) bottom += "─";
   ASSERT_TRUE(tmux.WaitFor(bottom + "┘\n")) << tmux.Screen();
-  const std::string resized = tmux.Screen();
-  const SCREEN_PLACE box = find_on_screen(resized, "[ ] Enabled");
-  EXPECT_EQ(box.column, 16) << resized;
-  EXPECT_EQ(resized.find("Enabled", resized.find("Enabled") + 1), std::string::npos) << resized;  // nothing left over
+  // Curses may draw the lines of a dialog it moves in any order: the test waits for the box.
+  SCREEN_PLACE box;
+  ASSERT_TRUE(tmux.WaitUntil([&](const std::string& resized) {
+    box = find_on_screen(resized, "[ ] Enabled");
+    return box.column == 16 &&
+           resized.find("Enabled", resized.find("Enabled") + 1) == std::string::npos;  // nothing left over
+  })) << tmux.Screen();
   tmux.Click(box);
   ASSERT_TRUE(tmux.WaitFor("[x] Enabled")) << tmux.Screen();
   tmux.Keys("Tab Tab Enter");  // past the combo box to OK

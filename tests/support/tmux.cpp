@@ -78,8 +78,8 @@ void C_TMUX::Clicks(const std::vector<SCREEN_PLACE>& places) const {
 }
 
 bool C_TMUX::Click(const std::string& text) const {
-  const SCREEN_PLACE at = find_on_screen(Screen(), text);
-  if (at.line < 0) return false;
+  SCREEN_PLACE at;
+  if (!WaitUntil([&](const std::string& screen) { return (at = find_on_screen(screen, text)).line >= 0; })) return false;
   Click(at);
   return true;
 }

@@ -43,7 +43,7 @@ class C_TMUX {
   // Clicks at each place in turn, the reports all in one write: they reach the program together,
   // as a terminal's reports do while the program is busy.
   void Clicks(const std::vector<SCREEN_PLACE>& places) const;
-  // Clicks the first character of a text on the screen; false when the screen does not show it.
+  // Clicks the first character of a text once the screen shows it; false when it never does.
   bool Click(const std::string& text) const;
   // Waits until the screen shows (or, with `present` false, no longer shows) the text.
   bool WaitFor(const std::string& text, bool present = true) const;
