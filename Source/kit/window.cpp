@@ -77,7 +77,7 @@ UI_WINDOW_OBJECT* UIW_WINDOW::MenuBar() const {
   return menu_bar_;
 }
 
-bool UIW_WINDOW::Holds(const UI_WINDOW_OBJECT* object) const { return ui_tree_holds(this, object); }
+bool UIW_WINDOW::Holds(const UI_OBJECT_HANDLE& object) const { return object && object->Inside(this); }
 
 UI_WINDOW_OBJECT* UIW_WINDOW::FocusObject() const {
   UI_WINDOW_OBJECT* at = Current();
@@ -105,19 +105,20 @@ void UIW_WINDOW::MakeCurrent(UI_WINDOW_OBJECT* object) {
   if (!object || object == this || !object->Inside(this)) return;
   UI_WINDOW_OBJECT* old = FocusObject();
   if (old == object) return;
+  const UI_OBJECT_HANDLE watched(object);
   if (old) {
     if (is_window(old)) {
       if (UI_WINDOW_OBJECT* inner = static_cast<UIW_WINDOW*>(old)->FocusObject()) inner->Event(UI_EVENT(S_NON_CURRENT));
     }
     old->Event(UI_EVENT(S_NON_CURRENT));
-    if (!Holds(object)) return;  // the old object's user function took the new one away
+    if (!Holds(watched)) return;  // the old object's user function took the new one away
   }
   for (UI_WINDOW_OBJECT* at = object; at != this; at = at->Parent()) at->Parent()->SetCurrentChild(at);
   if (is_window(object) && object->Parent() == this && Last() != object) {
     Link(object, nullptr);  // a child window comes to the front
   }
   object->Event(UI_EVENT(S_CURRENT));
-  if (is_window(object) && Holds(object)) {
+  if (Holds(watched) && is_window(object)) {
     if (UI_WINDOW_OBJECT* inner = static_cast<UIW_WINDOW*>(object)->FocusObject()) inner->Event(UI_EVENT(S_CURRENT));
   }
 }
@@ -180,11 +181,12 @@ UI_WINDOW_OBJECT* UIW_WINDOW::Add(UI_WINDOW_OBJECT* object) {
   Link(object, nullptr);
   if (is_window(object)) {
     auto* child = static_cast<UIW_WINDOW*>(object);
+    const UI_OBJECT_HANDLE watched(child);
     if (!child->initialized_) {
       child->initialized_ = true;
       child->Event(UI_EVENT(S_INITIALIZE));
     }
-    if (Holds(object)) MakeCurrent(object);
+    if (Holds(watched)) MakeCurrent(object);
   }
   return object;
 }
@@ -268,8 +270,9 @@ UI_WINDOW_OBJECT* UIW_WINDOW::FlaggedButton(std::uint16_t flag) const {
 int UIW_WINDOW::CloseChildWindow() {
   UI_WINDOW_OBJECT* child = Current();
   if (!is_window(child)) return 0;
+  const UI_OBJECT_HANDLE watched(child);
   child->Event(UI_EVENT(S_DEINITIALIZE));
-  if (!Holds(child)) return 0;
+  if (!Holds(watched)) return 0;
   Subtract(child).reset();
   return 0;
 }
@@ -345,8 +348,9 @@ int UIW_WINDOW::MouseEvent(const UI_EVENT& event) {
     if (is_window(at)) child_window = at;
   }
   if (child_window) {
+    const UI_OBJECT_HANDLE watched(child_window);
     if (event.type == L_BEGIN_SELECT && FocusObject() != child_window) MakeCurrent(child_window);
-    return Holds(child_window) ? child_window->Event(event) : 0;
+    return Holds(watched) ? child_window->Event(event) : 0;
   }
   // What lies inside a disabled group or table takes no press: the outermost disabled object
   // under the pointer stands for it. The wheel still scrolls.
@@ -359,25 +363,28 @@ int UIW_WINDOW::MouseEvent(const UI_EVENT& event) {
     ui_note_pressed(hit);
     UI_WINDOW_OBJECT* focus = hit;
     while (focus != this && !focus->CanFocus()) focus = focus->Parent();
+    const UI_OBJECT_HANDLE watched(hit);
     if (focus != this && !focus->IsNonSelectable() && !focus->IsViewOnly()) MakeCurrent(focus);
-    if (!Holds(hit)) return 0;
+    if (!Holds(watched)) return 0;
   }
   for (UI_WINDOW_OBJECT* at = hit; at && at != this; at = at->Parent()) {
+    const UI_OBJECT_HANDLE watched(at);
     const int answer = at->Event(event);
-    if (answer != S_UNKNOWN || !Holds(at)) return answer;
+    if (answer != S_UNKNOWN || !Holds(watched)) return answer;
   }
   return 0;
 }
 
 bool UIW_WINDOW::ReturnFocus() {
+  // The kit forgets that object when it is deleted: it is one that exists.
   UI_WINDOW_OBJECT* last = ui_last_non_current();
-  if (!last || last == this || !Holds(last)) return false;
+  if (!last || last == this || !last->Inside(this)) return false;
   // The windows from the object's own up to this one, each to make current in the next.
-  std::vector<std::pair<UIW_WINDOW*, UI_WINDOW_OBJECT*>> steps;
+  std::vector<std::pair<UIW_WINDOW*, UI_OBJECT_HANDLE>> steps;
   UI_WINDOW_OBJECT* target = last;
   for (UI_WINDOW_OBJECT* at = last->Parent(); at; at = at->Parent()) {
     if (!is_window(at)) continue;
-    steps.emplace_back(static_cast<UIW_WINDOW*>(at), target);
+    steps.emplace_back(static_cast<UIW_WINDOW*>(at), UI_OBJECT_HANDLE(target));
     if (at == this) break;
     target = at;
   }
@@ -387,7 +394,7 @@ bool UIW_WINDOW::ReturnFocus() {
   const bool outer = ui_focus_returning();
   ui_set_focus_returning(true);
   for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-    if (Holds(it->second)) it->first->MakeCurrent(it->second);
+    if (Holds(it->second)) it->first->MakeCurrent(it->second.Get());
   }
   ui_set_focus_returning(outer);
   return true;

@@ -139,7 +139,8 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   UI_REGION ZoomMark() const;
 
  private:
-  bool Holds(const UI_WINDOW_OBJECT* object) const;
+  // True while the object watched exists and lies in this window.
+  bool Holds(const UI_OBJECT_HANDLE& object) const;
   bool initialized_ = false;
   UI_REGION home_;                          // the place the window was given
   UI_REGION fitted_{0, 0, -1, -1};          // its region when it was last fitted (none yet)

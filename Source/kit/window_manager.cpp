@@ -29,8 +29,22 @@ bool UI_WINDOW_MANAGER::Contains(const UI_WINDOW_OBJECT* window) const {
   return std::find(windows_.begin(), windows_.end(), window) != windows_.end();
 }
 
-bool UI_WINDOW_MANAGER::Holds(const UI_WINDOW_OBJECT* object) const {
-  return std::any_of(windows_.begin(), windows_.end(), [&](const UI_WINDOW_OBJECT* window) { return ui_tree_holds(window, object); });
+bool UI_WINDOW_MANAGER::HoldsWindow(const UI_WINDOW_OBJECT* window) const {
+  if (!window) return false;
+  if (Contains(window)) return true;
+  // Child windows lie among the children of windows: only windows are looked into (never the
+  // items of a list), and only by address, so that a window that has gone is never followed.
+  std::vector<const UI_WINDOW_OBJECT*> frames(windows_.begin(), windows_.end());
+  while (!frames.empty()) {
+    const UI_WINDOW_OBJECT* frame = frames.back();
+    frames.pop_back();
+    for (const UI_WINDOW_OBJECT* child = frame->First(); child; child = child->Next()) {
+      if (child->TypeID() != ID::WINDOW) continue;
+      if (child == window) return true;
+      frames.push_back(child);
+    }
+  }
+  return false;
 }
 
 bool UI_WINDOW_MANAGER::IsPopup(const UI_WINDOW_OBJECT* window) const {
@@ -220,11 +234,11 @@ int UI_WINDOW_MANAGER::Execute(UIW_WINDOW* window) {
 }
 
 int UI_WINDOW_MANAGER::Close(UI_WINDOW_OBJECT* window) {
-  if (!Holds(window)) return 0;
   if (!Contains(window)) {  // a child window: its frame lets it go
     UI_WINDOW_OBJECT* parent = window->Parent();
+    const UI_OBJECT_HANDLE watched(window);
     window->Event(UI_EVENT(S_DEINITIALIZE));
-    if (!Holds(window) || window->Parent() != parent) return 0;
+    if (!watched || window->Parent() != parent || !parent || !Contains(window->Root())) return 0;
     parent->Subtract(window).reset();
     return 0;
   }
@@ -273,7 +287,7 @@ int UI_WINDOW_MANAGER::Event(const UI_EVENT& event) {
   if (windows_.empty()) return S_NO_OBJECT;
   UIW_WINDOW* modal = Modal();
   if (event.target) {
-    if (!Holds(event.target)) return 0;  // the window has gone: the event is dropped
+    if (!HoldsWindow(event.target)) return 0;  // the window has gone: the event is dropped
     if (modal && !event.target->Inside(modal) && !IsPopup(event.target->Root())) {
       // It waits for the modal window to end (a timer's tick once).
       const bool again = event.type == E_TIMER && std::any_of(held_.begin(), held_.end(), [&](const UI_EVENT& held) {

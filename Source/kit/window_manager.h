@@ -81,8 +81,9 @@ class UI_WINDOW_MANAGER {
   // That floating child window, or null.
   UIW_WINDOW* Floating() const;
   bool Contains(const UI_WINDOW_OBJECT* window) const;
-  // True when the object is an attached window or lies inside one (compared by address only).
-  bool Holds(const UI_WINDOW_OBJECT* object) const;
+  // True when the window is attached or is a child window of one (the windows are compared by
+  // address, so it may be asked about a window that has gone).
+  bool HoldsWindow(const UI_WINDOW_OBJECT* window) const;
   // The window the keyboard goes to: the innermost pop-up or modal window, else the front one.
   UI_WINDOW_OBJECT* InputWindow() const;
   // The window running modally (the innermost), or null.
@@ -102,6 +103,7 @@ class UI_WINDOW_MANAGER {
  private:
   // Takes an attached window off the screen (the window behind it in front hears S_CURRENT).
   void Detach(UI_WINDOW_OBJECT* window);
+  // Closes an attached window or a child window of one.
   int Close(UI_WINDOW_OBJECT* window);
   int MouseEvent(const UI_EVENT& event);
   bool IsPopup(const UI_WINDOW_OBJECT* window) const;

@@ -23,6 +23,13 @@ UI_WINDOW_OBJECT::UI_WINDOW_OBJECT(int type) : type_(type) { live_objects().inse
 
 UI_WINDOW_OBJECT::~UI_WINDOW_OBJECT() {
   live_objects().erase(this);
+  for (UI_OBJECT_HANDLE* watch = watchers_; watch;) {
+    UI_OBJECT_HANDLE* next = watch->next_;
+    watch->object_ = nullptr;
+    watch->next_ = watch->previous_ = nullptr;
+    watch = next;
+  }
+  watchers_ = nullptr;
   // An object deleted while it is still a child leaves its parent's list.
   if (parent_) {
     if (parent_->current_ == this) parent_->current_ = nullptr;
@@ -411,6 +418,27 @@ void UI_WINDOW_OBJECT::Scroll(int) {}
 bool ui_tree_holds(const UI_WINDOW_OBJECT* root, const UI_WINDOW_OBJECT* object) {
   if (!root || !object || !live_objects().contains(object)) return false;
   return object->Inside(root);
+}
+
+void UI_OBJECT_HANDLE::Watch(UI_WINDOW_OBJECT* object) {
+  object_ = object;
+  if (!object) return;
+  previous_ = nullptr;
+  next_ = object->watchers_;
+  if (next_) next_->previous_ = this;
+  object->watchers_ = this;
+}
+
+void UI_OBJECT_HANDLE::Unwatch() {
+  if (!object_) return;
+  if (previous_) {
+    previous_->next_ = next_;
+  } else {
+    object_->watchers_ = next_;
+  }
+  if (next_) next_->previous_ = previous_;
+  object_ = nullptr;
+  next_ = previous_ = nullptr;
 }
 
 void post_object_value(UI_WINDOW_OBJECT* object) {

@@ -19,6 +19,7 @@
 
 class UI_CANVAS;
 class UI_CELL_GRID;
+class UI_OBJECT_HANDLE;
 class UI_WINDOW_OBJECT;
 struct OBJECT_RECORD;
 struct UI_OBJECT_STATE;
@@ -59,8 +60,9 @@ using UI_COMPARE_FUNCTION = int (*)(UI_WINDOW_OBJECT* a, UI_WINDOW_OBJECT* b);
 class UI_WINDOW_OBJECT {
  public:
   explicit UI_WINDOW_OBJECT(int type);
-  // Deletes the children; queued events that name the object are dropped. An object deleted
-  // while it is still a child leaves its parent's list first.
+  // Deletes the children; queued events that name the object are dropped and the handles that
+  // watch it are cleared. An object deleted while it is still a child leaves its parent's list
+  // first.
   virtual ~UI_WINDOW_OBJECT();
   UI_WINDOW_OBJECT(const UI_WINDOW_OBJECT&) = delete;
   UI_WINDOW_OBJECT& operator=(const UI_WINDOW_OBJECT&) = delete;
@@ -226,8 +228,10 @@ class UI_WINDOW_OBJECT {
   int type_;
 
  private:
+  friend class UI_OBJECT_HANDLE;
   void Unlink(UI_WINDOW_OBJECT* object);
 
+  UI_OBJECT_HANDLE* watchers_ = nullptr;  // the handles that its deletion clears
   UI_WINDOW_OBJECT* parent_ = nullptr;
   UI_WINDOW_OBJECT* first_ = nullptr;
   UI_WINDOW_OBJECT* last_ = nullptr;
@@ -275,6 +279,40 @@ UI_WINDOW_OBJECT* ui_new_object(const OBJECT_RECORD& record, ARGS... args) {
 // deleted meanwhile: an object is followed only while it exists, up through its parents (so the
 // answer costs the object's depth, not the size of the tree).
 bool ui_tree_holds(const UI_WINDOW_OBJECT* root, const UI_WINDOW_OBJECT* object);
+
+// A pointer to an object that the object's deletion clears, for a pointer kept across a call
+// that may delete the object (an event handler, a user function). The handles watching an object
+// are listed in the object itself, so that an object nobody watches pays nothing for them. For
+// the program's own thread.
+class UI_OBJECT_HANDLE {
+ public:
+  UI_OBJECT_HANDLE() = default;
+  explicit UI_OBJECT_HANDLE(UI_WINDOW_OBJECT* object) { Watch(object); }
+  UI_OBJECT_HANDLE(const UI_OBJECT_HANDLE& other) { Watch(other.object_); }
+  UI_OBJECT_HANDLE& operator=(const UI_OBJECT_HANDLE& other) {
+    if (this != &other) Reset(other.object_);
+    return *this;
+  }
+  ~UI_OBJECT_HANDLE() { Unwatch(); }
+
+  // The object, or null once it has been deleted.
+  UI_WINDOW_OBJECT* Get() const { return object_; }
+  UI_WINDOW_OBJECT* operator->() const { return object_; }
+  explicit operator bool() const { return object_ != nullptr; }
+  void Reset(UI_WINDOW_OBJECT* object = nullptr) {
+    Unwatch();
+    Watch(object);
+  }
+
+ private:
+  friend class UI_WINDOW_OBJECT;
+  void Watch(UI_WINDOW_OBJECT* object);
+  void Unwatch();
+
+  UI_WINDOW_OBJECT* object_ = nullptr;
+  UI_OBJECT_HANDLE* next_ = nullptr;  // the other handles watching the object
+  UI_OBJECT_HANDLE* previous_ = nullptr;
+};
 
 // Sends a selected object's value as an event of that number.
 void post_object_value(UI_WINDOW_OBJECT* object);
