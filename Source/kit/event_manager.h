@@ -2,6 +2,7 @@
 // The event manager: a queue of kit events fed by the program (Put) and by the devices (the
 // display's keyboard and mouse input, timers), and the mouse image.
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -85,6 +86,9 @@ class UI_EVENT_MANAGER {
   UI_DISPLAY* display_;
   mutable std::mutex queueLock_;
   std::deque<UI_EVENT> queue_;
+  // How many waiting events name an object (as target or payload); read without the lock by
+  // Purge, so that an object going while none waits looks for nothing.
+  std::atomic<std::size_t> naming_{0};
   std::vector<UI_DEVICE*> devices_;
   int mouse_image_ = DM_VIEW;
   int mouse_image_changes_ = 0;

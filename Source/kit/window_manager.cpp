@@ -326,20 +326,30 @@ int UI_WINDOW_MANAGER::Event(const UI_EVENT& event) {
 }
 
 void UI_WINDOW_MANAGER::ObjectGone(UI_WINDOW_OBJECT* object) {
-  const bool listed = Contains(object);
-  std::erase(windows_, object);
-  std::erase(popups_, object);
-  for (UIW_WINDOW*& window : modal_) {
-    if (window == object) window = nullptr;  // its run ends (see Execute)
-  }
-  std::erase(modal_, nullptr);
-  std::erase_if(held_, [&](const UI_EVENT& event) { return event.target == object || event.object == object; });
+  // Most objects that go are none the window manager names: it looks only into the lists that
+  // hold something, so that deleting a list of many items costs the items alone.
   if (screenID == object) screenID = nullptr;
-  // The pop-ups that show the object's items close with it.
-  std::vector<UIW_WINDOW*> orphans;
-  for (UIW_WINDOW* popup : popups_) {
-    if (popup->popupOwner == object || popup->popupSource == object) orphans.push_back(popup);
+  if (!held_.empty()) {
+    std::erase_if(held_, [&](const UI_EVENT& event) { return event.target == object || event.object == object; });
   }
-  for (UIW_WINDOW* popup : orphans) ClosePopup(popup);
+  if (!modal_.empty()) {
+    for (UIW_WINDOW*& window : modal_) {
+      if (window == object) window = nullptr;  // its run ends (see Execute)
+    }
+    std::erase(modal_, nullptr);
+  }
+  const bool listed = Contains(object);
+  if (listed) {
+    std::erase(windows_, object);
+    std::erase(popups_, object);
+  }
+  if (!popups_.empty()) {
+    // The pop-ups that show the object's items close with it.
+    std::vector<UIW_WINDOW*> orphans;
+    for (UIW_WINDOW* popup : popups_) {
+      if (popup->popupOwner == object || popup->popupSource == object) orphans.push_back(popup);
+    }
+    for (UIW_WINDOW* popup : orphans) ClosePopup(popup);
+  }
   if (listed) ui_redraw_all();
 }

@@ -1,28 +1,12 @@
 #include "kit/window_object.h"
 
-#include <unordered_set>
-
 #include "kit/canvas.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
 #include "kit/kit.h"
 #include "kit/object_record.h"
 
-namespace {
-
-// Every object that exists: a pointer kept across a call that may delete objects is followed only
-// when it is still one of them. Never destroyed, as objects may outlive the program's statics.
-std::unordered_set<const UI_WINDOW_OBJECT*>& live_objects() {
-  static auto* live = new std::unordered_set<const UI_WINDOW_OBJECT*>;
-  return *live;
-}
-
-}  // namespace
-
-UI_WINDOW_OBJECT::UI_WINDOW_OBJECT(int type) : type_(type) { live_objects().insert(this); }
-
 UI_WINDOW_OBJECT::~UI_WINDOW_OBJECT() {
-  live_objects().erase(this);
   for (UI_OBJECT_HANDLE* watch = watchers_; watch;) {
     UI_OBJECT_HANDLE* next = watch->next_;
     watch->object_ = nullptr;
@@ -414,11 +398,6 @@ void UI_WINDOW_OBJECT::RestoreState(const UI_OBJECT_STATE& state) {
 
 bool UI_WINDOW_OBJECT::ScrollInfo(int&, int&, int&) const { return false; }
 void UI_WINDOW_OBJECT::Scroll(int) {}
-
-bool ui_tree_holds(const UI_WINDOW_OBJECT* root, const UI_WINDOW_OBJECT* object) {
-  if (!root || !object || !live_objects().contains(object)) return false;
-  return object->Inside(root);
-}
 
 void UI_OBJECT_HANDLE::Watch(UI_WINDOW_OBJECT* object) {
   object_ = object;

@@ -59,7 +59,7 @@ using UI_COMPARE_FUNCTION = int (*)(UI_WINDOW_OBJECT* a, UI_WINDOW_OBJECT* b);
 
 class UI_WINDOW_OBJECT {
  public:
-  explicit UI_WINDOW_OBJECT(int type);
+  explicit UI_WINDOW_OBJECT(int type) : type_(type) {}
   // Deletes the children; queued events that name the object are dropped and the handles that
   // watch it are cleared. An object deleted while it is still a child leaves its parent's list
   // first.
@@ -274,11 +274,6 @@ UI_WINDOW_OBJECT* ui_new_object(const OBJECT_RECORD& record, ARGS... args) {
   if (!loaded) object->woStatus |= WOS_READ_ERROR;
   return object.release();
 }
-
-// True when the object is the root or lies below it. It may be asked about an object that was
-// deleted meanwhile: an object is followed only while it exists, up through its parents (so the
-// answer costs the object's depth, not the size of the tree).
-bool ui_tree_holds(const UI_WINDOW_OBJECT* root, const UI_WINDOW_OBJECT* object);
 
 // A pointer to an object that the object's deletion clears, for a pointer kept across a call
 // that may delete the object (an event handler, a user function). The handles watching an object

@@ -1,5 +1,5 @@
 // What the kit does when a call deletes an object that a caller still points at: handles cleared
-// by the object's deletion.
+// by the object's deletion, and the waiting events that name an object going with it.
 
 #include <gtest/gtest.h>
 
@@ -200,6 +200,30 @@ TEST(KitOwnership, AnObjectDeletedByTheCallItIsInIsNotFollowed) {
     kit.Run({key(L_NEXT), click(1, 1)});
     EXPECT_TRUE(kit.wm().Contains(window));
   }
+}
+
+// An event waiting for an object leaves the queue when the object goes, also after the queue was
+// taken and put back; the others stay in order.
+TEST(KitOwnership, WaitingEventsThatNameAnObjectGoWithIt) {
+  HEADLESS_KIT kit;
+  auto* window = new UIW_WINDOW(0, 0, 40, 10);
+  kit.wm().Add(window);
+  auto* target = new UIW_WINDOW(0, 0, 10, 4);
+  auto* payload = window->Add(new UIW_BUTTON("payload", 0));
+  kit.Run();
+  UI_EVENT for_target(30001), carrying(30002), plain(30003);
+  for_target.target = target;
+  carrying.object = payload;
+  kit.em().Put(for_target);
+  kit.em().Put(plain);
+  kit.em().Put(carrying);
+  delete target;
+  kit.em().PutFront(kit.em().TakeAll());
+  delete payload;
+  std::vector<int> waiting;
+  UI_EVENT event;
+  while (kit.em().Get(event, false) == 0) waiting.push_back(event.type);
+  EXPECT_EQ(waiting, std::vector<int>{30003});
 }
 
 }  // namespace
