@@ -16,13 +16,12 @@ void UIW_VT_LIST::Index() const {
   if (indexed_changes_ == ChildrenChanges()) return;
   indexed_changes_ = ChildrenChanges();
   items_.clear();
-  positions_.clear();
   scroll_bar_ = nullptr;
   for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
     if (child->TypeID() == ID::SCROLL_BAR) {
       if (!scroll_bar_) scroll_bar_ = child;
     } else {
-      positions_.emplace(child, static_cast<int>(items_.size()));
+      SetSlot(*child, static_cast<int>(items_.size()));
       items_.push_back(child);
     }
   }
@@ -56,9 +55,10 @@ UI_WINDOW_OBJECT* UIW_VT_LIST::Item(int index) const {
 }
 
 int UIW_VT_LIST::IndexOf(const UI_WINDOW_OBJECT* item) const {
+  if (!item || item->Parent() != this) return -1;
   Index();
-  const auto at = positions_.find(item);
-  return at == positions_.end() ? -1 : at->second;
+  const int slot = Slot(*item);
+  return slot >= 0 && slot < static_cast<int>(items_.size()) && items_[static_cast<std::size_t>(slot)] == item ? slot : -1;
 }
 
 UI_WINDOW_OBJECT* UIW_VT_LIST::Add(UI_WINDOW_OBJECT* object) {

@@ -8,12 +8,11 @@
 // kit's compare table) new items are inserted in order.
 //
 // A list of many thousand items (a large directory) stays quick: its items and its scroll bar are
-// found through an index kept until the children change, an item's line follows from its place
-// in that index (adding one lays out nothing), only the items in view are drawn, looked at for
-// damage and hit, and emptying the list deletes the items at once.
+// found through an index kept until the children change (each item carries its place in it), an
+// item's line follows from that place (adding one lays out nothing), only the items in view are
+// drawn, looked at for damage and hit, and emptying the list deletes the items at once.
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "kit/window_object.h"
@@ -63,7 +62,6 @@ class UIW_VT_LIST : public UI_WINDOW_OBJECT {
 
   int first_shown_ = 0;
   mutable std::vector<UI_WINDOW_OBJECT*> items_;
-  mutable std::unordered_map<const UI_WINDOW_OBJECT*, int> positions_;
   mutable UI_WINDOW_OBJECT* scroll_bar_ = nullptr;
   mutable std::uint64_t indexed_changes_ = ~std::uint64_t{0};
 };

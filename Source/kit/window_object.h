@@ -224,6 +224,10 @@ class UI_WINDOW_OBJECT {
   // Counts the changes of the list of children (what a parent derives from its children may be
   // kept until it changes).
   std::uint64_t ChildrenChanges() const { return children_changes_; }
+  // A parent that indexes its children (a list) notes each child's place in its index on the
+  // child itself, where it finds it again at once.
+  static void SetSlot(UI_WINDOW_OBJECT& child, int slot) { child.slot_ = slot; }
+  static int Slot(const UI_WINDOW_OBJECT& child) { return child.slot_; }
 
   int type_;
 
@@ -239,6 +243,7 @@ class UI_WINDOW_OBJECT {
   UI_WINDOW_OBJECT* next_ = nullptr;
   UI_WINDOW_OBJECT* previous_ = nullptr;
   bool damaged_ = false;
+  int slot_ = -1;
   std::uint64_t children_changes_ = 0;
 };
 

@@ -192,6 +192,17 @@ TEST(KitList, ALongListTakesItemsInOrderWithOneComparisonEachAndStaysIndexed) {
     EXPECT_EQ(long_list->IndexOf(long_list->Item(i)), i);
   }
   EXPECT_EQ(long_list->Item(ITEMS), nullptr);
+  // An item moved to another list is found there alone, and the one behind it takes its place.
+  UIW_VT_LIST other;
+  UI_WINDOW_OBJECT* moved = other.Add(long_list->Item(5));
+  EXPECT_EQ(long_list->IndexOf(moved), -1);
+  EXPECT_EQ(other.IndexOf(moved), 0);
+  EXPECT_EQ(long_list->IndexOf(long_list->Item(5)), 5);
+  EXPECT_EQ(long_list->Item(5)->text, name(6 * 2 + 1));
+  long_list->Add(other.Subtract(moved).release());
+  ASSERT_EQ(long_list->ItemCount(), ITEMS);
+  EXPECT_EQ(other.IndexOf(moved), -1);
+  EXPECT_EQ(long_list->IndexOf(moved), 5);
   // End shows the last four items, beside the scroll bar.
   window->MakeCurrent(long_list->Item(0));
   kit.Run({key(L_END)});
