@@ -61,16 +61,23 @@ void put_to(int type, UI_WINDOW_OBJECT* target) {
 }
 
 // An item of a dialog's lists, with the name or path it stands for (its text is how it shows).
+// A file's item shows its name: the name is kept apart only where it differs from the text.
 class C_NAMED_ITEM : public UIW_BUTTON {
  public:
-  C_NAMED_ITEM(const std::string& text, const std::string& item_name) : UIW_BUTTON(text, 0), name(item_name) {}
-  const std::string name;
+  C_NAMED_ITEM(std::string shown, const std::string& item_name) {
+    if (item_name != shown) name_ = item_name;
+    text = std::move(shown);
+  }
+  const std::string& Name() const { return name_.empty() ? text : name_; }
+
+ private:
+  std::string name_;
 };
 
 // The name or path an object of the dialog stands for, when it is one of its items.
 const std::string* item_name(const UI_WINDOW_OBJECT* object) {
   const auto* item = dynamic_cast<const C_NAMED_ITEM*>(object);
-  return item ? &item->name : nullptr;
+  return item ? &item->Name() : nullptr;
 }
 
 // Hands the events of the dialogs' own objects to the dialog that holds them.
@@ -143,15 +150,14 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board, C_APP_CONTEXT& app)
   const std::string start = std::filesystem::current_path(ec).string();
   const std::string wanted = data_directory.empty() ? std::string() : absolute_path(data_directory, ec ? "/" : start);
   places_ = file_places(app_.place_sources, wanted);
-  std::vector<DIRECTORY_ENTRY> entries;
-  if (!wanted.empty() && list_directory(wanted, entries)) {
+  if (directory_readable(wanted)) {
     directory_ = wanted;
   } else {
     std::vector<std::string> fallbacks{absolute_path(app_.place_sources.home, "/")};
     for (const FILE_PLACE& place : places_) fallbacks.push_back(place.path);
     directory_.assign(1, '/');
     for (const std::string& path : fallbacks) {
-      if (!path.empty() && list_directory(path, entries)) {
+      if (directory_readable(path)) {
         directory_ = path;
         break;
       }
@@ -170,8 +176,7 @@ void C_FILE_DIALOG::Close() { put_to(S_CLOSE, this); }
 UI_WINDOW_OBJECT* C_FILE_DIALOG::NewItem(const std::string& id, const std::string& name, int level) {
   char number[16];
   std::snprintf(number, sizeof number, "%4.4d", app_.file_item_counter++);
-  const std::string text = level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + name : name;
-  auto* item = new C_NAMED_ITEM(text, name);
+  auto* item = new C_NAMED_ITEM(level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + name : name, name);
   item->systemText = true;
   item->stringID = id + number;
   item->userFunction = dialog_hook;
@@ -244,8 +249,7 @@ void C_FILE_DIALOG::ChangePlace(int place) {
   if (place < 0 || place >= static_cast<int>(places_.size()) || places_[static_cast<std::size_t>(place)].path == directory_) {
     return;
   }
-  std::vector<DIRECTORY_ENTRY> entries;
-  if (!list_directory(places_[static_cast<std::size_t>(place)].path, entries)) {
+  if (!directory_readable(places_[static_cast<std::size_t>(place)].path)) {
     error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR_OPEN);
     error_status.Show();
     pendingPlace_ = place_;
@@ -305,13 +309,15 @@ void C_FILE_DIALOG::Refresh() {
   fileList_->Destroy();
   dirList_->Destroy();
   if (usable && !name.empty() && !has_wildcard(name)) put_to(CMD_OK, this);
-  FillDirectories();
-  FillFiles();
+  // Both lists come from one listing of the directory the dialog stands in: the new one, or the
+  // one it stayed in.
+  if (usable || list_directory(directory_, entries)) {
+    FillDirectories(entries);
+    FillFiles(entries);
+  }
 }
 
-void C_FILE_DIALOG::FillDirectories() {
-  std::vector<DIRECTORY_ENTRY> entries;
-  if (!list_directory(directory_, entries)) return;
+void C_FILE_DIALOG::FillDirectories(const std::vector<DIRECTORY_ENTRY>& entries) {
   // The directories from the root down to the current one, each a level deeper.
   std::vector<std::string> parts;
   for (std::string at = directory_; at != "/"; at = parent_path(at)) parts.push_back(at);
@@ -340,11 +346,10 @@ void C_FILE_DIALOG::FillDirectories() {
   dirList_->Redisplay();
 }
 
-void C_FILE_DIALOG::FillFiles() {
+void C_FILE_DIALOG::FillFiles(const std::vector<DIRECTORY_ENTRY>& entries) {
   std::string wanted = TypedName();
   if (has_wildcard(wanted)) wanted = last_file_name;
-  std::vector<DIRECTORY_ENTRY> entries;
-  if (!list_directory(directory_, entries)) return;
+  const std::string wanted_folded = lower(wanted);
   UI_WINDOW_OBJECT* exact = nullptr;
   UI_WINDOW_OBJECT* alike = nullptr;
   for (const DIRECTORY_ENTRY& entry : entries) {
@@ -352,7 +357,7 @@ void C_FILE_DIALOG::FillFiles() {
     UI_WINDOW_OBJECT* item = NewItem(FILE_ITEM, entry.name, -1);
     fileList_->Add(item);
     if (entry.name == wanted) exact = item;
-    if (!alike && lower(entry.name) == lower(wanted)) alike = item;
+    if (!alike && entry.name.size() == wanted.size() && lower(entry.name) == wanted_folded) alike = item;
   }
   if (UI_WINDOW_OBJECT* current = exact ? exact : alike) fileList_->MakeItemCurrent(current);
   fileList_->Redisplay();
@@ -450,7 +455,8 @@ int C_FILE_DIALOG::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
     SetNameField(filter_);
     if (description_) UpdateDescription();
     fileList_->Destroy();
-    FillFiles();
+    std::vector<DIRECTORY_ENTRY> entries;
+    if (list_directory(directory_, entries)) FillFiles(entries);
   }
   return ccode;
 }

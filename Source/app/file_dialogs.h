@@ -92,8 +92,9 @@ class C_FILE_DIALOG : public C_WINDOW {
   void Refresh();
   void SelectPlaceItem();
   void FillPlaces();
-  void FillDirectories();
-  void FillFiles();
+  // The lists of the directory the dialog stands in, from its listing.
+  void FillDirectories(const std::vector<DIRECTORY_ENTRY>& entries);
+  void FillFiles(const std::vector<DIRECTORY_ENTRY>& entries);
   void ChangePlace(int place);
   void MoveTo(const std::string& path);
   std::string Pattern(const UI_WINDOW_OBJECT* choice) const;

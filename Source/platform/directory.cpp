@@ -55,6 +55,13 @@ bool list_directory(const std::string& path, std::vector<DIRECTORY_ENTRY>& entri
   return true;
 }
 
+bool directory_readable(const std::string& path) {
+  DIR* dir = path.empty() ? nullptr : ::opendir(path.c_str());
+  if (!dir) return false;
+  ::closedir(dir);
+  return true;
+}
+
 bool match_pattern(const std::string& pattern, const std::string& name, bool exact_case) {
   const auto same = [exact_case](char a, char b) { return exact_case ? a == b : fold(a) == fold(b); };
   // Iterative matching with one point to go back to: the last '*' and where it stood in the name.

@@ -209,6 +209,7 @@ TEST_F(FileDialogs, TheOpenDialogMovesThroughTheTreeByItsListsPlacesFiltersAndTy
   EXPECT_EQ(boxes.shown[0].text, "M330 " + File("missing"));
   EXPECT_EQ(Messages(), std::vector<int>{MSG_NO_SUCH_DIRECTORY});
   EXPECT_EQ(Dialog()->Directory(), File("home"));
+  EXPECT_NE(ItemOf("WFI_DIR_LIST", "home"), nullptr);  // its lists show where it stands
   // The directory and name chosen last are offered by the next dialog.
   Type(File("radios"));
   Choose("WFB_FILTER_R");

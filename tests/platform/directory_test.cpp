@@ -99,6 +99,12 @@ TEST(Directory, AListingHoldsEveryEntryButTheDotsSortedWithItsDirectoriesMarked)
   EXPECT_FALSE(list_directory(dir.File("missing"), entries));
   EXPECT_TRUE(entries.empty());
   EXPECT_FALSE(list_directory(dir.File("b.rad"), entries));
+  // Whether a directory can be listed is known without listing it.
+  EXPECT_TRUE(directory_readable(dir.path));
+  EXPECT_TRUE(directory_readable(dir.File("link")));
+  for (const std::string& path : {dir.File("missing"), dir.File("b.rad"), std::string()}) {
+    EXPECT_FALSE(directory_readable(path)) << path;
+  }
 }
 
 // A named pipe without a writer, a socket and a device node: none is a file the program reads,
