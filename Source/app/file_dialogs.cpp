@@ -50,6 +50,12 @@ std::string lower(std::string text) {
   return text;
 }
 
+bool same_but_case(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
 void put(const UI_EVENT& event) {
   if (ui_event_manager) ui_event_manager->Put(event);
 }
@@ -64,8 +70,8 @@ void put_to(int type, UI_WINDOW_OBJECT* target) {
 // A file's item shows its name: the name is kept apart only where it differs from the text.
 class C_NAMED_ITEM : public UIW_BUTTON {
  public:
-  C_NAMED_ITEM(std::string shown, const std::string& item_name) {
-    if (item_name != shown) name_ = item_name;
+  explicit C_NAMED_ITEM(std::string shown, std::string item_name = {}) {
+    if (item_name != shown) name_ = std::move(item_name);
     text = std::move(shown);
   }
   const std::string& Name() const { return name_.empty() ? text : name_; }
@@ -173,11 +179,13 @@ C_FILE_DIALOG::~C_FILE_DIALOG() { window_table_forget(this); }
 
 void C_FILE_DIALOG::Close() { put_to(S_CLOSE, this); }
 
-UI_WINDOW_OBJECT* C_FILE_DIALOG::NewItem(const std::string& id, const std::string& name, int level) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%4.4d", app_.file_item_counter++);
-  auto* item = new C_NAMED_ITEM(level > 0 ? std::string(static_cast<std::size_t>(level), ' ') + name : name, name);
+UI_WINDOW_OBJECT* C_FILE_DIALOG::NewItem(const std::string& id, std::string name, int level) {
+  auto* item = level > 0 ? new C_NAMED_ITEM(std::string(static_cast<std::size_t>(level), ' ') + name, std::move(name))
+                         : new C_NAMED_ITEM(std::move(name));
   item->systemText = true;
+  // The id ends in the item's number, of four digits at least.
+  std::string number = std::to_string(app_.file_item_counter++);
+  if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
   item->stringID = id + number;
   item->userFunction = dialog_hook;
   return item;
@@ -205,6 +213,7 @@ void C_FILE_DIALOG::SetNameField(const std::string& name) { fileName_->SetText(n
 void C_FILE_DIALOG::Fill() {
   if (!loaded_) return;
   dirName_->SetText(directory_);
+  refreshDue_ = true;  // the refresh put below lists the files under the filter chosen here
   ChooseFilter(FirstFilter());
   FillPlaces();
   pendingPlace_ = place_;
@@ -212,7 +221,7 @@ void C_FILE_DIALOG::Fill() {
   filter_ = Pattern(filters_->Current());
   if (last_file_name.empty()) last_file_name = filter_;
   pending_ = false;
-  put_to(EVENT_FILE_DIALOG_REFRESH, this);
+  RefreshSoon();
 }
 
 void C_FILE_DIALOG::ChooseFilter(const std::string& id) {
@@ -259,16 +268,22 @@ void C_FILE_DIALOG::ChangePlace(int place) {
   place_ = place;
   directory_ = places_[static_cast<std::size_t>(place)].path;
   pending_ = false;
-  put_to(EVENT_FILE_DIALOG_REFRESH, this);
+  RefreshSoon();
 }
 
 void C_FILE_DIALOG::MoveTo(const std::string& path) {
   pendingPath_ = path;
   pending_ = true;
+  RefreshSoon();
+}
+
+void C_FILE_DIALOG::RefreshSoon() {
+  refreshDue_ = true;
   put_to(EVENT_FILE_DIALOG_REFRESH, this);
 }
 
 void C_FILE_DIALOG::Refresh() {
+  refreshDue_ = false;
   const std::string path = pending_ ? pendingPath_ : directory_;
   pending_ = false;
   std::string directory, name;
@@ -346,18 +361,20 @@ void C_FILE_DIALOG::FillDirectories(const std::vector<DIRECTORY_ENTRY>& entries)
   dirList_->Redisplay();
 }
 
-void C_FILE_DIALOG::FillFiles(const std::vector<DIRECTORY_ENTRY>& entries) {
+void C_FILE_DIALOG::FillFiles(std::vector<DIRECTORY_ENTRY>& entries) {
   std::string wanted = TypedName();
   if (has_wildcard(wanted)) wanted = last_file_name;
-  const std::string wanted_folded = lower(wanted);
   UI_WINDOW_OBJECT* exact = nullptr;
   UI_WINDOW_OBJECT* alike = nullptr;
-  for (const DIRECTORY_ENTRY& entry : entries) {
+  for (DIRECTORY_ENTRY& entry : entries) {
     if (!entry.file || entry.name.front() == '.' || !match_pattern(filter_, entry.name)) continue;
-    UI_WINDOW_OBJECT* item = NewItem(FILE_ITEM, entry.name, -1);
+    // The name the field holds, else one that differs from it in case alone, becomes current.
+    const bool same = entry.name == wanted;
+    const bool like = !exact && !alike && !same && same_but_case(entry.name, wanted);
+    UI_WINDOW_OBJECT* item = NewItem(FILE_ITEM, std::move(entry.name), -1);
     fileList_->Add(item);
-    if (entry.name == wanted) exact = item;
-    if (!alike && entry.name.size() == wanted.size() && lower(entry.name) == wanted_folded) alike = item;
+    if (same) exact = item;
+    if (like) alike = item;
   }
   if (UI_WINDOW_OBJECT* current = exact ? exact : alike) fileList_->MakeItemCurrent(current);
   fileList_->Redisplay();
@@ -418,7 +435,7 @@ int C_FILE_DIALOG::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
     const std::string text = TypedName();
     pending_ = false;
     if (text.empty()) {
-      put_to(EVENT_FILE_DIALOG_REFRESH, this);
+      RefreshSoon();
     } else {
       MoveTo(absolute_path(text, directory_));
     }
@@ -455,8 +472,9 @@ int C_FILE_DIALOG::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
     SetNameField(filter_);
     if (description_) UpdateDescription();
     fileList_->Destroy();
+    // A refresh on its way lists the directory under the new filter.
     std::vector<DIRECTORY_ENTRY> entries;
-    if (list_directory(directory_, entries)) FillFiles(entries);
+    if (!refreshDue_ && list_directory(directory_, entries)) FillFiles(entries);
   }
   return ccode;
 }

@@ -89,17 +89,20 @@ class C_FILE_DIALOG : public C_WINDOW {
 
  private:
   void Fill() override;
+  // Lists the directory again once the events waiting are done with.
+  void RefreshSoon();
   void Refresh();
   void SelectPlaceItem();
   void FillPlaces();
-  // The lists of the directory the dialog stands in, from its listing.
+  // The lists of the directory the dialog stands in, from its listing; the file list takes the
+  // names of the files out of it.
   void FillDirectories(const std::vector<DIRECTORY_ENTRY>& entries);
-  void FillFiles(const std::vector<DIRECTORY_ENTRY>& entries);
+  void FillFiles(std::vector<DIRECTORY_ENTRY>& entries);
   void ChangePlace(int place);
   void MoveTo(const std::string& path);
   std::string Pattern(const UI_WINDOW_OBJECT* choice) const;
   // A list item of the dialog, whose events come to ObjectHook.
-  UI_WINDOW_OBJECT* NewItem(const std::string& id, const std::string& name, int level);
+  UI_WINDOW_OBJECT* NewItem(const std::string& id, std::string name, int level);
 
   C_APP_CONTEXT& app_;
   bool optionBoard_;
@@ -110,6 +113,7 @@ class C_FILE_DIALOG : public C_WINDOW {
   std::string filter_;
   std::string pendingPath_;
   bool pending_ = false;
+  bool refreshDue_ = false;  // a refresh is on its way
   bool describing_ = false;  // the description of the file chosen is due
   int descriptionReads_ = 0;
   int selectionGuard_ = 1;

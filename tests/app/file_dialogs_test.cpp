@@ -224,6 +224,30 @@ TEST_F(FileDialogs, TheOpenDialogMovesThroughTheTreeByItsListsPlacesFiltersAndTy
   f.Run({UI_EVENT(CMD_CANCEL)});
 }
 
+// Each name the dialog lists is one item made once: opening it, choosing a filter or moving
+// into a directory lists each name once, with nothing made and thrown away on the way (the
+// filter the dialog opens with is listed by the refresh that follows it).
+TEST_F(FileDialogs, EachNameListedIsOneItemMadeOnce) {
+  const auto listed = [&] {
+    return Items("WFI_DRIVE_LIST").size() + Items("WFI_DIR_LIST").size() + Items("WFI_FILE_LIST").size();
+  };
+  int made = f.context.file_item_counter;
+  const auto made_since = [&] {
+    const int before = made;
+    made = f.context.file_item_counter;
+    return static_cast<std::size_t>(made - before);
+  };
+  f.Command(W_FILE_OPEN);
+  ASSERT_NE(Dialog(), nullptr);
+  EXPECT_EQ(made_since(), listed());
+  Choose("WFB_FILTER_A");
+  EXPECT_EQ(Items("WFI_FILE_LIST").size(), 5u);
+  EXPECT_EQ(made_since(), 5u);
+  Type("sub");
+  EXPECT_EQ(made_since(), Items("WFI_DIR_LIST").size() + Items("WFI_FILE_LIST").size());
+  f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
 // A list longer than its place shows a scroll bar at its right edge, and the bar reaches the
 // names below the last line.
 TEST_F(FileDialogs, AListLongerThanItsPlaceScrollsByItsBar) {
