@@ -31,8 +31,8 @@ std::uint32_t field_offered_versions(int field) {
 }
 
 void prepare_field_dictionary() {
-  const std::vector<C_PARAM*> edited = record_items(edit_codeplug);
-  const std::vector<C_PARAM*> referenced = record_items(reference_codeplug);
+  const std::vector<C_PARAM*> edited = document_items(edit_codeplug);
+  const std::vector<C_PARAM*> referenced = document_items(reference_codeplug);
   for (int field = 0; field < NO_FIELD; ++field) {
     C_FIELD_INFO& entry = find_field_by_number(field);
     entry.flags = field_flags_of(field);
@@ -43,8 +43,8 @@ void prepare_field_dictionary() {
       entry.edit_item = &edit_codeplug.conv_working_copy.conventional_personalities;
       entry.reference_item = &reference_codeplug.conv_working_copy.conventional_personalities;
     } else {
-      entry.edit_item = document_item(edit_codeplug, edited, field);
-      entry.reference_item = document_item(reference_codeplug, referenced, field);
+      entry.edit_item = edited[static_cast<std::size_t>(field)];
+      entry.reference_item = referenced[static_cast<std::size_t>(field)];
     }
   }
 }

@@ -23,7 +23,7 @@ constexpr std::pair<int, int> item_views[] = {
 
 }  // namespace
 
-std::vector<C_PARAM*> record_items(C_CODEPLUG& document) {
+std::vector<C_PARAM*> document_items(C_CODEPLUG& document) {
   std::vector<C_PARAM*> items(static_cast<std::size_t>(NO_FIELD), nullptr);
   const C_BLOCK::FIELD_VISITOR take = [&items](int field, C_PARAM* item) {
     if (field < 0 || field >= NO_FIELD) return;
@@ -33,21 +33,12 @@ std::vector<C_PARAM*> record_items(C_CODEPLUG& document) {
   document.directory.radio_wide.VisitFields(take);
   document.mpt_working_copy.VisitFields(take);
   document.conv_working_copy.VisitFields(take);
+  for (const auto& [view, own] : item_views) items[static_cast<std::size_t>(view)] = items[static_cast<std::size_t>(own)];
+  items[FIELD::MODEL_NUMBER_IDENTIFIER] = &document.header.model_number;
+  items[FIELD::SERIAL_NUMBER] = &document.header.serial_number;
+  items[FIELD::PERSONALITY_TYPE] = &document.personality_type;
+  items[FIELD::MPTCONVENTIONAL_PERSONALITY] = &document.directory.offsets;
   return items;
-}
-
-C_PARAM* document_item(C_CODEPLUG& document, const std::vector<C_PARAM*>& items, int field) {
-  switch (field) {
-    case FIELD::MODEL_NUMBER_IDENTIFIER: return &document.header.model_number;
-    case FIELD::SERIAL_NUMBER: return &document.header.serial_number;
-    case FIELD::PERSONALITY_TYPE: return &document.personality_type;
-    case FIELD::MPTCONVENTIONAL_PERSONALITY: return &document.directory.offsets;
-    default: break;
-  }
-  for (const auto& [view, own] : item_views) {
-    if (field == view) field = own;
-  }
-  return field >= 0 && field < NO_FIELD ? items[static_cast<std::size_t>(field)] : nullptr;
 }
 
 const TABLE_COLUMN_LINK table_column_links[] = {
@@ -121,13 +112,13 @@ std::array<std::uint32_t, NO_FIELD> walk_held_versions() {
   std::array<std::uint32_t, NO_FIELD> versions{};
   const auto document = std::make_unique<C_CODEPLUG>();
   const LAYOUT_FIELDS layouts = layout_fields(*document);
-  const std::vector<C_PARAM*> items = record_items(*document);
+  const std::vector<C_PARAM*> items = document_items(*document);
   for (int field = 0; field < NO_FIELD; ++field) {
     const LAYOUT_FIELD& named = layouts.fields[static_cast<std::size_t>(field)];
     std::uint32_t& v = versions[static_cast<std::size_t>(field)];
     v = named.versions;
     if (named.item) continue;
-    if (const auto bound = layouts.items.find(document_item(*document, items, field)); bound != layouts.items.end()) {
+    if (const auto bound = layouts.items.find(items[static_cast<std::size_t>(field)]); bound != layouts.items.end()) {
       v = bound->second;
     } else if (const int table = linked_table(field); table != NO_FIELD) {
       v = layouts.fields[static_cast<std::size_t>(table)].versions;

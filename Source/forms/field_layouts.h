@@ -15,14 +15,12 @@
 class C_CODEPLUG;
 class C_PARAM;
 
-// The records' items by field, as their look-ups answer them: the radio-wide records first, then
-// the working copies of both kinds; each field's first item. One walk of the document finds them
-// all, where a look-up per field walks it again for each.
-std::vector<C_PARAM*> record_items(C_CODEPLUG& document);
-
-// The item of a field in one document: the radio header's strings, the personality kind of the
-// next new personality, and otherwise the records' item of the field (or of the field it views).
-C_PARAM* document_item(C_CODEPLUG& document, const std::vector<C_PARAM*>& items, int field);
+// The item of each field in one document: the radio header's strings, the personality kind of
+// the next new personality, and otherwise the records' item of the field (or of the field it
+// views) as their look-ups answer it: the radio-wide records first, then the working copies of
+// both kinds; each field's first item. One walk of the document finds them all, where a look-up
+// per field walks it again for each.
+std::vector<C_PARAM*> document_items(C_CODEPLUG& document);
 
 // By field, the versions (bit v: version v) whose record layouts hold it in a new document: where
 // an item that the field names is held, or the item the dictionary binds it to, or for a column
