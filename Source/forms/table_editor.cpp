@@ -221,7 +221,7 @@ int C_TABLE_EDITOR::Event(UI_WINDOW_OBJECT* object, const UI_EVENT& event, int c
   if (row < 0 || row >= rows->GetRowCount()) return 0;
   int answer = 0;
   if (ccode == S_TABLE_RECORD_DRAWN) {
-    UI_WINDOW_OBJECT* record = event.object ? event.object : object;
+    UI_WINDOW_OBJECT* record = event.object ? event.object.Get() : object;
     if (record == table->RecordTemplate()) {
       answer = LoadRow(record, static_cast<int>(event.data), entry);
     } else {

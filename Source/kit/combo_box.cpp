@@ -12,7 +12,7 @@ namespace {
 
 class UI_COMBO_POPUP : public UI_POPUP_LIST {
  public:
-  explicit UI_COMBO_POPUP(UIW_COMBO_BOX& box) : box_(box) { popupOwner = &box; }
+  explicit UI_COMBO_POPUP(UIW_COMBO_BOX& box) : box_(box) { SetPopup(&box); }
   std::vector<UI_WINDOW_OBJECT*> Items() const override {
     std::vector<UI_WINDOW_OBJECT*> items;
     for (UI_WINDOW_OBJECT* item = box_.First(); item; item = item->Next()) items.push_back(item);

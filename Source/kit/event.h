@@ -7,8 +7,7 @@
 #include <string>
 
 #include "kit/commands.h"
-
-class UI_WINDOW_OBJECT;
+#include "kit/object_handle.h"
 
 struct UI_POSITION {
   int column = 0;
@@ -110,12 +109,18 @@ struct UI_EVENT {
                                       // it has no form in the window file's encoding
   char32_t character = 0;             // an E_KEY's character as the terminal sent it (0: `key` says it)
   int modifiers = 0;                  // KM_ bits
-  UI_WINDOW_OBJECT* target = nullptr; // the window the event is for; null: the front window
-  UI_WINDOW_OBJECT* object = nullptr; // an object the event carries (not owned)
+  // The window the event is for (none: the front window) and an object the event carries (not
+  // owned). Either is cleared if its object is deleted while the event waits, wherever it waits,
+  // and an event whose target or object has gone so is handed on to nobody.
+  UI_OBJECT_HANDLE target;
+  UI_OBJECT_HANDLE object;
   std::shared_ptr<void> owned;        // a payload the event owns; released with the event
   std::string text;
   UI_REGION region;
   UI_POSITION position;
+
+  // The event named a target or an object that has been deleted since.
+  bool Gone() const { return target.Gone() || object.Gone(); }
 };
 
 // Events that come from the keyboard (F1 is the help command): they go to the focused object first.

@@ -1,17 +1,12 @@
 #include "kit/event_manager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <iterator>
 
 #include "kit/display.h"
 #include "kit/kit.h"
-
-namespace {
-
-bool names_object(const UI_EVENT& event) { return event.target || event.object; }
-
-}  // namespace
 
 void UI_TIMER_DEVICE::Poll(UI_EVENT_MANAGER& manager, std::int64_t now) {
   if (!on_ || !window_ || now < next_) return;
@@ -46,7 +41,7 @@ void UI_TIMER_DEVICE::Event(const UI_EVENT& event, std::int64_t now) {
   }
 }
 
-UI_EVENT_MANAGER::UI_EVENT_MANAGER(UI_DISPLAY* display) : display_(display) {
+UI_EVENT_MANAGER::UI_EVENT_MANAGER(UI_DISPLAY* display) : display_(display), thread_(std::this_thread::get_id()) {
   clock = []() {
     using namespace std::chrono;
     return static_cast<std::int64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
@@ -60,9 +55,13 @@ void ui_put_event(const UI_EVENT& event) {
 }
 
 void UI_EVENT_MANAGER::Put(const UI_EVENT& event) {
+  const bool names = event.target.Get() || event.object.Get() || event.Gone();
+  if (names && std::this_thread::get_id() != thread_) {
+    assert(!"an event from another thread names an object");
+    return;
+  }
   const std::lock_guard lock(queueLock_);
   queue_.push_back(event);
-  if (names_object(event)) naming_.fetch_add(1, std::memory_order_release);
 }
 
 std::size_t UI_EVENT_MANAGER::Pending() const {
@@ -81,25 +80,13 @@ std::deque<UI_EVENT> UI_EVENT_MANAGER::TakeAll() {
   std::deque<UI_EVENT> taken;
   const std::lock_guard lock(queueLock_);
   taken.swap(queue_);
-  naming_.store(0, std::memory_order_relaxed);
   return taken;
 }
 
 void UI_EVENT_MANAGER::PutFront(std::deque<UI_EVENT> events) {
   const std::lock_guard lock(queueLock_);
-  naming_.fetch_add(static_cast<std::size_t>(std::count_if(events.begin(), events.end(), names_object)), std::memory_order_relaxed);
   events.insert(events.end(), std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
   queue_.swap(events);
-}
-
-void UI_EVENT_MANAGER::Purge(const UI_WINDOW_OBJECT* object) {
-  // The events that name an object are counted as they come and go: while none waits, an
-  // object that goes has nothing to look for, not even the lock to take.
-  if (naming_.load(std::memory_order_acquire) == 0) return;
-  const std::lock_guard lock(queueLock_);
-  const std::size_t dropped =
-      std::erase_if(queue_, [&](const UI_EVENT& event) { return event.target == object || event.object == object; });
-  naming_.fetch_sub(dropped, std::memory_order_relaxed);
 }
 
 void UI_EVENT_MANAGER::Add(UI_DEVICE* device) {
@@ -147,11 +134,10 @@ int UI_EVENT_MANAGER::Get(UI_EVENT& event, bool wait) {
     }
     {
       const std::lock_guard lock(queueLock_);
-      if (!queue_.empty()) {
+      while (!queue_.empty()) {
         event = std::move(queue_.front());
         queue_.pop_front();
-        if (names_object(event)) naming_.fetch_sub(1, std::memory_order_relaxed);
-        return 0;
+        if (!event.Gone()) return 0;  // one whose window or object went while it waited is nobody's
       }
     }
     if (!wait) return -1;

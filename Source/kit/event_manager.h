@@ -2,11 +2,11 @@
 // The event manager: a queue of kit events fed by the program (Put) and by the devices (the
 // display's keyboard and mouse input, timers), and the mouse image.
 
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "kit/event.h"
@@ -38,7 +38,7 @@ class UI_TIMER_DEVICE : public UI_DEVICE {
   int period_;
   bool on_ = false;
   std::int64_t next_ = 0;
-  class UI_WINDOW_OBJECT* window_ = nullptr;
+  UI_OBJECT_HANDLE window_;
 };
 
 // Puts an event at the end of the queue of the running kit (ui_event_manager); nothing while
@@ -50,12 +50,15 @@ class UI_EVENT_MANAGER {
   explicit UI_EVENT_MANAGER(UI_DISPLAY* display = nullptr);
   ~UI_EVENT_MANAGER();
 
-  // Takes the next event. Answers 0 with an event; -1 when there is none and `wait` is off; -2
+  // Takes the next event, passing over those whose target or object has gone. Answers 0 with an
+  // event; -1 when there is none and `wait` is off; -2
   // when waiting and the input has ended (no display, or the terminal is gone). The display is
   // refreshed whenever the queue runs empty, whether the call waits or not.
   int Get(UI_EVENT& event, bool wait);
-  // Puts an event at the end of the queue. Also from another thread (a job's worker); everything
-  // else is for the program's own thread.
+  // Puts an event at the end of the queue. Also from another thread (a job's worker), for an
+  // event that names no object: the handles of one that does belong to the program's thread, and
+  // such an event from another thread is not taken. Everything else is for the program's own
+  // thread.
   void Put(const UI_EVENT& event);
   std::size_t Pending() const;
   // Puts the next key or mouse report that is already waiting at the display (none is waited
@@ -63,10 +66,10 @@ class UI_EVENT_MANAGER {
   // keys needs can wait behind them so.
   bool TakeWaitingInput();
   // Takes every waiting event off the queue; puts events back in front of the queue, in order.
+  // Events set aside so keep their handles: one whose target or object goes meanwhile is never
+  // taken again (Get passes over it).
   std::deque<UI_EVENT> TakeAll();
   void PutFront(std::deque<UI_EVENT> events);
-  // Drops the waiting events that name an object (as target or payload) that is going away.
-  void Purge(const UI_WINDOW_OBJECT* object);
 
   void Add(UI_DEVICE* device);
   void Subtract(UI_DEVICE* device);
@@ -86,9 +89,7 @@ class UI_EVENT_MANAGER {
   UI_DISPLAY* display_;
   mutable std::mutex queueLock_;
   std::deque<UI_EVENT> queue_;
-  // How many waiting events name an object (as target or payload); read without the lock by
-  // Purge, so that an object going while none waits looks for nothing.
-  std::atomic<std::size_t> naming_{0};
+  std::thread::id thread_;  // the program's thread, which made the event manager
   std::vector<UI_DEVICE*> devices_;
   int mouse_image_ = DM_VIEW;
   int mouse_image_changes_ = 0;

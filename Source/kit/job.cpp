@@ -114,6 +114,7 @@ UI_JOB::~UI_JOB() {
 UI_JOB* UI_JOB::Running() { return running; }
 
 bool UI_JOB::TakeEvents() {
+  if (window_.Gone()) cancelled_ = true;
   if (!ui_event_manager) return !cancelled_;
   UI_EVENT event;
   while (ui_event_manager->Get(event, false) == 0) {

@@ -9,7 +9,7 @@
 //  - Cancel for the job's window (CMD_CANCEL for it or for no window) ends the job;
 //  - everything else waits, in its order, and goes back to the front of the queue when the job
 //    ends: what the program had queued runs after the job, and no key typed meanwhile reaches a
-//    form afterwards.
+//    form afterwards. An event kept so whose window or object is deleted meanwhile is dropped.
 // Work that knows nothing of its job (a progress callback deep in a transfer) takes the events
 // through the job running.
 //
@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "kit/event.h"
+#include "kit/object_handle.h"
 
 // Events that change nothing but the screen: they run while a job keeps the program in it.
 inline bool ui_draw_event(int type) {
@@ -52,7 +53,8 @@ class UI_JOB_WORKER;
 
 class UI_JOB {
  public:
-  // Input and Cancel come from the window; with none, input is dropped and nothing cancels.
+  // Input and Cancel come from the window; with none, input is dropped and nothing cancels. A
+  // window that is deleted while the job runs cancels it.
   explicit UI_JOB(UI_WINDOW_OBJECT* window = nullptr);
   // Hands the events kept back to the front of the queue.
   ~UI_JOB();
@@ -80,7 +82,7 @@ class UI_JOB {
  private:
   void Input(const UI_EVENT& event);
 
-  UI_WINDOW_OBJECT* window_;
+  UI_OBJECT_HANDLE window_;
   bool cancelled_ = false;
   std::deque<UI_EVENT> kept_;
   std::unique_ptr<UI_JOB_WORKER> worker_;

@@ -30,8 +30,8 @@ namespace {
 std::unique_ptr<C_DATA_FILE> default_storage;
 std::string language = "en";
 bool damage_pending = false;
-UI_WINDOW_OBJECT* last_non_current = nullptr;
-UI_WINDOW_OBJECT* pressed = nullptr;
+UI_OBJECT_HANDLE last_non_current;
+UI_OBJECT_HANDLE pressed;
 bool focus_returning = false;
 
 UI_WINDOW_OBJECT* make_check_box(const OBJECT_RECORD& record) {
@@ -146,13 +146,6 @@ void ui_set_focus_returning(bool returning) { focus_returning = returning; }
 
 void ui_note_pressed(UI_WINDOW_OBJECT* object) { pressed = object; }
 UI_WINDOW_OBJECT* ui_pressed() { return pressed; }
-
-void ui_object_gone(UI_WINDOW_OBJECT* object) {
-  if (last_non_current == object) last_non_current = nullptr;
-  if (pressed == object) pressed = nullptr;
-  if (ui_event_manager) ui_event_manager->Purge(object);
-  if (ui_window_manager) ui_window_manager->ObjectGone(object);
-}
 
 void ui_beep() {
   if (ui_display) ui_display->Beep();

@@ -3,7 +3,7 @@
 // number -> New function that builds an object from its stored record), the tables of user and
 // compare functions (name -> function), the event manager, the window manager, the display, the
 // error reporter, and the bookkeeping that ties views to the screen (damage, the object that last
-// lost the focus, objects that go away).
+// lost the focus, the object the last press reached).
 
 #include <map>
 #include <memory>
@@ -68,8 +68,6 @@ void ui_set_focus_returning(bool returning);
 // The object that the last mouse press reached (null when it has gone): a drag belongs to it.
 void ui_note_pressed(UI_WINDOW_OBJECT* object);
 UI_WINDOW_OBJECT* ui_pressed();
-// An object is being deleted: nothing of the kit may point at it afterwards.
-void ui_object_gone(UI_WINDOW_OBJECT* object);
 
 // The display's beep.
 void ui_beep();

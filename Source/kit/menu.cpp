@@ -29,8 +29,7 @@ bool starts_with_letter(const UI_WINDOW_OBJECT& item, int key) {
 class UI_MENU_BOX : public UI_POPUP_LIST {
  public:
   UI_MENU_BOX(UI_MENU& menu, UI_WINDOW_OBJECT& source, int depth) : menu_(menu) {
-    popupOwner = &menu;
-    popupSource = &source;
+    SetPopup(&menu, &source);
     popupDepth = depth;
     visible_lines_ = 20;
   }

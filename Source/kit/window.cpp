@@ -79,6 +79,16 @@ UI_WINDOW_OBJECT* UIW_WINDOW::MenuBar() const {
 
 bool UIW_WINDOW::Holds(const UI_OBJECT_HANDLE& object) const { return object && object->Inside(this); }
 
+void UIW_WINDOW::SetPopup(UI_WINDOW_OBJECT* owner, UI_WINDOW_OBJECT* source) {
+  auto close = [](void* popup, UI_WINDOW_OBJECT*) {
+    if (ui_window_manager) ui_window_manager->ClosePopup(static_cast<UIW_WINDOW*>(popup));
+  };
+  popupOwner = owner;
+  popupSource = source;
+  popupOwner.OnGone(close, this);
+  popupSource.OnGone(close, this);
+}
+
 UI_WINDOW_OBJECT* UIW_WINDOW::FocusObject() const {
   UI_WINDOW_OBJECT* at = Current();
   while (UI_WINDOW_OBJECT* next = focus_step(at)) at = next;

@@ -105,10 +105,11 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   // main window's front child window and the main window the front window: a window read beside
   // them, such as the help. Other child windows stay behind the dialogs, as the main window does.
   bool floating = false;
-  // A pop-up (menu, drop-down list) keeps its owner and the object whose items it shows here, and
-  // its depth among the owner's pop-ups; it is closed when either object goes.
-  UI_WINDOW_OBJECT* popupOwner = nullptr;
-  UI_WINDOW_OBJECT* popupSource = nullptr;
+  // A pop-up (menu, drop-down list) keeps its owner and the object whose items it shows here
+  // (SetPopup), and its depth among the owner's pop-ups; it is closed when either object goes.
+  void SetPopup(UI_WINDOW_OBJECT* owner, UI_WINDOW_OBJECT* source = nullptr);
+  UI_OBJECT_HANDLE popupOwner;
+  UI_OBJECT_HANDLE popupSource;
   int popupDepth = 0;
 
   // The display metrics stored in front of the window record.

@@ -17,34 +17,45 @@ UI_WINDOW_MANAGER::~UI_WINDOW_MANAGER() {
   retired_.clear();
   while (!windows_.empty()) {
     UI_WINDOW_OBJECT* window = windows_.front();
-    windows_.erase(windows_.begin());
-    const bool executed = std::find(modal_.begin(), modal_.end(), window) != modal_.end();
+    windows_.erase(windows_.begin());  // let go before the window goes: nothing to hear of it
+    const bool executed = IsModal(window);
     std::erase(popups_, window);
     if (!executed) std::unique_ptr<UI_WINDOW_OBJECT>(window).reset();
   }
   modal_.clear();
 }
 
-bool UI_WINDOW_MANAGER::Contains(const UI_WINDOW_OBJECT* window) const {
-  return std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+std::vector<UI_OBJECT_HANDLE>::iterator UI_WINDOW_MANAGER::Find(const UI_WINDOW_OBJECT* window) {
+  return std::find_if(windows_.begin(), windows_.end(), [&](const UI_OBJECT_HANDLE& held) { return held.Get() == window; });
 }
 
-bool UI_WINDOW_MANAGER::HoldsWindow(const UI_WINDOW_OBJECT* window) const {
-  if (!window) return false;
-  if (Contains(window)) return true;
-  // Child windows lie among the children of windows: only windows are looked into (never the
-  // items of a list), and only by address, so that a window that has gone is never followed.
-  std::vector<const UI_WINDOW_OBJECT*> frames(windows_.begin(), windows_.end());
-  while (!frames.empty()) {
-    const UI_WINDOW_OBJECT* frame = frames.back();
-    frames.pop_back();
-    for (const UI_WINDOW_OBJECT* child = frame->First(); child; child = child->Next()) {
-      if (child->TypeID() != ID::WINDOW) continue;
-      if (child == window) return true;
-      frames.push_back(child);
-    }
+bool UI_WINDOW_MANAGER::Contains(const UI_WINDOW_OBJECT* window) const {
+  return window && std::any_of(windows_.begin(), windows_.end(), [&](const UI_OBJECT_HANDLE& held) { return held.Get() == window; });
+}
+
+void UI_WINDOW_MANAGER::Insert(std::size_t slot, UI_WINDOW_OBJECT* window) {
+  const auto at = windows_.insert(windows_.begin() + static_cast<std::ptrdiff_t>(std::min(slot, windows_.size())), UI_OBJECT_HANDLE(window));
+  at->OnGone(&UI_WINDOW_MANAGER::WindowGone, this);
+}
+
+void UI_WINDOW_MANAGER::WindowGone(void* manager, UI_WINDOW_OBJECT* window) {
+  // The window's handle here is cleared already: it is the one that names nothing.
+  auto* self = static_cast<UI_WINDOW_MANAGER*>(manager);
+  std::erase_if(self->windows_, [](const UI_OBJECT_HANDLE& held) { return held.Get() == nullptr; });
+  std::erase(self->popups_, window);
+  std::erase_if(self->modal_, [](const UI_HANDLE<UIW_WINDOW>& held) { return held.Get() == nullptr; });  // its run ends
+  ui_redraw_all();
+}
+
+UIW_WINDOW* UI_WINDOW_MANAGER::Modal() const {
+  for (auto held = modal_.rbegin(); held != modal_.rend(); ++held) {
+    if (held->Get()) return held->Get();
   }
-  return false;
+  return nullptr;
+}
+
+bool UI_WINDOW_MANAGER::IsModal(const UI_WINDOW_OBJECT* window) const {
+  return window && std::any_of(modal_.begin(), modal_.end(), [&](const UI_HANDLE<UIW_WINDOW>& held) { return held.Get() == window; });
 }
 
 bool UI_WINDOW_MANAGER::IsPopup(const UI_WINDOW_OBJECT* window) const {
@@ -59,7 +70,7 @@ UI_REGION UI_WINDOW_MANAGER::ScreenRegion(const UI_WINDOW_OBJECT* window) const 
 std::size_t UI_WINDOW_MANAGER::FrontSlot() const {
   std::size_t slot = 0;
   while (slot < windows_.size() &&
-         (IsPopup(windows_[slot]) || std::find(modal_.begin(), modal_.end(), windows_[slot]) != modal_.end())) {
+         (IsPopup(windows_[slot]) || IsModal(windows_[slot]))) {
     ++slot;
   }
   return slot;
@@ -93,21 +104,21 @@ std::vector<UI_WINDOW_OBJECT*> UI_WINDOW_MANAGER::Stacking() const {
 
 UI_WINDOW_OBJECT* UI_WINDOW_MANAGER::InputWindow() const {
   if (!popups_.empty()) return popups_.back();
-  if (!modal_.empty()) return modal_.back();
+  if (UIW_WINDOW* modal = Modal()) return modal;
   return First();
 }
 
 UI_WINDOW_OBJECT* UI_WINDOW_MANAGER::Add(UI_WINDOW_OBJECT* window) {
   if (!window) return nullptr;
   const std::size_t slot = FrontSlot();
-  UI_WINDOW_OBJECT* previous = slot < windows_.size() ? windows_[slot] : nullptr;
-  auto it = std::find(windows_.begin(), windows_.end(), window);
+  UI_WINDOW_OBJECT* previous = slot < windows_.size() ? windows_[slot].Get() : nullptr;
+  auto it = Find(window);
   const bool attached = it != windows_.end();
   if (attached) {
     if (previous == window || static_cast<std::size_t>(it - windows_.begin()) < slot) return window;
     windows_.erase(it);
   }
-  windows_.insert(windows_.begin() + static_cast<std::ptrdiff_t>(std::min(slot, windows_.size())), window);
+  Insert(slot, window);
   ui_redraw_all();
   if (previous && previous != window) previous->Event(UI_EVENT(S_NON_CURRENT));
   if (!attached) window->Event(UI_EVENT(S_INITIALIZE));
@@ -118,12 +129,12 @@ UI_WINDOW_OBJECT* UI_WINDOW_MANAGER::Add(UI_WINDOW_OBJECT* window) {
 std::unique_ptr<UI_WINDOW_OBJECT> UI_WINDOW_MANAGER::Subtract(UI_WINDOW_OBJECT* window) {
   if (!Contains(window)) return nullptr;
   Detach(window);
-  if (std::find(modal_.begin(), modal_.end(), window) != modal_.end()) return nullptr;
+  if (IsModal(window)) return nullptr;
   return std::unique_ptr<UI_WINDOW_OBJECT>(window);
 }
 
 void UI_WINDOW_MANAGER::Detach(UI_WINDOW_OBJECT* window) {
-  auto it = std::find(windows_.begin(), windows_.end(), window);
+  auto it = Find(window);
   if (it == windows_.end()) return;
   const bool was_front = static_cast<std::size_t>(it - windows_.begin()) == FrontSlot();
   windows_.erase(it);
@@ -148,7 +159,7 @@ void UI_WINDOW_MANAGER::Center(UI_WINDOW_OBJECT* window) {
 void UI_WINDOW_MANAGER::ScreenResized() {
   // The windows hear of it at once, also those behind a modal window, so that whatever is drawn
   // next shows each of them laid out for the new size.
-  const std::vector<UI_WINDOW_OBJECT*> windows = windows_;
+  const std::vector<UI_OBJECT_HANDLE> windows = windows_;
   for (UI_WINDOW_OBJECT* window : windows) {
     if (!Contains(window)) continue;
     bool changed = window->FillsArea();
@@ -166,7 +177,7 @@ void UI_WINDOW_MANAGER::ScreenResized() {
 
 void UI_WINDOW_MANAGER::AddPopup(UIW_WINDOW* popup) {
   if (!popup) return;
-  windows_.insert(windows_.begin(), popup);
+  Insert(0, popup);
   popups_.push_back(popup);
   ui_redraw_all();
   popup->Event(UI_EVENT(S_INITIALIZE));
@@ -205,9 +216,10 @@ int UI_WINDOW_MANAGER::Execute(UIW_WINDOW* window) {
   if (events) waiting = events->TakeAll();
   window->SetRunningModal(true);
   modal_.push_back(window);
-  const std::size_t depth = modal_.size();
+  const UI_OBJECT_HANDLE watched(window);
   Add(window);
-  auto running = [&]() { return modal_.size() >= depth && modal_[depth - 1] == window; };
+  // A window deleted while it runs leaves the modal windows (WindowGone): its run ends.
+  auto running = [&]() { return watched && IsModal(window); };
   while (running() && window->ModalResult() == 0 && Contains(window)) {
     UI_EVENT event;
     if (!events || events->Get(event, true) != 0) {
@@ -217,10 +229,12 @@ int UI_WINDOW_MANAGER::Execute(UIW_WINDOW* window) {
     Event(event);
   }
   int result = CMD_CANCEL;
+  // A window deleted while it ran off the screen leaves nothing behind either.
+  std::erase_if(modal_, [](const UI_HANDLE<UIW_WINDOW>& held) { return held.Get() == nullptr; });
   if (running()) {
     if (window->ModalResult() != 0) result = window->ModalResult();
     window->SetRunningModal(false);
-    modal_.erase(modal_.begin() + static_cast<std::ptrdiff_t>(depth - 1));
+    std::erase_if(modal_, [&](const UI_HANDLE<UIW_WINDOW>& held) { return held.Get() == window; });
     Detach(window);
   }
   if (events) {
@@ -246,8 +260,8 @@ int UI_WINDOW_MANAGER::Close(UI_WINDOW_OBJECT* window) {
     ClosePopup(static_cast<UIW_WINDOW*>(window));
     return 0;
   }
-  if (auto it = std::find(modal_.begin(), modal_.end(), window); it != modal_.end()) {
-    (*it)->CloseModal();  // the run ends; its caller keeps the window
+  if (IsModal(window)) {
+    static_cast<UIW_WINDOW*>(window)->CloseModal();  // the run ends; its caller keeps the window
     return 0;
   }
   if (window == screenID) return Event(UI_EVENT(L_EXIT_FUNCTION));  // leaving the program
@@ -286,8 +300,9 @@ int UI_WINDOW_MANAGER::Event(const UI_EVENT& event) {
   retired_.clear();  // the pop-ups closed while the last event ran
   if (windows_.empty()) return S_NO_OBJECT;
   UIW_WINDOW* modal = Modal();
+  if (event.Gone()) return 0;  // its window or object has gone: the event is nobody's
   if (event.target) {
-    if (!HoldsWindow(event.target)) return 0;  // the window has gone: the event is dropped
+    if (!Contains(event.target->Root())) return 0;  // a window no longer on the screen
     if (modal && !event.target->Inside(modal) && !IsPopup(event.target->Root())) {
       // It waits for the modal window to end (a timer's tick once).
       const bool again = event.type == E_TIMER && std::any_of(held_.begin(), held_.end(), [&](const UI_EVENT& held) {
@@ -305,7 +320,7 @@ int UI_WINDOW_MANAGER::Event(const UI_EVENT& event) {
       if (!exitFunction) return L_EXIT;
       return exitFunction() == L_EXIT ? L_EXIT : S_CONTINUE;
     case S_CLOSE:
-      return Close(modal ? modal : windows_[std::min(FrontSlot(), windows_.size() - 1)]);
+      return Close(modal ? modal : windows_[std::min(FrontSlot(), windows_.size() - 1)].Get());
     default:
       break;
   }
@@ -313,7 +328,7 @@ int UI_WINDOW_MANAGER::Event(const UI_EVENT& event) {
   if (ui_key_event(event.type)) return InputWindow()->Event(event);
   if (modal) return modal->Event(event);
   // The front window first; what it does not know goes to the windows behind it.
-  std::vector<UI_WINDOW_OBJECT*> windows;
+  std::vector<UI_OBJECT_HANDLE> windows;
   for (UI_WINDOW_OBJECT* window : windows_) {
     if (!IsPopup(window)) windows.push_back(window);
   }
@@ -323,33 +338,4 @@ int UI_WINDOW_MANAGER::Event(const UI_EVENT& event) {
     if (answer != S_UNKNOWN) return answer;
   }
   return S_UNKNOWN;
-}
-
-void UI_WINDOW_MANAGER::ObjectGone(UI_WINDOW_OBJECT* object) {
-  // Most objects that go are none the window manager names: it looks only into the lists that
-  // hold something, so that deleting a list of many items costs the items alone.
-  if (screenID == object) screenID = nullptr;
-  if (!held_.empty()) {
-    std::erase_if(held_, [&](const UI_EVENT& event) { return event.target == object || event.object == object; });
-  }
-  if (!modal_.empty()) {
-    for (UIW_WINDOW*& window : modal_) {
-      if (window == object) window = nullptr;  // its run ends (see Execute)
-    }
-    std::erase(modal_, nullptr);
-  }
-  const bool listed = Contains(object);
-  if (listed) {
-    std::erase(windows_, object);
-    std::erase(popups_, object);
-  }
-  if (!popups_.empty()) {
-    // The pop-ups that show the object's items close with it.
-    std::vector<UIW_WINDOW*> orphans;
-    for (UIW_WINDOW* popup : popups_) {
-      if (popup->popupOwner == object || popup->popupSource == object) orphans.push_back(popup);
-    }
-    for (UIW_WINDOW* popup : orphans) ClosePopup(popup);
-  }
-  if (listed) ui_redraw_all();
 }

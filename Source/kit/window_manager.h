@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kit/event.h"
+#include "kit/object_handle.h"
 
 class UI_DISPLAY;
 class UI_WINDOW_OBJECT;
@@ -69,9 +70,11 @@ class UI_WINDOW_MANAGER {
   // no window is left, else the answer of the window that took the event.
   int Event(const UI_EVENT& event);
 
-  UI_WINDOW_OBJECT* First() const { return windows_.empty() ? nullptr : windows_.front(); }
-  UI_WINDOW_OBJECT* Last() const { return windows_.empty() ? nullptr : windows_.back(); }
-  const std::vector<UI_WINDOW_OBJECT*>& Windows() const { return windows_; }
+  UI_WINDOW_OBJECT* First() const { return windows_.empty() ? nullptr : windows_.front().Get(); }
+  UI_WINDOW_OBJECT* Last() const { return windows_.empty() ? nullptr : windows_.back().Get(); }
+  // The attached windows, front first. A window deleted while attached leaves them at once (the
+  // handle that holds it here hears of it).
+  const std::vector<UI_OBJECT_HANDLE>& Windows() const { return windows_; }
   // The windows as they lie on the screen, front first: in the order above, but the main window
   // (screenID) always behind the others, which stand over it as its dialogs do, whichever of them
   // takes the keyboard. While the main window is the front window, its front child window, when
@@ -81,24 +84,18 @@ class UI_WINDOW_MANAGER {
   // That floating child window, or null.
   UIW_WINDOW* Floating() const;
   bool Contains(const UI_WINDOW_OBJECT* window) const;
-  // True when the window is attached or is a child window of one (the windows are compared by
-  // address, so it may be asked about a window that has gone).
-  bool HoldsWindow(const UI_WINDOW_OBJECT* window) const;
   // The window the keyboard goes to: the innermost pop-up or modal window, else the front one.
   UI_WINDOW_OBJECT* InputWindow() const;
   // The window running modally (the innermost), or null.
-  UIW_WINDOW* Modal() const { return modal_.empty() ? nullptr : modal_.back(); }
+  UIW_WINDOW* Modal() const;
   // The window's region on screen (a maximised window fills the display).
   UI_REGION ScreenRegion(const UI_WINDOW_OBJECT* window) const;
   int Columns() const;
   int Lines() const;
 
-  // An object is being deleted: it leaves every list of the window manager.
-  void ObjectGone(UI_WINDOW_OBJECT* object);
-
   EXIT_FUNCTION exitFunction = nullptr;
   // The main window: closing it asks the exit function.
-  UI_WINDOW_OBJECT* screenID = nullptr;
+  UI_OBJECT_HANDLE screenID;
 
  private:
   // Takes an attached window off the screen (the window behind it in front hears S_CURRENT).
@@ -107,12 +104,19 @@ class UI_WINDOW_MANAGER {
   int Close(UI_WINDOW_OBJECT* window);
   int MouseEvent(const UI_EVENT& event);
   bool IsPopup(const UI_WINDOW_OBJECT* window) const;
+  bool IsModal(const UI_WINDOW_OBJECT* window) const;
   // Where a new window goes: behind the modal windows and pop-ups.
   std::size_t FrontSlot() const;
+  // Puts a window into the list of windows at a place, held by a handle that tells of its going.
+  void Insert(std::size_t slot, UI_WINDOW_OBJECT* window);
+  std::vector<UI_OBJECT_HANDLE>::iterator Find(const UI_WINDOW_OBJECT* window);
+  // An attached window is being deleted: it leaves the lists, and the pop-ups that show its items
+  // close.
+  static void WindowGone(void* manager, UI_WINDOW_OBJECT* window);
 
   UI_DISPLAY* display_;
-  std::vector<UI_WINDOW_OBJECT*> windows_;  // front first
-  std::vector<UIW_WINDOW*> modal_;          // windows running modally, innermost last (not owned)
+  std::vector<UI_OBJECT_HANDLE> windows_;   // front first (owned)
+  std::vector<UI_HANDLE<UIW_WINDOW>> modal_;  // windows running modally, innermost last (not owned)
   std::vector<UIW_WINDOW*> popups_;         // innermost last (owned through windows_)
   std::vector<std::unique_ptr<UI_WINDOW_OBJECT>> retired_;  // closed pop-ups, deleted after the event
   std::deque<UI_EVENT> held_;               // events for windows behind a modal window

@@ -7,13 +7,7 @@
 #include "kit/object_record.h"
 
 UI_WINDOW_OBJECT::~UI_WINDOW_OBJECT() {
-  for (UI_OBJECT_HANDLE* watch = watchers_; watch;) {
-    UI_OBJECT_HANDLE* next = watch->next_;
-    watch->object_ = nullptr;
-    watch->next_ = watch->previous_ = nullptr;
-    watch = next;
-  }
-  watchers_ = nullptr;
+  while (watchers_) watchers_->Cleared(this);
   // An object deleted while it is still a child leaves its parent's list.
   if (parent_) {
     if (parent_->current_ == this) parent_->current_ = nullptr;
@@ -28,7 +22,6 @@ UI_WINDOW_OBJECT::~UI_WINDOW_OBJECT() {
     child = next;
   }
   first_ = last_ = current_ = nullptr;
-  ui_object_gone(this);
 }
 
 const char* UI_WINDOW_OBJECT::ClassName() const {
@@ -398,27 +391,6 @@ void UI_WINDOW_OBJECT::RestoreState(const UI_OBJECT_STATE& state) {
 
 bool UI_WINDOW_OBJECT::ScrollInfo(int&, int&, int&) const { return false; }
 void UI_WINDOW_OBJECT::Scroll(int) {}
-
-void UI_OBJECT_HANDLE::Watch(UI_WINDOW_OBJECT* object) {
-  object_ = object;
-  if (!object) return;
-  previous_ = nullptr;
-  next_ = object->watchers_;
-  if (next_) next_->previous_ = this;
-  object->watchers_ = this;
-}
-
-void UI_OBJECT_HANDLE::Unwatch() {
-  if (!object_) return;
-  if (previous_) {
-    previous_->next_ = next_;
-  } else {
-    object_->watchers_ = next_;
-  }
-  if (next_) next_->previous_ = previous_;
-  object_ = nullptr;
-  next_ = previous_ = nullptr;
-}
 
 void post_object_value(UI_WINDOW_OBJECT* object) {
   if (!object || object->value == 0 || !ui_event_manager) return;

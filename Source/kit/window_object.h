@@ -19,7 +19,6 @@
 
 class UI_CANVAS;
 class UI_CELL_GRID;
-class UI_OBJECT_HANDLE;
 class UI_WINDOW_OBJECT;
 struct OBJECT_RECORD;
 struct UI_OBJECT_STATE;
@@ -279,40 +278,6 @@ UI_WINDOW_OBJECT* ui_new_object(const OBJECT_RECORD& record, ARGS... args) {
   if (!loaded) object->woStatus |= WOS_READ_ERROR;
   return object.release();
 }
-
-// A pointer to an object that the object's deletion clears, for a pointer kept across a call
-// that may delete the object (an event handler, a user function). The handles watching an object
-// are listed in the object itself, so that an object nobody watches pays nothing for them. For
-// the program's own thread.
-class UI_OBJECT_HANDLE {
- public:
-  UI_OBJECT_HANDLE() = default;
-  explicit UI_OBJECT_HANDLE(UI_WINDOW_OBJECT* object) { Watch(object); }
-  UI_OBJECT_HANDLE(const UI_OBJECT_HANDLE& other) { Watch(other.object_); }
-  UI_OBJECT_HANDLE& operator=(const UI_OBJECT_HANDLE& other) {
-    if (this != &other) Reset(other.object_);
-    return *this;
-  }
-  ~UI_OBJECT_HANDLE() { Unwatch(); }
-
-  // The object, or null once it has been deleted.
-  UI_WINDOW_OBJECT* Get() const { return object_; }
-  UI_WINDOW_OBJECT* operator->() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
-  void Reset(UI_WINDOW_OBJECT* object = nullptr) {
-    Unwatch();
-    Watch(object);
-  }
-
- private:
-  friend class UI_WINDOW_OBJECT;
-  void Watch(UI_WINDOW_OBJECT* object);
-  void Unwatch();
-
-  UI_WINDOW_OBJECT* object_ = nullptr;
-  UI_OBJECT_HANDLE* next_ = nullptr;  // the other handles watching the object
-  UI_OBJECT_HANDLE* previous_ = nullptr;
-};
 
 // Sends a selected object's value as an event of that number.
 void post_object_value(UI_WINDOW_OBJECT* object);

@@ -400,6 +400,7 @@ TEST(KitWindowManager, AttachDispatchAndAnswers) {
   // The window behind one that closes becomes current again.
   ASSERT_EQ(wm.First(), front);
   back_log.clear();
+  targeted.target = front;  // for a window about to go
   UI_EVENT close_front(S_CLOSE);
   close_front.target = front;
   EXPECT_EQ(wm.Event(close_front), 0);
@@ -407,7 +408,7 @@ TEST(KitWindowManager, AttachDispatchAndAnswers) {
   EXPECT_EQ(wm.First(), back);
   EXPECT_EQ(back_log, (std::vector<int>{S_CURRENT}));
   EXPECT_EQ(back->woStatus & WOS_CURRENT, WOS_CURRENT);
-  targeted.target = front;  // a window that has gone: the event is dropped
+  EXPECT_TRUE(targeted.Gone());  // its window has gone: the event is dropped
   EXPECT_EQ(wm.Event(targeted), 0);
   wm.screenID = nullptr;
   close_main.target = back;

@@ -1,14 +1,20 @@
 // What the kit does when a call deletes an object that a caller still points at: handles cleared
-// by the object's deletion, and the waiting events that name an object going with it.
+// by the object's deletion, and the events that name an object, wherever they wait, handed on to
+// nobody once it has gone, also when a new object takes the place in memory the old one had.
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/button.h"
+#include "kit/job.h"
 #include "kit/prompt.h"
 #include "kit_fixture.h"
 
@@ -224,6 +230,215 @@ TEST(KitOwnership, WaitingEventsThatNameAnObjectGoWithIt) {
   UI_EVENT event;
   while (kit.em().Get(event, false) == 0) waiting.push_back(event.type);
   EXPECT_EQ(waiting, std::vector<int>{30003});
+}
+
+// The sanitizer of the test build keeps freed blocks aside for a while, so that a stale pointer
+// meets poisoned memory. With that quarantine off (the global one and each thread's), a block
+// freed is handed out again at once, as in a Release build, and a stale pointer meets the new
+// object made there instead: the tests below run in a child process of the test program that
+// reuses freed blocks so. Answers true in that child, where the test goes on; in the parent it
+// runs the child and checks that it passed.
+bool in_process_reusing_freed_blocks() {
+  constexpr const char* NO_QUARANTINE = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+  const char* options = std::getenv("ASAN_OPTIONS");
+  if (options && std::string(options).find(NO_QUARANTINE) != std::string::npos) return true;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  const std::string child_options = (options ? std::string(options) + ":" : std::string()) + NO_QUARANTINE;
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("ASAN_OPTIONS", child_options.c_str(), 1);
+    execl("/proc/self/exe", "/proc/self/exe", filter.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = -1;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the test failed in the child process (status " << status << ")";
+  return false;
+}
+
+// Makes objects of a class until the allocator hands out the block at `place`, which a freed
+// block soon is once the quarantine is off; the others made on the way are deleted. Null when none
+// lands there.
+template <typename T, typename... ARGS>
+T* make_at(const void* place, ARGS... args) {
+  std::vector<std::unique_ptr<T>> elsewhere;
+  for (int tries = 0; tries < 256; ++tries) {
+    auto made = std::make_unique<T>(args...);
+    if (made.get() == place) return made.release();
+    elsewhere.push_back(std::move(made));
+  }
+  return nullptr;
+}
+
+// A window that notes the program's events it hears (30000 and on) and whether they carried an
+// object.
+struct NOTING_WINDOW : UIW_WINDOW {
+  using UIW_WINDOW::UIW_WINDOW;
+  int Event(const UI_EVENT& event) override {
+    if (event.type >= 30000 && event.type < 31000) heard.push_back({event.type, event.object.Get() != nullptr});
+    return UIW_WINDOW::Event(event);
+  }
+  static inline std::vector<std::pair<int, bool>> heard;
+};
+
+// A frame with a child window that holds a button; the events that name them wait while
+// something deletes both and makes the same again, where the allocator puts them (the places of
+// the old ones), and runs after: no event reaches the new ones, nor carries the new button.
+TEST(KitOwnership, AnEventThatWaitedAcrossAModalRunOrAJobReachesNothingMadeInItsObjectsPlace) {
+  if (!in_process_reusing_freed_blocks()) return;
+  struct SCREEN {
+    HEADLESS_KIT kit;
+    NOTING_WINDOW* frame = new NOTING_WINDOW(0, 0, 60, 20);
+    NOTING_WINDOW* child = nullptr;
+    UI_WINDOW_OBJECT* button = nullptr;
+    SCREEN() {
+      kit.wm().Add(frame);
+      Make();
+    }
+    void Make(UIW_WINDOW* window = new NOTING_WINDOW(2, 2, 20, 6), UI_WINDOW_OBJECT* field = new UIW_BUTTON("button", 0)) {
+      child = static_cast<NOTING_WINDOW*>(frame->Add(window));
+      button = child->Add(field);
+    }
+    // Deletes the child window and its button and makes the same again where they stood; false
+    // when the allocator would not.
+    bool Remake() {
+      const void* old_child = child;
+      const void* old_button = button;
+      delete child;
+      auto* window = make_at<NOTING_WINDOW>(old_child, 2, 2, 20, 6);
+      auto* field = make_at<UIW_BUTTON>(old_button, "button", 0);
+      Make(window ? window : new NOTING_WINDOW(2, 2, 20, 6), field ? field : new UIW_BUTTON("button", 0));
+      return window && field;
+    }
+  };
+  struct CASE {
+    const char* name;
+    // Runs something during which `remake` runs.
+    std::function<void(SCREEN&, const std::function<void()>& remake)> across;
+  };
+  const CASE cases[] = {
+      {"a modal run",
+       [](SCREEN& screen, const std::function<void()>& remake) {
+         HOOKED_WINDOW dialog(10, 5, 30, 6);
+         dialog.when = 30900;
+         dialog.act = [&](UI_WINDOW_OBJECT*) {
+           remake();
+           dialog.EndModal(CMD_OK);
+           return 0;
+         };
+         UI_EVENT go(30900);
+         go.target = &dialog;
+         screen.kit.display->input.push_back(go);
+         EXPECT_EQ(screen.kit.wm().Execute(&dialog), CMD_OK);
+       }},
+      {"a job",
+       [](SCREEN& screen, const std::function<void()>& remake) {
+         UI_JOB job(screen.frame);
+         job.Run([&] {
+           remake();
+           return false;
+         });
+       }},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    SCREEN screen;
+    screen.kit.Run();
+    NOTING_WINDOW::heard.clear();
+    UI_EVENT for_child(30001), carrying(30002);
+    for_child.target = screen.child;
+    carrying.target = screen.frame;
+    carrying.object = screen.button;
+    screen.kit.em().Put(for_child);
+    screen.kit.em().Put(carrying);
+    bool same_places = false;
+    c.across(screen, [&] { same_places = screen.Remake(); });
+    EXPECT_TRUE(same_places) << "the allocator made the new objects elsewhere: the case shows nothing";
+    screen.kit.Run();
+    EXPECT_TRUE(NOTING_WINDOW::heard.empty());
+    // The new child window takes what is meant for it.
+    UI_EVENT for_new(30003);
+    for_new.target = screen.child;
+    screen.kit.Run({for_new});
+    EXPECT_EQ(NOTING_WINDOW::heard, (std::vector<std::pair<int, bool>>{{30003, false}}));
+  }
+}
+
+// A window deleted wherever it stands (two levels deep, floating and minimised, the main window
+// itself) leaves the window manager's lists and the kit's own notes at once, and the events that
+// named it reach nobody, not even a window of its class made in its place.
+TEST(KitOwnership, AWindowDeletedWhereverItStandsIsForgottenEverywhere) {
+  if (!in_process_reusing_freed_blocks()) return;
+  struct CASE {
+    const char* name;
+    // Makes the window to delete inside the main window and answers it.
+    std::function<UIW_WINDOW*(HEADLESS_KIT&, NOTING_WINDOW& main)> make;
+  };
+  const CASE cases[] = {
+      {"a child window two levels deep",
+       [](HEADLESS_KIT&, NOTING_WINDOW& main) -> UIW_WINDOW* {
+         auto* middle = new NOTING_WINDOW(2, 2, 40, 12);
+         main.Add(middle);
+         auto* deep = new NOTING_WINDOW(1, 1, 20, 6);
+         middle->Add(deep);
+         return deep;
+       }},
+      {"a minimised floating window",
+       [](HEADLESS_KIT&, NOTING_WINDOW& main) -> UIW_WINDOW* {
+         auto* floating = new NOTING_WINDOW(2, 2, 20, 6);
+         floating->floating = true;
+         main.Add(floating);
+         floating->woStatus |= WOS_MINIMIZED;
+         return floating;
+       }},
+      {"the main window",
+       [](HEADLESS_KIT&, NOTING_WINDOW& main) -> UIW_WINDOW* { return &main; }},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    HEADLESS_KIT kit;
+    auto* main = new NOTING_WINDOW(0, 0, 60, 20);
+    kit.wm().Add(main);
+    kit.wm().screenID = main;
+    auto* dialog = new NOTING_WINDOW(30, 10, 20, 6);  // stays: it would take what is for no window
+    kit.wm().Add(dialog);
+    UIW_WINDOW* doomed = c.make(kit, *main);
+    auto* field = doomed->Add(new UIW_BUTTON("field", 0));
+    kit.Run();
+    ui_note_pressed(doomed);
+    ui_note_non_current(field);
+    UI_EVENT for_it(30001), carrying(30002), closing(S_CLOSE);
+    for_it.target = doomed;
+    carrying.target = dialog;
+    carrying.object = doomed;
+    closing.target = doomed;
+    for (const UI_EVENT& event : {for_it, carrying, closing}) kit.em().Put(event);
+    NOTING_WINDOW::heard.clear();
+    UI_WINDOW_OBJECT* parent = doomed->Parent();
+    const void* place = doomed;
+    delete doomed;
+    EXPECT_EQ(ui_pressed(), nullptr);
+    EXPECT_EQ(ui_last_non_current(), nullptr);
+    EXPECT_EQ(kit.wm().Floating(), nullptr);
+    for (UI_WINDOW_OBJECT* window : kit.wm().Stacking()) EXPECT_NE(window, place);
+    // The same again in its place.
+    auto* again = make_at<NOTING_WINDOW>(place, 2, 2, 20, 6);
+    ASSERT_NE(again, nullptr) << "not made in its place: the case would show nothing";
+    if (parent) {
+      parent->Add(again);
+    } else {
+      EXPECT_EQ(kit.wm().screenID, nullptr);
+      kit.wm().Add(again);
+      kit.wm().screenID = again;
+    }
+    kit.Run();
+    EXPECT_TRUE(NOTING_WINDOW::heard.empty());
+    EXPECT_TRUE(kit.wm().Contains(again->Root()));
+    // The screen goes on: a press reaches the new window, and the dialog still answers.
+    kit.Run({click(again->ScreenRegion().left + 1, again->ScreenRegion().top + 1)});
+    EXPECT_TRUE(kit.wm().Contains(dialog));
+  }
 }
 
 }  // namespace
