@@ -175,7 +175,6 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board, C_APP_CONTEXT& app)
   loaded_ = true;
 }
 
-C_FILE_DIALOG::~C_FILE_DIALOG() { window_table_forget(this); }
 
 void C_FILE_DIALOG::Close() { put_to(S_CLOSE, this); }
 

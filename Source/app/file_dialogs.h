@@ -39,7 +39,6 @@ class C_FILE_DIALOG : public C_WINDOW {
  public:
   // The context gives the places to start from and numbers the items of the lists.
   C_FILE_DIALOG(int number, bool option_board, C_APP_CONTEXT& app);
-  ~C_FILE_DIALOG() override;
   int Event(const UI_EVENT& event) override;
   int ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) override;
 

@@ -5,4 +5,3 @@
 C_MAIN_CHILD_WINDOW::C_MAIN_CHILD_WINDOW(C_MAIN_WINDOW* main, int number)
     : C_WINDOW(window_table_name(number)), main_(main) {}
 
-C_MAIN_CHILD_WINDOW::~C_MAIN_CHILD_WINDOW() { window_table_forget(this); }

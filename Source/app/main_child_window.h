@@ -8,7 +8,6 @@ class C_MAIN_WINDOW;
 
 class C_MAIN_CHILD_WINDOW : public C_WINDOW {
  public:
-  ~C_MAIN_CHILD_WINDOW() override;
 
  protected:
   C_MAIN_CHILD_WINDOW(C_MAIN_WINDOW* main, int number);

@@ -34,7 +34,7 @@
 #include "services/messages.h"
 #include "services/window_numbers.h"
 
-C_MAIN_WINDOW* main_window = nullptr;
+UI_HANDLE<C_MAIN_WINDOW> main_window;
 
 namespace {
 
@@ -108,7 +108,6 @@ C_MAIN_WINDOW::C_MAIN_WINDOW(const std::string& name, const std::string& languag
 C_MAIN_WINDOW::~C_MAIN_WINDOW() {
   help_.reset();
   if (messages_ && current_message_table() == messages_.get()) set_message_table(nullptr);
-  if (main_window == this) main_window = nullptr;
 }
 
 void C_MAIN_WINDOW::InstallMessageTable() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/data_sources.h"
+#include "kit/object_handle.h"
 #include "kit/window.h"
 
 class C_APP_CONTEXT;
@@ -160,7 +161,8 @@ class C_MAIN_WINDOW : public UIW_WINDOW {
   std::unique_ptr<C_HELP_COMMANDS> help_;
 };
 
-extern C_MAIN_WINDOW* main_window;
+// The main window (null once it has gone).
+extern UI_HANDLE<C_MAIN_WINDOW> main_window;
 
 // The item a window's title stands under in the Window menu carries its number with these flags.
 constexpr int WINDOW_ITEM_FLAGS = 512 | 64;

@@ -4,6 +4,7 @@
 
 #include "app/loaded_data.h"
 #include "app/window_table.h"
+#include "forms/window.h"
 #include "forms/window_variant.h"
 #include "services/field_numbers.h"
 #include "records/model_table.h"

@@ -197,10 +197,6 @@ C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number, C_APP_CONTEXT& app)
   hotKey = 255;
 }
 
-C_PRINT_START_WINDOW::~C_PRINT_START_WINDOW() {
-  window_table_forget(this);
-}
-
 void C_PRINT_START_WINDOW::Fill() {
   fileName->SetText(DEFAULT_PRINT_FILE);
   Follow();

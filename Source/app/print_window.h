@@ -50,7 +50,6 @@ class C_PRINT_START_WINDOW : public C_WINDOW {
  public:
   // The print runs over the context's file system or spooler.
   C_PRINT_START_WINDOW(int number, C_APP_CONTEXT& app);
-  ~C_PRINT_START_WINDOW() override;
   int Event(const UI_EVENT& event) override;
 
   // The state of the window's objects: the file name follows the to-file box, the header the

@@ -28,7 +28,7 @@
 #include "services/message_numbers.h"
 #include "services/window_numbers.h"
 
-UI_WINDOW_OBJECT* transfer_progress_prompt = nullptr;
+UI_OBJECT_HANDLE transfer_progress_prompt;
 
 namespace {
 
@@ -75,7 +75,6 @@ C_RADIO_DIALOG::C_RADIO_DIALOG(int number) : C_WINDOW(window_table_name(number))
   hotKey = 255;
 }
 
-C_RADIO_DIALOG::~C_RADIO_DIALOG() { window_table_forget(this); }
 
 int C_RADIO_DIALOG::Event(const UI_EVENT& event) {
   switch (event.type) {
@@ -184,9 +183,7 @@ std::unique_ptr<C_WINDOW> C_RADIO_TRANSFER_WINDOW::Open(const WINDOW_REQUEST& re
 C_RADIO_TRANSFER_WINDOW::~C_RADIO_TRANSFER_WINDOW() {
   if (radio_protocol) radio_protocol->SetProgress(nullptr);
   close_radio_link();
-  if (transfer_progress_prompt && transfer_progress_prompt->Root() == this) transfer_progress_prompt = nullptr;
   delete image_;
-  window_table_forget(this);
 }
 
 bool C_RADIO_TRANSFER_WINDOW::Allowed(int number) {

@@ -22,7 +22,6 @@ struct WINDOW_REQUEST;
 class C_RADIO_DIALOG : public C_WINDOW {
  public:
   explicit C_RADIO_DIALOG(int number);
-  ~C_RADIO_DIALOG() override;
   int Event(const UI_EVENT& event) override;
 
  private:
@@ -62,7 +61,7 @@ class C_RADIO_TRANSFER_WINDOW : public C_WINDOW {
 };
 
 // The progress bar of the open transfer window, or null.
-extern UI_WINDOW_OBJECT* transfer_progress_prompt;
+extern UI_OBJECT_HANDLE transfer_progress_prompt;
 
 // The radio protocol's progress callback: draws a bar of percent / 2 "|" (50 at most) and keeps
 // the screen alive as described above.

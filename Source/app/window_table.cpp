@@ -144,11 +144,6 @@ const char* window_table_name(int number) {
   return name ? name : "";
 }
 
-void window_table_forget(const C_WINDOW* window) {
-  WINDOW_ENTRY& row = window_table_find_by_window(window);
-  if (window && row.open == window) row.open = nullptr;
-}
-
 WINDOW_ENTRY& C_WINDOW_TABLE_WALK::First() {
   index_ = 1;
   return rows[0];

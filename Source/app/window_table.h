@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/object_handle.h"
 #include "services/window_numbers.h"
 
 class C_APP_CONTEXT;
@@ -28,7 +29,7 @@ struct WINDOW_ENTRY {
   int number = 0;           // 20000 to 30030; 0 for windows found by name only
   const char* name = nullptr;
   std::string title;        // run time: the window's title from the window file
-  C_WINDOW* open = nullptr;  // run time: the open instance, not owned
+  UI_HANDLE<C_WINDOW> open;  // run time: the open instance, not owned (null once it has gone)
   WINDOW_CONSTRUCTOR construct = nullptr;  // null for the numbers that open no window
 };
 
@@ -52,8 +53,6 @@ WINDOW_ENTRY& window_table_find_by_window(const C_WINDOW* window);
 
 // The name of a window number's row; empty when the number has no row.
 const char* window_table_name(int number);
-// The window is going: the row that records it as open forgets it.
-void window_table_forget(const C_WINDOW* window);
 
 // A walk over the rows that each walker owns, so that walks never disturb each other.
 class C_WINDOW_TABLE_WALK {

@@ -135,7 +135,7 @@ const char* form_window_name(int window_number) {
 
 C_DATA_WINDOW* C_FORM_HOST::OpenForm(int window_number) const {
   for (C_DATA_WINDOW* form : open_forms) {
-    if (form->WindowNumber() == window_number) return form;
+    if (form && form->WindowNumber() == window_number) return form;
   }
   return nullptr;
 }
@@ -145,9 +145,10 @@ void C_FORM_HOST::RefreshOpenForm(int window_number) {
 }
 
 void C_FORM_HOST::RefreshOtherForms(const C_DATA_WINDOW* except) {
-  const std::vector<C_DATA_WINDOW*> forms = open_forms;
+  // A form refreshed may close others (or itself): each is asked only while it is still open.
+  const std::vector<UI_HANDLE<C_DATA_WINDOW>> forms = open_forms;
   for (C_DATA_WINDOW* form : forms) {
-    if (form != except && std::find(open_forms.begin(), open_forms.end(), form) != open_forms.end()) {
+    if (form && form != except && std::find(open_forms.begin(), open_forms.end(), form) != open_forms.end()) {
       form->Event(UI_EVENT(EVENT_REFRESH));
     }
   }
@@ -189,11 +190,7 @@ C_DATA_WINDOW::C_DATA_WINDOW(int window_number, C_FORM_HOST& host) : C_DATA_WIND
   hotKey = 255;
 }
 
-C_DATA_WINDOW::~C_DATA_WINDOW() {
-  Unbind();
-  std::erase(host_.open_forms, this);
-  host_.SetOpenWindow(window_number_, nullptr);
-}
+C_DATA_WINDOW::~C_DATA_WINDOW() { Unbind(); }
 
 int C_DATA_WINDOW::Prepare() {
   modified = 0;
@@ -201,6 +198,7 @@ int C_DATA_WINDOW::Prepare() {
   table_field_name.clear();
   if (!PartsFound(form_window_name(window_number_) != nullptr) || !CheckLoaded()) return 0;
   register_form_functions();
+  std::erase(host_.open_forms, nullptr);  // the forms deleted since
   host_.open_forms.push_back(this);
   host_.SetOpenWindow(window_number_, this);
   std::vector<std::string> spins;

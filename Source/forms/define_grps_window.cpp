@@ -52,11 +52,6 @@ C_DEFINE_GRPS_WINDOW::C_DEFINE_GRPS_WINDOW(int window_number, C_FORM_HOST& host,
   hotKey = 255;
 }
 
-C_DEFINE_GRPS_WINDOW::~C_DEFINE_GRPS_WINDOW() {
-  if (failed) return;
-  host_.SetOpenWindow(window_number_, nullptr);
-}
-
 void close_define_grps_window() {
   if (!ui_window_manager) return;
   for (UI_WINDOW_OBJECT* window : ui_window_manager->Windows()) {

@@ -21,7 +21,6 @@ class C_DEFINE_GRPS_WINDOW : public C_WINDOW {
   // Opens the dialog on the control channel current in the control channel list form; null after
   // message 149 when the form stands on none.
   static std::unique_ptr<C_DEFINE_GRPS_WINDOW> Open(int window_number, C_FORM_HOST& host);
-  ~C_DEFINE_GRPS_WINDOW() override;
   int Event(const UI_EVENT& event) override;
 
  private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/rule_state.h"
+#include "kit/object_handle.h"
 #include "platform/clipboard.h"
 
 class C_DATA_WINDOW;
@@ -49,7 +50,7 @@ class C_FORM_HOST {
   C_RULE_STATE rules;
   // The open forms, in the order they opened: a form enters when it has loaded and leaves when
   // it closes.
-  std::vector<C_DATA_WINDOW*> open_forms;
+  std::vector<UI_HANDLE<C_DATA_WINDOW>> open_forms;
   // Where the address book's paste reads its text: the desktop's clipboard; tests hand their own.
   CLIPBOARD_SOURCE clipboard = clipboard_text;
 };

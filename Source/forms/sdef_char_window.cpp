@@ -365,11 +365,6 @@ void C_SDEF_CHAR_WINDOW::Delete() {
   }
 }
 
-C_SDEF_CHAR_WINDOW::~C_SDEF_CHAR_WINDOW() {
-  if (failed) return;
-  host_.SetOpenWindow(window_number_, nullptr);
-}
-
 int C_SDEF_CHAR_WINDOW::Event(const UI_EVENT& event) {
   switch (event.type) {
     case CMD_NEXT_PERSONALITY: Next(); return 0;

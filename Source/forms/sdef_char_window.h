@@ -52,7 +52,6 @@ class C_SDEF_CHAR_WINDOW : public C_WINDOW {
   // Loads the window; when it loaded, adds the grid, centres itself and attaches itself to the
   // window manager. The table's current character becomes row 0 (none).
   C_SDEF_CHAR_WINDOW(int window_number, C_FORM_HOST& host);
-  ~C_SDEF_CHAR_WINDOW() override;
   int Event(const UI_EVENT& event) override;
 
   C_CHAR_GRID* Grid() const { return grid_; }

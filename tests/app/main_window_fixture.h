@@ -47,10 +47,6 @@ class C_TEST_FORM : public C_WINDOW {
   explicit C_TEST_FORM(int number) : C_WINDOW(window_table_find_by_number(number).name), number_(number) {
     CheckLoaded();
   }
-  ~C_TEST_FORM() override {
-    WINDOW_ENTRY& row = window_table_find_by_number(number_);
-    if (row.open == this) row.open = nullptr;
-  }
   int Event(const UI_EVENT& event) override {
     if (event.type == CMD_CANCEL || event.type == CMD_OK) {
       ++closedBy[event.type == CMD_OK];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/main_window.h"
@@ -60,20 +61,6 @@ TEST(WindowTable, TheTerminatingRowComesBackClean) {
   EXPECT_EQ(window_table_find_by_number(2).title, "");
 }
 
-TEST(WindowTable, OpenWindowsByKindAndNumber) {
-  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(2), 0);
-  WINDOW_ENTRY& common = window_table_find_by_number(20013);
-  int stand_in = 0;  // any address serves as the open window: the table never follows it
-  common.open = reinterpret_cast<C_WINDOW*>(&stand_in);
-  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(2), 1);
-  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(1), 0);
-  EXPECT_EQ(C_MAIN_WINDOW::IsWindowOpen(20013), 1);
-  EXPECT_EQ(C_MAIN_WINDOW::IsWindowOpen(20014), 0);
-  EXPECT_EQ(&window_table_find_by_window(common.open), &common);
-  common.open = nullptr;
-  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(2), 0);
-}
-
 namespace {
 // A window that counts the refresh events it is handed.
 class C_REFRESH_COUNTER : public C_WINDOW {
@@ -86,6 +73,22 @@ class C_REFRESH_COUNTER : public C_WINDOW {
   int refreshes = 0;
 };
 }  // namespace
+
+// A row names its open window until the window goes, whatever deletes it.
+TEST(WindowTable, OpenWindowsByKindAndNumber) {
+  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(2), 0);
+  WINDOW_ENTRY& common = window_table_find_by_number(20013);
+  auto window = std::make_unique<C_REFRESH_COUNTER>();
+  common.open = window.get();
+  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(2), 1);
+  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(1), 0);
+  EXPECT_EQ(C_MAIN_WINDOW::IsWindowOpen(20013), 1);
+  EXPECT_EQ(C_MAIN_WINDOW::IsWindowOpen(20014), 0);
+  EXPECT_EQ(&window_table_find_by_window(common.open), &common);
+  window.reset();
+  EXPECT_EQ(common.open, nullptr);
+  EXPECT_EQ(C_MAIN_WINDOW::IsKindOpen(2), 0);
+}
 
 TEST(WindowTable, TheModelsRefreshesReachOpenWindowsOnlyAndItsTitlesComeFromTheTable) {
   WINDOW_ENTRY& popular = window_table_find_by_number(W_PROGRAMMABLE_BUTTON_POPULAR);

@@ -38,7 +38,7 @@ class C_TEST_HOST : public C_FORM_HOST {
   void ShowPersonalitySources() override { ++sources_shown; }
   void RemovePersonalitySource(int number) override { removed_sources.push_back(number); }
   void RefreshPersonalitySources() override { ++sources_refreshed; }
-  std::map<int, C_WINDOW*> open;
+  std::map<int, UI_HANDLE<C_WINDOW>> open;  // the open windows, by number, while they last
   std::vector<int> opened;
   int closed_all = 0;
   int sources_shown = 0;      // the snapshot dropped
