@@ -3,16 +3,23 @@
 
 #include <curses.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "kit/canvas.h"
+#include "kit/event_manager.h"
 #include "kit/international.h"
 #include "kit/message_box.h"
 #include "kit/prompt.h"
 #include "kit/terminal_display.h"
 #include "kit/window.h"
 #include "kit_fixture.h"
+#include "support/environment_guard.h"
 #include "support/language_files.h"
 #include "support/tmux.h"
 
@@ -147,6 +154,63 @@ TEST(KitTerminal, MouseReportsBecomePressesReleasesAndTheWheel) {
     EXPECT_EQ(event.modifiers, c.modifiers);
     EXPECT_EQ(event.position.column, 7);
     EXPECT_EQ(event.position.line, 3);
+  }
+}
+
+// Curses hands out the mouse reports it read in one run newest first: they still reach the kit in
+// the order they were made, each press before its release and one click after the other. The
+// reports of two clicks wait at the display's terminal (a pty, under xterm's TERM) in one write,
+// as they do when they came while the program was busy.
+TEST(KitTerminal, MouseReportsReadTogetherKeepTheirOrder) {
+  int master = -1, slave = -1;
+  winsize size{};
+  size.ws_row = 24;
+  size.ws_col = 80;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  termios mode{};
+  ASSERT_EQ(tcgetattr(slave, &mode), 0);
+  cfmakeraw(&mode);
+  ASSERT_EQ(tcsetattr(slave, TCSANOW, &mode), 0);
+  // A press and a release at column 5, line 2, then at column 30, line 10 (xterm counts from 1).
+  const std::string reports = "\033[<0;6;3M\033[<0;6;3m\033[<0;31;11M\033[<0;31;11m";
+  ASSERT_EQ(write(master, reports.data(), reports.size()), static_cast<ssize_t>(reports.size()));
+  std::vector<UI_EVENT> events;
+  {
+    // The display is the pty's while it lives: nothing may be reported until the test's own
+    // input and output are back.
+    const C_ENVIRONMENT_GUARD term("TERM", "xterm");
+    std::fflush(stdout);
+    const int input = dup(STDIN_FILENO), output = dup(STDOUT_FILENO);
+    dup2(slave, STDIN_FILENO);
+    dup2(slave, STDOUT_FILENO);
+    {
+      UI_TERMINAL_DISPLAY display;
+      UI_EVENT_MANAGER manager;
+      for (int tries = 0; display.Ok() && tries < 4 && manager.Pending() < 4; ++tries) display.Poll(manager, true, 2000);
+      for (const UI_EVENT& event : manager.TakeAll()) events.push_back(event);
+    }
+    std::fflush(stdout);
+    dup2(input, STDIN_FILENO);
+    dup2(output, STDOUT_FILENO);
+    close(input);
+    close(output);
+  }
+  close(slave);
+  close(master);
+  const struct {
+    int type, column, line;
+  } expected[] = {
+      {L_BEGIN_SELECT, 5, 2},
+      {L_END_SELECT, 5, 2},
+      {L_BEGIN_SELECT, 30, 10},
+      {L_END_SELECT, 30, 10},
+  };
+  ASSERT_EQ(events.size(), std::size(expected));
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(events[i].type, expected[i].type);
+    EXPECT_EQ(events[i].position.column, expected[i].column);
+    EXPECT_EQ(events[i].position.line, expected[i].line);
   }
 }
 
