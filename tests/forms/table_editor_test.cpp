@@ -126,6 +126,65 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
   }
 }
 
+// A frequency typed over a cell in another form of the same value, or one that rounds to it, is
+// shown as the column shows every frequency once the cell is left, on the screen as in the widget,
+// so that the column lines up with the rows below.
+TEST(TableEditor, AFrequencyCellLeftShowsTheValueKeptInTheColumnsForm) {
+  constexpr int STORED = 403000000;
+  const struct {
+    const char* what;
+    int window, table, column;
+    bool conventional;
+  } places[] = {
+      {"the channel frequency plan", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_RX,
+       false},
+      {"the conventional channel list", W_CONVENTIONAL_PERSONALITY, FIELD::CONVENTIONAL_PERSONALITIES,
+       FIELD::CONV_PERS_RX, true},
+  };
+  for (const auto& p : places)
+  for (const char* typed : {"403", "403.0", "403.0000004"}) {
+    SCOPED_TRACE(std::string(p.what) + ", typed " + typed);
+    FORM_KIT forms("en");
+    if (p.conventional) {
+      for (int n = 1; n <= edit_codeplug.PersonalityCount(); ++n) {
+        edit_codeplug.SelectPersonality(n);
+        if (edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) break;
+      }
+      prepare_field_dictionary();
+      edit_codeplug.header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
+    }
+    give_rows(p.table, 2);
+    if (HasFatalFailure()) return;
+    const int cell = static_cast<int>(find_field_by_number(p.column).flags & FIELD_FLAG::COLUMN_MASK);
+    for (int r = 0; r < 2; ++r) table_item(p.table).SetCellValue(STORED, r, cell);
+    reference_codeplug = edit_codeplug;
+    C_DATA_WINDOW* form = forms.Open(p.window);
+    ASSERT_NE(form, nullptr);
+    UIW_TABLE* table = widget_of(p.table);
+    ASSERT_NE(table, nullptr);
+    table->SetCurrentRecord(0);
+    UI_WINDOW_OBJECT* widget = table->RecordTemplate()->FindChild(std::string("WFI_") + find_field_by_number(p.column).name);
+    ASSERT_NE(widget, nullptr);
+    form->MakeCurrent(widget);
+    forms.kit.Run();
+    forms.kit.Type(typed);
+    ASSERT_EQ(widget->Text(), typed);
+    forms.kit.Run({key(L_NEXT)});
+    EXPECT_NE(form->FocusObject(), widget);
+    EXPECT_EQ(table_item(p.table).GetCellValue(0, cell), STORED);
+    EXPECT_EQ(forms.Messages(), std::vector<int>{});
+    EXPECT_FALSE(form->modified);
+    EXPECT_EQ(widget->Text(), "403.00000");
+    // The row on the screen reads as the row below, which holds the same frequency.
+    const UI_REGION region = widget->ScreenRegion();
+    const std::string row = forms.kit.Line(region.top);
+    const std::string below = forms.kit.Line(region.top + 1);
+    const std::size_t width = static_cast<std::size_t>(region.right - region.left + 1);
+    EXPECT_EQ(row.substr(region.left, width), below.substr(region.left, width)) << row << "\n" << below;
+    EXPECT_EQ(row.substr(region.left, 10), "403.00000 ") << row;
+  }
+}
+
 // A refused cell keeps the focus whichever way the user left it: the next keys go into it, in its
 // own row. Integer and binary columns each record their refusal.
 TEST(TableEditor, ARefusedCellTakesTheFocusBackInItsOwnRow) {
