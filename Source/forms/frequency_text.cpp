@@ -1,5 +1,9 @@
 #include "forms/frequency_text.h"
 
+#include <climits>
+#include <cmath>
+
+#include "forms/scalar_editors.h"
 #include "kit/number_field.h"
 #include "params/converted_param.h"
 
@@ -60,4 +64,12 @@ void show_frequency(UI_WINDOW_OBJECT* widget, long long hertz) {
   if (field->Text() == text) return;
   field->SetText(text);
   field->Redisplay();
+}
+
+int entered_frequency(const UI_WINDOW_OBJECT* widget) {
+  const auto* field = dynamic_cast<const UIW_NUMBER*>(widget);
+  double megahertz = 0;
+  if (!field || !field->Number(megahertz)) return REFUSED_ENTRY;
+  const double hertz = std::floor(megahertz * static_cast<double>(HZ_PER_MHZ) + 0.5);
+  return hertz >= INT_MIN && hertz <= INT_MAX ? static_cast<int>(hertz) : REFUSED_ENTRY;
 }

@@ -350,11 +350,7 @@ bool C_FREQUENCY_EDITOR::RangeTexts(C_FIELD_INFO& entry, RANGE_TEXTS& texts) {
   return true;
 }
 
-int C_FREQUENCY_EDITOR::Entered(C_FIELD_INFO& entry) {
-  double megahertz = 0;
-  if (!entered_number(entry, megahertz)) return REFUSED_ENTRY;
-  return to_int(std::floor(megahertz * 1000000.0 + 0.5));
-}
+int C_FREQUENCY_EDITOR::Entered(C_FIELD_INFO& entry) { return entered_frequency(value_widget(entry)); }
 
 int C_FREQUENCY_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   const int value = Entered(entry);

@@ -141,15 +141,6 @@ void warn_routing_code(int maximum, long value) {
 
 bool stored(int status) { return status == STATUS_VALID || status == STATUS_NOTICE; }
 
-// A frequency entered in MHz as Hz, kept in 32 bits as the radio does: entries far out of range
-// become values that every range refuses.
-int entered_hertz(double megahertz) {
-  if (!(megahertz <= 1e9)) megahertz = 1e9;
-  if (!(megahertz >= -1e9)) megahertz = -1e9;
-  const auto hertz = static_cast<std::int64_t>(std::floor(megahertz * 1e6 + 0.5));
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(hertz));
-}
-
 // The field a cell's test reports with: its item's; for the channel list's frequencies, whose
 // stored cells are channel counts without a field of their own, the frequency items', which the
 // details window shows as its fields of the same column.
@@ -490,8 +481,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
       break;
     }
     case FIELD_KIND::FREQUENCY: {
-      double megahertz = 0;
-      const long value = entered_number(widget, megahertz) ? entered_hertz(megahertz) : REFUSED_ENTRY;
+      const long value = entered_frequency(widget);
       // The cell shows what it kept as every frequency shows, also an entry of the same value.
       show_frequency(widget, leaving && value == old ? old : store_on_grid(value));
       break;

@@ -16,6 +16,7 @@
 #include "params/conventional_personalities_table.h"
 #include "params/param.h"
 #include "params/table_param.h"
+#include "services/message_numbers.h"
 
 namespace {
 
@@ -23,6 +24,76 @@ C_FIELD_INFO& field(int number) { return find_field_by_number(number); }
 C_TABLE_PARAM& list(int number) { return *field(number).edit_item->AsTable(); }
 int column(int number) { return static_cast<int>(field(number).flags & FIELD_FLAG::COLUMN_MASK); }
 UIW_TABLE* table_widget(int number) { return dynamic_cast<UIW_TABLE*>(field(number).bound_object); }
+
+// The places a frequency is edited: a field of a form (on the network form of codeplug versions
+// from 5, or of those before), a cell of either list, and a field of the conventional details
+// window, which edits a cell of the conventional channel list.
+enum PLACE { FIELD_ON_FORM, FIELD_ON_OLD_FORM, PLAN_CELL, CHANNEL_CELL, DETAILS_FIELD };
+
+// A place opened on a frequency stored there (on row 0 of a list): its form, the widget that shows
+// the frequency, and what is stored there now.
+struct FREQUENCY_PLACE {
+  FREQUENCY_PLACE(FORM_KIT& forms, PLACE place, int hertz) {
+    const bool conventional = place == CHANNEL_CELL || place == DETAILS_FIELD;
+    if (conventional) {
+      for (int n = 1; n <= edit_codeplug.PersonalityCount(); ++n) {
+        edit_codeplug.SelectPersonality(n);
+        if (edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) break;
+      }
+      prepare_field_dictionary();
+      edit_codeplug.header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
+    }
+    const auto cell_widget = [&](int table, int column_field, int window) {
+      C_TABLE_PARAM& rows = list(table);
+      if (rows.GetRowCount() == 0) {
+        EXPECT_EQ(rows.InsertRow(-1), 1);
+      }
+      rows.SetCellValue(hertz, 0, column(column_field));
+      reference_codeplug = edit_codeplug;
+      form = forms.Open(window);
+      if (!form) return static_cast<UI_WINDOW_OBJECT*>(nullptr);
+      table_widget(table)->SetCurrentRecord(0);
+      forms.kit.Run();
+      return table_widget(table)->RecordTemplate()->FindChild(std::string("WFI_") + field(column_field).name);
+    };
+    switch (place) {
+      case FIELD_ON_FORM:
+      case FIELD_ON_OLD_FORM:
+        field(FIELD::RX_BASE_FREQ).edit_item->SetValue(hertz);
+        reference_codeplug = edit_codeplug;
+        form = forms.Open(place == FIELD_ON_FORM ? W_MPT_NETWORK_SPECIFIC_4 : W_MPT_NETWORK_SPECIFIC);
+        widget = value_widget(field(FIELD::RX_BASE_FREQ));
+        break;
+      case PLAN_CELL:
+        widget = cell_widget(FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_RX, W_CHANNEL_FREQUENCY_PLAN);
+        table_ = FIELD::CHANNEL_FREQUENCY_PLAN;
+        field_ = FIELD::CHANNEL_FREQ_RX;
+        break;
+      case CHANNEL_CELL:
+      case DETAILS_FIELD:
+        widget = cell_widget(FIELD::CONVENTIONAL_PERSONALITIES, FIELD::CONV_PERS_RX, W_CONVENTIONAL_PERSONALITY);
+        table_ = FIELD::CONVENTIONAL_PERSONALITIES;
+        field_ = FIELD::CONV_PERS_RX;
+        if (place == DETAILS_FIELD && form) {
+          new C_CONV_DETAILS_WINDOW(W_CONV_PERSONALITY_DETAILS, forms.host, conv_details_row());
+          forms.kit.Run();
+          form = forms.host.OpenForm(W_CONV_PERSONALITY_DETAILS);
+          widget = value_widget(field(FIELD::DCONV_PERS_RX));
+        }
+        break;
+    }
+  }
+  int Stored() const {
+    return table_ < 0 ? field(field_).edit_item->GetValue() : list(table_).GetCellValue(0, column(field_));
+  }
+
+  C_DATA_WINDOW* form = nullptr;
+  UI_WINDOW_OBJECT* widget = nullptr;
+
+ private:
+  int field_ = FIELD::RX_BASE_FREQ;
+  int table_ = -1;
+};
 
 }  // namespace
 
@@ -73,7 +144,6 @@ TEST(FrequencyText, TheRangeLineNamesTheStep) {
 // Each place a frequency is edited shows the stored frequency, an entry once it is made, and the
 // range line by the one rule; the range texts and the step's label are shown whole.
 TEST(FrequencyText, FieldsCellsAndTheDetailsWindowShowAFrequencyAlike) {
-  enum PLACE { FIELD_ON_FORM, FIELD_ON_OLD_FORM, PLAN_CELL, CHANNEL_CELL, DETAILS_FIELD };
   const struct {
     const char* what;
     PLACE place;
@@ -93,65 +163,13 @@ TEST(FrequencyText, FieldsCellsAndTheDetailsWindowShowAFrequencyAlike) {
     for (const auto& p : places) {
       SCOPED_TRACE(std::string(language) + ": " + p.what);
       FORM_KIT forms(language, p.place == FIELD_ON_OLD_FORM ? 4 : 15);
-      const bool conventional = p.place == CHANNEL_CELL || p.place == DETAILS_FIELD;
-      if (conventional) {
-        for (int n = 1; n <= edit_codeplug.PersonalityCount(); ++n) {
-          edit_codeplug.SelectPersonality(n);
-          if (edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) break;
-        }
-        prepare_field_dictionary();
-        edit_codeplug.header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
-      }
       // The frequency stored, the form opened and the widget that shows it.
-      C_DATA_WINDOW* form = nullptr;
-      UI_WINDOW_OBJECT* widget = nullptr;
-      const auto cell_widget = [&](int table, int column_field, int window) {
-        C_TABLE_PARAM& rows = list(table);
-        if (rows.GetRowCount() == 0) {
-          EXPECT_EQ(rows.InsertRow(-1), 1);
-        }
-        rows.SetCellValue(STORED, 0, column(column_field));
-        reference_codeplug = edit_codeplug;
-        form = forms.Open(window);
-        if (!form) return static_cast<UI_WINDOW_OBJECT*>(nullptr);
-        table_widget(table)->SetCurrentRecord(0);
-        forms.kit.Run();
-        return table_widget(table)->RecordTemplate()->FindChild(std::string("WFI_") + field(column_field).name);
-      };
-      int stored_field = FIELD::RX_BASE_FREQ;
-      int stored_table = -1;
-      switch (p.place) {
-        case FIELD_ON_FORM:
-        case FIELD_ON_OLD_FORM:
-          field(FIELD::RX_BASE_FREQ).edit_item->SetValue(STORED);
-          reference_codeplug = edit_codeplug;
-          form = forms.Open(p.place == FIELD_ON_FORM ? W_MPT_NETWORK_SPECIFIC_4 : W_MPT_NETWORK_SPECIFIC);
-          widget = value_widget(field(FIELD::RX_BASE_FREQ));
-          break;
-        case PLAN_CELL:
-          widget = cell_widget(FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_RX, W_CHANNEL_FREQUENCY_PLAN);
-          stored_table = FIELD::CHANNEL_FREQUENCY_PLAN;
-          stored_field = FIELD::CHANNEL_FREQ_RX;
-          break;
-        case CHANNEL_CELL:
-        case DETAILS_FIELD:
-          widget = cell_widget(FIELD::CONVENTIONAL_PERSONALITIES, FIELD::CONV_PERS_RX, W_CONVENTIONAL_PERSONALITY);
-          stored_table = FIELD::CONVENTIONAL_PERSONALITIES;
-          stored_field = FIELD::CONV_PERS_RX;
-          if (p.place == DETAILS_FIELD && form) {
-            new C_CONV_DETAILS_WINDOW(W_CONV_PERSONALITY_DETAILS, forms.host, conv_details_row());
-            forms.kit.Run();
-            form = forms.host.OpenForm(W_CONV_PERSONALITY_DETAILS);
-            widget = value_widget(field(FIELD::DCONV_PERS_RX));
-          }
-          break;
-      }
+      const FREQUENCY_PLACE at(forms, p.place, STORED);
+      C_DATA_WINDOW* form = at.form;
+      UI_WINDOW_OBJECT* widget = at.widget;
       ASSERT_NE(form, nullptr);
       ASSERT_NE(widget, nullptr);
-      const auto stored = [&] {
-        return stored_table < 0 ? field(stored_field).edit_item->GetValue()
-                                : list(stored_table).GetCellValue(0, column(stored_field));
-      };
+      const auto stored = [&] { return at.Stored(); };
       EXPECT_EQ(widget->Text(), "403.01250");
 
       // The range line while the frequency has the focus.
@@ -178,6 +196,84 @@ TEST(FrequencyText, FieldsCellsAndTheDetailsWindowShowAFrequencyAlike) {
       EXPECT_EQ(stored(), 403025000);
       EXPECT_EQ(widget->Text(), "403.02500");
       EXPECT_EQ(forms.Messages(), std::vector<int>{});
+    }
+  }
+}
+
+// A frequency is typed into a field and into a list's cell alike: each place takes the same entries
+// to the same hertz and refuses the rest with the same report naming its item's range, also the
+// entries beyond what 32 bits hold, which must not come round into the range. Each pair of places
+// edits items of one range: the receive base frequency and the channel frequency plan 0 to 1000 MHz,
+// the details window and the conventional channel list the model's 403 to 470 MHz.
+TEST(FrequencyText, FieldsAndCellsReadATypedFrequencyAlike) {
+  constexpr int BEFORE = 403025000;
+  struct TAKEN {
+    int stored;   // the hertz stored
+    int message;  // and the message shown, 0 for none
+  };
+  constexpr TAKEN REFUSED = {BEFORE, MSG_OUT_OF_RANGE};
+  struct ENTRY {
+    const char* typed;
+    TAKEN plan, channel;  // in the places of either range
+  };
+  const ENTRY entries[] = {
+      {"403.0125", {403012500, 0}, {403012500, 0}},
+      {"403.01250049", {403012500, 0}, {403012500, 0}},  // decimals beyond the hertz
+      // Off the grid: onto the nearest frequency of the plan's 1.25 kHz, or of a channel spacing.
+      {"403.0126", {403012500, MSG_OFF_GRID}, {403010000, MSG_OFF_GRID}},
+      {"1500", REFUSED, REFUSED},
+      // 2^32 Hz above and below 403.0125 MHz.
+      {"4697.979796", REFUSED, REFUSED},
+      {"-3891.954796", REFUSED, REFUSED},
+      {"999999999999999", REFUSED, REFUSED},
+      {"-5", REFUSED, REFUSED},
+      {"-", REFUSED, REFUSED},
+      {"", REFUSED, REFUSED},
+  };
+  const struct {
+    PLACE field, cell;
+    TAKEN ENTRY::*taken;
+  } pairs[] = {{FIELD_ON_FORM, PLAN_CELL, &ENTRY::plan}, {DETAILS_FIELD, CHANNEL_CELL, &ENTRY::channel}};
+  // An entry typed over the frequency and the place left with Tab.
+  struct OUTCOME {
+    int stored;
+    std::vector<int> messages;
+    std::vector<std::string> ranges;  // the range each report names
+    std::string shown;
+  };
+  const auto enter = [](PLACE place, const char* typed) {
+    FORM_KIT forms("en");
+    const FREQUENCY_PLACE at(forms, place, BEFORE);
+    OUTCOME outcome{};
+    EXPECT_NE(at.form, nullptr);
+    EXPECT_NE(at.widget, nullptr);
+    if (!at.form || !at.widget) return outcome;
+    dynamic_cast<UIW_WINDOW*>(at.widget->Window())->MakeCurrent(at.widget);
+    forms.kit.Run();
+    at.widget->SetText("");
+    forms.kit.Type(typed);
+    C_RANGE_AT_REPORT reports(at.form);
+    forms.kit.Run({key(L_NEXT)});
+    forms.boxes.shown = reports.shown;
+    for (const SHOWN_BOX& box : reports.shown) outcome.ranges.push_back(box.text.substr(box.text.find('\n') + 1));
+    outcome.messages = forms.Messages();
+    outcome.stored = at.Stored();
+    outcome.shown = at.widget->Text();
+    return outcome;
+  };
+  for (const auto& pair : pairs) {
+    for (const ENTRY& e : entries) {
+      SCOPED_TRACE(std::string("typed \"") + e.typed + "\" in the " + (pair.cell == PLAN_CELL ? "plan" : "channel list"));
+      const OUTCOME field_outcome = enter(pair.field, e.typed);
+      const OUTCOME cell_outcome = enter(pair.cell, e.typed);
+      const TAKEN& taken = e.*pair.taken;
+      EXPECT_EQ(field_outcome.stored, taken.stored);
+      EXPECT_EQ(cell_outcome.stored, taken.stored);
+      EXPECT_EQ(field_outcome.messages, taken.message ? std::vector<int>{taken.message} : std::vector<int>{});
+      EXPECT_EQ(cell_outcome.messages, field_outcome.messages);
+      EXPECT_EQ(cell_outcome.ranges, field_outcome.ranges);
+      EXPECT_EQ(field_outcome.shown, frequency_text(taken.stored));
+      EXPECT_EQ(cell_outcome.shown, field_outcome.shown);
     }
   }
 }
