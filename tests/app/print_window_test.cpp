@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -23,6 +24,7 @@
 
 #include "app/file_dialogs.h"
 #include "app/print_rules.h"
+#include "forms/field_editor.h"
 #include "forms/field_prompts.h"
 #include "kit/combo_box.h"
 #include "kit/kit_fixture.h"
@@ -173,6 +175,44 @@ void choose_section(C_PRINT_START_WINDOW& window, int section) {
   list->Choose(list->FindChild("WFB_" + std::to_string(section)));
 }
 
+// Saves the loaded data as a complete file in either format (versions 13 and 15); then, for each
+// file, `spoil` changes the data and the file is opened again for `check`.
+void save_and_open_again(MAIN_WINDOW_FIXTURE& f, const std::function<void()>& spoil,
+                         const std::function<void()>& check) {
+  const struct {
+    const char* item;
+    const char* name;
+  } saves[] = {{"WFM_SAVE", "v13.rad"}, {"WFM_SAVE_QVS4", "v15.rad"}};
+  const auto dialog = [] { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); };
+  const auto type = [&](const std::string& name) {
+    UI_WINDOW_OBJECT* object = dialog()->FindChild("WFI_FILENAME");
+    object->SetText(name);
+    dialog()->MakeCurrent(object);
+    f.Run({UI_EVENT(L_SELECT)});
+  };
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.name);
+    f.Command(static_cast<int>(main_window->FindChild(save.item)->value));
+    ASSERT_NE(dialog(), nullptr);
+    UI_WINDOW_OBJECT* complete = dialog()->FindChild("WFI_FILE_FORMAT_R");
+    dynamic_cast<UIW_COMBO_BOX*>(complete->Parent())->Choose(complete);
+    type(save.name);
+    ASSERT_EQ(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
+    f.Boxes();
+  }
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.name);
+    spoil();
+    f.Command(W_FILE_OPEN);
+    ASSERT_NE(dialog(), nullptr);
+    type(save.name);
+    ASSERT_EQ(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
+    f.Boxes();
+    EXPECT_EQ(last_file_name, save.name);
+    check();
+  }
+}
+
 struct PrintTest : ::testing::Test {
   void SetUp() override {
     saved_directory = data_directory;
@@ -313,39 +353,114 @@ TEST_F(PrintTest, AVersion6CodeplugOffersPrintsAndKeepsTheConventionalSettings) 
     EXPECT_NE(std::string(image.begin(), image.end()).find(record), std::string::npos) << target;
   }
   // Saved in either format and opened again.
+  save_and_open_again(
+      f,
+      [] {
+        edit_codeplug.SelectPersonality(3);
+        edit_codeplug.conv_working_copy.settings.initial_conv_text_string.SetText("OTHER");
+      },
+      [&] { EXPECT_EQ(idle_text(edit_codeplug), "IDLE6"); });
+}
+
+// A codeplug of version 5 offers the voting record's flags and configuration bytes, which the
+// record holds from that version in the layout every save and write gives it (its images read the
+// flags from version 7 and the bytes from 10); version 4, whose network part has no voting record,
+// does not. Values typed on the forms of version 5 are saved in either file format and read back.
+TEST_F(PrintTest, AVersion5CodeplugOffersAndKeepsTheVotingFlagsAndConfigurationBytes) {
+  const int fields[] = {FIELD::CONTROL_CHAN_RELINQ_DELAY, FIELD::CONTROL_CHAN_RELINQ_DELAY_4,
+                        FIELD::CONTROL_CHAN_SIGNAL_LEVEL, FIELD::CONTROL_CHAN_SIGNAL_LEVEL_4,
+                        FIELD::L2_PARAMETER, FIELD::LONG_SHORT_LOOP, FIELD::PRESERVE_VOTE_LIST,
+                        FIELD::RSSI_THRESHOLD_L0_MODE, FIELD::SUPPRESS_PABX_LEAD_DIGIT,
+                        FIELD::USER_ABSENT_MODE_ENABLE, FIELD::RADIO_CONFIG_BYTE1_4A, FIELD::RADIO_CONFIG_BYTE1_B_4A,
+                        FIELD::RADIO_CONFIG_BYTE2_4A, FIELD::RADIO_CONFIG_BYTE2_B_4A, FIELD::RADIO_CONFIG_BYTE3_4A,
+                        FIELD::RADIO_CONFIG_BYTE3_B_4A, FIELD::RADIO_CONFIG_BYTE4_4A, FIELD::RADIO_CONFIG_BYTE4_B_4A,
+                        FIELD::RADIO_CONFIG_BYTE5_4A, FIELD::RADIO_CONFIG_BYTE5_B_4A};
+  // The forms that hold them at the version (the network specific form of version 4 is the older
+  // one, which shows the control channel settings without their _4 names).
   const struct {
-    const char* item;
-    const char* name;
-  } saves[] = {{"WFM_SAVE", "v13.rad"}, {"WFM_SAVE_QVS4", "v15.rad"}};
-  const auto dialog = [] { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); };
-  const auto type = [&](const std::string& name) {
-    UI_WINDOW_OBJECT* object = dialog()->FindChild("WFI_FILENAME");
-    object->SetText(name);
-    dialog()->MakeCurrent(object);
-    f.Run({UI_EVENT(L_SELECT)});
+    int form;
+    std::vector<const char*> children;
+  } forms[] = {
+      {W_CONFIG_BYTES, {"WFI_RADIO_CONFIG_BYTE1_4A", "WFI_RADIO_CONFIG_BYTE5_B_4A"}},
+      {W_RADIO_FLAGS, {"WFI_USER_ABSENT_MODE_ENABLE", "WFI_SUPPRESS_PABX_LEAD_DIGIT"}},
+      {W_HUNT_OPTIONS, {"WFI_PRESERVE_VOTE_LIST"}},
   };
-  for (const auto& save : saves) {
-    SCOPED_TRACE(save.name);
-    f.Command(static_cast<int>(main_window->FindChild(save.item)->value));
-    ASSERT_NE(dialog(), nullptr);
-    UI_WINDOW_OBJECT* complete = dialog()->FindChild("WFI_FILE_FORMAT_R");
-    dynamic_cast<UIW_COMBO_BOX*>(complete->Parent())->Choose(complete);
-    type(save.name);
-    ASSERT_EQ(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
-    f.Boxes();
+  for (const int version : {4, 5}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const bool offered = version >= 5;
+    radio_data::load_document(5);
+    edit_codeplug.header.SetVersion(version);
+    reference_codeplug = edit_codeplug;
+    main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "radio.rad", version);
+    f.Run();
+    ASSERT_TRUE(f.Boxes().empty());
+    EXPECT_EQ(f.Selectable("WFM_CONFIG_BYTES"), offered);
+    for (int field : fields) {
+      EXPECT_EQ(field_is_available(find_field_by_number(field)), offered) << find_field_by_number(field).name;
+    }
+    for (const auto& form : forms) {
+      f.Command(form.form);
+      auto* window = dynamic_cast<UIW_WINDOW*>(f.Child(form.form));
+      ASSERT_NE(window, nullptr) << form.form;
+      for (const char* name : form.children) {
+        const UI_WINDOW_OBJECT* child = window->FindChild(name);
+        ASSERT_NE(child, nullptr) << name;
+        EXPECT_EQ(!child->IsNonSelectable(), offered) << name;
+      }
+      f.Run({UI_EVENT(CMD_CANCEL)});
+    }
+    f.Command(W_MPT_NETWORK_SPECIFIC);
+    const int specific = offered ? W_MPT_NETWORK_SPECIFIC_4 : W_MPT_NETWORK_SPECIFIC;
+    auto* window = dynamic_cast<UIW_WINDOW*>(f.Child(specific));
+    ASSERT_NE(window, nullptr);
+    for (const char* name : offered ? std::vector<const char*>{"WFI_CONTROL_CHAN_SIGNAL_LEVEL_4",
+                                                               "WFI_CONTROL_CHAN_RELINQ_DELAY_4",
+                                                               "WFI_RSSI_THRESHOLD_L0_MODE"}
+                                    : std::vector<const char*>{"WFI_CONTROL_CHAN_SIGNAL_LEVEL",
+                                                               "WFI_CONTROL_CHAN_RELINQ_DELAY"}) {
+      const UI_WINDOW_OBJECT* child = window->FindChild(name);
+      ASSERT_NE(child, nullptr) << name;
+      EXPECT_EQ(!child->IsNonSelectable(), offered) << name;
+    }
+    f.Run({UI_EVENT(CMD_CANCEL)});
   }
-  for (const auto& save : saves) {
-    SCOPED_TRACE(save.name);
-    edit_codeplug.SelectPersonality(3);
-    edit_codeplug.conv_working_copy.settings.initial_conv_text_string.SetText("OTHER");
-    f.Command(W_FILE_OPEN);
-    ASSERT_NE(dialog(), nullptr);
-    type(save.name);
-    ASSERT_EQ(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
-    f.Boxes();
-    EXPECT_EQ(last_file_name, save.name);
-    EXPECT_EQ(idle_text(edit_codeplug), "IDLE6");
-  }
+
+  // At version 5: a byte typed in hexadecimal, and user absent mode switched on.
+  C_VOTING_PARAMS& voting = edit_codeplug.mpt_working_copy.network_params.voting;
+  ASSERT_EQ(voting.user_absent_mode_enable.GetValue(), 0);
+  f.Command(W_CONFIG_BYTES);
+  auto* bytes = dynamic_cast<UIW_WINDOW*>(f.Child(W_CONFIG_BYTES));
+  ASSERT_NE(bytes, nullptr);
+  UI_WINDOW_OBJECT* byte3 = bytes->FindChild("WFI_RADIO_CONFIG_BYTE3_4A");
+  bytes->MakeCurrent(byte3);
+  byte3->SetText("A5");
+  f.display->input.push_back(key(L_NEXT));
+  f.Run({UI_EVENT(CMD_OK)});
+  f.Command(W_RADIO_FLAGS);
+  auto* flags = dynamic_cast<UIW_WINDOW*>(f.Child(W_RADIO_FLAGS));
+  ASSERT_NE(flags, nullptr);
+  flags->MakeCurrent(flags->FindChild("WFI_USER_ABSENT_MODE_ENABLE"));
+  f.display->input.push_back(key(L_SELECT));
+  f.Run();
+  f.Run({UI_EVENT(CMD_OK)});
+  EXPECT_EQ(f.Child(W_CONFIG_BYTES), nullptr);
+  EXPECT_EQ(f.Child(W_RADIO_FLAGS), nullptr);
+  EXPECT_TRUE(f.Boxes().empty());
+  ASSERT_EQ(voting.radio_config_byte3_4a.GetValue(), 0xA5);
+  ASSERT_EQ(voting.user_absent_mode_enable.GetValue(), 1);
+
+  save_and_open_again(
+      f,
+      [&] {
+        edit_codeplug.SelectPersonality(1);
+        voting.radio_config_byte3_4a.SetValue(0);
+        voting.user_absent_mode_enable.SetValue(0);
+      },
+      [&] {
+        edit_codeplug.SelectPersonality(1);
+        EXPECT_EQ(voting.radio_config_byte3_4a.GetValue(), 0xA5);
+        EXPECT_EQ(voting.user_absent_mode_enable.GetValue(), 1);
+      });
 }
 
 TEST_F(PrintTest, TheManualPrintsTheBodyOfEveryTopicWrappedWithoutHeading) {

@@ -131,9 +131,10 @@ TEST_F(DictionaryTest, LevelAllowsTheVersionsThatStoreTheField) {
       // Kept by the network list from version 6 on: its own bytes are no longer written.
       {FIELD::NETWORK_TYPE, 5, true},         {FIELD::NETWORK_TYPE, 6, false},
       {FIELD::REGISTRATION_INFO, 4, true},    {FIELD::REGISTRATION_INFO, 5, false},
-      // Read only from a later version than the dictionary's first one.
-      {FIELD::RADIO_CONFIG_BYTE1_4A, 9, false}, {FIELD::RADIO_CONFIG_BYTE1_4A, 10, true},
-      {FIELD::L2_PARAMETER, 6, false},        {FIELD::L2_PARAMETER, 7, true},
+      // From the version that leads to the voting record, which every save and write carries in
+      // the layout that holds them, though its images read them only later (from 10 and 7).
+      {FIELD::RADIO_CONFIG_BYTE1_4A, 4, false}, {FIELD::RADIO_CONFIG_BYTE1_4A, 5, true},
+      {FIELD::L2_PARAMETER, 4, false},        {FIELD::L2_PARAMETER, 5, true},
       {FIELD::BACKGROUND_HUNT, 5, false},     {FIELD::BACKGROUND_HUNT, 6, true},
       {FIELD::TALK_AROUND, 1, true},
       // At every version, though older images do not lead to their records: the conventional
