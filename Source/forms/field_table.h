@@ -36,6 +36,44 @@ struct CHOICE_FACT {
   unsigned families = 0;  // the radio families the condition holds for (0: every family)
 };
 
+// Why a row offers its field from another first version than the one its record layouts hold it
+// from first. Each reason says where its version comes from: the records (the version whose images
+// first lead to the record, one before it where a write gives an older image the record, the
+// version from which the record tests the item), the version of another field, or one the reason
+// names itself, such as the version of the radios that bring a setting; so a row's version can be
+// worked out again from its reason.
+namespace OFFER_REASON {
+extern const char* const OLDEST_RADIO_WIDE;
+extern const char* const OLDEST_CALL_OPTIONS;
+extern const char* const GROUP_VIEW_PLAN_4;
+extern const char* const PLAN_4_VIEW;
+extern const char* const GROUP_NAMES;
+extern const char* const ANNOUNCEMENT_GROUP_NAMES;
+extern const char* const NAMED_BY_VERSION;
+extern const char* const HOME_COLUMN;
+extern const char* const FORMS_OF_15;
+extern const char* const FORM_FROM_7;
+extern const char* const ALERT_TONES_FROM_13;
+extern const char* const VOICE_ALERT_LEVELS;
+extern const char* const RADIO_OPTIONS_FROM_8;
+extern const char* const CALL_KEYS_FROM_8;
+extern const char* const CONVENTIONAL_OPTIONS_FROM_12;
+extern const char* const CONVENTIONAL_RECORD_WRITTEN;
+extern const char* const READ_FROM_7;
+extern const char* const SET_BELOW_7;
+extern const char* const TRUNKING_OPTIONS_FROM_13;
+extern const char* const TESTED_FROM_6;
+extern const char* const VOTING_RECORD_WRITTEN;
+extern const char* const CHANNEL_ALIASES;
+extern const char* const NEXT_PERSONALITY_KIND;
+extern const char* const NOT_STORED;
+// A setting that the radios of a codeplug version and later have, offered from that version
+// whatever versions its record holds it at: the words for each version (null for a version that
+// brings no such setting).
+constexpr int LAST_SETTING_VERSION = 14;
+extern const char* const SETTING_FROM[LAST_SETTING_VERSION + 1];
+}  // namespace OFFER_REASON
+
 struct FIELD_ROW {
   static constexpr int AS_HELD = -1;
   int field = NO_FIELD;

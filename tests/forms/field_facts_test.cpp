@@ -17,8 +17,11 @@
 // compared; their kinds are their cells'.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -42,99 +45,6 @@ const std::map<int, const char*> other_kinds = {
     {FIELD::ANN_GROUP_PREFIX, GROUP_VIEW},
     {FIELD::MPT1327_GROUP_IDENT, GROUP_VIEW},
     {FIELD::MPT1327_GROUP_PREFIX, GROUP_VIEW},
-};
-
-// The first version from which the forms offer each field whose row in the field table gives one
-// of its own, written out here apart from the rows: those versions differ from the layouts by
-// design, so the layouts cannot tell a row whose version slipped, and this table does.
-const struct {
-  int version;
-  std::vector<int> fields;
-} first_versions[] = {
-    {0, {FIELD::AGL_AG_PREFIX, FIELD::AGL_AG_PREFIX_P2, FIELD::AGL_FLEET_GRP, FIELD::AGL_FLEET_GRP_P2,
-         FIELD::AGL_GRP_IDENT, FIELD::AGL_GRP_IDENT_P2, FIELD::ALERT_TONE_ENABLE, FIELD::BASE_IDENT,
-         FIELD::CALLED_UNITS_PREFIX, FIELD::CALL_INCLUDE, FIELD::CALL_IN_ABSENCE_TIMER, FIELD::CCG_ALIAS,
-         FIELD::CCG_CURRENT, FIELD::CCG_ID, FIELD::CONTROL_CHANNEL_CONTROL, FIELD::CONTROL_CHANNEL_CONTROL_4,
-         FIELD::CONTROL_CHANNEL_SHARED, FIELD::CONTROL_CHANNEL_SHARED_4, FIELD::CONTROL_CHAN_GRP_TBL,
-         FIELD::CONV_INTERFACE_ENABLED, FIELD::CONV_LINK_ESTABLISH_TIMER, FIELD::CONV_MAP27_BAUDRATE,
-         FIELD::CONV_MAP27_BAUD_RATE, FIELD::CONV_MAP27_ENABLE, FIELD::CONV_MAP27_LINKCOUNT,
-         FIELD::CONV_MAP27_LINK_ACTIVITY, FIELD::CONV_MAP27_LINK_COUNT, FIELD::CONV_MAP27_MAXRETRY,
-         FIELD::CONV_MAP27_MAX_RETRIES, FIELD::CONV_MAP27_T0, FIELD::CONV_MAP27_T3, FIELD::CONV_R_PROMPT_LANG,
-         FIELD::DISABLE_SHORT_DATA_DISPLAY, FIELD::FIVE_DIGIT_LOOKUP, FIELD::GROUP_INITIATOR_ID_DISPLAY,
-         FIELD::GRP_1_ALIAS, FIELD::GRP_2_ALIAS, FIELD::GRP_3_ALIAS, FIELD::HIGHEST_CALLABLE_GRP_NO1,
-         FIELD::HIGHEST_CALLABLE_GRP_NO1_27, FIELD::HIGHEST_CALLABLE_GRP_NO2_27, FIELD::HIGHEST_CALLABLE_GRP_NO3_27,
-         FIELD::HIGHEST_CALLABLE_GRP_NO4_27, FIELD::INDICATE_TRAFFIC_CHANNEL, FIELD::INITIAL_CONV_TEXT_STRING,
-         FIELD::LOWEST_CALLABLE_GRP_NO1, FIELD::LOWEST_CALLABLE_GRP_NO1_27, FIELD::LOWEST_CALLABLE_GRP_NO2_27,
-         FIELD::LOWEST_CALLABLE_GRP_NO3_27, FIELD::LOWEST_CALLABLE_GRP_NO4_27, FIELD::MINIMUM_AUDIO_VOLUME,
-         FIELD::OVERWRITE_CIA_STACK, FIELD::OVERWRITE_DATA_STACK, FIELD::REMOTE_KILL_ENABLE, FIELD::ROUTING_ADDRESS,
-         FIELD::ROUTING_CODE, FIELD::SEL_MENU_DATA, FIELD::TALK_AROUND, FIELD::TGG, FIELD::TGI}},
-    {2, {FIELD::CLIMP, FIELD::PIP_DTMF_OVERDIALING}},
-    {3, {FIELD::MOB_PAR_INHIBIT_SPEAKER}},
-    {4, {FIELD::ALERT_TONES_IN_NPD_CALLS, FIELD::ALERT_TONES_IN_SHORT_DATA, FIELD::LINK_ESTABLISH_TIMER,
-         FIELD::MAINT_TELEGRAMS_NPD_CALLS, FIELD::MAP27_BAUD_RATE, FIELD::MAP27_LINK_ACTIVITY_COUNT,
-         FIELD::MAP27_LINK_ACTIVITY_TIMER, FIELD::MAP27_MAX_RETRIES, FIELD::MAP_27_INTERFACE_ENABLED,
-         FIELD::MPT_MAP27_BAUDRATE, FIELD::MPT_MAP27_ENABLE, FIELD::MPT_MAP27_LINKCOUNT, FIELD::MPT_MAP27_MAXRETRY,
-         FIELD::MPT_MAP27_T0, FIELD::MPT_MAP27_T3, FIELD::NPD_CALLS, FIELD::NPD_TR, FIELD::NPD_TU,
-         FIELD::NPD_TU_ENABLED, FIELD::SHORT_DATA_CALLS, FIELD::SHORT_DATA_DISPLAY_MODE}},
-    {5, {FIELD::ANN_EMERGENCY_SCHEME, FIELD::CONTROL_CHANNEL_HOME, FIELD::CONTROL_CHANNEL_HOME_4,
-         FIELD::CONTROL_CHAN_RELINQ_DELAY, FIELD::CONTROL_CHAN_RELINQ_DELAY_4, FIELD::CONTROL_CHAN_SIGNAL_LEVEL,
-         FIELD::CONTROL_CHAN_SIGNAL_LEVEL_4, FIELD::IGNORE_LAB_SUBFIELD, FIELD::L2_PARAMETER, FIELD::LONG_SHORT_LOOP,
-         FIELD::PRESERVE_VOTE_LIST, FIELD::RADIO_CONFIG_BYTE1_4A, FIELD::RADIO_CONFIG_BYTE1_B_4A,
-         FIELD::RADIO_CONFIG_BYTE2_4A, FIELD::RADIO_CONFIG_BYTE2_B_4A, FIELD::RADIO_CONFIG_BYTE3_4A,
-         FIELD::RADIO_CONFIG_BYTE3_B_4A, FIELD::RADIO_CONFIG_BYTE4_4A, FIELD::RADIO_CONFIG_BYTE4_B_4A,
-         FIELD::RADIO_CONFIG_BYTE5_4A, FIELD::RADIO_CONFIG_BYTE5_B_4A, FIELD::RSSI_L0_LEVEL_4B,
-         FIELD::RSSI_L1_LEVEL_4B, FIELD::RSSI_L2_LEVEL_4B, FIELD::RSSI_MARGIN_LEVEL_LM5,
-         FIELD::RSSI_THRESHOLD_L0_MODE, FIELD::SUPPRESS_PABX_LEAD_DIGIT, FIELD::USER_ABSENT_MODE_ENABLE}},
-    {6, {FIELD::ACCESS_AUTH_NETWORK, FIELD::ANN_GROUP_IDENT, FIELD::ANN_GROUP_PREFIX, FIELD::ANN_HIGHEST_CALLABLE_UNIT,
-         FIELD::ANN_LOWEST_CALLABLE_UNIT, FIELD::ANN_MINI_FLEET_NUMBER, FIELD::ANN_OWN_FLEET_NUMBER,
-         FIELD::ANN_OWN_GROUP_FLEET, FIELD::ANN_OWN_GROUP_FLEET_TYPE, FIELD::ANN_OWN_GROUP_GROUP_NO,
-         FIELD::ANN_OWN_GROUP_MINI, FIELD::ANN_OWN_GROUP_NUMBERS, FIELD::ANN_OWN_GROUP_PREFIX,
-         FIELD::ANN_OWN_GROUP_TALKGROUP, FIELD::ANN_OWN_INDV_UNIT_NUMBER, FIELD::ANN_OWN_NO_PREFIX,
-         FIELD::EXTERNAL_ALARM_ENABLE, FIELD::EXTERNAL_ALARM_MODE, FIELD::FPP, FIELD::HIGHEST_SYSTEM_CHANNEL_NO,
-         FIELD::LMVOTE, FIELD::LOWEST_SYSTEM_CHANNEL_NO, FIELD::MEP, FIELD::NDD_NETWORK, FIELD::NVOTE,
-         FIELD::OWN_GROUP_CALLABLE, FIELD::OWN_GROUP_CALLABLE_1327}},
-    {7, {FIELD::ADDRESS_BOOK, FIELD::ANN_OWN_GROUP_ALIAS_SIZE, FIELD::ANN_OWN_GROUP_NAME, FIELD::COMPANDING_ENABLE,
-         FIELD::CONV_ALERT_TONE, FIELD::CONV_ALT_ALERT_TONE, FIELD::CONV_FIXED_ALERT_VOLUME,
-         FIELD::CONV_OPTION_BOARD_ENABLE, FIELD::CONV_OPTION_CONFIG_DATA, FIELD::DEDICATED_CALL_KEY_DELAY,
-         FIELD::DEDICATED_CALL_NUMBER, FIELD::DEDICATED_CALL_NUMBER_TABLE, FIELD::EXTERNAL_ALARM,
-         FIELD::EXTERNAL_ALARM_TIMER, FIELD::IDLE_FREE_TEXT_MESSAGE, FIELD::LOW_LEVEL_EXPANSION_ENABLE,
-         FIELD::MOB_PAR_BACKLIGHT_COLOUR, FIELD::MOB_PAR_BACKLIGHT_LEVEL, FIELD::MOB_PAR_HIGH_POWER_LEVEL,
-         FIELD::MOB_PAR_IGNITION_SENSE, FIELD::MOB_PAR_LOW_POWER_LEVEL, FIELD::MPTCONVENTIONAL_PERSONALITY,
-         FIELD::NETWORK_OPERATOR_DIAL_ENAB, FIELD::OPTION_BOARD_ENABLE, FIELD::OWN_GROUP_ALIAS_SIZE,
-         FIELD::OWN_GROUP_ALIAS_SIZE_1327, FIELD::P1, FIELD::P2, FIELD::P3, FIELD::PABX_5_LEADING,
-         FIELD::PABX_7_LEADING, FIELD::PERSONALITY_DENOMINATOR, FIELD::PERSONALITY_TYPE, FIELD::PSTN_3_DD,
-         FIELD::RANGE_ALERT_DURATION, FIELD::RANGE_ALERT_ENABLE, FIELD::SB1, FIELD::SB2, FIELD::SB3,
-         FIELD::SEL_MENU_ALERT_TONE, FIELD::SEL_MENU_CCG_SETTINGS, FIELD::SEL_MENU_CONTACT_LIST,
-         FIELD::SEL_MENU_MISSED_CALLS, FIELD::SEL_MENU_PERSONALITY, FIELD::SEL_MENU_SETTING_BACKLIGHT,
-         FIELD::SEL_MENU_SETTING_DATA_DISP, FIELD::SEL_MENU_SETTING_EXT_ALARM, FIELD::SEL_MENU_SETTING_RADIO_MUTE,
-         FIELD::SEL_MENU_STATUS, FIELD::SEL_MENU_USER_ABSENT, FIELD::SEL_MENU_VOICE_STORAGE,
-         FIELD::SHORTFORM_ALPHNUM_NAME_SIZE, FIELD::SHORTFORM_DIAL_STRING_SIZE, FIELD::TBUTTON,
-         FIELD::TGS_OPTION_ENABLE, FIELD::TORVANEX1, FIELD::TORVANEX2, FIELD::TORVANEX3,
-         FIELD::USER_EDITABLE_CONTACT_LIST, FIELD::VOICE_STORAGE_ENABLE, FIELD::VOICE_STORAGE_FULL_ALRT_ENA,
-         FIELD::VOICE_STORAGE_LNG_PRESS_DUR, FIELD::VOICE_STORAGE_REC_ALERT_ENA, FIELD::VOICE_STORAGE_WARNING_DUR,
-         FIELD::VOICE_STORAGE_WARN_ALRT_ENA}},
-    {8, {FIELD::BOARD_FITTED_MODE, FIELD::CONV_MAP27_ROUT, FIELD::CONV_MAP27_ROUTING, FIELD::MAP27_ROUTING,
-         FIELD::MPT_MAP27_ROUTING}},
-    {11, {FIELD::OPTION_BOARD_INDEX}},
-    {12, {FIELD::ALT_TONES_A1_KEY_CLICK, FIELD::ALT_TONES_A1_MPT_A, FIELD::ALT_TONES_A1_MPT_B,
-          FIELD::ALT_TONES_A1_MPT_C2, FIELD::ALT_TONES_A1_MPT_C4, FIELD::ALT_TONES_A1_MPT_G, FIELD::ALT_TONES_A1_MPT_H,
-          FIELD::ALT_TONES_A1_SELF_TEST, FIELD::ALT_TONES_A2_FAIL, FIELD::ALT_TONES_A2_MPT_F,
-          FIELD::ALT_TONES_A2_MPT_I, FIELD::ALT_TONES_A2_MPT_N1, FIELD::ALT_TONES_A2_SIG_SIDETONE,
-          FIELD::ALT_TONES_A2_TG_ACC, FIELD::ALT_TONES_A2_TONE_DIN, FIELD::ALT_TONES_A2_TONE_DOUT,
-          FIELD::ALT_TONES_A3_BR_RING, FIELD::ALT_TONES_A3_FR_RING, FIELD::ALT_TONES_A3_GEN_RING,
-          FIELD::ALT_TONES_A3_MPT_C1, FIELD::ALT_TONES_A3_MPT_C3, FIELD::ALT_TONES_A3_MPT_E, FIELD::ALT_TONES_A3_TG_Q,
-          FIELD::ALT_TONES_VOL_ESCALATING, FIELD::ALT_TONES_VOL_E_MAX_VOL, FIELD::ALT_TONES_VOL_E_STEP_SIZE,
-          FIELD::ALT_TONES_VOL_FIXED_VOL, FIELD::ALT_TONES_VOL_TONE_SET, FIELD::ALT_TONES_VOL_VAR_VOL_OFFST,
-          FIELD::CAR_RADIO_MUTE, FIELD::MAX_NUMBER_OF_ENTRIES}},
-    {14, {FIELD::AGL_ALIAS_SIZE, FIELD::AGL_ALIAS_SIZE_1327, FIELD::AGL_GROUP_NAME_1327, FIELD::CLIMP_ENABLE,
-          FIELD::DCONV_PERS_TX_BUSY_CHAN, FIELD::EMERG_SYSWD_CALL_ENABLED, FIELD::HELP_CALL_AUTO_TX_DUR,
-          FIELD::HIGHEST_CALLABLE_GRP_NO2, FIELD::HIGHEST_CALLABLE_GRP_NO3, FIELD::HIGHEST_CALLABLE_GRP_NO4,
-          FIELD::LOWEST_CALLABLE_GRP_NO2, FIELD::LOWEST_CALLABLE_GRP_NO3, FIELD::LOWEST_CALLABLE_GRP_NO4,
-          FIELD::NORMAL_SYSWD_CALL_ENABLED, FIELD::OACSU_RING_TONE_ENABLED, FIELD::OWN_GROUP_MANUAL_ENTRY,
-          FIELD::OWN_GROUP_MANUAL_ENTRY_1327, FIELD::PRIORITY_SYSWD_CALL_ENABLED, FIELD::REMOTE_TRANSMIT_ENABLED,
-          FIELD::RESCAN_LAST_CHANNEL, FIELD::SEL_MENU_MANUAL_PWR_SELECT, FIELD::SILENT_EMER_CALL_ID,
-          FIELD::SILENT_EMER_LIVEMIC_ENABLED, FIELD::TRUNKED_CHAN_SPACING, FIELD::TRUNKED_CHAN_SPACING_4}},
-    {15, {FIELD::DCONV_CHAN_ALIAS}},  // the channel aliases, which come with their record
 };
 
 enum class FORM { TABLE, TEXT, FREQUENCY, VALUE };
@@ -186,6 +96,112 @@ class FieldFacts : public ::testing::Test {
     return held;
   }
 
+  // The first version of a set (-1 for none).
+  static int First(std::uint32_t versions) { return versions ? std::countr_zero(versions) : -1; }
+  int FirstHeld(int field) const {
+    C_PARAM* item = nullptr;
+    return First(Held(field, item));
+  }
+  // The first version whose layouts hold a record, by its type byte.
+  int FirstHeldRecord(const C_PARAM& type) const {
+    const auto held = layouts_.items.find(&type);
+    return held == layouts_.items.end() ? -1 : First(held->second);
+  }
+  static int FirstOffered(int field) { return First(field_offered_versions(field)); }
+
+  // The version from which the records test the field's item (-1 when no layout holds it).
+  int TestedFrom(int field) const {
+    C_PARAM* item = nullptr;
+    Held(field, item);
+    std::vector<const C_BLOCK*> seen;
+    int tested = -1;
+    const std::function<void(C_BLOCK&)> walk = [&](C_BLOCK& record) {
+      if (std::find(seen.begin(), seen.end(), &record) != seen.end()) return;
+      seen.push_back(&record);
+      for (const C_BLOCK::ENTRY& e : record.Layout().Entries()) {
+        if (item && record.Item(e) == item) tested = std::max(tested, static_cast<int>(e.validated_from));
+        for (C_BLOCK* sub : {record.Sub(e), record.EarlierSub(e)}) {
+          if (sub) walk(*sub);
+        }
+      }
+    };
+    for (C_BLOCK* record : std::initializer_list<C_BLOCK*>{&edit_codeplug.header, &edit_codeplug.directory,
+                                                           &edit_codeplug.mpt_working_copy,
+                                                           &edit_codeplug.conv_working_copy}) {
+      walk(*record);
+    }
+    return tested;
+  }
+
+  // The version a row's reason gives its field, and the checks of what the reason says of the
+  // records; -1 for a reason this does not know.
+  int ReasonsVersion(const FIELD_ROW& row) const {
+    using namespace OFFER_REASON;
+    const int field = row.field;
+    const std::string why = row.why ? row.why : "";
+    for (int version = 0; version <= LAST_SETTING_VERSION; ++version) {
+      if (SETTING_FROM[version] && row.why == SETTING_FROM[version]) return version;
+    }
+    // The versions the reasons name themselves.
+    const std::pair<const char*, int> named[] = {{GROUP_VIEW_PLAN_4, 6}, {PLAN_4_VIEW, 6}, {GROUP_NAMES, 7},
+                                                 {HOME_COLUMN, 5},       {FORM_FROM_7, 7}, {NEXT_PERSONALITY_KIND, 7}};
+    for (const auto& [reason, version] : named) {
+      if (row.why == reason) {
+        EXPECT_NE(why.find(std::to_string(version)), std::string::npos) << "the reason names its version";
+        return version;
+      }
+    }
+    // Offered at every version, while the records start later, or never hold it.
+    const std::pair<const char*, int> held_from[] = {{OLDEST_RADIO_WIDE, 2},   {OLDEST_CALL_OPTIONS, 2},
+                                                     {FORMS_OF_15, 15},        {READ_FROM_7, 7},
+                                                     {SET_BELOW_7, 7},         {TRUNKING_OPTIONS_FROM_13, 13},
+                                                     {NOT_STORED, -1}};
+    for (const auto& [reason, version] : held_from) {
+      if (row.why == reason) {
+        EXPECT_EQ(FirstHeld(field), version) << "the version from which the records hold it";
+        return 0;
+      }
+    }
+    C_CONV_PERSONALITY& conventional = edit_codeplug.conv_working_copy;
+    if (row.why == CONVENTIONAL_RECORD_WRITTEN) {
+      EXPECT_GE(FirstHeld(field), FirstHeldRecord(conventional.settings.type)) << "read from its record's version";
+      return 0;
+    }
+    if (row.why == CONVENTIONAL_OPTIONS_FROM_12) return FirstHeldRecord(conventional.settings.type);
+    if (row.why == CHANNEL_ALIASES) return FirstHeldRecord(conventional.alias_record.type);
+    if (row.why == VOTING_RECORD_WRITTEN) {
+      const int record = FirstHeldRecord(edit_codeplug.mpt_working_copy.network_params.voting.type);
+      EXPECT_GT(FirstHeld(field), record) << "its images read it later than the record comes";
+      return record;
+    }
+    if (row.why == TESTED_FROM_6) {
+      EXPECT_LT(FirstHeld(field), TestedFrom(field)) << "held before it is tested";
+      return TestedFrom(field);
+    }
+    // A record read from a version; the write gives it to an image of the version before.
+    if (row.why == ALERT_TONES_FROM_13 || row.why == RADIO_OPTIONS_FROM_8 || row.why == CALL_KEYS_FROM_8) {
+      return FirstHeld(field) - 1;
+    }
+    if (row.why == VOICE_ALERT_LEVELS) return FirstOffered(FIELD::VOICE_STORAGE_ENABLE);
+    if (row.why == ANNOUNCEMENT_GROUP_NAMES) return FirstOffered(FIELD::AGL_GROUP_NAME);
+    // The fields that name the same column of a list at other versions share their first version:
+    // the one the other name's reason gives, or the first version either name is held at.
+    if (row.why == NAMED_BY_VERSION) {
+      const LAYOUT_FIELD& own = layouts_.fields[static_cast<std::size_t>(field)];
+      int version = FirstHeld(field);
+      for (int other = 0; other < NO_FIELD; ++other) {
+        const LAYOUT_FIELD& named = layouts_.fields[static_cast<std::size_t>(other)];
+        const FIELD_ROW& other_row = field_row(other);
+        if (other == field || named.item != own.item || named.column != own.column || !other_row.why) continue;
+        if (other_row.why != NAMED_BY_VERSION) return other_row.from;
+        version = std::min(version, FirstHeld(other));
+      }
+      return version;
+    }
+    ADD_FAILURE() << "a reason that says nothing of its version: " << why;
+    return -1;
+  }
+
   C_CODEPLUG_STATE_GUARD state_;
   C_DOCUMENTS_GUARD documents_;
   LAYOUT_FIELDS layouts_;
@@ -234,24 +250,20 @@ TEST_F(FieldFacts, EveryFieldEditsAnItemOfItsKindButTheMeantOnes) {
   for (int field : differing) EXPECT_TRUE(other_kinds.count(field)) << name_of(field) << " edits an item of another kind";
 }
 
-TEST(FieldTable, EachRowsOwnFirstVersionIsTheOneWrittenOutHere) {
-  std::map<int, int> stated;
-  for (const auto& [version, fields] : first_versions) {
-    for (int field : fields) EXPECT_TRUE(stated.emplace(field, version).second) << name_of(field) << " stated twice";
-  }
+// A row's first version is the one its reason gives, worked out again from what the reason says:
+// from the record layouts (the version whose images first lead to the record holding the field,
+// one before it where a write gives an older image the record, the version from which the record
+// tests the item), from the version of another field, or the version the reason names itself.
+// What the reason says of the records must hold too. A row whose version slipped fails here.
+TEST_F(FieldFacts, EachRowsFirstVersionIsTheOneItsReasonGives) {
+  int rows = 0;
   for (const FIELD_ROW& row : field_rows()) {
     if (row.from == FIELD_ROW::AS_HELD) continue;
-    const auto version = stated.find(row.field);
-    if (version == stated.end()) {
-      ADD_FAILURE() << name_of(row.field) << ": its row gives a first version; state it here";
-      continue;
-    }
-    EXPECT_EQ(versions_text(field_offered_versions(row.field)), std::to_string(version->second) + "-")
-        << name_of(row.field);
+    SCOPED_TRACE(name_of(row.field));
+    EXPECT_EQ(row.from, ReasonsVersion(row)) << row.why;
+    ++rows;
   }
-  for (const auto& [field, version] : stated) {
-    EXPECT_NE(field_row(field).from, FIELD_ROW::AS_HELD) << name_of(field) << " is offered as held now; its line goes";
-  }
+  EXPECT_GT(rows, 0);
 }
 
 TEST(FieldTable, RowsStandOncePerFieldInTheOrderOfTheirNames) {
