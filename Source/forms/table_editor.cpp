@@ -32,6 +32,25 @@ UIW_TABLE* widget_of(const C_FIELD_INFO& entry) { return dynamic_cast<UIW_TABLE*
 
 int column_of(const C_FIELD_INFO& column) { return static_cast<int>(column.flags & FIELD_FLAG::COLUMN_MASK); }
 
+// The texts of the first and the last choice of a list that a range takes, as a refused choice
+// names them ("Network 1" to "Network 3"); empty when the range takes none of them.
+FIELD_RANGE_TEXTS choices_taken(const UI_WINDOW_OBJECT& list, int minimum, int maximum, int step) {
+  const UI_WINDOW_OBJECT* first = nullptr;
+  const UI_WINDOW_OBJECT* last = nullptr;
+  for (const UI_WINDOW_OBJECT* item = list.First(); item; item = item->Next()) {
+    const int choice = choice_number(item->stringID);
+    if (choice < 0 || outside_range(choice, minimum, maximum, step)) continue;
+    if (!first || choice < choice_number(first->stringID)) first = item;
+    if (!last || choice > choice_number(last->stringID)) last = item;
+  }
+  FIELD_RANGE_TEXTS texts;
+  if (first) {
+    texts.minimum = first->Text();
+    texts.maximum = last->Text();
+  }
+  return texts;
+}
+
 int item_value(int field) {
   const C_FIELD_INFO& entry = find_field_by_number(field);
   return entry.edit_item ? entry.edit_item->GetValue() : 0;
@@ -350,6 +369,7 @@ void C_TABLE_EDITOR::ColumnRange(const C_FIELD_INFO& column, int row, C_FIELD_IN
     case FIELD_KIND::BINARY:
     case FIELD_KIND::FREQUENCY:
     case FIELD_KIND::FIXED_POINT:
+    case FIELD_KIND::CHOICE:
       rows->GetCellRange(minimum, maximum, step, row, c, false);
       break;
     default:
@@ -395,9 +415,12 @@ int C_TABLE_EDITOR::TestCell(UI_WINDOW_OBJECT* widget, const C_FIELD_INFO& colum
   // or a channel's frequency that its item reports, is what a report names: the value was
   // entered there.
   const int cell_field = cell_report_field(*rows, column_of(column));
+  const int viewed = cell_field != column.field_number ? cell_field : -1;
+  // A list shows no range, but a refused choice names the choices the cell takes.
+  if (column.kind == FIELD_KIND::CHOICE) range.texts = choices_taken(*widget, range.minimum, range.maximum, range.step);
   const C_RANGE_WHILE_TESTED shown(widget, column.field_number, range.texts,
                                    outside_range(value, range.minimum, range.maximum, range.step), rows->GetField(),
-                                   cell_field != column.field_number ? cell_field : -1);
+                                   viewed);
   return rows->TestCellValue(static_cast<int>(value), r, column_of(column), true);
 }
 
@@ -491,7 +514,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
       if (!item) break;
       const long value = choice_number(item->stringID);
       if (leaving && value == old) break;
-      status = rows->TestCellValue(static_cast<int>(value), r, c, true);
+      status = TestCell(widget, column, value, entry);
       if (stored(status)) {
         rows->SetCellValue(static_cast<int>(value), r, c);
         changed = value != old;
