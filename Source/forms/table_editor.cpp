@@ -282,7 +282,6 @@ int C_TABLE_EDITOR::LoadRow(UI_WINDOW_OBJECT* record, int row, C_FIELD_INFO& ent
   for (UI_WINDOW_OBJECT* child = record->First(); child; child = child->Next()) {
     C_FIELD_INFO& column = find_field_by_name(child->stringID);
     if (column.kind == FIELD_KIND::NONE) continue;
-    const int c = column_of(column);
     const int field = column.field_number;
     // 1. Whether the column can be edited for this model, codeplug version and radio family.
     if (!table_allowed) {
@@ -300,54 +299,61 @@ int C_TABLE_EDITOR::LoadRow(UI_WINDOW_OBJECT* record, int row, C_FIELD_INFO& ent
           ((field == FIELD::OWN_GROUP_NAME || field == FIELD::OWN_GROUP_NAME_1327) && radio_family == 1)) {
         available = false;
       }
+      // A mini group number is entered only in a row whose fleet type (column 6) is 1.
+      if (field == FIELD::ANN_OWN_GROUP_MINI) available = rows->GetCellValue(row, 6) == 1;
       set_flag(*child, WOF_NON_SELECTABLE, !available);
     }
     // 2. The cell's value in the column's form.
-    switch (column.kind) {
-      case FIELD_KIND::INTEGER: {
-        long value = rows->GetCellValue(row, c);
-        if (field == FIELD::CALLED_UNITS_PREFIX && prefix_preset >= 0) value = prefix_preset;
-        if (field == FIELD::BASE_IDENT && base_ident_preset >= 0) value = base_ident_preset;
-        child->SetValue(value);
-        child->Redisplay();
-        if (field == FIELD::ANN_OWN_GROUP_MINI && table_allowed) {
-          set_flag(*child, WOF_NON_SELECTABLE, rows->GetCellValue(row, 6) != 1);
-        }
-        break;
-      }
-      case FIELD_KIND::TEXT: {
-        // The personality list names each personality by its kind.
-        std::string text;
-        if (entry.field_number == FIELD::MPTCONVENTIONAL_PERSONALITY && c == 0) {
-          const C_PERSONALITY* personality = edit_codeplug.directory.Entry(row);
-          if (personality) {
-            text = message_text(personality->kind == C_PERSONALITY::KIND_CONVENTIONAL ? MSG_LIST_CONVENTIONAL
-                                                                                       : MSG_LIST_TRUNKED);
-          }
-        }
-        const C_PARAM* cell = rows->Cell(row, c);
-        if (text.empty() && cell && cell->IsText()) text = cell->GetText();
-        show_text(child, text);
-        break;
-      }
-      case FIELD_KIND::FREQUENCY:
-        show_frequency(child, rows->GetCellValue(row, c));
-        break;
-      case FIELD_KIND::CHOICE:
-        show_choice(child, field == FIELD::ROUTING_ADDRESS && routing_address_preset >= 0 ? routing_address_preset
-                                                                                        : rows->GetCellValue(row, c));
-        break;
-      case FIELD_KIND::BINARY:
-        show_text(child, binary_text(rows->GetCellValue(row, c)));
-        break;
-      case FIELD_KIND::FIXED_POINT:
-        show_number(child, static_cast<double>(rows->GetCellValue(row, c)) / table_column_divisor(field));
-        break;
-      default:
-        break;
-    }
+    ShowCell(child, column, row, entry);
   }
   return 0;
+}
+
+void C_TABLE_EDITOR::ShowCell(UI_WINDOW_OBJECT* widget, const C_FIELD_INFO& column, int row, C_FIELD_INFO& entry) {
+  C_TABLE_PARAM* rows = rows_of(entry);
+  if (!rows || row < 0 || row >= rows->GetRowCount()) return;
+  const int c = column_of(column);
+  const int field = column.field_number;
+  switch (column.kind) {
+    case FIELD_KIND::INTEGER: {
+      long value = rows->GetCellValue(row, c);
+      if (field == FIELD::CALLED_UNITS_PREFIX && prefix_preset >= 0) value = prefix_preset;
+      if (field == FIELD::BASE_IDENT && base_ident_preset >= 0) value = base_ident_preset;
+      widget->SetValue(value);
+      widget->Redisplay();
+      break;
+    }
+    case FIELD_KIND::TEXT: {
+      // The personality list names each personality by its kind.
+      std::string text;
+      if (entry.field_number == FIELD::MPTCONVENTIONAL_PERSONALITY && c == 0) {
+        const C_PERSONALITY* personality = edit_codeplug.directory.Entry(row);
+        if (personality) {
+          text = message_text(personality->kind == C_PERSONALITY::KIND_CONVENTIONAL ? MSG_LIST_CONVENTIONAL
+                                                                                     : MSG_LIST_TRUNKED);
+        }
+      }
+      const C_PARAM* cell = rows->Cell(row, c);
+      if (text.empty() && cell && cell->IsText()) text = cell->GetText();
+      show_text(widget, text);
+      break;
+    }
+    case FIELD_KIND::FREQUENCY:
+      show_frequency(widget, rows->GetCellValue(row, c));
+      break;
+    case FIELD_KIND::CHOICE:
+      show_choice(widget, field == FIELD::ROUTING_ADDRESS && routing_address_preset >= 0 ? routing_address_preset
+                                                                                       : rows->GetCellValue(row, c));
+      break;
+    case FIELD_KIND::BINARY:
+      show_text(widget, binary_text(rows->GetCellValue(row, c)));
+      break;
+    case FIELD_KIND::FIXED_POINT:
+      show_number(widget, static_cast<double>(rows->GetCellValue(row, c)) / table_column_divisor(field));
+      break;
+    default:
+      break;
+  }
 }
 
 void C_TABLE_EDITOR::ShowRange(UI_WINDOW_OBJECT* column_object, int row, C_FIELD_INFO& entry) {
@@ -437,23 +443,21 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
   const bool leaving = event.type == S_NON_CURRENT;
   int status = STATUS_VALID;
   bool changed = false;
-  bool refused = false;  // an entry tested and not taken
+  bool refused = false;      // an entry tested and not taken
+  bool keeps_entry = false;  // a refused text left to be mended
   const C_PARAM* cell = rows->Cell(r, c);
   if (!cell) return STATUS_VALID;
   const long old = column.kind == FIELD_KIND::TEXT ? 0 : rows->GetCellValue(r, c);
   // Frequencies and fixed-point values may lie off their grid: the item then keeps the value of
-  // the grid it rounds to. Answers the value kept.
+  // the grid it rounds to.
   const auto store_on_grid = [&](long value) {
     status = TestCell(widget, column, value, entry);
     if (stored(status) || status == STATUS_OFF_STEP) {
       rows->SetCellValue(static_cast<int>(value), r, c);
-      if (status == STATUS_OFF_STEP) value = rows->GetCellValue(r, c);
-      changed = value != old;
+      changed = rows->GetCellValue(r, c) != old;
     } else {
-      value = old;
       refused = true;
     }
-    return value;
   };
   switch (column.kind) {
     case FIELD_KIND::INTEGER: {
@@ -481,8 +485,6 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
           if (const int window = follower_window(entry.field_number)) refresh_open_form(widget, window);
         }
       } else {
-        widget->SetValue(old);
-        widget->Redisplay();
         refused = true;
       }
       break;
@@ -497,16 +499,14 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
         changed = text != before;
       } else {
         refused = true;
-        if (status != STATUS_MESSAGE_123 && status != STATUS_MESSAGE_124 && status <= STATUS_TOO_MANY_CHINESE) {
-          show_text(widget, before);
-        }
+        keeps_entry = status == STATUS_MESSAGE_123 || status == STATUS_MESSAGE_124 || status > STATUS_TOO_MANY_CHINESE;
       }
       break;
     }
     case FIELD_KIND::FREQUENCY: {
       const long value = entered_frequency(widget);
-      // The cell shows what it kept as every frequency shows, also an entry of the same value.
-      show_frequency(widget, leaving && value == old ? old : store_on_grid(value));
+      if (leaving && value == old) break;
+      store_on_grid(value);
       break;
     }
     case FIELD_KIND::CHOICE: {
@@ -519,24 +519,20 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
         rows->SetCellValue(static_cast<int>(value), r, c);
         changed = value != old;
       } else {
-        show_choice(widget, old);
         refused = true;
       }
       break;
     }
     case FIELD_KIND::BINARY: {
-      long value = binary_value(widget->Text());
-      if (event.type == L_SELECT || value != old) {
-        status = TestCell(widget, column, value, entry);
-        if (stored(status)) {
-          rows->SetCellValue(static_cast<int>(value), r, c);
-          changed = value != old;
-        } else {
-          value = old;
-          refused = true;
-        }
+      const long value = binary_value(widget->Text());
+      if (event.type != L_SELECT && value == old) break;
+      status = TestCell(widget, column, value, entry);
+      if (stored(status)) {
+        rows->SetCellValue(static_cast<int>(value), r, c);
+        changed = value != old;
+      } else {
+        refused = true;
       }
-      show_text(widget, binary_text(value));
       break;
     }
     case FIELD_KIND::FIXED_POINT: {
@@ -548,13 +544,15 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
         if (scaled >= INT_MIN && scaled <= INT_MAX && scaled == std::trunc(scaled)) value = static_cast<long>(scaled);
       }
       if (leaving && value == old) break;
-      const long kept = store_on_grid(value);
-      if (!stored(status)) show_number(widget, static_cast<double>(kept) / divisor);
+      store_on_grid(value);
       break;
     }
     default:
       break;
   }
+  // The cell shows what it kept as the column shows every value, also an entry of the same value
+  // in another form and a refused one, so that the column lines up with the rows around it.
+  if (!keeps_entry) ShowCell(widget, column, r, entry);
   if (status == STATUS_VALID || status == STATUS_OFF_STEP || status == STATUS_NOTICE) {
     if (column.rule) column.rule(widget, event.type, &column);
     if (changed) note_data_modified(widget, entry);

@@ -4,7 +4,9 @@
 // field. The editor keeps the widget's record count equal to the item's row count, fills the
 // template from a row's cells whenever the widget draws that row (and the row header with the
 // row's number), shows the range of the column being entered, and tests and stores a column
-// widget's value into the current row when the widget loses the focus or an entry is made.
+// widget's value into the current row when the widget loses the focus or an entry is made. The
+// widget then shows the value the cell kept as the column shows every value, whether the entry
+// changed it, wrote it in another form or was refused, so that the column lines up.
 //
 // The five-digit lookup shows three of its columns fixed while the radio's inter-fleet and
 // inter-prefix calls are off: the base identity, the routing address and the called units'
@@ -43,6 +45,9 @@ class C_TABLE_EDITOR : public C_FIELD_EDITOR {
 
  private:
   void ShowRowNumber(UI_WINDOW_OBJECT* record, int row, C_FIELD_INFO& entry);
+  // Shows cell (row, column) in its column widget as the column shows every value (a fixed column
+  // of the five-digit lookup its preset): the row drawn, and a cell once an entry is made or it is left.
+  void ShowCell(UI_WINDOW_OBJECT* widget, const C_FIELD_INFO& column, int row, C_FIELD_INFO& entry);
   void ShowRange(UI_WINDOW_OBJECT* column, int row, C_FIELD_INFO& entry);
   // A column's range in a row, in the item's units and as the form shows it.
   struct COLUMN_RANGE {

@@ -3,11 +3,14 @@
 // layouts of the window files in both languages.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/field_dictionary.h"
+#include "forms/frequency_text.h"
 #include "forms/scalar_editors.h"
 #include "forms/form_fixture.h"
 #include "forms/table_editor.h"
@@ -126,62 +129,139 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
   }
 }
 
-// A frequency typed over a cell in another form of the same value, or one that rounds to it, is
-// shown as the column shows every frequency once the cell is left, on the screen as in the widget,
-// so that the column lines up with the rows below.
-TEST(TableEditor, AFrequencyCellLeftShowsTheValueKeptInTheColumnsForm) {
-  constexpr int STORED = 403000000;
-  const struct {
+// However a cell is left after an entry, it shows the value kept as the column shows every value:
+// an entry of the stored value in another form (403 over 403.00000, 007 over 7), one taken or
+// moved onto the grid, and one refused alike, on the screen as in the widget, so that the column
+// lines up with the rows above and below.
+TEST(TableEditor, ACellLeftShowsTheValueKeptInTheColumnsForm) {
+  struct ENTRY {
+    const char* typed;
+    int kept;
+    std::vector<int> messages = {};
+  };
+  struct COLUMN {
     const char* what;
     int window, table, column;
-    bool conventional;
-  } places[] = {
-      {"the channel frequency plan", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_RX,
-       false},
-      {"the conventional channel list", W_CONVENTIONAL_PERSONALITY, FIELD::CONVENTIONAL_PERSONALITIES,
-       FIELD::CONV_PERS_RX, true},
+    int other;      // another column of the row, which a click leaves for
+    int stored;     // the cell entered, in row 1
+    int neighbour;  // the cell in rows 0 and 2, which no entry repeats
+    std::string (*shown)(long value);
+    std::vector<ENTRY> entries;
+    std::vector<std::pair<int, int>> also = {};  // other cells of every row (column field, value)
+    void (*prepare)() = [] {};                   // the document, before the rows are given
   };
-  for (const auto& p : places)
-  for (const char* typed : {"403", "403.0", "403.0000004"}) {
-    SCOPED_TRACE(std::string(p.what) + ", typed " + typed);
+  const auto frequency = [](long value) { return frequency_text(value); };
+  const auto decimal = [](long value) { return std::to_string(value); };
+  const auto quarters = [](long value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value) / 4);
+    return std::string(text);
+  };
+  const auto binary = [](long value) { return digit_text(value, 2, 9); };
+  const std::vector<int> refused = {MSG_OUT_OF_RANGE};
+  const std::vector<COLUMN> columns = {
+      {"a frequency of the channel frequency plan", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN,
+       FIELD::CHANNEL_FREQ_RX, FIELD::CHANNEL_FREQ_TX, 403000000, 404000000, frequency,
+       {{"403", 403000000}, {"403.0", 403000000}, {"403.0000004", 403000000}, {"403.0125", 403012500},
+        {"403.0126", 403012500, {MSG_OFF_GRID}}, {"1500", 403000000, refused}},
+       {{FIELD::CHANNEL_FREQ_TX, 410000000}}},  // no receive frequency may be a transmit one
+      {"a frequency of the conventional channel list", W_CONVENTIONAL_PERSONALITY,
+       FIELD::CONVENTIONAL_PERSONALITIES, FIELD::CONV_PERS_RX, FIELD::CONV_PERS_TX, 403000000, 404000000, frequency,
+       {{"403", 403000000}, {"403.0", 403000000}, {"403.0000004", 403000000}, {"403.0125", 403012500},
+        {"1500", 403000000, refused}},
+       {},
+       [] {
+         for (int n = 1; n <= edit_codeplug.PersonalityCount(); ++n) {
+           edit_codeplug.SelectPersonality(n);
+           if (edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) break;
+         }
+         prepare_field_dictionary();
+         edit_codeplug.header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
+       }},
+      {"an integer column", W_CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQUENCY_PLAN, FIELD::CHANNEL_FREQ_CHANNEL,
+       FIELD::CHANNEL_FREQ_RX, 7, 100, decimal,
+       {{"007", 7}, {"7", 7}, {"012", 12}, {"2000", 7, refused}, {"", 7, refused}}},
+      {"a fixed-point column", W_DEDICATED_CALL_KEY, FIELD::DEDICATED_CALL_NUMBER_TABLE,
+       FIELD::DEDICATED_CALL_KEY_DELAY, FIELD::DEDICATED_CALL_NUMBER, 9, 4, quarters,
+       {{"2.250", 9}, {"02.25", 9}, {"2.50", 10}, {"3.0", 12}, {"2.3", 9, refused}}},
+      // Rows of class 1, whose identities are as wide as the network type allows.
+      {"a binary column", W_ACCESS_AUTHORISATION, FIELD::ACCESS_AUTHORISATION, FIELD::ACCESS_AUTH_BIN,
+       FIELD::ACCESS_AUTH_IDENT, 1, 0, binary, {{"1", 1}, {"0001", 1}, {"1100", 12}, {"0120", 1, refused}},
+       {{FIELD::ACCESS_AUTH_CLASS, 1}}},
+  };
+  enum CLICKED { NOTHING, OTHER_COLUMN, BUTTON };
+  struct LEAVE {
+    const char* what;
+    int key;           // 0: a click
+    CLICKED clicked;   // on another column of the row or on a button outside the table
+    int row;           // the row current once an entry is taken (the cell is in row 1 of 3)
+    bool focus_stays;  // in the cell's column
+  } leaves[] = {
+      {"Tab", L_NEXT, NOTHING, 1, false},
+      {"Shift-Tab", L_PREVIOUS, NOTHING, 1, false},
+      {"Enter", L_SELECT, NOTHING, 1, true},
+      {"a click on another column of the row", 0, OTHER_COLUMN, 1, false},
+      {"a click on a button outside the table", 0, BUTTON, 1, false},
+      {"the up arrow", L_UP, NOTHING, 0, true},
+      {"the down arrow", L_DOWN, NOTHING, 2, true},
+      {"page up", L_PGUP, NOTHING, 0, true},
+      {"page down", L_PGDN, NOTHING, 2, true},
+  };
+  for (const COLUMN& c : columns)
+  for (const ENTRY& e : c.entries)
+  for (const LEAVE& l : leaves) {
+    SCOPED_TRACE(std::string(c.what) + ", typed \"" + e.typed + "\", left by " + l.what);
     FORM_KIT forms("en");
-    if (p.conventional) {
-      for (int n = 1; n <= edit_codeplug.PersonalityCount(); ++n) {
-        edit_codeplug.SelectPersonality(n);
-        if (edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) break;
-      }
-      prepare_field_dictionary();
-      edit_codeplug.header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
-    }
-    give_rows(p.table, 2);
+    c.prepare();
+    give_rows(c.table, 3);
     if (HasFatalFailure()) return;
-    const int cell = static_cast<int>(find_field_by_number(p.column).flags & FIELD_FLAG::COLUMN_MASK);
-    for (int r = 0; r < 2; ++r) table_item(p.table).SetCellValue(STORED, r, cell);
+    C_TABLE_PARAM& rows = table_item(c.table);
+    const auto cell_of = [](int field) {
+      return static_cast<int>(find_field_by_number(field).flags & FIELD_FLAG::COLUMN_MASK);
+    };
+    const int cell = cell_of(c.column);
+    for (int r = 0; r < 3; ++r) {
+      for (const auto& [field, value] : c.also) rows.SetCellValue(value, r, cell_of(field));
+      rows.SetCellValue(r == 1 ? c.stored : c.neighbour, r, cell);
+    }
+    ASSERT_EQ(rows.GetCellValue(1, cell), c.stored);
     reference_codeplug = edit_codeplug;
-    C_DATA_WINDOW* form = forms.Open(p.window);
+    C_DATA_WINDOW* form = forms.Open(c.window);
     ASSERT_NE(form, nullptr);
-    UIW_TABLE* table = widget_of(p.table);
+    UIW_TABLE* table = widget_of(c.table);
     ASSERT_NE(table, nullptr);
-    table->SetCurrentRecord(0);
-    UI_WINDOW_OBJECT* widget = table->RecordTemplate()->FindChild(std::string("WFI_") + find_field_by_number(p.column).name);
+    table->SetCurrentRecord(1);
+    const auto column_widget = [&](int field) {
+      return table->RecordTemplate()->FindChild(std::string("WFI_") + find_field_by_number(field).name);
+    };
+    UI_WINDOW_OBJECT* widget = column_widget(c.column);
+    UI_WINDOW_OBJECT* other = column_widget(c.other);
+    UI_WINDOW_OBJECT* button = form->FindChild("BTN_HELP");
     ASSERT_NE(widget, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(button, nullptr);
     form->MakeCurrent(widget);
     forms.kit.Run();
-    forms.kit.Type(typed);
-    ASSERT_EQ(widget->Text(), typed);
-    forms.kit.Run({key(L_NEXT)});
-    EXPECT_NE(form->FocusObject(), widget);
-    EXPECT_EQ(table_item(p.table).GetCellValue(0, cell), STORED);
-    EXPECT_EQ(forms.Messages(), std::vector<int>{});
-    EXPECT_FALSE(form->modified);
-    EXPECT_EQ(widget->Text(), "403.00000");
-    // The row on the screen reads as the row below, which holds the same frequency.
+    widget->SetText("");
+    forms.kit.Type(e.typed);
+    ASSERT_EQ(widget->Text(), e.typed);
     const UI_REGION region = widget->ScreenRegion();
-    const std::string row = forms.kit.Line(region.top);
-    const std::string below = forms.kit.Line(region.top + 1);
+    const UI_REGION clicked = (l.clicked == BUTTON ? button : other)->ScreenRegion();
+    forms.kit.Run({l.key ? key(l.key) : click(clicked.left, clicked.top)});
+    const bool taken = e.messages != refused;
+    EXPECT_EQ(rows.GetCellValue(1, cell), e.kept);
+    EXPECT_EQ(forms.Messages(), e.messages);
+    EXPECT_EQ(form->modified, e.kept != c.stored);
+    EXPECT_EQ(table->CurrentRecord(), taken ? l.row : 1);
+    EXPECT_EQ(form->FocusObject() == widget, !taken || l.focus_stays);
+    // The widget shows the current row's cell; the screen shows the row left as the column does,
+    // from its first character, with nothing of the entry after it.
+    EXPECT_EQ(widget->Text(), c.shown(rows.GetCellValue(table->CurrentRecord(), cell)));
+    const std::string line = forms.kit.Line(region.top);
     const std::size_t width = static_cast<std::size_t>(region.right - region.left + 1);
-    EXPECT_EQ(row.substr(region.left, width), below.substr(region.left, width)) << row << "\n" << below;
-    EXPECT_EQ(row.substr(region.left, 10), "403.00000 ") << row;
+    std::string expected = c.shown(e.kept);
+    expected.resize(width, ' ');
+    EXPECT_EQ(line.substr(region.left, width), expected) << line;
   }
 }
 
