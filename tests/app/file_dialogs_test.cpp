@@ -224,6 +224,39 @@ TEST_F(FileDialogs, TheOpenDialogMovesThroughTheTreeByItsListsPlacesFiltersAndTy
   f.Run({UI_EVENT(CMD_CANCEL)});
 }
 
+// The name wanted stands out in the file list (the name in the field, or with a pattern there the
+// name last used): the file of that very name, else, of the files that differ from it in case
+// alone, the first listed.
+TEST_F(FileDialogs, TheFileOfTheNameWantedOrTheFirstThatDiffersInCaseAloneIsHighlighted) {
+  // A file listed before them, so that the first alike is not the list's first item.
+  for (const char* name : {"Alpha.rad", "Radio.rad", "radio.RAD"}) fs::copy_file(File("radios/RADIO.RAD"), File("radios/") + name);
+  f.Command(W_FILE_OPEN);
+  ASSERT_NE(Dialog(), nullptr);
+  const struct {
+    const char* wanted;
+    const char* highlighted;
+  } cases[] = {
+      {"radio.rad", "RADIO.RAD"},  // none of that name: the first of the three
+      {"RADIO.rad", "RADIO.RAD"},
+      {"radio.RAD", "radio.RAD"},  // its own, though two alike come before it
+      {"Radio.rad", "Radio.rad"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wanted);
+    last_file_name = c.wanted;
+    Type("*.rad");
+    ASSERT_EQ(Items("WFI_FILE_LIST"), (std::vector<std::string>{"Alpha.rad", "RADIO.RAD", "Radio.rad", "radio.RAD", "收音机.rad"}));
+    const UI_WINDOW_OBJECT* current = List("WFI_FILE_LIST")->Current();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->Text(), c.highlighted);
+  }
+  // Typed, a name that is not there is refused by OK, on the first alike.
+  Type("radio.rad");
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_FILE_NOT_FOUND});
+  EXPECT_EQ(List("WFI_FILE_LIST")->Current()->Text(), "RADIO.RAD");
+  f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
 // Each name the dialog lists is one item made once: opening it, choosing a filter or moving
 // into a directory lists each name once, with nothing made and thrown away on the way (the
 // filter the dialog opens with is listed by the refresh that follows it).
