@@ -34,7 +34,7 @@ class C_APP_CONTEXT {
   FILE_SYSTEM* files = &posix_file_system();
   PRINTER* printer = &system_printer();
   // What the configuration records made in the run have to tell the user once: a repaired
-  // record, a setting that could not be stored.
+  // record, a data directory that was gone, a setting that could not be stored.
   CONFIG_NOTICES config_notices;
   // The version text every language file must carry; empty: none is checked (tests).
   std::string expected_language_version = PROGRAM_LANGUAGE_VERSION;

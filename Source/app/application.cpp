@@ -108,6 +108,12 @@ int application_main(UI_APPLICATION& application, C_APP_CONTEXT& context) {
     context.config_notices.repaired = false;
     message_box_format(MSG_CONFIG_REPAIRED, 0);
   }
+  // The data directory was gone, and the file dialogs start in another.
+  if (!context.config_notices.gone_data_path.empty()) {
+    message_box_format(MSG_DATA_DIRECTORY_GONE, 0, MSG_ARG::SystemText(context.config_notices.gone_data_path),
+                       MSG_ARG::SystemText(data_path));
+    context.config_notices.gone_data_path.clear();
+  }
   // 5. The radio protocol, with no link until a window opens the port.
   auto protocol = std::make_unique<C_RADIO_PROTOCOL>(nullptr, nullptr);
   radio_protocol = protocol.get();

@@ -96,10 +96,9 @@ int dialog_hook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
 
 // The directory of the file last used is the one every dialog offers first, this time and at the
 // next start (the data path of the configuration); a path longer than the record holds stays for
-// this time only.
+// this time only (the record takes none).
 void remember_directory(CONFIG_NOTICES& notices, const std::string& directory) {
   data_directory = directory;
-  if (directory.size() >= C_CONFIG::PATH_SIZE) return;
   C_CONFIG(program_directory, notices).SetDataPath(directory);
   if (notices.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
 }

@@ -20,11 +20,19 @@ std::string config_path(const std::string& directory) {
   return (std::filesystem::path(directory.empty() ? "." : directory) / C_CONFIG::FILE_NAME).string();
 }
 
-// $HOME while it names a directory, else the given directory.
-std::string home_directory(const std::string& otherwise) {
+// True when the record holds the path whole, with its terminator.
+bool path_fits(const std::string& path) { return path.size() < C_CONFIG::PATH_SIZE; }
+
+// The directory that takes the place of a data directory that is gone: $HOME while it names a
+// directory, else the program's directory, else the root; each only when the record holds it
+// whole, since a path cut short names another directory (an ancestor, or another user's).
+std::string data_path_fallback(const std::string& program) {
   const char* home = std::getenv("HOME");
   std::error_code ec;
-  return home && *home && std::filesystem::is_directory(home, ec) ? std::string(home) : otherwise;
+  for (const std::string& path : {std::string(home ? home : ""), program}) {
+    if (!path.empty() && path_fits(path) && std::filesystem::is_directory(path, ec)) return path;
+  }
+  return "/";
 }
 
 }  // namespace
@@ -46,7 +54,7 @@ C_CONFIG::C_CONFIG(const std::string& directory, FILE_SYSTEM& files, CONFIG_NOTI
     : files_(files), notices_(notices) {
   PutText(TITLE_OFFSET, TITLE_SIZE, DEFAULT_TITLE);
   PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, DEFAULT_LANGUAGE);
-  PutText(PATH_OFFSET, PATH_SIZE, directory);
+  PutPath(directory);
   path_ = config_path(directory);
   // The record is written back through a temporary file beside it, so the directory must take one.
   const bool folder_writable = access((directory.empty() ? "." : directory).c_str(), W_OK | X_OK) == 0;
@@ -89,7 +97,7 @@ void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
     record_.fill(0);
     PutText(TITLE_OFFSET, TITLE_SIZE, DEFAULT_TITLE);
     PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, DEFAULT_LANGUAGE);
-    PutText(PATH_OFFSET, PATH_SIZE, directory);
+    PutPath(directory);
     repaired = true;
   }
   int port = 0;
@@ -108,15 +116,18 @@ void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
     repaired = true;
   }
   if (record_[PATH_OFFSET + PATH_SIZE - 1] != 0) {
-    PutText(PATH_OFFSET, PATH_SIZE, directory);
+    PutPath(directory);
     repaired = true;
   }
-  // A data directory that has gone since (removed, or on a medium taken out) is no damage: the
-  // home directory takes its place, and the file dialogs start there.
+  // A data directory that has gone since (removed, or on a medium taken out) is no damage: another
+  // takes its place, the file dialogs start there, and the user is told which.
   std::string data_path;
   GetDataPath(data_path);
   std::error_code ec;
-  if (!std::filesystem::is_directory(data_path, ec)) PutText(PATH_OFFSET, PATH_SIZE, home_directory(directory));
+  if (!std::filesystem::is_directory(data_path, ec)) {
+    PutPath(data_path_fallback(directory));
+    if (!data_path.empty()) notices_.gone_data_path = data_path;
+  }
   if (repaired) {
     notices_.repaired = true;
     rewrite_ = true;
@@ -196,11 +207,17 @@ int C_CONFIG::GetDataPath(std::string& path) const {
 }
 
 // Paths on this system are case-sensitive, so the data path is kept as given (a lower-cased
-// path would name another directory). A path longer than the field is cut to 260 characters.
+// path would name another directory). A path longer than the field is never cut, since the cut
+// path would name another directory: it is not stored, and the record keeps the one it had.
 int C_CONFIG::SetDataPath(const std::string& path) {
+  if (!path_fits(path)) return 0;
   user_changed_ = true;
-  PutText(PATH_OFFSET, PATH_SIZE, path);
+  PutPath(path);
   return 1;
+}
+
+void C_CONFIG::PutPath(const std::string& path) {
+  PutText(PATH_OFFSET, PATH_SIZE, path_fits(path) ? path : std::string());
 }
 
 std::string configured_language() {

@@ -10,7 +10,9 @@
 //
 // The data path is the directory the file dialogs offer first: the one last used in a file
 // dialog, or set in the configuration window. A data path that no longer names a directory is
-// replaced by the home directory ($HOME; the program's directory without one).
+// replaced by the home directory ($HOME; the program's directory without one, else the root), and
+// the notices name the directory that was gone. A path is held whole or not at all: one longer
+// than the field is never cut, since the cut path would name another directory.
 //
 // The file is never rewritten in place: it is created and written back as every save is, through
 // a temporary file that replaces it once complete (platform/file_system.h, over the system's file
@@ -41,6 +43,9 @@ struct CONFIG_NOTICES {
   // Set when a record had to be repaired; the program tells the user once its messages can be
   // shown, and clears it.
   bool repaired = false;
+  // The data directory a record named that was gone, when another took its place; the program
+  // tells the user once its messages can be shown, and clears it.
+  std::string gone_data_path;
 
  private:
   // Whether a setting could not be stored: not yet, waiting to be told, or told.
@@ -70,6 +75,7 @@ class C_CONFIG {
   int GetLanguage(std::string& code) const;
   int SetLanguage(const std::string& code);
   int GetDataPath(std::string& path) const;
+  // 0, and nothing changed, for a path longer than the field holds.
   int SetDataPath(const std::string& path);
 
   bool Writable() const { return writable_; }
@@ -81,6 +87,8 @@ class C_CONFIG {
   void SetPortBytes(int index);
   std::string Text(std::size_t offset, std::size_t size) const;
   void PutText(std::size_t offset, std::size_t size, const std::string& text);
+  // The data path, when the field holds it whole; else none (a cut path names another directory).
+  void PutPath(const std::string& path);
 
   FILE_SYSTEM& files_;
   CONFIG_NOTICES& notices_;

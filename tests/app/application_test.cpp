@@ -5,14 +5,19 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/file_dialogs.h"
 #include "app/main_window.h"
 #include "app/startup_window.h"
 #include "app_fixture.h"
 #include "kit/event_manager.h"
 #include "kit/window_manager.h"
 #include "radio/radio_protocol.h"
+#include "kit/international.h"
 #include "services/busy.h"
+#include "services/message_numbers.h"
 #include "services/messages.h"
+#include "services/window_numbers.h"
+#include "support/environment_guard.h"
 #include "support/scripted_presenter.h"
 
 namespace {
@@ -121,6 +126,49 @@ TEST(ApplicationMain, AStartKeepsTheConfiguredDataDirectory) {
   CONFIG_NOTICES notices;
   C_CONFIG(fixture.dir.path, notices).GetDataPath(stored);
   EXPECT_EQ(stored, data);
+  data_directory.clear();
+}
+
+// A data directory that is gone gives way to the home directory only when the configuration holds
+// that whole: a longer one, cut, would name another directory (here a sibling whose name it
+// continues). The program's directory takes its place then, the user is told once which
+// directories these are, and File > Open lists it.
+TEST(ApplicationMain, ADataDirectoryThatIsGoneGivesWayToADirectoryNamedWholeAndTheUserIsTold) {
+  namespace fs = std::filesystem;
+  APP_FIXTURE fixture;
+  for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
+    fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/" + stem + ".en", fixture.dir.File(std::string(stem) + ".en"));
+  }
+  const std::string gone = fixture.dir.File("gone");
+  const std::string cut = fixture.dir.File(std::string(C_CONFIG::PATH_SIZE - 2 - fixture.dir.path.size(), 'u'));
+  ASSERT_EQ(cut.size(), C_CONFIG::PATH_SIZE - 1);
+  const std::string home = cut + "nn";
+  for (const std::string& d : {gone, cut, home}) fs::create_directory(d);
+  {
+    CONFIG_NOTICES notices;
+    C_CONFIG config(fixture.dir.path, notices);
+    config.SetLanguage("en");
+    config.SetDataPath(gone);
+  }
+  fs::remove(gone);
+  C_ENVIRONMENT_GUARD guard("HOME", home.c_str());
+  // OK on the start-up window, then File > Open.
+  fixture.display->input = {UI_EVENT(L_SELECT), UI_EVENT(W_FILE_OPEN)};
+  data_directory.clear();
+  EXPECT_EQ(application_main(*fixture.application, fixture.context), 0);
+  ASSERT_EQ(fixture.display->boxes.size(), 1u);
+  EXPECT_EQ(fixture.display->boxes[0].text,
+            format_message(ui_to_utf8(message_text(MSG_DATA_DIRECTORY_GONE)), {gone, fixture.dir.path}));
+  EXPECT_FALSE(fixture.display->boxes[0].ok_cancel);
+  EXPECT_EQ(data_directory, fixture.dir.path);
+  const auto* dialog = dynamic_cast<const C_FILE_DIALOG*>(fixture.application->windowManager->First());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Directory(), fixture.dir.path);
+  std::string stored;
+  CONFIG_NOTICES notices;
+  C_CONFIG(fixture.dir.path, notices).GetDataPath(stored);
+  EXPECT_EQ(stored, fixture.dir.path);
+  EXPECT_TRUE(notices.gone_data_path.empty());  // told once: the next start finds it there
   data_directory.clear();
 }
 

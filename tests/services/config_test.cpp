@@ -149,11 +149,18 @@ TEST_F(Config, ADamagedRecordIsRepairedToTheDefaults) {
 }
 
 // A data directory that has gone since (removed, or on a medium taken out) is no damage: the home
-// directory takes its place for good, without a word; without a home directory the program's.
+// directory takes its place for good, and the notices name the directory that was gone; without a
+// home directory the program's. A home longer than the field is not cut: the first 260 bytes of
+// it name another directory (here a sibling whose name it continues).
 TEST_F(Config, ADataDirectoryThatIsGoneFallsBackToTheHomeDirectory) {
   const std::string home = (directory_.Path() / "home").string();
   std::filesystem::create_directory(home);
   const std::string file = File().string();
+  const std::string cut =
+      directory_.String() + "/" + std::string(C_CONFIG::PATH_SIZE - 2 - directory_.String().size(), 'u');
+  ASSERT_EQ(cut.size(), C_CONFIG::PATH_SIZE - 1);
+  const std::string long_home = cut + "nn";
+  for (const std::string& d : {cut, long_home}) std::filesystem::create_directory(d);
   const struct {
     const char* what;
     std::string stored;
@@ -164,6 +171,7 @@ TEST_F(Config, ADataDirectoryThatIsGoneFallsBackToTheHomeDirectory) {
       {"a file", file, home.c_str(), home},
       {"no home", "/no/such/directory", nullptr, directory_.String()},
       {"a home that is gone", "/no/such/directory", "/no/such/home", directory_.String()},
+      {"a home longer than the field", "/no/such/directory", long_home.c_str(), directory_.String()},
       {"still there", home, "/no/such/home", home},
   };
   for (const auto& c : cases) {
@@ -176,21 +184,35 @@ TEST_F(Config, ADataDirectoryThatIsGoneFallsBackToTheHomeDirectory) {
       EXPECT_EQ(settings_of(config), (SETTINGS{2, "en", c.expected}));
     }
     EXPECT_FALSE(notices.repaired);
+    EXPECT_EQ(notices.gone_data_path, c.stored == c.expected ? std::string() : c.stored);
     EXPECT_EQ(read_file(File()), record("t", 2, "en", c.expected));
   }
 }
 
-TEST_F(Config, LongValuesAreCutToTheirFields) {
+// A text longer than its field is cut, but a path never: cut, it would name another directory.
+TEST_F(Config, LongValuesAreCutToTheirFieldsButAPathIsNotTaken) {
   {
     C_CONFIG config(directory_.String(), notices_);
     EXPECT_EQ(config.SetLanguage("english"), 1);
-    EXPECT_EQ(config.SetDataPath(std::string(400, 'p')), 1);
-    EXPECT_EQ(settings_of(config), (SETTINGS{0, "en", std::string(260, 'p')}));
+    EXPECT_EQ(config.SetDataPath(std::string(C_CONFIG::PATH_SIZE, 'p')), 0);
+    EXPECT_EQ(settings_of(config), (SETTINGS{0, "en", directory_.String()}));
+    EXPECT_EQ(config.SetDataPath(std::string(C_CONFIG::PATH_SIZE - 1, 'p')), 1);  // the longest it holds
+    EXPECT_EQ(settings_of(config).path, std::string(C_CONFIG::PATH_SIZE - 1, 'p'));
   }
   const BYTES bytes = read_file(File());
   ASSERT_EQ(bytes.size(), 300u);
   EXPECT_EQ(bytes[38], 0);
   EXPECT_EQ(bytes[299], 0);
+  EXPECT_FALSE(notices_.TakeNotStored());
+}
+
+// The program's directory is the data path of a new record only when the field holds it whole.
+TEST_F(Config, AProgramDirectoryLongerThanTheFieldIsNoDataPath) {
+  std::string deep = directory_.String();
+  while (deep.size() < C_CONFIG::PATH_SIZE) deep += "/" + std::string(100, 'd');
+  std::filesystem::create_directories(deep);
+  C_CONFIG config(deep, notices_);
+  EXPECT_EQ(settings_of(config).path, "");
 }
 
 TEST_F(Config, ADirectoryThatCannotHoldTheFileLeavesTheDefaultsUnwritable) {
