@@ -553,6 +553,11 @@ const SAVED_PART* saved_part(const UI_WINDOW_OBJECT* choice) {
   return nullptr;
 }
 
+// True when the current personality has the part: a conventional one has no network part.
+bool part_of_current_personality(const SAVED_PART& part) {
+  return part.type != FILE_TYPE::NETWORK || edit_codeplug.current_kind != C_PERSONALITY::KIND_CONVENTIONAL;
+}
+
 }  // namespace
 
 C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number, C_APP_CONTEXT& app, bool newer_format)
@@ -572,6 +577,11 @@ C_FILE_SAVE_WINDOW::C_FILE_SAVE_WINDOW(int number, C_APP_CONTEXT& app, bool newe
     }
   }
   format_->Subtract(board).reset();
+  // The dialog starts on a part that the current personality has.
+  start_on_offered(*format_, [](const UI_WINDOW_OBJECT& choice) {
+    const SAVED_PART* part = saved_part(&choice);
+    return part && part_of_current_personality(*part);
+  });
   if (codeplug_version_ge_15()) {
     newer_->Parent()->Subtract(newer_).reset();
     newer_ = nullptr;
@@ -633,8 +643,8 @@ void C_FILE_SAVE_WINDOW::Accept() {
     return;
   }
   if (is_file(path) && !Ask(MSG_ASK_OVERWRITE)) return;
-  if (type == FILE_TYPE::NETWORK && edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
-    message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 1);
+  if (!part_of_current_personality(*part)) {
+    message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 0);
     return;
   }
   reference_codeplug = edit_codeplug;

@@ -27,7 +27,7 @@ bool complete_usable() {
 
 bool trunked() {
   if (edit_codeplug.current_kind == C_PERSONALITY::KIND_TRUNKED) return true;
-  message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 1);
+  message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 0);
   return false;
 }
 

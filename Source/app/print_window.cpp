@@ -67,6 +67,18 @@ int print_choice_changed(UI_WINDOW_OBJECT* object, UI_EVENT&, int ccode) {
   return ccode;
 }
 
+// The section of an item of the section list ("WFB_n"), -1 for another object.
+int section_of_item(const UI_WINDOW_OBJECT* item) {
+  if (!item || item->stringID.rfind(SECTION_ITEM, 0) != 0) return -1;
+  return std::atoi(item->stringID.c_str() + std::strlen(SECTION_ITEM));
+}
+
+// The network forms show the network part of the current personality: a conventional one has
+// none (as a network file cannot be saved from it).
+bool section_of_current_personality(int section) {
+  return section != PRINT_SECTION::NETWORK || edit_codeplug.current_kind != C_PERSONALITY::KIND_CONVENTIONAL;
+}
+
 // The text of a section item, as the progress window names what it prints.
 std::string section_name(int section) {
   C_WINDOW window(window_table_name(W_PRINT_START));
@@ -178,13 +190,17 @@ C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number, C_APP_CONTEXT& app)
   const std::vector<int> offered = print_sections_offered(window_variant_facts().family);
   for (UI_WINDOW_OBJECT* item = sectionList->First(); item;) {
     UI_WINDOW_OBJECT* next = item->Next();
-    const std::string& id = item->stringID;
-    if (id.rfind(SECTION_ITEM, 0) == 0 &&
-        std::find(offered.begin(), offered.end(), std::atoi(id.c_str() + std::strlen(SECTION_ITEM))) == offered.end()) {
+    const int section = section_of_item(item);
+    if (section >= 0 && std::find(offered.begin(), offered.end(), section) == offered.end()) {
       sectionList->Subtract(item).reset();
     }
     item = next;
   }
+  // The window starts on a section that the current personality has.
+  start_on_offered(*sectionList, [](const UI_WINDOW_OBJECT& item) {
+    const int section = section_of_item(&item);
+    return section >= 0 && section_of_current_personality(section);
+  });
   // The file's name is the system's: typed, shown and written byte for byte, in any script.
   fileName->systemText = true;
   sectionList->userFunction = print_choice_changed;
@@ -202,11 +218,7 @@ void C_PRINT_START_WINDOW::Fill() {
   Follow();
 }
 
-int C_PRINT_START_WINDOW::Section() const {
-  const UI_WINDOW_OBJECT* item = sectionList ? sectionList->Current() : nullptr;
-  if (!item || item->stringID.rfind(SECTION_ITEM, 0) != 0) return -1;
-  return std::atoi(item->stringID.c_str() + std::strlen(SECTION_ITEM));
-}
+int C_PRINT_START_WINDOW::Section() const { return section_of_item(sectionList ? sectionList->Current() : nullptr); }
 
 void C_PRINT_START_WINDOW::Follow() {
   if (!toFileBox) return;
@@ -228,9 +240,8 @@ void C_PRINT_START_WINDOW::Accept() {
   PRINT_REQUEST request;
   request.section = Section();
   if (request.section < 0) return;
-  // The network forms show the network part of the current personality: a conventional one has
-  // none (as a network file cannot be saved from it), and the user may choose another section.
-  if (request.section == PRINT_SECTION::NETWORK && edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
+  // The user may choose another section.
+  if (!section_of_current_personality(request.section)) {
     message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 0);
     return;
   }

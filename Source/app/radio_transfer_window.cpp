@@ -195,7 +195,7 @@ bool C_RADIO_TRANSFER_WINDOW::Allowed(int number) {
       return !modified || message_box(MSG_CAPTION, MSG_ASK_MODIFIED, 1);
     case W_RADIO_READ_NETWORK:
       if (edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
-        message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 1);
+        message_box(MSG_CAPTION, MSG_CONVENTIONAL_NO_NETWORK, 0);
         return false;
       }
       if (!complete) {

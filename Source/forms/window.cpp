@@ -13,6 +13,16 @@ bool window_load_failed(const UI_WINDOW_OBJECT& window) {
   return !storage || storage->Error() != 0 || (window.woStatus & WOS_READ_ERROR) != 0;
 }
 
+void start_on_offered(UI_WINDOW_OBJECT& choices, const std::function<bool(const UI_WINDOW_OBJECT&)>& offered) {
+  if (choices.Current() && offered(*choices.Current())) return;
+  for (UI_WINDOW_OBJECT* item = choices.First(); item; item = item->Next()) {
+    if (offered(*item)) {
+      choices.Add(item);
+      return;
+    }
+  }
+}
+
 C_WINDOW::C_WINDOW(const std::string& name) : UIW_WINDOW(name) { FindScrollBars(); }
 
 C_WINDOW::C_WINDOW(int left, int top, int width, int height, std::uint16_t wo_flags, std::uint16_t wo_advanced_flags,

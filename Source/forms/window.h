@@ -3,6 +3,7 @@
 // the window file, or starts empty for windows built in code; the child walks over a window's
 // objects; and the small helpers every window uses.
 
+#include <functional>
 #include <string>
 
 #include "kit/window.h"
@@ -49,6 +50,10 @@ class C_WINDOW : public UIW_WINDOW {
 
 // True when the default storage has an error or the window carries the read-error status.
 bool window_load_failed(const UI_WINDOW_OBJECT& window);
+
+// A list of choices starts on its current item when `offered` takes it, else on the first item
+// that it takes; the choice is made as the window opens, with no event.
+void start_on_offered(UI_WINDOW_OBJECT& choices, const std::function<bool(const UI_WINDOW_OBJECT&)>& offered);
 
 // A depth-first walk over a window's children to nesting depth 2, entering groups (or, for
 // C_GROUP_ITERATOR, table records). Group objects are answered as well as their children.

@@ -183,7 +183,7 @@ int C_RADIO_IMAGE::LoadImage(const std::uint8_t* image, std::size_t length, int 
       if (reference_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL ||
           edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) {
         before.Restore();
-        message_box_format(MSG_CONVENTIONAL_NO_NETWORK, 1);
+        message_box_format(MSG_CONVENTIONAL_NO_NETWORK, 0);
         return RADIO_READ::REFUSED;
       }
       // The personality first: a trunked one is copied without its network part, which then

@@ -419,6 +419,7 @@ TEST_F(FileDialogs, ANetworkFileIsReadOnlyIntoAValidCompleteImageWithATrunkedPer
     main_window->modified = 0;
     f.Command(W_FILE_OPEN);
     Type("network.net");
+    for (const SHOWN_BOX& box : boxes.shown) EXPECT_FALSE(box.ok_cancel) << box.text;  // facts: OK alone
     EXPECT_EQ(Messages(), c.messages);
     if (Dialog()) f.Run({UI_EVENT(CMD_CANCEL)});
     edit_codeplug.SelectPersonality(1);
@@ -808,6 +809,41 @@ TEST_F(FileDialogs, TheSaveDialogListsTheFilesOfThePartChosen) {
     EXPECT_EQ(Items("WFI_FILE_LIST"), c.files);
   }
   EXPECT_TRUE(Messages().empty());
+  f.Run({UI_EVENT(CMD_CANCEL)});
+}
+
+// The save dialog starts on a part the current personality has: on the network part for a
+// trunked one, on the personality part for a conventional one, which has no network part; chosen
+// all the same, the network part is refused with a box that has OK alone, and nothing is written.
+TEST_F(FileDialogs, TheSaveDialogStartsOnAPartTheCurrentPersonalityHas) {
+  LoadComplete();
+  const struct {
+    const char* what;
+    int personality;
+    const char* part;
+    const char* filter;
+  } cases[] = {
+      {"trunked", 1, "WFI_FILE_FORMAT_N", "WFB_FILTER_N"},
+      {"conventional", 3, "WFI_FILE_FORMAT_P", "WFB_FILTER_P"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    edit_codeplug.SelectPersonality(c.personality);
+    f.Command(W_FILE_SAVE);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->FindChild("WFI_FILE_FORMAT")->Current()->stringID, c.part);
+    EXPECT_EQ(Dialog()->FindChild("WFI_FILE_FILTERS")->Current()->stringID, c.filter);
+    EXPECT_TRUE(Messages().empty());
+    f.Run({UI_EVENT(CMD_CANCEL)});
+  }
+  f.Command(W_FILE_SAVE);
+  Choose("WFI_FILE_FORMAT_N");
+  Type("new.net");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_FALSE(boxes.shown[0].ok_cancel);
+  EXPECT_EQ(Messages(), std::vector<int>{MSG_CONVENTIONAL_NO_NETWORK});
+  EXPECT_NE(Dialog(), nullptr);
+  EXPECT_FALSE(fs::exists(File("radios/new.net")));
   f.Run({UI_EVENT(CMD_CANCEL)});
 }
 

@@ -147,9 +147,10 @@ TEST(PrintTerminal, ASpoolerThatNeverAnswersIsGivenUpAndEscapeEndsTheWait) {
 
 // The end of a print, and what a print refuses, as a new user meets them: the network forms go to
 // the default printer of the test's own print spooler and the program says how many pages went
-// there; with the conventional personality current the network forms are refused with the reason
-// and the window stays for another section, whose file is written under the name typed in any
-// script, with the empty header's line, and the program says where.
+// there; with the conventional personality current the print window opens on the personality
+// forms, the network forms chosen all the same are refused with the reason and the window stays
+// for another section, whose file is written under the name typed in any script, with the empty
+// header's line, and the program says where.
 TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_CUPS_SERVER server;  // before the terminal starts, so that the program finds it
@@ -179,11 +180,16 @@ TEST(PrintTerminal, APrintSaysWhereItWentAndARefusedOneWhy) {
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor("pages sent", false)) << tmux.Screen();
 
-  // The conventional personality current: the network forms refused, the window kept.
+  // The conventional personality current: the window opens on the personality forms; the network
+  // forms chosen are refused, the window kept.
   ASSERT_TRUE(tmux.Click(">")) << tmux.Screen();
   ASSERT_TRUE(tmux.WaitFor("2          [   <   ]")) << tmux.Screen();
   open_print_window(tmux);
   if (HasFatalFailure()) return;
+  ASSERT_TRUE(tmux.Click("Personality forms")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Network forms")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Click("Network forms")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Personality forms", false)) << tmux.Screen();
   const std::string name = "Ελλάδα กรุงเทพฯ 数据.txt";  // a letter with a mark, wide characters
   tmux.Keys("Tab Space Tab");
   tmux.Keys("-l '" + name + "'");

@@ -635,20 +635,28 @@ TEST_F(PrintTest, TheHeadingHoldsTheHeaderLinesEvenAnEmptyOne) {
 }
 
 // The network forms show the network part of the current personality, which a conventional one
-// does not have: the print window says so and stays open for another section. The print-only
+// does not have: the print window opens on the personality forms then, and when the network forms
+// are chosen it says so, with OK alone, and stays open for another section. The print-only
 // sheets print what the conventional personality has: the radio's identity and power, without
 // the band of a trunked network.
 TEST_F(PrintTest, AConventionalPersonalityHasNoNetworkFormsToPrint) {
   load_rich_image(f, 15, 1);
   const std::string trunked_sheets = section_text(PRINT_SECTION::PRINT_FORMS);
-  f.Command(CMD_NEXT_PERSONALITY);
-  ASSERT_EQ(edit_codeplug.current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
   C_PRINT_START_WINDOW* window = open_print_window(f);
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Section(), PRINT_SECTION::NETWORK);
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  f.Command(CMD_NEXT_PERSONALITY);
+  ASSERT_EQ(edit_codeplug.current_kind, C_PERSONALITY::KIND_CONVENTIONAL);
+  window = open_print_window(f);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Section(), PRINT_SECTION::PERSONALITY);
   choose_section(*window, PRINT_SECTION::NETWORK);
   window->toFileBox->Event(UI_EVENT(L_SELECT));
   window->fileName->SetText("forms.txt");
   f.Run({UI_EVENT(CMD_OK)});
+  ASSERT_EQ(f.display->boxes.size(), 1u);
+  EXPECT_FALSE(f.display->boxes[0].ok_cancel);
   EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_CONVENTIONAL_NO_NETWORK)});
   EXPECT_TRUE(ui_window_manager->Contains(window));
   EXPECT_FALSE(std::filesystem::exists(f.dir.File("forms.txt")));

@@ -380,6 +380,8 @@ TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem
   main_window->modified = 1;
   sim.ClearFrames();
   f.Command(W_RADIO_READ_NETWORK);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_FALSE(boxes.shown[0].ok_cancel);  // a fact: OK alone
   EXPECT_EQ(Messages(), std::vector<int>{MSG_CONVENTIONAL_NO_NETWORK});
   ASSERT_FALSE(sim.Frames().empty());
   EXPECT_EQ(sim.Frames().back().opcode, RADIO_COMMAND::PING);
