@@ -29,6 +29,11 @@ class C_APP_CONTEXT {
   FILE_PLACE_SOURCES place_sources = system_place_sources();
   // The file dialogs number the items of their lists with one counter for the run, never reset.
   int file_item_counter = 0;
+  // Where the print window printed last in the run: into a text file, under the name as it was
+  // typed (empty: none yet), or to the printer. The next print window offers it again, as the file
+  // dialogs offer the name last used.
+  bool print_to_file = false;
+  std::string print_file_name;
   // The file system the save dialog and the print into a file write through, and the print
   // spooler the print window sends its jobs to: the system's; tests hand their own.
   FILE_SYSTEM* files = &posix_file_system();

@@ -214,7 +214,9 @@ C_PRINT_START_WINDOW::C_PRINT_START_WINDOW(int number, C_APP_CONTEXT& app)
 }
 
 void C_PRINT_START_WINDOW::Fill() {
-  fileName->SetText(DEFAULT_PRINT_FILE);
+  // Where the last print of the run went, else the printer, with a file in the data directory.
+  fileName->SetText(app_.print_file_name.empty() ? std::string(DEFAULT_PRINT_FILE) : app_.print_file_name);
+  if (app_.print_to_file) toFileBox->woStatus |= WOS_SELECTED;
   Follow();
 }
 
@@ -251,6 +253,8 @@ void C_PRINT_START_WINDOW::Accept() {
     request.fileName = print_file_path(fileName->Text());
     if (!path_fits(request.fileName)) return;
   }
+  app_.print_to_file = request.toFile;
+  app_.print_file_name = fileName->Text();
   request.header = header->Text();
   put_close(this);
   auto progress = std::make_unique<C_PRINT_PROGRESS_WINDOW>(request, app_);

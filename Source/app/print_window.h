@@ -1,7 +1,8 @@
 #pragma once
 // Printing: the print window "W_PRINT_START" (20005) chooses a section, the printer or a text file
 // and a header; the progress window "W_PRINT_PROGRESS" then prints the section form by form while
-// the user can still cancel it.
+// the user can still cancel it. The print window offers where the last print of the run went: the
+// printer, or the text file by its name.
 //
 // Every form is printed from a copy of its window loaded from the window file and never shown:
 // its title, then a line for each field a dealer sees on it, the field's prompt with its value.

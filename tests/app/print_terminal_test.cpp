@@ -29,12 +29,14 @@ void open_print_window(const C_TMUX& tmux) {
   ASSERT_TRUE(tmux.WaitFor("Print to a file")) << tmux.Screen();
 }
 
-// File > Print, to a file of that path, with a header; the last keys press OK.
-void print_to_file(const C_TMUX& tmux, const std::string& path, const std::string& ok_keys) {
+// File > Print, to a file of that path, with a header; the last keys press OK. The window offers
+// a file already (ticked) when the print before went into one.
+void print_to_file(const C_TMUX& tmux, const std::string& path, const std::string& ok_keys, bool ticked) {
   open_print_window(tmux);
   if (::testing::Test::HasFatalFailure()) return;
-  tmux.Keys("Tab Space Tab End");
-  for (int i = 0; i < 2; ++i) tmux.Keys("BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
+  ASSERT_EQ(tmux.Screen().find("[x] Print to a file") != std::string::npos, ticked) << tmux.Screen();
+  tmux.Keys(ticked ? "Tab Tab End" : "Tab Space Tab End");
+  tmux.Keys("-N 200 BSpace");  // whatever name the field offers
   tmux.Keys("-l '" + path + "'");
   tmux.Keys("Tab");
   tmux.Keys("-l 'Workshop 3'");
@@ -63,7 +65,8 @@ TEST(PrintTerminal, ASectionGoesIntoATextFileAndACancelledOneLeavesNone) {
 
   // The network forms into a file: each form's title and its fields with their values.
   const std::string printed = dir.File("network.txt");
-  print_to_file(tmux, printed, "Enter");
+  print_to_file(tmux, printed, "Enter", false);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(wait_for_file(printed)) << tmux.Screen();
   const std::string text = read_whole_file(printed);
   for (const char* line : {"Radio programming data\nWorkshop 3\n", "Window                                  Network specific\n",
@@ -75,9 +78,11 @@ TEST(PrintTerminal, ASectionGoesIntoATextFileAndACancelledOneLeavesNone) {
   tmux.Keys("Enter");
   ASSERT_TRUE(tmux.WaitFor("Print to a file", false)) << tmux.Screen();
 
-  // Again, Cancel pressed on the progress window as soon as it stands: no file.
+  // Again, into a file as the window now offers, Cancel pressed on the progress window as soon as
+  // it stands: no file.
   const std::string cancelled = dir.File("cancelled.txt");
-  print_to_file(tmux, cancelled, "Enter Enter");
+  print_to_file(tmux, cancelled, "Enter Enter", true);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(tmux.WaitFor("Print to a file", false)) << tmux.Screen();
   // The exit question comes after the printing has ended.
   tmux.Keys("C-q");

@@ -524,6 +524,54 @@ TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
   EXPECT_EQ(read_file(f.dir.File("old.txt")), old_text);
 }
 
+// The print window offers where the last print of the run went: after a print into a file the
+// next opens with the file chosen and its name, so that OK prints into it again and not on the
+// printer; after a print on the printer, the printer, with the name last typed kept for the file.
+TEST_F(PrintTest, ThePrintWindowOffersWhereTheLastPrintWent) {
+  load_rich_image(f, 15, 1);
+  TEST_PRINTER printer(f.context);
+  const std::string written = format_message(message_text(MSG_PRINT_WRITTEN), {f.dir.File("forms.txt")});
+  struct STEP {
+    const char* what;
+    bool toFile;          // offered as the window opens
+    const char* name;     // offered as the window opens
+    bool switchDestination;
+    const char* typed;    // typed into the name field, when not null
+    std::size_t jobs;     // printer jobs after OK
+  } const steps[] = {
+      {"the first print of the run", false, "kpvprint.txt", true, "forms.txt", 0},
+      {"after a print into a file", true, "forms.txt", false, nullptr, 0},
+      {"again", true, "forms.txt", true, nullptr, 1},
+      {"after a print on the printer", false, "forms.txt", false, nullptr, 2},
+  };
+  for (const STEP& step : steps) {
+    SCOPED_TRACE(step.what);
+    C_PRINT_START_WINDOW* window = open_print_window(f);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ((window->toFileBox->woStatus & WOS_SELECTED) != 0, step.toFile);
+    EXPECT_EQ(!window->fileName->IsNonSelectable(), step.toFile);
+    EXPECT_EQ(window->fileName->Text(), step.name);
+    if (step.switchDestination) window->toFileBox->Event(UI_EVENT(L_SELECT));
+    if (step.typed) window->fileName->SetText(step.typed);
+    std::filesystem::remove(f.dir.File("forms.txt"));
+    f.Run({UI_EVENT(CMD_OK)});
+    const bool to_file = step.toFile != step.switchDestination;
+    EXPECT_EQ(std::filesystem::exists(f.dir.File("forms.txt")), to_file);
+    EXPECT_EQ(printer.jobs.size(), step.jobs);
+    EXPECT_EQ(f.Boxes() == std::vector<std::string>{written}, to_file);
+  }
+  // Cancel changes nothing.
+  C_PRINT_START_WINDOW* window = open_print_window(f);
+  ASSERT_NE(window, nullptr);
+  window->toFileBox->Event(UI_EVENT(L_SELECT));
+  window->fileName->SetText("other.txt");
+  f.Run({UI_EVENT(CMD_CANCEL)});
+  window = open_print_window(f);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->toFileBox->woStatus & WOS_SELECTED, 0);
+  EXPECT_EQ(window->fileName->Text(), "forms.txt");
+}
+
 TEST_F(PrintTest, APrintJobGetsEachFormAsItIsMadeAndIsTakenBackOnCancel) {
   load_rich_image(f, 15, 1);
   TEST_PRINTER printer(f.context);
@@ -714,7 +762,8 @@ TEST_F(PrintTest, TheFileIsWrittenUnderTheNameTypedOrNotAtAll) {
     for (const auto& entry : std::filesystem::directory_iterator(f.dir.path)) before.insert(entry.path().filename());
     C_PRINT_START_WINDOW* window = open_print_window(f);
     ASSERT_NE(window, nullptr);
-    window->toFileBox->Event(UI_EVENT(L_SELECT));
+    // Into a file: ticked already when the print before went into one.
+    if (!(window->toFileBox->woStatus & WOS_SELECTED)) window->toFileBox->Event(UI_EVENT(L_SELECT));
     window->MakeCurrent(window->fileName);
     f.Run();
     for (const UI_EVENT& key : typed_utf8(c.typed)) ui_event_manager->Put(key);
