@@ -164,40 +164,17 @@ namespace {
 // other row holds Chinese characters and full-width forms, which take two cells wherever they
 // can be shown at all.
 constexpr unsigned SYMBOL_ROW_FIRST = 0xA1, SYMBOL_ROW_LAST = 0xA9;
-constexpr unsigned TRAIL_FIRST = 0x40, TRAILS = 0xFF - TRAIL_FIRST;
-
-// The characters of the symbol rows (0 where CP936 has none), converted once, through a
-// converter of their own so that any thread may ask.
-using SYMBOL_ROWS = std::array<char32_t, (SYMBOL_ROW_LAST - SYMBOL_ROW_FIRST + 1) * TRAILS>;
-const SYMBOL_ROWS& symbol_rows() {
-  static const SYMBOL_ROWS rows = [] {
-    SYMBOL_ROWS converted{};
-    iconv_t cd = iconv_open("UTF-32LE", "CP936");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return converted;
-    for (unsigned lead = SYMBOL_ROW_FIRST; lead <= SYMBOL_ROW_LAST; ++lead) {
-      for (unsigned trail = TRAIL_FIRST; trail < 0xFF; ++trail) {
-        char32_t c = 0;
-        if (trail_byte(static_cast<unsigned char>(trail)) &&
-            cp936_pair(cd, static_cast<char>(lead), static_cast<char>(trail), c) && !format_char(c)) {
-          converted[(lead - SYMBOL_ROW_FIRST) * TRAILS + (trail - TRAIL_FIRST)] = c;
-        }
-      }
-    }
-    iconv_close(cd);
-    return converted;
-  }();
-  return rows;
-}
 
 }  // namespace
 
 int ui_code_width(std::uint16_t code) {
   if (!ui_double_byte_code(code)) return 1;
   const unsigned lead = code >> 8, trail = code & 0xFF;
-  if (lead < SYMBOL_ROW_FIRST || lead > SYMBOL_ROW_LAST || trail < TRAIL_FIRST || trail == 0xFF) return 2;
-  // Asked of the locale each time: the program sets its locale once, and tests change theirs.
-  const char32_t c = symbol_rows()[(lead - SYMBOL_ROW_FIRST) * TRAILS + (trail - TRAIL_FIRST)];
-  return c != 0 && ::wcwidth(static_cast<wchar_t>(c)) == 1 ? 1 : 2;
+  if (lead < SYMBOL_ROW_FIRST || lead > SYMBOL_ROW_LAST || !trail_byte(static_cast<unsigned char>(trail))) return 2;
+  // The character as the terminal shows it, converted once when first asked (one that CP936 does
+  // not map shows as U+FF1F, two cells); its width is asked of the locale each time: the program
+  // sets its locale once, and tests change theirs.
+  return ::wcwidth(static_cast<wchar_t>(ui_code_to_char(code))) == 1 ? 1 : 2;
 }
 
 std::size_t ui_char_start(std::string_view text, std::size_t at) { return start_of(text, at, window_step); }
