@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "kit/data_file.h"
@@ -84,15 +85,16 @@ UI_MESSAGE_TABLE::UI_MESSAGE_TABLE(C_DATA_FILE* storage, const std::string& name
     error_ = DATA_ERROR::INVALID;
     return;
   }
+  // The name of each message is read past into one string, and each text moves into the table.
+  std::string message_name, text;
   for (int i = 0; i < count; ++i) {
     std::uint16_t number = 0;
-    std::string message_name, text;
     if (object.Read(number) != 2 || object.ReadText(message_name, 32) < 2 || object.ReadText(text) < 2) {
       error_ = DATA_ERROR::INVALID;
       texts_.clear();
       return;
     }
-    texts_.emplace(number, text);  // the first text of a number counts
+    texts_.try_emplace(number, std::move(text));  // the first text of a number counts
   }
 }
 
