@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -175,10 +177,17 @@ void C_MAIN_WINDOW::UpdateMenus(int forced) {
   MENU_FACTS facts = menu_facts_of(edit_codeplug, forced != 0);
   facts.windowListEmpty = windowListCount == 0;
   set_model_class_flags(static_cast<unsigned>(facts.modelFlag), static_cast<unsigned>(facts.modelClass));
-  for (const auto& [name, on] : menu_item_states(facts)) EnableMenuItem(name, on);
+  // The menu items by name, found in one walk over the menus rather than a search of the whole
+  // window for each name the rules give (some name items that this window does not hold).
+  std::map<std::string_view, UI_WINDOW_OBJECT*> items;
+  for_each_item(MenuBar(), [&items](UI_WINDOW_OBJECT* item) { items.emplace(item->stringID, item); });
+  for (const auto& [name, on] : menu_item_states(facts)) {
+    const auto item = items.find(name);
+    if (item != items.end()) SetSelectable(item->second, on);
+  }
   // Items of numbers that open no window are never offered.
   for_each_item(MenuBar(), [this](UI_WINDOW_OBJECT* item) {
-    if (item->value != 0 && window_never_opens(context_, static_cast<int>(item->value))) EnableMenuItem(item->stringID, false);
+    if (item->value != 0 && window_never_opens(context_, static_cast<int>(item->value))) SetSelectable(item, false);
   });
 }
 
