@@ -41,8 +41,9 @@ constexpr PAIR_COLOURS pair_colours[] = {
     {UI_TERMINAL_PAIR::DISABLED, COLOR_CYAN, COLOR_BLUE},  {UI_TERMINAL_PAIR::MESSAGE, COLOR_BLACK, COLOR_WHITE},
 };
 
-// One cell: a character, with the marks that combine with it when `marks` is given.
-void put_cell(int line, int column, char32_t c, std::uint8_t attr, bool colours, const UI_GLYPH* marks = nullptr) {
+// The curses form of one cell: a character, with the marks that combine with it when `marks` is
+// given.
+cchar_t curses_cell(char32_t c, std::uint8_t attr, bool colours, const UI_GLYPH* marks = nullptr) {
   wchar_t text[UI_SYSTEM_CHAR::MOST_SHOWN + 1] = {static_cast<wchar_t>(c)};
   for (std::size_t i = 1; marks && i < marks->size() && i < CCHARW_MAX; ++i) text[i] = static_cast<wchar_t>((*marks)[i]);
   // Runs of cells share their attribute: the curses form of the last one is kept.
@@ -63,10 +64,13 @@ void put_cell(int line, int column, char32_t c, std::uint8_t attr, bool colours,
       last.pair = static_cast<short>(look.pair);
     }
   }
-  const attr_t a = last.a;
-  const short pair = last.pair;
   cchar_t cell;
-  setcchar(&cell, text, a, pair, nullptr);
+  setcchar(&cell, text, last.a, last.pair, nullptr);
+  return cell;
+}
+
+void put_cell(int line, int column, char32_t c, std::uint8_t attr, bool colours, const UI_GLYPH* marks = nullptr) {
+  const cchar_t cell = curses_cell(c, attr, colours, marks);
   mvadd_wch(line, column, &cell);
 }
 
@@ -145,6 +149,7 @@ UI_TERMINAL_DISPLAY::UI_TERMINAL_DISPLAY() : UI_DISPLAY(1, 1), shown_(1, 1) {
   getmaxyx(stdscr, lines, columns);
   Resize(columns, lines);
   shown_.Resize(columns, lines);
+  StartBlank();
   ok_ = true;
 }
 
@@ -227,11 +232,18 @@ bool UI_TERMINAL_DISPLAY::FollowSize(bool always) {
   getmaxyx(stdscr, lines, columns);
   if (!always && columns == Columns() && lines == Lines()) return false;
   Resize(columns, lines);
-  // What the terminal shows starts blank, as the grid of what was sent does: the whole screen is
+  // What the terminal shows starts anew, as the grid of what was sent does: the whole screen is
   // cleared at the next flush, so nothing of the old size stays standing.
   shown_.Resize(columns, lines);
   clear();
+  StartBlank();
   return true;
+}
+
+void UI_TERMINAL_DISPLAY::StartBlank() {
+  shown_.Fill(shown_.Bounds(), ATTR::WINDOW);
+  const cchar_t blank = curses_cell(U' ', ATTR::WINDOW, colours_);
+  for (int line = 0; line < shown_.Lines(); ++line) mvhline_set(line, 0, &blank, shown_.Columns());
 }
 
 void UI_TERMINAL_DISPLAY::Refresh() {

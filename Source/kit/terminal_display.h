@@ -83,6 +83,10 @@ class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
   // Takes the terminal's size as curses knows it, when it differs from the grid's (or `always`):
   // the grid gets that size and everything is drawn again. True when it did.
   bool FollowSize(bool always);
+  // Blanks of a window (ATTR::WINDOW), the cells most of a screen holds, are what the terminal
+  // is given first and what the grid of what was sent holds, line by line: a flush then sends only
+  // the cells that differ from them, not every cell of the screen.
+  void StartBlank();
   // Reads one key or mouse report, waiting up to timeout_ms (-1: until one comes or the
   // program is asked to stop). False when nothing came.
   bool ReadInput(int timeout_ms, int& code, bool& function_key);

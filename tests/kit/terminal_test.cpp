@@ -376,6 +376,36 @@ TEST(KitTerminal, DrawnCellsCarryTheirPartOfTheScreen) {
   EXPECT_EQ(tone(39, 11), 0);  // no window there
 }
 
+// Blank cells show in the colours of what holds them from the first screen on, and again once the
+// terminal has changed its size: the desktop beside a dialog in the terminal's colours (black
+// behind), the blank cells inside the dialog in the window's (blue behind).
+TEST(KitTerminal, BlankCellsShowInTheColoursOfWhatHoldsThem) {
+  if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
+  C_TEST_DIRECTORY dir;
+  C_TMUX tmux;
+  start_dialog(tmux, dir);
+  if (HasFatalFailure()) return;
+  constexpr int DESKTOP = 40, WINDOW = 44;
+  const std::string first = tmux.Screen();
+  const int width = find_on_screen(first, "┐").column - find_on_screen(first, "┌").column + 1;
+  for (const int columns : {100, 60}) {
+    SCOPED_TRACE(columns);
+    if (columns != 100) run_command(tmux.Tmux("resize-window -t S -x " + std::to_string(columns) + " -y 16"));
+    // The dialog stands whole, centred.
+    SCREEN_PLACE corner;
+    ASSERT_TRUE(tmux.WaitUntil([&](const std::string& shown) {
+      corner = find_on_screen(shown, "┌");
+      return corner.column == (columns - width) / 2 && find_on_screen(shown, "┘").line > corner.line &&
+             find_on_screen(shown, "[  Cancel  ]").line > corner.line;
+    })) << tmux.Screen();
+    const std::string screen = tmux.ColouredScreen();
+    EXPECT_EQ(screen_background(screen, {corner.column + 1, corner.line + 1}), WINDOW) << screen;
+    EXPECT_EQ(screen_background(screen, {corner.column - 1, corner.line + 1}), DESKTOP) << screen;
+  }
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("DONE")) << tmux.Screen();
+}
+
 TEST(KitTerminal, ADialogIsFilledByKeysAndClicksAndStaysOnAResizedScreen) {
   if (!C_TMUX::Available()) GTEST_SKIP() << "tmux is not installed";
   C_TEST_DIRECTORY dir;

@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "support/wait.h"
 
@@ -116,7 +117,50 @@ SCREEN_PLACE find_on_screen(const std::string& screen, const std::string& text) 
   return {};
 }
 
+int screen_background(const std::string& coloured_screen, SCREEN_PLACE at) {
+  std::istringstream lines(coloured_screen);
+  std::string line;
+  int background = 49;
+  // The colours carry over from line to line: tmux sets them again only where they change.
+  for (int l = 0; std::getline(lines, line); ++l) {
+    int column = 0;
+    for (std::size_t i = 0; i < line.size();) {
+      if (line.compare(i, 2, "\x1b[") == 0) {
+        const std::size_t end = line.find_first_of("ABCDEFGHJKSTfmsu", i + 2);
+        if (end == std::string::npos) break;
+        if (line[end] == 'm') {
+          std::istringstream parameters(line.substr(i + 2, end - i - 2));
+          std::vector<int> numbers;
+          for (std::string n; std::getline(parameters, n, ';');) numbers.push_back(n.empty() ? 0 : std::atoi(n.c_str()));
+          if (numbers.empty()) numbers.push_back(0);
+          for (std::size_t k = 0; k < numbers.size(); ++k) {
+            const int n = numbers[k];
+            if (n == 38 || n == 48) {
+              if (n == 48) background = -2;  // an extended colour: none of the eight
+              k += k + 1 < numbers.size() && numbers[k + 1] == 5 ? 2 : 4;
+            } else if (n == 0 || n == 49) {
+              background = 49;
+            } else if (n >= 40 && n <= 47) {
+              background = n;
+            }
+          }
+        }
+        i = end + 1;
+        continue;
+      }
+      const int columns = screen_columns(line, i);
+      if (l == at.line && columns > 0 && column == at.column) return background;
+      column += columns;
+      ++i;
+    }
+    if (l == at.line) return -1;
+  }
+  return -1;
+}
+
 std::string C_TMUX::Screen() const { return run_command(Tmux("capture-pane -t S -p")); }
+
+std::string C_TMUX::ColouredScreen() const { return run_command(Tmux("capture-pane -t S -e -p")); }
 
 bool C_TMUX::WaitFor(const std::string& text, bool present) const {
   return WaitUntil([&](const std::string& screen) { return (screen.find(text) != std::string::npos) == present; });

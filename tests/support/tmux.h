@@ -18,6 +18,9 @@ SCREEN_PLACE find_on_screen(const std::string& screen, const std::string& text);
 // two for a Chinese character, one for ASCII, the frames' lines and the marks a terminal draws
 // narrow (“ ” … §), none for a byte inside a character.
 int screen_columns(const std::string& screen, std::size_t at);
+// The background colour of the cell at a place of a screen that tmux printed with its colours
+// (ColouredScreen): 40 to 47 as SGR numbers them, 49 the terminal's own; -1 past the line's end.
+int screen_background(const std::string& coloured_screen, SCREEN_PLACE at);
 
 // Runs a shell command; answers what it wrote to standard output.
 std::string run_command(const std::string& command);
@@ -38,6 +41,8 @@ class C_TMUX {
   // Keys as tmux's send-keys takes them ("Enter", "Tab", "C-q", "-l text" for literal text).
   void Keys(const std::string& keys) const;
   std::string Screen() const;
+  // The screen with the colours and attributes of its cells as control sequences.
+  std::string ColouredScreen() const;
   // A press and a release of the left button at a place, as the terminal reports them.
   void Click(SCREEN_PLACE at) const;
   // Clicks at each place in turn, the reports all in one write: they reach the program together,
