@@ -5,7 +5,9 @@ started in a 100 x 30 pseudo-terminal, the time until the start-up window's vers
 been written to the terminal (the first drawn screen), the resident memory once it waits for
 input, then Ctrl-Q and Enter to leave it. Beside each run, the reference: a bare curses program
 (bare_curses) driven the same way; the CPU time of each whole process (start, first screen, the
-exit question, exit) is compared, run by run.
+exit question, exit) is compared, run by run. Where valgrind is installed, one more whole run of
+each under callgrind gives their instructions, which unlike the CPU time do not vary with the
+machine's load.
 """
 
 import fcntl
@@ -61,11 +63,12 @@ def program_directory(build, program, directory):
             shutil.copy(os.path.join(build, f"{stem}.{language}"), directory)
 
 
-def spawn(directory, program):
+def spawn(directory, program, wrapper=()):
     """Starts the program in its directory on a new 100 x 30 pseudo-terminal.
 
     Spawned rather than forked from this interpreter, so that the child's CPU time is the
-    program's own and not a copy of the interpreter's until the exec.
+    program's own and not a copy of the interpreter's until the exec. `wrapper` is a command that
+    runs the program (valgrind with its options).
     """
     env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
     fd, terminal = os.openpty()
@@ -74,8 +77,9 @@ def spawn(directory, program):
     os.chdir(directory)
     start = time.monotonic()
     try:
+        command = [*wrapper, "./" + program]
         pid = os.posix_spawn(
-            "./" + program, ["./" + program], env, setsid=True,
+            command[0], command, env, setsid=True,
             file_actions=[(os.POSIX_SPAWN_DUP2, terminal, 0), (os.POSIX_SPAWN_DUP2, terminal, 1),
                           (os.POSIX_SPAWN_DUP2, terminal, 2), (os.POSIX_SPAWN_CLOSE, fd)])
     finally:
@@ -84,12 +88,12 @@ def spawn(directory, program):
     return pid, fd, start
 
 
-def leave(pid, fd):
+def leave(pid, fd, pause=0.2, limit=5):
     """Ctrl-Q and OK; answers the exit status and the CPU time of the whole run (0 if killed)."""
     os.write(fd, b"\x11")  # Ctrl-Q asks to leave
-    time.sleep(0.2)
+    settle(fd, pause)
     os.write(fd, b"\r")    # OK
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
         read_until(fd, b"\x00\x00never", time.monotonic() + 0.05)
         done, status, usage = os.wait4(pid, os.WNOHANG)
@@ -100,6 +104,20 @@ def leave(pid, fd):
     os.waitpid(pid, 0)
     os.close(fd)
     return None, 0.0
+
+
+def settle(fd, quiet, limit=60):
+    """Reads what the program writes until it has written nothing for `quiet` seconds."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([fd], [], [], quiet)
+        if not ready:
+            return
+        try:
+            if not os.read(fd, 65536):
+                return
+        except OSError:
+            return
 
 
 def one_run(build, program="kpv"):
@@ -144,6 +162,30 @@ def loaded_run(build, image_file):
         return rss
 
 
+def instructions(build, valgrind, program):
+    """The instructions of one whole run under callgrind (start, first screen, exit question, exit).
+
+    Each key goes once the program has drawn all it draws for the one before, so that no key
+    arrives while curses writes the screen (it would cut the update short): the count repeats from
+    run to run, to a few hundred instructions, whatever the machine's load.
+    """
+    with tempfile.TemporaryDirectory() as directory:
+        program_directory(build, program, directory)
+        counts = os.path.join(directory, "callgrind.out")
+        pid, fd, start = spawn(directory, program, (valgrind, "--tool=callgrind", "--log-file=/dev/null",
+                                                    f"--callgrind-out-file={counts}"))
+        drawn = read_until(fd, VERSION, start + 60)
+        settle(fd, 1)
+        status, _ = leave(pid, fd, pause=1, limit=60)
+        if not drawn or status is None or not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
+            raise SystemExit(f"{program} under callgrind: no first screen or no clean exit ({status})")
+        with open(counts) as lines:
+            for line in lines:
+                if line.startswith("totals:"):
+                    return int(line.split()[1])
+        raise SystemExit(f"{program} under callgrind: no total of instructions")
+
+
 def main():
     build = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
@@ -176,6 +218,11 @@ def main():
               f"min {min(ratios):.2f}, max {max(ratios):.2f} (target under 2)")
     with open("/proc/loadavg") as load:
         print(f"machine load average: {load.read().split()[0]}")
+    valgrind = shutil.which("valgrind")
+    if bare and valgrind:
+        program, reference = instructions(build, valgrind, "kpv"), instructions(build, valgrind, "bare_curses")
+        print(f"instructions of the whole run under callgrind: {program / 1e6:.2f} M, the bare curses "
+              f"program's {reference / 1e6:.2f} M, ratio {program / reference:.2f} (target under 2)")
     print(f"resident memory while waiting: median {statistics.median(rss):.1f} MB, "
           f"peak {max(hwm):.1f} MB (target under 16 MB)")
     if len(sys.argv) > 3:
