@@ -124,10 +124,10 @@ void C_FILE_OPEN_WINDOW::Accept() {
     edit_codeplug = reference_codeplug;
     before.Restore();
     if (personality_overflow_set()) {
-      message_box(MSG_CAPTION, MSG_TOO_MANY_PERSONALITIES, 1);
+      message_box(MSG_CAPTION, MSG_TOO_MANY_PERSONALITIES, 0);
       Close();
     } else if (decode_aborted()) {
-      message_box(MSG_CAPTION, MSG_DECODE_ABANDONED, 1);
+      message_box(MSG_CAPTION, MSG_DECODE_ABANDONED, 0);
       Close();
     } else {
       error_status.Show();

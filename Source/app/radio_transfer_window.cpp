@@ -261,7 +261,7 @@ void C_RADIO_TRANSFER_WINDOW::Finish(int event, long data) {
 
 void C_RADIO_TRANSFER_WINDOW::Write() {
   if (!edit_codeplug.AllPersonalitiesValid(edit_codeplug.header.Version(), nullptr)) {
-    message_box(MSG_CAPTION, MSG_DATA_INVALID, 1);
+    message_box(MSG_CAPTION, MSG_DATA_INVALID, 0);
     Finish(EVENT_WRITE_FAILED, 1);
     return;
   }

@@ -152,9 +152,9 @@ void widen_routing_range(int& minimum, int& maximum) {
 
 void warn_routing_code(int maximum, long value) {
   if ((maximum == 29 && value > 89 && value <= 99) || (maximum == 299 && value > 899 && value <= 998)) {
-    message_box(MSG_WARNING, MSG_ROUTING_CODE_HIGH, 1);
+    message_box(MSG_WARNING, MSG_ROUTING_CODE_HIGH, 0);
   } else if ((maximum == 99 && value > 19 && value <= 29) || (maximum == 998 && value > 199 && value <= 299)) {
-    message_box(MSG_WARNING, MSG_ROUTING_CODE_LOW, 1);
+    message_box(MSG_WARNING, MSG_ROUTING_CODE_LOW, 0);
   }
 }
 

@@ -126,7 +126,7 @@ bool C_CONTROL_CHAN_GRP_TABLE::Check(bool report) {
     if (current_rows == 1) {
       report_field_status(ok ? STATUS_VALID : STATUS_OUT_OF_RANGE, GetField());
     } else {
-      message_box_format(MSG_ONE_CURRENT_GROUP, 1);
+      message_box_format(MSG_ONE_CURRENT_GROUP, 0);
     }
   }
   return ok;

@@ -160,7 +160,7 @@ int C_RADIO_IMAGE::LoadImage(const std::uint8_t* image, std::size_t length, int 
     // Back to the last accepted data, with the version and family that belong to them.
     reference_codeplug = edit_codeplug;
     before.Restore();
-    message_box_format(personality_overflow_set() ? MSG_TOO_MANY_PERSONALITIES : MSG_DECODE_ABANDONED, 1);
+    message_box_format(personality_overflow_set() ? MSG_TOO_MANY_PERSONALITIES : MSG_DECODE_ABANDONED, 0);
     return RADIO_READ::REFUSED;
   }
   if (!reference_codeplug.HeaderValid(nullptr)) {

@@ -10,17 +10,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "services/error_status.h"
+#include "app/file_dialogs.h"
 #include "app/loaded_data.h"
 #include "app/radio_info_window.h"
 #include "app/radio_transfer_window.h"
 #include "app/window_factory.h"
 #include "family4_radio.h"
+#include "kit/combo_box.h"
 #include "kit/data_file.h"
 #include "kit/international.h"
 #include "kit/prompt.h"
@@ -29,6 +33,7 @@
 #include "services/cursor.h"
 #include "services/field_numbers.h"
 #include "records/model_table.h"
+#include "radio/codeplug_file.h"
 #include "radio/radio_image.h"
 #include "radio/radio_protocol.h"
 #include "records/radio_family.h"
@@ -405,6 +410,94 @@ TEST_F(RadioWindows, PartReadsAreRefusedBeforeTheyStartWhenTheDataCannotTakeThem
   EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_MODIFIED, MSG_TRANSFER_DONE}));
   EXPECT_EQ(main_window->modified, 0);
   EXPECT_EQ(complete_read_from_radio, 0);
+}
+
+// A box that only states a fact has OK alone wherever it is shown, since whatever the answer the
+// same follows: data that are not valid are neither written to the radio nor saved, and a decode
+// abandoned (the personality directory of a radio image or a file lists none, or more than the
+// model takes) leaves the documents as they were.
+TEST_F(RadioWindows, ABoxThatOnlyStatesAFactHasOKAlone) {
+  // The files lie in the data directory; their personality count is the byte at +5 of the
+  // directory, which follows the file's header and the radio header.
+  constexpr std::size_t FILE_COUNT_AT = 227 + HEADER + 5, RADIO_COUNT_AT = BASE + 11 + HEADER + 5;
+  FILE_PLACE_SOURCES places;
+  places.root = places.home = f.dir.path;
+  places.mounted = [](const std::string&) { return false; };
+  f.context.place_sources = places;
+  data_directory = f.dir.path;
+  load_document(5);
+  ASSERT_EQ(save_codeplug_file(posix_file_system(), f.dir.File("valid.rad"), FILE_TYPE::COMPLETE, &edit_codeplug, ""), 0);
+  const auto file_counting = [&](const char* name, std::uint8_t count) {
+    std::fstream file(f.dir.File(name), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(FILE_COUNT_AT);
+    file.put(static_cast<char>(count));
+  };
+  std::filesystem::copy_file(f.dir.File("valid.rad"), f.dir.File("none.rad"));
+  std::filesystem::copy_file(f.dir.File("valid.rad"), f.dir.File("many.rad"));
+  file_counting("none.rad", 0);
+  file_counting("many.rad", 61);
+  const auto invalid = [] { edit_codeplug.mpt_working_copy.FindItem(FIELD::CLIM)->SetValue(60000); };
+  const auto dialog = [] { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); };
+  const auto type_name = [&](const char* name) {
+    ASSERT_NE(dialog(), nullptr);
+    UI_WINDOW_OBJECT* field = dialog()->FindChild("WFI_FILENAME");
+    field->SetText(name);
+    dialog()->MakeCurrent(field);
+    f.Run({UI_EVENT(L_SELECT)});
+  };
+  const struct {
+    const char* what;
+    std::function<void()> shown_by;
+    int message;
+  } cases[] = {
+      {"a write of data that are not valid", [&] {
+         ReadAll();
+         Messages();
+         invalid();
+         f.Command(W_RADIO_WRITE_UNCHECKED);
+       }, MSG_DATA_INVALID},
+      {"a save of a part that is not valid", [&] {
+         ReadAll();
+         Messages();
+         invalid();
+         f.Command(W_FILE_SAVE);
+         ASSERT_NE(dialog(), nullptr);
+         UI_WINDOW_OBJECT* part = dialog()->FindChild("WFI_FILE_FORMAT_P");
+         dynamic_cast<UIW_COMBO_BOX*>(part->Parent())->Choose(part);
+         type_name("invalid.per");
+       }, MSG_DATA_INVALID},
+      {"a radio that lists no personality", [&] {
+         sim.SetMemory(RADIO_COUNT_AT, {0});
+         ReadAll();
+       }, MSG_DECODE_ABANDONED},
+      {"a radio that lists more personalities than it takes", [&] {
+         sim.SetMemory(RADIO_COUNT_AT, {61});
+         ReadAll();
+       }, MSG_TOO_MANY_PERSONALITIES},
+      {"a file that lists no personality", [&] {
+         f.Command(W_FILE_OPEN);
+         type_name("none.rad");
+       }, MSG_DECODE_ABANDONED},
+      {"a file that lists more personalities than its radio takes", [&] {
+         f.Command(W_FILE_OPEN);
+         type_name("many.rad");
+       }, MSG_TOO_MANY_PERSONALITIES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    load_radio(sim, 5);
+    main_window->modified = 0;
+    boxes.shown.clear();
+    c.shown_by();
+    const auto box = std::find_if(boxes.shown.begin(), boxes.shown.end(), [&](const SHOWN_BOX& shown) {
+      return std::atoi(shown.text.c_str() + 1) == c.message;
+    });
+    ASSERT_NE(box, boxes.shown.end()) << Messages().size() << " other boxes";
+    EXPECT_FALSE(box->ok_cancel);
+    EXPECT_FALSE(std::filesystem::exists(f.dir.File("invalid.per")));
+    if (dialog()) f.Run({UI_EVENT(CMD_CANCEL)});
+  }
+  data_directory.clear();
 }
 
 // Whether a transfer window for the number opens (every check before the transfer passed).

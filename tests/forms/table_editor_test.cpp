@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -53,6 +54,7 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
     const char* shown;  // the column widget afterwards
     std::vector<std::string> range;
     const char* report = "";  // the line a refusal adds
+    bool group_row = false;   // the row is one of a group
   };
   const std::vector<CASE> cases = {
       {"a quarter second key delay", W_DEDICATED_CALL_KEY, FIELD::DEDICATED_CALL_NUMBER_TABLE,
@@ -74,12 +76,19 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
       // with a warning, and the range shown takes them in.
       {"a routing code of the high block", W_FIVE_DIGIT_LOOKUP, FIELD::FIVE_DIGIT_LOOKUP, FIELD::ROUTING_CODE, "950",
        950, {MSG_ROUTING_CODE_HIGH}, "950", {"200", "998", "1"}},
+      // A group row's range is 900 to 998; the codes of the low block are accepted, with a warning.
+      {"a routing code of the low block", W_FIVE_DIGIT_LOOKUP, FIELD::FIVE_DIGIT_LOOKUP, FIELD::ROUTING_CODE, "250",
+       250, {MSG_ROUTING_CODE_LOW}, "250", {"200", "998", "1"}, "", true},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
     FORM_KIT forms("en");
     give_rows(c.table, 1);
     if (HasFatalFailure()) return;
+    if (c.group_row) {
+      table_item(c.table).SetCellValue(1, 0, 0);
+      reference_codeplug = edit_codeplug;
+    }
     C_DATA_WINDOW* form = forms.Open(c.window);
     ASSERT_NE(form, nullptr);
     UIW_TABLE* widget = widget_of(c.table);
@@ -120,6 +129,13 @@ TEST(TableEditor, EachColumnKindIsConvertedTestedAndStoredOrRefused) {
       EXPECT_EQ(reports.ranges[0], c.range);
     }
     forms.boxes.shown = reports.shown;
+    // A routing code warning states a fact, which no answer changes: it has OK alone.
+    for (const SHOWN_BOX& box : reports.shown) {
+      const int number = std::atoi(box.text.c_str() + 1);
+      if (number == MSG_ROUTING_CODE_HIGH || number == MSG_ROUTING_CODE_LOW) {
+        EXPECT_FALSE(box.ok_cancel) << number;
+      }
+    }
     EXPECT_EQ(table_item(c.table).GetCellValue(0, cell), c.stored < 0 ? before : c.stored);
     EXPECT_EQ(forms.Messages(), c.messages);
     EXPECT_EQ(form->modified, c.stored >= 0 && c.stored != before);

@@ -144,7 +144,7 @@ TEST_F(ControlChanGrpTable, ExactlyOneGroupIsCurrent) {
   presenter.shown.clear();
   EXPECT_FALSE(groups.Check(true));
   EXPECT_EQ(LastBoxMessage(), 187);
-  EXPECT_TRUE(presenter.shown.back().ok_cancel);
+  EXPECT_FALSE(presenter.shown.back().ok_cancel);  // a fact, which no answer changes: OK alone
   groups.SetCellValue(0, 1, 2);
   groups.SetCellValue(0, 2, 2);
   presenter.shown.clear();
