@@ -139,6 +139,12 @@ void C_CONFIG_WINDOW::Accept() {
   std::error_code ec;
   const std::string start = std::filesystem::current_path(ec).string();
   if (!ec) path = absolute_path(path, start);
+  // A path the record cannot hold whole would be used for this run and lost at the next start.
+  if (!C_CONFIG::HoldsPath(path)) {
+    message_box_format(MSG_DATA_PATH_TOO_LONG, 0, static_cast<long>(path.size()),
+                       static_cast<long>(C_CONFIG::PATH_SIZE - 1));
+    return;
+  }
   post(S_CLOSE, {}, this);
   const int port = std::atoi(current_suffix(comPort, PORT_ITEM).c_str()) - 1;
   const std::string code = lower(current_suffix(language, ITEM_PREFIX));

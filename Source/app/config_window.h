@@ -1,8 +1,9 @@
 #pragma once
 // The configuration window "W_CONFIGURE": the port of the radio (each shown with the device it
 // stands for), the language of the program (only the languages whose three files are present)
-// and the data directory. OK stores them in the configuration record; a new language is handed to
-// the main window, which switches the whole program to it.
+// and the data directory. OK stores them in the configuration record, and refuses a data directory
+// that does not exist or whose path the record cannot hold whole; a new language is handed to the
+// main window, which switches the whole program to it.
 
 #include <string>
 #include <utility>

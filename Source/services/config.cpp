@@ -20,9 +20,6 @@ std::string config_path(const std::string& directory) {
   return (std::filesystem::path(directory.empty() ? "." : directory) / C_CONFIG::FILE_NAME).string();
 }
 
-// True when the record holds the path whole, with its terminator.
-bool path_fits(const std::string& path) { return path.size() < C_CONFIG::PATH_SIZE; }
-
 // The directory that takes the place of a data directory that is gone: $HOME while it names a
 // directory, else the program's directory, else the root; each only when the record holds it
 // whole, since a path cut short names another directory (an ancestor, or another user's).
@@ -30,7 +27,7 @@ std::string data_path_fallback(const std::string& program) {
   const char* home = std::getenv("HOME");
   std::error_code ec;
   for (const std::string& path : {std::string(home ? home : ""), program}) {
-    if (!path.empty() && path_fits(path) && std::filesystem::is_directory(path, ec)) return path;
+    if (!path.empty() && C_CONFIG::HoldsPath(path) && std::filesystem::is_directory(path, ec)) return path;
   }
   return "/";
 }
@@ -210,14 +207,14 @@ int C_CONFIG::GetDataPath(std::string& path) const {
 // path would name another directory). A path longer than the field is never cut, since the cut
 // path would name another directory: it is not stored, and the record keeps the one it had.
 int C_CONFIG::SetDataPath(const std::string& path) {
-  if (!path_fits(path)) return 0;
+  if (!HoldsPath(path)) return 0;
   user_changed_ = true;
   PutPath(path);
   return 1;
 }
 
 void C_CONFIG::PutPath(const std::string& path) {
-  PutText(PATH_OFFSET, PATH_SIZE, path_fits(path) ? path : std::string());
+  PutText(PATH_OFFSET, PATH_SIZE, HoldsPath(path) ? path : std::string());
 }
 
 std::string configured_language() {

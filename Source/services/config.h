@@ -63,6 +63,8 @@ class C_CONFIG {
   static constexpr const char* FILE_NAME = "kpv.cfg";
   static constexpr const char* DEFAULT_TITLE = "KPV CONFIG FILE - KPV.CFG";
   static constexpr const char* DEFAULT_LANGUAGE = "ch";
+  // True when the record holds the data path whole, with its terminator.
+  static bool HoldsPath(const std::string& path) { return path.size() < PATH_SIZE; }
 
   C_CONFIG(const std::string& directory, CONFIG_NOTICES& notices);
   C_CONFIG(const std::string& directory, FILE_SYSTEM& files, CONFIG_NOTICES& notices);

@@ -804,6 +804,55 @@ TEST(ConfigurationWindow, TheDataDirectoryIsStoredWholeAndHoldsThroughALanguageS
   EXPECT_EQ(configured_data_path(), data);
 }
 
+// The field takes 260 bytes, but a path typed relative to the directory the program was started
+// from is stored whole, and may be longer than kpv.cfg holds (260 bytes): it would serve this run
+// and be lost at the next start. OK refuses it, saying how long it is, and changes nothing; the
+// longest path the file holds is taken.
+TEST(ConfigurationWindow, ADataPathLongerThanTheConfigurationHoldsIsRefused) {
+  MAIN_WINDOW_FIXTURE f;
+  const std::string kept = configured_data_path();
+  const std::string before = data_directory;
+  const std::filesystem::path started_in = std::filesystem::current_path();
+  for (const std::size_t length : {C_CONFIG::PATH_SIZE - 1, C_CONFIG::PATH_SIZE}) {
+    SCOPED_TRACE(length);
+    // Two levels, since one name takes at most 255 bytes.
+    const std::string outer = std::string(100, 'o');
+    const std::string typed = outer + "/" + std::string(length - f.dir.path.size() - outer.size() - 2, 'd');
+    const std::string data = f.dir.File(typed);
+    ASSERT_EQ(data.size(), length);
+    std::filesystem::create_directories(data);
+    C_CONFIG_WINDOW* window = open_configuration(f);
+    ASSERT_NE(window, nullptr);
+    f.Boxes();
+    std::filesystem::current_path(f.dir.path);
+    window->dataPath->SetText(typed);
+    window->comPort->Add(window->comPort->FindChild("WFB_COM3"));
+    f.Command(CMD_OK);
+    std::filesystem::current_path(started_in);
+    if (length < C_CONFIG::PATH_SIZE) {
+      EXPECT_EQ(f.Boxes(), std::vector<std::string>{});
+      EXPECT_FALSE(ui_window_manager->Contains(window));
+      EXPECT_EQ(configured_data_path(), data);
+      EXPECT_EQ(data_directory, data);
+      EXPECT_EQ(configured_port(), 2);
+      // Back as it was, for the refusal.
+      CONFIG_NOTICES notices;
+      C_CONFIG config(program_directory, notices);
+      config.SetDataPath(kept);
+      config.SetComPort(0);
+      data_directory = before;
+      continue;
+    }
+    EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_DATA_PATH_TOO_LONG),
+                                                                 {static_cast<long>(length), 260L})});
+    EXPECT_TRUE(ui_window_manager->Contains(window));
+    EXPECT_EQ(configured_data_path(), kept);
+    EXPECT_EQ(data_directory, before);
+    EXPECT_EQ(configured_port(), 0);
+    f.Command(CMD_CANCEL);
+  }
+}
+
 // A language chosen while the configuration cannot be written (a directory the user may not write
 // into) is the program's for this run, and the user is told once that it could not be stored: the
 // next start would come up in the language stored before.
