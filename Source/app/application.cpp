@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/app_context.h"
@@ -17,6 +18,7 @@
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
+#include "platform/directory.h"
 #include "params/error_list.h"
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
@@ -26,6 +28,20 @@
 #include "services/messages.h"
 
 std::string data_directory;
+
+void data_directory_gone(const std::string& gone, const std::string& instead) {
+  message_box_format(MSG_DATA_DIRECTORY_GONE, 0, MSG_ARG::SystemText(gone), MSG_ARG::SystemText(instead));
+  data_directory = instead;  // last: `gone` may be data_directory itself
+}
+
+void tell_config_notices(CONFIG_NOTICES& notices) {
+  if (notices.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  const std::string gone = std::exchange(notices.gone_data_path, {});
+  // Told only while it is the run's data directory and still gone: once told, the run has left it.
+  if (!gone.empty() && gone == data_directory && !is_directory(gone)) {
+    data_directory_gone(gone, notices.data_path_instead);
+  }
+}
 
 namespace {
 
@@ -110,9 +126,7 @@ int application_main(UI_APPLICATION& application, C_APP_CONTEXT& context) {
   }
   // The data directory was gone, and the file dialogs start in another.
   if (!context.config_notices.gone_data_path.empty()) {
-    message_box_format(MSG_DATA_DIRECTORY_GONE, 0, MSG_ARG::SystemText(context.config_notices.gone_data_path),
-                       MSG_ARG::SystemText(data_path));
-    context.config_notices.gone_data_path.clear();
+    data_directory_gone(std::exchange(context.config_notices.gone_data_path, {}), data_path);
   }
   // 5. The radio protocol, with no link until a window opens the port.
   auto protocol = std::make_unique<C_RADIO_PROTOCOL>(nullptr, nullptr);

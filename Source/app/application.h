@@ -6,11 +6,21 @@
 
 class C_APP_CONTEXT;
 class UI_APPLICATION;
+struct CONFIG_NOTICES;
 
 // The directory the file dialogs offer first: the configured data path at start, later the
 // directory last used in a file dialog or set in the configuration window (both stored as the
 // data path for the next start).
 extern std::string data_directory;
+
+// The data directory `gone` is no longer there: the file dialogs start in `instead` from now on,
+// and the user is told which directories these are (message 376).
+void data_directory_gone(const std::string& gone, const std::string& instead);
+
+// Tells the user once what the configuration records made in the run have noted since: a setting
+// that could not be stored, and the run's data directory found gone. A directory found gone that
+// the run has left already (it was told gone, or another was chosen) is not told again.
+void tell_config_notices(CONFIG_NOTICES& notices);
 
 // 0 after a normal end, -1 when the start failed. The context is handed to the main window and
 // through it to every window; it must outlive the application object, which deletes the windows

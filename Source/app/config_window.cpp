@@ -107,6 +107,7 @@ void C_CONFIG_WINDOW::Fill() {
   config.GetComPort(port);
   config.GetLanguage(code);
   config.GetDataPath(path);
+  tell_config_notices(notices_);
   // Each port shows the device it stands for.
   for (UI_WINDOW_OBJECT* item = comPort->First(); item; item = item->Next()) {
     if (item->stringID.rfind(PORT_ITEM, 0) != 0) continue;
@@ -160,7 +161,7 @@ void C_CONFIG_WINDOW::Accept() {
     config.SetDataPath(path);
   }
   data_directory = path;
-  if (notices_.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  tell_config_notices(notices_);
 }
 
 int C_CONFIG_WINDOW::Event(const UI_EVENT& event) {

@@ -100,7 +100,7 @@ int dialog_hook(UI_WINDOW_OBJECT* object, UI_EVENT& event, int ccode) {
 void remember_directory(CONFIG_NOTICES& notices, const std::string& directory) {
   data_directory = directory;
   C_CONFIG(program_directory, notices).SetDataPath(directory);
-  if (notices.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  tell_config_notices(notices);
 }
 
 // True when the directory is there; else the user is told so.
@@ -167,6 +167,8 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board, C_APP_CONTEXT& app)
         break;
       }
     }
+    // A data directory that has gone since it was chosen (removed, or on a medium taken out).
+    if (!data_directory.empty() && !is_directory(wanted)) data_directory_gone(data_directory, directory_);
     data_directory = directory_;
     last_file_name.clear();
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/application.h"
 #include "app/help_commands.h"
 #include "app/kit_messages.h"
 #include "app/language.h"
@@ -353,7 +354,7 @@ void C_MAIN_WINDOW::PortChanged(int index) {
     if (open_radio_link(index)) config.SetComPort(index);
   }
   // A setting that cannot be stored is told once, not at every change.
-  if (context_.config_notices.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  tell_config_notices(context_.config_notices);
 }
 
 void C_MAIN_WINDOW::LanguageChanged(const std::string& code) {
@@ -362,7 +363,7 @@ void C_MAIN_WINDOW::LanguageChanged(const std::string& code) {
     C_CONFIG(program_directory, context_.config_notices).SetLanguage(code);
   }
   busy_end();
-  if (context_.config_notices.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
+  tell_config_notices(context_.config_notices);
 }
 
 void C_MAIN_WINDOW::ModelChanged(bool suppress_list) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app_context.h"
+#include "app/application.h"
 #include "app/loaded_data.h"
 #include "app/main_window.h"
 #include "app/window_table.h"
@@ -125,12 +126,14 @@ int open_radio_link(int index) {
 
 int open_configured_radio_link() {
   int port = 0;
+  // Only read: a repaired record is told at the program's start; a data directory found gone is
+  // told here when it is the run's.
+  CONFIG_NOTICES notices;
   {
-    // Only read: nothing here is told (a repaired record is told at the program's start).
-    CONFIG_NOTICES notices;
     C_CONFIG config(program_directory, notices);
     config.GetComPort(port);
   }
+  tell_config_notices(notices);
   // The port may be open already: setting it in the configuration window opens it.
   if (link_on_port(port)) {
     if (radio_protocol) radio_protocol->SetLink(radio_link);

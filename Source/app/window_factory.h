@@ -27,7 +27,8 @@ int open_radio_link(int index);
 // The message of a port (index 0 is COM1) that did not open with the system's error number:
 // the port, its device and the error's text; for a refused permission, the dialout group.
 void show_port_failure(int index, int error);
-// Makes the link on the port of the configuration radio_link, keeping it when it is open already,
+// Makes the link on the port of the configuration radio_link, keeping it when it is open already
+// (a data directory that the configuration finds gone on the way is told, tell_config_notices),
 // and answers 1; a port that does not open has said why and answers 0, a port index outside the
 // four ports shows message 58 and answers 0.
 int open_configured_radio_link();

@@ -122,8 +122,12 @@ void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
   GetDataPath(data_path);
   std::error_code ec;
   if (!std::filesystem::is_directory(data_path, ec)) {
-    PutPath(data_path_fallback(directory));
-    if (!data_path.empty()) notices_.gone_data_path = data_path;
+    const std::string instead = data_path_fallback(directory);
+    PutPath(instead);
+    if (!data_path.empty()) {
+      notices_.gone_data_path = data_path;
+      notices_.data_path_instead = instead;
+    }
   }
   if (repaired) {
     notices_.repaired = true;

@@ -41,6 +41,7 @@
 #include "services/message_numbers.h"
 #include "records/radio_family.h"
 #include "support/document_builder.h"
+#include "support/environment_guard.h"
 #include "support/failing_file_system.h"
 #include "support/utf8_locale.h"
 
@@ -850,6 +851,48 @@ TEST(ConfigurationWindow, ADataPathLongerThanTheConfigurationHoldsIsRefused) {
     EXPECT_EQ(data_directory, before);
     EXPECT_EQ(configured_port(), 0);
     f.Command(CMD_CANCEL);
+  }
+}
+
+// A data directory that goes while the program runs is told once, by whatever notices it first: a
+// file dialog, which opens in the home directory instead; the configuration window or a radio
+// window, whose reading of kpv.cfg puts the home directory in its place. Whatever notices it
+// afterwards says nothing more, since the run has left it.
+TEST(ConfigurationWindow, ADataDirectoryThatGoesWhileTheProgramRunsIsToldOnce) {
+  for (const int first : {W_FILE_OPEN, W_CONFIGURE, W_RADIO_INFO}) {
+    SCOPED_TRACE(first);
+    MAIN_WINDOW_FIXTURE f;
+    const std::string home = f.dir.File("home"), data = f.dir.File("data");
+    for (const std::string& d : {home, data}) std::filesystem::create_directory(d);
+    C_ENVIRONMENT_GUARD home_variable("HOME", home.c_str());
+    f.context.place_sources.root = f.dir.path;
+    f.context.place_sources.home = home;
+    f.context.place_sources.mounted = [](const std::string&) { return false; };
+    C_ENVIRONMENT_GUARD port("KPV_COM1", f.dir.File("no-such-port").c_str());
+    {
+      CONFIG_NOTICES notices;
+      C_CONFIG(program_directory, notices).SetDataPath(data);
+    }
+    data_directory = data;
+    std::filesystem::remove(data);
+    f.Boxes();
+    const std::string told = format_message(ui_to_utf8(message_text(MSG_DATA_DIRECTORY_GONE)), {data, home});
+    const auto times_told = [&] {
+      const std::vector<std::string> boxes = f.Boxes();
+      return std::count(boxes.begin(), boxes.end(), told);
+    };
+    const auto open_and_close = [&](int command) {
+      f.Command(command);
+      if (ui_window_manager->First() != main_window) f.Run({UI_EVENT(CMD_CANCEL)});
+      EXPECT_EQ(ui_window_manager->First(), main_window) << command;
+    };
+    open_and_close(first);
+    EXPECT_EQ(times_told(), 1);
+    for (const int command : {W_FILE_OPEN, W_CONFIGURE, W_RADIO_INFO}) open_and_close(command);
+    EXPECT_EQ(times_told(), 0);
+    EXPECT_EQ(data_directory, home);
+    EXPECT_EQ(configured_data_path(), home);
+    data_directory.clear();
   }
 }
 

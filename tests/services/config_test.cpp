@@ -185,6 +185,7 @@ TEST_F(Config, ADataDirectoryThatIsGoneFallsBackToTheHomeDirectory) {
     }
     EXPECT_FALSE(notices.repaired);
     EXPECT_EQ(notices.gone_data_path, c.stored == c.expected ? std::string() : c.stored);
+    EXPECT_EQ(notices.data_path_instead, c.stored == c.expected ? std::string() : c.expected);
     EXPECT_EQ(read_file(File()), record("t", 2, "en", c.expected));
   }
 }
