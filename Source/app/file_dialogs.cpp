@@ -656,7 +656,7 @@ void C_FILE_SAVE_WINDOW::Accept() {
                     : type == FILE_TYPE::PERSONALITY ? edit_codeplug.PersonalityValid(0, nullptr)
                                                      : edit_codeplug.NetworkValid(nullptr);
   if (!valid) {
-    message_box(MSG_CAPTION, MSG_DATA_INVALID, 0);
+    message_box(MSG_CAPTION, MSG_DATA_NOT_VALID, 0);
     return;
   }
   error_status.Clear();

@@ -133,7 +133,7 @@ C_RADIO_TRANSFER_WINDOW::C_RADIO_TRANSFER_WINDOW(int number, int target) : C_WIN
   if (!failed) {
     switch (radio_ready_state()) {
       case 1:
-        message_box_format(MSG_DATA_INVALID, 0);
+        message_box_format(MSG_DATA_NOT_VALID, 0);
         failed = 1;
         break;
       case 2:
@@ -261,7 +261,7 @@ void C_RADIO_TRANSFER_WINDOW::Finish(int event, long data) {
 
 void C_RADIO_TRANSFER_WINDOW::Write() {
   if (!edit_codeplug.AllPersonalitiesValid(edit_codeplug.header.Version(), nullptr)) {
-    message_box(MSG_CAPTION, MSG_DATA_INVALID, 0);
+    message_box(MSG_CAPTION, MSG_DATA_NOT_VALID, 0);
     Finish(EVENT_WRITE_FAILED, 1);
     return;
   }

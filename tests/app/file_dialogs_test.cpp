@@ -747,7 +747,7 @@ TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite)
   ASSERT_NE(Dialog(), nullptr);
   Choose("WFI_FILE_FORMAT_P");
   Type("my radio.per");
-  EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_OVERWRITE, MSG_DATA_INVALID}));
+  EXPECT_EQ(Messages(), (std::vector<int>{MSG_ASK_OVERWRITE, MSG_DATA_NOT_VALID}));
   EXPECT_EQ(file_bytes(File("radios/my radio.per")), personality);
   f.Run({UI_EVENT(CMD_CANCEL)});
 }

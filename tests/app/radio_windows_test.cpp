@@ -216,7 +216,7 @@ TEST_F(RadioWindows, EveryLinkFaultEndsInItsMessageWithTheDocumentsAsTheyWere) {
     std::size_t spoilt = 0;     // a byte of the radio's memory spoilt for the case, 0 none
   } cases[] = {
       {"a silent radio, read", W_RADIO_READ_ALL, {SIM_FAULT_KIND::SILENT}, 4, {MSG_NO_REPLY}},
-      {"a radio that is not ready", W_RADIO_READ_ALL, {SIM_FAULT_KIND::SILENT, 99}, 3, {MSG_DATA_INVALID}},
+      {"a radio that is not ready", W_RADIO_READ_ALL, {SIM_FAULT_KIND::SILENT, 99}, 3, {MSG_DATA_NOT_VALID}},
       {"refused memory reads", W_RADIO_READ_ALL, {SIM_FAULT_KIND::REFUSED, RADIO_COMMAND::READ_MEMORY, -1, 2}, 4,
        {C_ERROR_STATUS::TextMessage(RADIO_ERROR::REFUSED)}},
       {"a bad reply in the middle", W_RADIO_READ_ALL, {SIM_FAULT_KIND::BAD_CHECKSUM, RADIO_COMMAND::READ_MEMORY, -1, 3}, 4,
@@ -455,7 +455,7 @@ TEST_F(RadioWindows, ABoxThatOnlyStatesAFactHasOKAlone) {
          Messages();
          invalid();
          f.Command(W_RADIO_WRITE_UNCHECKED);
-       }, MSG_DATA_INVALID},
+       }, MSG_DATA_NOT_VALID},
       {"a save of a part that is not valid", [&] {
          ReadAll();
          Messages();
@@ -465,7 +465,7 @@ TEST_F(RadioWindows, ABoxThatOnlyStatesAFactHasOKAlone) {
          UI_WINDOW_OBJECT* part = dialog()->FindChild("WFI_FILE_FORMAT_P");
          dynamic_cast<UIW_COMBO_BOX*>(part->Parent())->Choose(part);
          type_name("invalid.per");
-       }, MSG_DATA_INVALID},
+       }, MSG_DATA_NOT_VALID},
       {"a radio that lists no personality", [&] {
          sim.SetMemory(RADIO_COUNT_AT, {0});
          ReadAll();

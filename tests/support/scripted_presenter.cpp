@@ -11,7 +11,7 @@ C_MAP_MESSAGE_TABLE numbered_message_table() {
   t.texts[133] = "M133 %s%s%s%s%s";
   t.texts[310] = "M310 %s..%s";
   t.texts[311] = "M311 %s..%s/%s";
-  for (int n = 355; n < 360; ++n) t.texts[n] = "M" + std::to_string(n);
+  for (int n = 355; n < 400; ++n) t.texts[n] = "M" + std::to_string(n);
   return t;
 }
 
