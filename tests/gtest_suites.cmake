@@ -2,7 +2,10 @@
 # TEST_FILE, which CTest includes. A suite runs in one process: starting a test program of the
 # sanitized build costs more than most of its tests, so a process per test would spend the run
 # starting programs. The suites still run side by side.
-#   cmake -DTEST_EXECUTABLE=... -DTEST_FILE=... -DLABEL=... -DWORKING_DIRECTORY=... -DTIMEOUT=... -P gtest_suites.cmake
+# A suite named in SUITE_LABELS ("suite=label", separated by commas) takes that label in place of
+# LABEL.
+#   cmake -DTEST_EXECUTABLE=... -DTEST_FILE=... -DLABEL=... [-DSUITE_LABELS=...] -DWORKING_DIRECTORY=... -DTIMEOUT=...
+#         -P gtest_suites.cmake
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKING_DIRECTORY}"
   OUTPUT_VARIABLE listing
@@ -20,9 +23,16 @@ foreach(line IN LISTS lines)
   # parameters of a typed suite); its tests follow, indented.
   if(line MATCHES "^([^ #]+)\\.( |$)")
     set(suite "${CMAKE_MATCH_1}")
+    set(label "${LABEL}")
+    string(REPLACE "," ";" suite_labels "${SUITE_LABELS}")
+    foreach(entry IN LISTS suite_labels)
+      if(entry MATCHES "^${suite}=(.+)$")
+        set(label "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
     string(APPEND script
       "add_test([==[${suite}]==] \"${TEST_EXECUTABLE}\" [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${suite}]==] PROPERTIES LABELS \"${LABEL}\" WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
+      "set_tests_properties([==[${suite}]==] PROPERTIES LABELS \"${label}\" WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
   endif()
 endforeach()
 file(WRITE "${TEST_FILE}" "${script}")

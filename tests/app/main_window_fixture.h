@@ -41,6 +41,18 @@
 #include "support/document_builder.h"
 #include "support/language_files.h"
 
+// The program's language files of both languages and its network list, as installed beside it.
+inline void copy_language_files(const C_TEST_DIRECTORY& dir) {
+  namespace fs = std::filesystem;
+  for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
+    for (const char* code : {"en", "ch"}) {
+      const std::string name = std::string(stem) + "." + code;
+      fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/" + name, dir.File(name));
+    }
+  }
+  fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/lvc.net", dir.File("lvc.net"));
+}
+
 // A form as the factory makes one: the window of the number from the window file.
 class C_TEST_FORM : public C_WINDOW {
  public:
@@ -73,14 +85,7 @@ enum class FORMS { STAND_IN, PROGRAM };
 struct MAIN_WINDOW_FIXTURE {
   explicit MAIN_WINDOW_FIXTURE(const std::string& language = "en", int columns = 100, int lines = 40,
                                FORMS forms = FORMS::STAND_IN) {
-    namespace fs = std::filesystem;
-    for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
-      for (const char* code : {"en", "ch"}) {
-        const std::string name = std::string(stem) + "." + code;
-        fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/" + name, dir.File(name));
-      }
-    }
-    fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/lvc.net", dir.File("lvc.net"));
+    copy_language_files(dir);
     auto screen = std::make_unique<UI_HEADLESS_DISPLAY>(columns, lines);
     display = screen.get();
     application = std::make_unique<UI_APPLICATION>(std::move(screen), dir.File("kpv"));
@@ -224,9 +229,9 @@ inline const WINDOW_DATA_SET kWindowDataSets[] = {
     {"trunked, family 1, version 4", 1, 4, 0, false},
     {"conventional, family 4, version 15, MPT 1327 numbering", 4, 15, 6, true}};
 
-// Loads a complete image of the data set: a trunked and a conventional personality holding every
-// record, with two rows in each table, valid.
-inline void load_window_data_set(MAIN_WINDOW_FIXTURE& f, const WINDOW_DATA_SET& set) {
+// Loads a complete image of the data set into the main window: a trunked and a conventional
+// personality holding every record, with two rows in each table, valid; the trunked one selected.
+inline void load_window_data(const WINDOW_DATA_SET& set) {
   radio_family = set.family;
   edit_codeplug.header.model_number.SetText(model_of_family(set.family == 4 ? 4 : 2));
   auto doc = rich_document(1, 1, 2, set.version < 13 ? 13 : set.version);
@@ -244,6 +249,11 @@ inline void load_window_data_set(MAIN_WINDOW_FIXTURE& f, const WINDOW_DATA_SET& 
   edit_codeplug.header.SetVersion(set.version);
   reference_codeplug = edit_codeplug;
   main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", set.version);
+}
+
+// The same, with the personality of the data set selected.
+inline void load_window_data_set(MAIN_WINDOW_FIXTURE& f, const WINDOW_DATA_SET& set) {
+  load_window_data(set);
   if (set.conventional) f.Command(CMD_NEXT_PERSONALITY);
 }
 
