@@ -5,8 +5,9 @@
 // lie, terminal resizes and menu choices. Each step is made when the program asks for input, so
 // that keys and clicks also arrive inside modal runs, message boxes and jobs (radio transfers,
 // prints). Most seeds load data first: File New (the network list), a read of the radio's trunked
-// and conventional personalities, or the data that open each variant of the forms. After the step
-// budget the input ends, which ends every modal run and the main loop.
+// and conventional personalities, or the data that open each variant of the forms; in some the
+// radio answers a few commands badly. After the step budget the input ends, which ends every modal
+// run and the main loop.
 //
 // A sanitizer's report, a crash or a step that never returns (the watchdog: no step for a minute)
 // fails the run with its seed and the steps so far. The variables choose the run:
@@ -453,7 +454,6 @@ void run_seed(unsigned seed, int budget, std::set<std::string>& windowsSeen) {
   C_RADIO_SIMULATOR sim;
   ASSERT_TRUE(sim.Ok());
   radio_data::load_radio(sim, 5);
-  sim.Start();
   C_TEST_DIRECTORY dir;
   copy_language_files(dir);
   // Files to open: a complete image, a network and a personality.
@@ -473,6 +473,15 @@ void run_seed(unsigned seed, int budget, std::set<std::string>& windowsSeen) {
   for (const char* port : {"KPV_COM2", "KPV_COM3", "KPV_COM4"}) ::setenv(port, dir.File("no_port").c_str(), 1);
 
   std::mt19937 setup(seed);
+  // In a third of the seeds the radio answers a few commands badly, somewhere in the run.
+  if (setup() % 3 == 0) {
+    constexpr SIM_FAULT_KIND kinds[] = {SIM_FAULT_KIND::NO_ECHO,      SIM_FAULT_KIND::CORRUPT_ECHO,  SIM_FAULT_KIND::NO_ACK,
+                                        SIM_FAULT_KIND::NAK,          SIM_FAULT_KIND::WRITE_REFUSED, SIM_FAULT_KIND::REFUSED,
+                                        SIM_FAULT_KIND::WRONG_LENGTH, SIM_FAULT_KIND::BAD_CHECKSUM,  SIM_FAULT_KIND::STALL,
+                                        SIM_FAULT_KIND::SILENT,       SIM_FAULT_KIND::OVERLONG,      SIM_FAULT_KIND::EMPTY_FRAME};
+    sim.AddFault({kinds[setup() % std::size(kinds)], -1, 1 + static_cast<int>(setup() % 3), static_cast<int>(setup() % 60)});
+  }
+  sim.Start();
   {
     CONFIG_NOTICES notices;
     C_CONFIG config(dir.path, notices);
