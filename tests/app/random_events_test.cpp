@@ -5,7 +5,7 @@
 // lie, terminal resizes and menu choices. Each step is made when the program asks for input, so
 // that keys and clicks also arrive inside modal runs, message boxes and jobs (radio transfers,
 // prints). Most seeds load data first: File New (the network list), a read of the radio's trunked
-// and conventional personalities, or the data that open each variant of the forms; in some the
+// and conventional personalities, or the data that open the variants of the forms; in some the
 // radio answers a few commands badly. After the step budget the input ends, which ends every modal
 // run and the main loop.
 //
@@ -296,8 +296,9 @@ class C_RANDOM_DISPLAY : public UI_HEADLESS_DISPLAY {
   // Plans the next step: one event, or the events of a click or a drag.
   void Plan() {
     const int kind = Below(100);
-    if (kind < 15 && MenuChoice()) return;
-    if (kind < 50) return Key();
+    if (kind < 18 && MenuChoice()) return;
+    if (kind < 25) return Close();
+    if (kind < 55) return Key();
     if (kind < 90) return Mouse();
     if (kind < 97) return Wheel();
     const int columns = 80 + Below(81), lines = 24 + Below(27);
@@ -314,16 +315,31 @@ class C_RANDOM_DISPLAY : public UI_HEADLESS_DISPLAY {
     menu_choices(main_window, items);
     if (items.empty()) return false;
     UI_WINDOW_OBJECT* item = items[Below(static_cast<int>(items.size()))];
-    if (item->value == CMD_EXIT && Below(10) != 0) return false;  // seldom: a run that ends early does little
+    if (item->value == CMD_EXIT && Below(40) != 0) return false;  // seldom: a run that ends early does little
     Add(UI_EVENT(static_cast<int>(item->value)), "menu " + item->stringID);
     return true;
+  }
+
+  // The window that takes the input (or the current form) closed as a user closes one: Escape, or
+  // a click on its OK, Cancel or Close button.
+  void Close() {
+    std::vector<UI_WINDOW_OBJECT*> buttons;
+    if (UI_WINDOW_OBJECT* input = windowManager->InputWindow()) shown_objects(input, buttons);
+    std::erase_if(buttons, [](const UI_WINDOW_OBJECT* o) {
+      return o->stringID != "BTN_OK" && o->stringID != "BTN_CANCEL" && o->stringID != "BTN_CLOSE";
+    });
+    if (buttons.empty() || Below(3) == 0) return Add(UI_EVENT(L_CANCEL), "Escape");
+    const UI_WINDOW_OBJECT* button = buttons[Below(static_cast<int>(buttons.size()))];
+    const UI_POSITION at = Cell(*button);
+    Mouse(L_BEGIN_SELECT, at, 1, "press " + Where(name_of(button), at));
+    Mouse(L_END_SELECT, at, 0, "release");
   }
 
   void Key() {
     const int kind = Below(100);
     UI_EVENT event(E_KEY);
     std::string what;
-    if (Below(1000) == 0) {
+    if (Below(4000) == 0) {
       event = UI_EVENT(L_EXIT_FUNCTION);
       what = "Ctrl-Q";
     } else if (kind < 45) {
@@ -351,8 +367,8 @@ class C_RANDOM_DISPLAY : public UI_HEADLESS_DISPLAY {
   }
 
   // A cell of an object that shows, most often one of the window that takes the input, and there
-  // a button half the time.
-  void Target(UI_POSITION& at, std::string& what) {
+  // a button half the time; now and then any cell of the screen. `what` names it.
+  UI_POSITION Target(std::string& what) {
     std::vector<UI_WINDOW_OBJECT*> objects;
     UI_WINDOW_OBJECT* input = windowManager->InputWindow();
     if (input && Below(4) != 0) {
@@ -363,15 +379,21 @@ class C_RANDOM_DISPLAY : public UI_HEADLESS_DISPLAY {
       for (UI_WINDOW_OBJECT* window : windowManager->Stacking()) shown_objects(window, objects);
     }
     if (objects.empty() || Below(20) == 0) {
-      at = {Below(Columns()), Below(Lines())};
-      what = "anywhere";
-    } else {
-      const UI_WINDOW_OBJECT* object = objects[Below(static_cast<int>(objects.size()))];
-      const UI_REGION clip = object->ScreenClip();
-      at = {clip.left + Below(clip.Width()), clip.top + Below(clip.Height())};
-      what = name_of(object);
+      const UI_POSITION at{Below(Columns()), Below(Lines())};
+      what = Where("anywhere", at);
+      return at;
     }
-    what += " " + std::to_string(at.column) + "," + std::to_string(at.line);
+    const UI_WINDOW_OBJECT* object = objects[Below(static_cast<int>(objects.size()))];
+    const UI_POSITION at = Cell(*object);
+    what = Where(name_of(object), at);
+    return at;
+  }
+  UI_POSITION Cell(const UI_WINDOW_OBJECT& object) {
+    const UI_REGION clip = object.ScreenClip();
+    return {clip.left + Below(clip.Width()), clip.top + Below(clip.Height())};
+  }
+  static std::string Where(const std::string& name, UI_POSITION at) {
+    return name + " " + std::to_string(at.column) + "," + std::to_string(at.line);
   }
   void Mouse(int type, UI_POSITION at, long data, const std::string& what) {
     UI_EVENT event(type, data);
@@ -380,9 +402,8 @@ class C_RANDOM_DISPLAY : public UI_HEADLESS_DISPLAY {
     Add(event, what);
   }
   void Mouse() {
-    UI_POSITION at;
     std::string what;
-    Target(at, what);
+    UI_POSITION at = Target(what);
     const int kind = Below(100);
     if (kind < 65) {
       Mouse(L_BEGIN_SELECT, at, 1, "press " + what);
@@ -396,7 +417,7 @@ class C_RANDOM_DISPLAY : public UI_HEADLESS_DISPLAY {
       Mouse(L_BEGIN_SELECT, at, 1, "press " + what + " to drag");
       for (int moves = 1 + Below(4); moves > 0; --moves) {
         at = {std::clamp(at.column + Below(9) - 4, 0, Columns() - 1), std::clamp(at.line + Below(5) - 2, 0, Lines() - 1)};
-        Mouse(L_CONTINUE_SELECT, at, 0, "drag to " + std::to_string(at.column) + "," + std::to_string(at.line));
+        Mouse(L_CONTINUE_SELECT, at, 0, Where("drag to", at));
       }
       Mouse(L_END_SELECT, at, 0, "release");
     } else if (kind < 93) {
@@ -408,9 +429,8 @@ class C_RANDOM_DISPLAY : public UI_HEADLESS_DISPLAY {
     }
   }
   void Wheel() {
-    UI_POSITION at;
     std::string what;
-    Target(at, what);
+    const UI_POSITION at = Target(what);
     const long way = Below(2) == 0 ? -1 : 1;
     Mouse(L_WHEEL, at, way, std::string("wheel ") + (way < 0 ? "up " : "down ") + what);
   }
@@ -497,14 +517,23 @@ void run_seed(unsigned seed, int budget, std::set<std::string>& windowsSeen) {
   context.place_sources.mounted = [](const std::string&) { return false; };
   auto screen = std::make_unique<C_RANDOM_DISPLAY>(seed, budget, 80 + static_cast<int>(setup() % 81), 24 + static_cast<int>(setup() % 27));
   C_RANDOM_DISPLAY& display = *screen;
-  // Data to start from: none, the network list (File New), the radio's (a read) or a data set
-  // of its own for each variant of the forms.
-  const unsigned start = setup() % (3 + std::size(kWindowDataSets));
+  // Data to start from: none, the network list (File New), the radio's (a read), the radio's at
+  // the later version (its own variants of the forms), or a data set that opens the variants of
+  // other families and numberings.
+  const unsigned start = setup() % (4 + std::size(kWindowDataSets));
   if (start > 0) display.prelude.push_back({UI_EVENT(L_SELECT), "Enter"});
   if (start == 1) display.prelude.push_back({UI_EVENT(W_FILE_NEW), "File New"});
   if (start == 2) display.prelude.push_back({UI_EVENT(W_RADIO_READ_ALL), "read the whole radio"});
-  if (start >= 3) {
-    const WINDOW_DATA_SET& set = kWindowDataSets[start - 3];
+  if (start == 3) {
+    display.prelude.push_back({{}, "load the radio's data at version 15", [] {
+                                 radio_data::load_document(5);
+                                 edit_codeplug.header.SetVersion(15);
+                                 reference_codeplug = edit_codeplug;
+                                 main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "radio.rad", 15);
+                               }});
+  }
+  if (start >= 4) {
+    const WINDOW_DATA_SET& set = kWindowDataSets[start - 4];
     display.prelude.push_back({{}, std::string("load ") + set.what, [&set] { load_window_data(set); }});
     if (set.conventional) display.prelude.push_back({UI_EVENT(CMD_NEXT_PERSONALITY), "next personality"});
   }
