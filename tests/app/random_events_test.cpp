@@ -467,6 +467,49 @@ struct PROGRAM_SETTINGS_GUARD {
   std::string dataDirectory = data_directory, lastFileName = last_file_name;
 };
 
+// Files to open: a complete image, a network and a personality.
+void write_codeplug_files(const std::string& directory) {
+  fs::create_directory(directory);
+  radio_data::load_document(5);
+  const std::pair<const char*, int> files[] = {
+      {"RADIO.RAD", FILE_TYPE::COMPLETE}, {"network.net", FILE_TYPE::NETWORK}, {"one.per", FILE_TYPE::PERSONALITY}};
+  for (const auto& [name, type] : files) {
+    EXPECT_EQ(save_codeplug_file(posix_file_system(), directory + "/" + name, type, &edit_codeplug, "random events"), 0);
+  }
+  edit_codeplug.Reset();
+  reference_codeplug = edit_codeplug;
+}
+
+// The data a run starts from (by number): none, the network list (File New), the radio's (a
+// read), the radio's at the later version (its own variants of the forms), or a data set that
+// opens the variants of other families and numberings.
+std::deque<C_RANDOM_DISPLAY::STEP> start_steps(unsigned start) {
+  std::deque<C_RANDOM_DISPLAY::STEP> steps;
+  if (start > 0) steps.push_back({UI_EVENT(L_SELECT), "Enter"});
+  if (start == 1) steps.push_back({UI_EVENT(W_FILE_NEW), "File New"});
+  if (start == 2) steps.push_back({UI_EVENT(W_RADIO_READ_ALL), "read the whole radio"});
+  if (start == 3) {
+    steps.push_back({{}, "load the radio's data at version 15", [] {
+                       radio_data::load_document(5);
+                       edit_codeplug.header.SetVersion(15);
+                       reference_codeplug = edit_codeplug;
+                       main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "radio.rad", 15);
+                     }});
+  }
+  if (start >= 4) {
+    const WINDOW_DATA_SET& set = kWindowDataSets[start - 4];
+    steps.push_back({{}, std::string("load ") + set.what, [&set] { load_window_data(set); }});
+    if (set.conventional) steps.push_back({UI_EVENT(CMD_NEXT_PERSONALITY), "next personality"});
+  }
+  return steps;
+}
+
+// The radio's faults on the line, one of which a run may meet.
+constexpr SIM_FAULT_KIND kLineFaults[] = {
+    SIM_FAULT_KIND::NO_ECHO,       SIM_FAULT_KIND::CORRUPT_ECHO, SIM_FAULT_KIND::NO_ACK,       SIM_FAULT_KIND::NAK,
+    SIM_FAULT_KIND::WRITE_REFUSED, SIM_FAULT_KIND::REFUSED,      SIM_FAULT_KIND::WRONG_LENGTH, SIM_FAULT_KIND::BAD_CHECKSUM,
+    SIM_FAULT_KIND::STALL,         SIM_FAULT_KIND::SILENT,       SIM_FAULT_KIND::OVERLONG,     SIM_FAULT_KIND::EMPTY_FRAME};
+
 // Runs the program on the input of a seed; notes the windows it showed.
 void run_seed(unsigned seed, int budget, std::set<std::string>& windowsSeen) {
   PROGRAM_SETTINGS_GUARD settings;
@@ -476,17 +519,8 @@ void run_seed(unsigned seed, int budget, std::set<std::string>& windowsSeen) {
   radio_data::load_radio(sim, 5);
   C_TEST_DIRECTORY dir;
   copy_language_files(dir);
-  // Files to open: a complete image, a network and a personality.
   const std::string radios = dir.File("radios");
-  fs::create_directory(radios);
-  radio_data::load_document(5);
-  const std::pair<const char*, int> files[] = {
-      {"RADIO.RAD", FILE_TYPE::COMPLETE}, {"network.net", FILE_TYPE::NETWORK}, {"one.per", FILE_TYPE::PERSONALITY}};
-  for (const auto& [name, type] : files) {
-    ASSERT_EQ(save_codeplug_file(posix_file_system(), radios + "/" + name, type, &edit_codeplug, "random events"), 0);
-  }
-  edit_codeplug.Reset();
-  reference_codeplug = edit_codeplug;
+  write_codeplug_files(radios);
   radio_family = family;
   // COM1 is the simulated radio; the other ports lead nowhere.
   ::setenv("KPV_COM1", sim.DevicePath().c_str(), 1);
@@ -495,11 +529,7 @@ void run_seed(unsigned seed, int budget, std::set<std::string>& windowsSeen) {
   std::mt19937 setup(seed);
   // In a third of the seeds the radio answers a few commands badly, somewhere in the run.
   if (setup() % 3 == 0) {
-    constexpr SIM_FAULT_KIND kinds[] = {SIM_FAULT_KIND::NO_ECHO,      SIM_FAULT_KIND::CORRUPT_ECHO,  SIM_FAULT_KIND::NO_ACK,
-                                        SIM_FAULT_KIND::NAK,          SIM_FAULT_KIND::WRITE_REFUSED, SIM_FAULT_KIND::REFUSED,
-                                        SIM_FAULT_KIND::WRONG_LENGTH, SIM_FAULT_KIND::BAD_CHECKSUM,  SIM_FAULT_KIND::STALL,
-                                        SIM_FAULT_KIND::SILENT,       SIM_FAULT_KIND::OVERLONG,      SIM_FAULT_KIND::EMPTY_FRAME};
-    sim.AddFault({kinds[setup() % std::size(kinds)], -1, 1 + static_cast<int>(setup() % 3), static_cast<int>(setup() % 60)});
+    sim.AddFault({kLineFaults[setup() % std::size(kLineFaults)], -1, 1 + static_cast<int>(setup() % 3), static_cast<int>(setup() % 60)});
   }
   sim.Start();
   {
@@ -517,26 +547,7 @@ void run_seed(unsigned seed, int budget, std::set<std::string>& windowsSeen) {
   context.place_sources.mounted = [](const std::string&) { return false; };
   auto screen = std::make_unique<C_RANDOM_DISPLAY>(seed, budget, 80 + static_cast<int>(setup() % 81), 24 + static_cast<int>(setup() % 27));
   C_RANDOM_DISPLAY& display = *screen;
-  // Data to start from: none, the network list (File New), the radio's (a read), the radio's at
-  // the later version (its own variants of the forms), or a data set that opens the variants of
-  // other families and numberings.
-  const unsigned start = setup() % (4 + std::size(kWindowDataSets));
-  if (start > 0) display.prelude.push_back({UI_EVENT(L_SELECT), "Enter"});
-  if (start == 1) display.prelude.push_back({UI_EVENT(W_FILE_NEW), "File New"});
-  if (start == 2) display.prelude.push_back({UI_EVENT(W_RADIO_READ_ALL), "read the whole radio"});
-  if (start == 3) {
-    display.prelude.push_back({{}, "load the radio's data at version 15", [] {
-                                 radio_data::load_document(5);
-                                 edit_codeplug.header.SetVersion(15);
-                                 reference_codeplug = edit_codeplug;
-                                 main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "radio.rad", 15);
-                               }});
-  }
-  if (start >= 4) {
-    const WINDOW_DATA_SET& set = kWindowDataSets[start - 4];
-    display.prelude.push_back({{}, std::string("load ") + set.what, [&set] { load_window_data(set); }});
-    if (set.conventional) display.prelude.push_back({UI_EVENT(CMD_NEXT_PERSONALITY), "next personality"});
-  }
+  display.prelude = start_steps(setup() % (4 + std::size(kWindowDataSets)));
   {
     const std::lock_guard lock(run_log.lock);
     run_log.seed = seed;
