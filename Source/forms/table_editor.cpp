@@ -448,11 +448,11 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
   const C_PARAM* cell = rows->Cell(r, c);
   if (!cell) return STATUS_VALID;
   const long old = column.kind == FIELD_KIND::TEXT ? 0 : rows->GetCellValue(r, c);
-  // Frequencies and fixed-point values may lie off their grid: the item then keeps the value of
-  // the grid it rounds to.
-  const auto store_on_grid = [&](long value) {
+  // Tests an entry and stores it when the item takes it. Frequencies and fixed-point values may
+  // lie off their grid (`on_grid`): the item then keeps the value of the grid it rounds to.
+  const auto store = [&](long value, bool on_grid) {
     status = TestCell(widget, column, value, entry);
-    if (stored(status) || status == STATUS_OFF_STEP) {
+    if (stored(status) || (on_grid && status == STATUS_OFF_STEP)) {
       rows->SetCellValue(static_cast<int>(value), r, c);
       changed = rows->GetCellValue(r, c) != old;
     } else {
@@ -506,7 +506,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
     case FIELD_KIND::FREQUENCY: {
       const long value = entered_frequency(widget);
       if (leaving && value == old) break;
-      store_on_grid(value);
+      store(value, true);
       break;
     }
     case FIELD_KIND::CHOICE: {
@@ -514,25 +514,13 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
       if (!item) break;
       const long value = choice_number(item->stringID);
       if (leaving && value == old) break;
-      status = TestCell(widget, column, value, entry);
-      if (stored(status)) {
-        rows->SetCellValue(static_cast<int>(value), r, c);
-        changed = value != old;
-      } else {
-        refused = true;
-      }
+      store(value, false);
       break;
     }
     case FIELD_KIND::BINARY: {
       const long value = binary_value(widget->Text());
       if (event.type != L_SELECT && value == old) break;
-      status = TestCell(widget, column, value, entry);
-      if (stored(status)) {
-        rows->SetCellValue(static_cast<int>(value), r, c);
-        changed = value != old;
-      } else {
-        refused = true;
-      }
+      store(value, false);
       break;
     }
     case FIELD_KIND::FIXED_POINT: {
@@ -544,7 +532,7 @@ int C_TABLE_EDITOR::StoreColumn(UI_WINDOW_OBJECT* widget, const UI_EVENT& event,
         if (scaled >= INT_MIN && scaled <= INT_MAX && scaled == std::trunc(scaled)) value = static_cast<long>(scaled);
       }
       if (leaving && value == old) break;
-      store_on_grid(value);
+      store(value, true);
       break;
     }
     default:
