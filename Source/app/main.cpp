@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,9 +12,10 @@
 #include "kit/application.h"
 #include "kit/terminal_display.h"
 #include "platform/program_path.h"
+#include "platform/terminal_locale.h"
 
 int main(int, char** argv) {
-  std::setlocale(LC_ALL, "");
+  use_environment_locale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "kpv: this program runs in a terminal\n");
     return 1;

@@ -13,6 +13,11 @@ bool is_plain_c(const std::string& name) { return name.empty() || name == "C" ||
 
 }  // namespace
 
+void use_environment_locale() {
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+}
+
 bool TERMINAL_LOCALE::Missing() const { return !is_plain_c(requested) && is_plain_c(effective); }
 
 TERMINAL_LOCALE terminal_locale_of(const std::string& requested) {

@@ -1,6 +1,6 @@
 #pragma once
 // The locale the program runs in, as the C library sees it once main has called
-// setlocale(LC_ALL, ""): which locale the environment asks for, which one is in effect (the C
+// use_environment_locale(): which locale the environment asks for, which one is in effect (the C
 // locale when the one asked for is not installed), its character set, and whether that set can
 // show Chinese characters. The terminal shows text in that character set.
 
@@ -14,6 +14,11 @@ struct TERMINAL_LOCALE {
   // The locale asked for could not be set up (it is not installed).
   bool Missing() const;
 };
+
+// Takes the environment's locale for characters and the rest, but keeps numbers in the C form:
+// every number the program shows, reads, prints or stores has the '.' decimal sign whatever the
+// locale, so that 403.0375 typed, shown or saved under a locale of the decimal comma stays 403.0375.
+void use_environment_locale();
 
 TERMINAL_LOCALE terminal_locale();
 // The same with the environment's value given, for tests; the rest is read from the C library.

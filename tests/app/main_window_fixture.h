@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/app_context.h"
 #include "app/application.h"
+#include "app/file_dialogs.h"
 #include "app/form_host.h"
 #include "services/config.h"
 #include "app/kit_messages.h"
@@ -24,12 +26,14 @@
 #include "forms/form_host.h"
 #include "forms/window.h"
 #include "kit/application.h"
+#include "kit/combo_box.h"
 #include "kit/data_file.h"
 #include "kit/display.h"
 #include "kit/event_manager.h"
 #include "kit/international.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
+#include "params/conventional_personalities_table.h"
 #include "params/error_list.h"
 #include "params/unit_number_param.h"
 #include "records/codeplug.h"
@@ -262,4 +266,64 @@ inline int window_opened_from(int number) {
   if (number == W_DEFINE_GRPS) return W_CONTROL_CHANNEL_LIST;
   if (number == W_CONV_PERSONALITY_DETAILS) return W_CONVENTIONAL_PERSONALITY;
   return 0;
+}
+
+// A complete image of a family-4 radio at the version: a trunked personality, then a conventional
+// one with `channels` channels, every other list holding two rows; the trunked one is selected.
+inline void load_rich_image(MAIN_WINDOW_FIXTURE& f, int version, int channels) {
+  radio_family = 4;
+  edit_codeplug.header.model_number.SetText(model_of_family(4));
+  auto doc = rich_document(1, 1, 2, version);
+  doc->SelectPersonality(2);
+  auto& list = doc->conv_working_copy.conventional_personalities;
+  list.DeleteAllRows();
+  for (int row = 0; row < channels; ++row) {
+    ASSERT_EQ(list.InsertRow(-1), 1);
+    list.SetCellValue(row + 1, row, C_CONVENTIONAL_PERSONALITIES_TABLE::CHANNEL_NUMBER);
+  }
+  doc->SelectPersonality(1);
+  edit_codeplug = *doc;
+  reference_codeplug = edit_codeplug;
+  ASSERT_NE(main_window, nullptr);
+  main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", version);
+  f.Run();
+  f.Boxes();  // the checks of the loaded data
+}
+
+// Saves the loaded data as a complete file in either format (versions 13 and 15); then, for each
+// file, `spoil` changes the data and the file is opened again for `check`.
+inline void save_and_open_again(MAIN_WINDOW_FIXTURE& f, const std::function<void()>& spoil,
+                                const std::function<void()>& check) {
+  const struct {
+    const char* item;
+    const char* name;
+  } saves[] = {{"WFM_SAVE", "v13.rad"}, {"WFM_SAVE_QVS4", "v15.rad"}};
+  const auto dialog = [] { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); };
+  const auto type = [&](const std::string& name) {
+    UI_WINDOW_OBJECT* object = dialog()->FindChild("WFI_FILENAME");
+    object->SetText(name);
+    dialog()->MakeCurrent(object);
+    f.Run({UI_EVENT(L_SELECT)});
+  };
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.name);
+    f.Command(static_cast<int>(main_window->FindChild(save.item)->value));
+    ASSERT_NE(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
+    UI_WINDOW_OBJECT* complete = dialog()->FindChild("WFI_FILE_FORMAT_R");
+    dynamic_cast<UIW_COMBO_BOX*>(complete->Parent())->Choose(complete);
+    type(save.name);
+    ASSERT_EQ(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
+    f.Boxes();
+  }
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.name);
+    spoil();
+    f.Command(W_FILE_OPEN);
+    ASSERT_NE(dialog(), nullptr);
+    type(save.name);
+    ASSERT_EQ(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
+    f.Boxes();
+    EXPECT_EQ(last_file_name, save.name);
+    check();
+  }
 }

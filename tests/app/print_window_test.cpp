@@ -16,6 +16,7 @@
 #include <functional>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,10 +32,12 @@
 #include "main_window_fixture.h"
 #include "params/conventional_personalities_table.h"
 #include "platform/printer.h"
+#include "platform/terminal_locale.h"
 #include "radio_image_fixture.h"
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
+#include "support/comma_locale.h"
 #include "support/cups_server.h"
 #include "support/failing_file_system.h"
 #include "support/format_characters.h"
@@ -125,28 +128,6 @@ std::string title_line(int number) {
   return label + ui_to_utf8(collected_window_title(number));
 }
 
-// A complete image of a family-4 radio at the version: a trunked personality, then a conventional
-// one with `channels` channels, every other list holding two rows; the trunked one is selected.
-void load_rich_image(MAIN_WINDOW_FIXTURE& f, int version, int channels) {
-  radio_family = 4;
-  edit_codeplug.header.model_number.SetText(model_of_family(4));
-  auto doc = rich_document(1, 1, 2, version);
-  doc->SelectPersonality(2);
-  auto& list = doc->conv_working_copy.conventional_personalities;
-  list.DeleteAllRows();
-  for (int row = 0; row < channels; ++row) {
-    ASSERT_EQ(list.InsertRow(-1), 1);
-    list.SetCellValue(row + 1, row, COLUMN::CHANNEL_NUMBER);
-  }
-  doc->SelectPersonality(1);
-  edit_codeplug = *doc;
-  reference_codeplug = edit_codeplug;
-  ASSERT_NE(main_window, nullptr);
-  main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", version);
-  f.Run();
-  f.Boxes();  // the checks of the loaded data
-}
-
 std::string section_text(int section, const std::string& header = {}) {
   std::string text;
   EXPECT_TRUE(print_section_text(section, header, text));
@@ -173,44 +154,6 @@ void choose_section(C_PRINT_START_WINDOW& window, int section) {
   auto* list = dynamic_cast<UIW_COMBO_BOX*>(window.sectionList);
   ASSERT_NE(list, nullptr);
   list->Choose(list->FindChild("WFB_" + std::to_string(section)));
-}
-
-// Saves the loaded data as a complete file in either format (versions 13 and 15); then, for each
-// file, `spoil` changes the data and the file is opened again for `check`.
-void save_and_open_again(MAIN_WINDOW_FIXTURE& f, const std::function<void()>& spoil,
-                         const std::function<void()>& check) {
-  const struct {
-    const char* item;
-    const char* name;
-  } saves[] = {{"WFM_SAVE", "v13.rad"}, {"WFM_SAVE_QVS4", "v15.rad"}};
-  const auto dialog = [] { return dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First()); };
-  const auto type = [&](const std::string& name) {
-    UI_WINDOW_OBJECT* object = dialog()->FindChild("WFI_FILENAME");
-    object->SetText(name);
-    dialog()->MakeCurrent(object);
-    f.Run({UI_EVENT(L_SELECT)});
-  };
-  for (const auto& save : saves) {
-    SCOPED_TRACE(save.name);
-    f.Command(static_cast<int>(main_window->FindChild(save.item)->value));
-    ASSERT_NE(dialog(), nullptr);
-    UI_WINDOW_OBJECT* complete = dialog()->FindChild("WFI_FILE_FORMAT_R");
-    dynamic_cast<UIW_COMBO_BOX*>(complete->Parent())->Choose(complete);
-    type(save.name);
-    ASSERT_EQ(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
-    f.Boxes();
-  }
-  for (const auto& save : saves) {
-    SCOPED_TRACE(save.name);
-    spoil();
-    f.Command(W_FILE_OPEN);
-    ASSERT_NE(dialog(), nullptr);
-    type(save.name);
-    ASSERT_EQ(dialog(), nullptr) << ::testing::PrintToString(f.Boxes());
-    f.Boxes();
-    EXPECT_EQ(last_file_name, save.name);
-    check();
-  }
 }
 
 struct PrintTest : ::testing::Test {
@@ -835,11 +778,18 @@ TEST_F(PrintTest, APrintThatCannotReadAllItShouldPrintsNothingAndSaysSo) {
 }
 
 // Every section of complete images of version 15 and 13, in both languages, against the texts
-// kept in tests/app/golden (read through against the forms). KPV_UPDATE_GOLDEN=1 writes them anew.
-class PrintGolden : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+// kept in tests/app/golden (read through against the forms), the same under a locale of the
+// decimal comma. KPV_UPDATE_GOLDEN=1 writes them anew.
+class PrintGolden : public ::testing::TestWithParam<std::tuple<int, const char*, bool>> {};
 
 TEST_P(PrintGolden, EverySectionPrintsAsKept) {
-  const auto [version, language] = GetParam();
+  const auto [version, language, decimal_comma] = GetParam();
+  std::optional<C_COMMA_LOCALE> comma;
+  if (decimal_comma) {
+    comma.emplace();
+    ASSERT_TRUE(comma->Ok()) << comma->Why();
+    use_environment_locale();  // as the program takes the user's locale at its start
+  }
   MAIN_WINDOW_FIXTURE f(language, 100, 40, FORMS::PROGRAM);
   ASSERT_EQ(current_language, language);
   load_rich_image(f, version, 2);
@@ -852,14 +802,15 @@ TEST_P(PrintGolden, EverySectionPrintsAsKept) {
   text += "==== section 1, the conventional personality\n" + section_text(PRINT_SECTION::PERSONALITY);
   const std::string golden = std::string(KPV_SOURCE_DIR) + "/tests/app/golden/print_v" + std::to_string(version) +
                              "_" + language + ".txt";
-  if (const char* update = std::getenv("KPV_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+  if (const char* update = std::getenv("KPV_UPDATE_GOLDEN"); !decimal_comma && update && std::string(update) == "1") {
     std::ofstream(golden, std::ios::binary) << text;
   }
   EXPECT_EQ(text, read_file(golden));
 }
 
-INSTANTIATE_TEST_SUITE_P(VersionsAndLanguages, PrintGolden,
-                         ::testing::Combine(::testing::Values(15, 13), ::testing::Values("en", "ch")));
+INSTANTIATE_TEST_SUITE_P(VersionsLanguagesAndLocales, PrintGolden,
+                         ::testing::Combine(::testing::Values(15, 13), ::testing::Values("en", "ch"),
+                                            ::testing::Bool()));
 
 // The system's printer with what was sent to it kept: the text as the spooler got it.
 class RECORDED_SYSTEM_PRINTER : public PRINTER {

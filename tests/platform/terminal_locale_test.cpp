@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -46,4 +50,20 @@ TEST(TerminalLocale, ChineseNeedsACharacterSetThatHoldsItAndAMissingLocaleIsName
     EXPECT_EQ(locale.codeset, c.codeset);
     EXPECT_EQ(locale.effective, c.in_effect);
   }
+}
+
+// Under a locale of the decimal comma the program keeps the locale's characters, but its numbers,
+// read or written, have the decimal point: the C library's "%f" and strtod as the forms, the
+// printout and the files use them.
+TEST(TerminalLocale, TheEnvironmentsLocaleGivesTheCharactersButNeverTheDecimalSign) {
+  C_COMMA_LOCALE comma;
+  ASSERT_TRUE(comma.Ok()) << comma.Why();
+  use_environment_locale();
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), C_COMMA_LOCALE::NAME);
+  EXPECT_TRUE(terminal_locale().chinese);
+  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+  char text[32];
+  std::snprintf(text, sizeof text, "%.5f", 403.0125);
+  EXPECT_STREQ(text, "403.01250");
+  EXPECT_DOUBLE_EQ(std::strtod("403.0375", nullptr), 403.0375);
 }

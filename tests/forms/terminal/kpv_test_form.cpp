@@ -11,7 +11,6 @@
 
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +32,7 @@
 #include "kit/window_manager.h"
 #include "params/param.h"
 #include "params/table_param.h"
+#include "platform/terminal_locale.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
 #include "support/document_setup.h"
@@ -97,7 +97,7 @@ bool load_document(const std::string& kind, char** settings, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
+  use_environment_locale();
   if (argc < 5 || !isatty(STDIN_FILENO)) {
     std::fprintf(stderr,
                  "usage: kpv_test_form <window file> <window number> <field name> <result file> "

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -18,9 +17,10 @@
 #include "kit/terminal_display.h"
 #include "kit/window.h"
 #include "kit/window_manager.h"
+#include "platform/terminal_locale.h"
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
+  use_environment_locale();
   if (argc < 3 || !isatty(STDIN_FILENO)) {
     std::fprintf(stderr, "usage: kit_test_dialog <window file> <result file> [language], in a terminal\n");
     return 2;
