@@ -37,17 +37,6 @@ std::string range_end_text(long long hertz) { return frequency_text(hertz) + " M
 
 }  // namespace
 
-std::string frequency_text(long long hertz) {
-  const unsigned long long magnitude =
-      hertz < 0 ? 0ull - static_cast<unsigned long long>(hertz) : static_cast<unsigned long long>(hertz);
-  std::string text = hertz < 0 ? "-" : "";
-  text += std::to_string(magnitude / HZ_PER_MHZ);
-  // The six decimals of the hertz, the last left out when it is 0.
-  std::string decimals = std::to_string(magnitude % HZ_PER_MHZ + HZ_PER_MHZ).substr(1);
-  if (decimals.back() == '0') decimals.pop_back();
-  return text + '.' + decimals;
-}
-
 FIELD_RANGE_TEXTS frequency_range_texts(long long minimum, long long maximum, int step) {
   FIELD_RANGE_TEXTS texts;
   texts.minimum = range_end_text(minimum);

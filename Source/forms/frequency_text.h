@@ -12,9 +12,8 @@
 #include <string>
 
 #include "forms/field_editor.h"
+#include "params/converted_param.h"  // frequency_text: the value shown in a field or a cell
 
-// The value shown in a field or a cell: "403.01250", "-0.00125".
-std::string frequency_text(long long hertz);
 // The range line's texts of a frequency item's range (min, max and step in Hz; a step below one
 // for a channel's frequency).
 FIELD_RANGE_TEXTS frequency_range_texts(long long minimum, long long maximum, int step);

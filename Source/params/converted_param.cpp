@@ -12,6 +12,8 @@
 
 namespace {
 bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+constexpr unsigned long long HERTZ_PER_MHZ = 1000000;
 }  // namespace
 
 bool C_MULTI_RANGE_ITEM::InAny(int value, std::initializer_list<RANGE> ranges) {
@@ -63,6 +65,17 @@ void C_FREQUENCY_PARAM::Encode(C_CURSOR& cursor) {
   cursor.Poke(2, static_cast<std::uint8_t>(v >> 8));
   cursor.Poke(3, static_cast<std::uint8_t>(v));
   cursor.Advance(4);
+}
+
+std::string frequency_text(long long hertz) {
+  const unsigned long long magnitude =
+      hertz < 0 ? 0ull - static_cast<unsigned long long>(hertz) : static_cast<unsigned long long>(hertz);
+  std::string text = hertz < 0 ? "-" : "";
+  text += std::to_string(magnitude / HERTZ_PER_MHZ);
+  // The six decimals of the hertz, the last left out when it is 0.
+  std::string decimals = std::to_string(magnitude % HERTZ_PER_MHZ + HERTZ_PER_MHZ).substr(1);
+  if (decimals.back() == '0') decimals.pop_back();
+  return text + '.' + decimals;
 }
 
 long long band_base_frequency(const CODEPLUG_CONTEXT* owner) {

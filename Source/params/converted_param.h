@@ -3,6 +3,8 @@
 // range: frequencies, conventional channel frequencies counted from the band base, converted
 // bytes and words, the prefix that follows the dialling plan, and items with two to four ranges.
 
+#include <string>
+
 #include "params/numeric_param.h"
 
 class C_CONVENTIONAL_PERSONALITIES_TABLE;
@@ -25,6 +27,11 @@ class C_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
  private:
   int direction_;  // 0 receive, 1 transmit
 };
+
+// A frequency in MHz as the program shows it: "403.01250", "-0.00125"; five decimals, and the sixth
+// only when a value has single hertz (see forms/frequency_text.h). Written without the C library,
+// whose decimal sign would follow the locale.
+std::string frequency_text(long long hertz);
 
 // The band base frequency of a document in Hz: its radio header's band base (units of 50,000 Hz).
 long long band_base_frequency(const CODEPLUG_CONTEXT* owner);

@@ -134,19 +134,7 @@ TEST_F(CommaLocale, EveryFormPassedThroughAndClosedWithOkKeepsTheData) {
 TEST_F(CommaLocale, AValueTypedWithTheDecimalPointIsKeptAndSaved) {
   MAIN_WINDOW_FIXTURE f("en", 100, 40, FORMS::PROGRAM);
   data_directory = f.dir.path;
-  radio_data::load_document(5);  // a valid complete image: two trunked personalities, then a conventional one
-  using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
-  edit_codeplug.header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
-  edit_codeplug.SelectPersonality(3);
-  CHANNELS& channels = edit_codeplug.conv_working_copy.conventional_personalities;
-  for (int row = 0; row < 2; ++row) {
-    ASSERT_EQ(channels.InsertRow(-1), 1);
-    channels.SetCellValue(row + 1, row, CHANNELS::CHANNEL_NUMBER);
-    channels.SetCellValue(403012500 + row * 12500, row, CHANNELS::RX_COUNT);
-    channels.SetCellValue(403012500 + row * 12500, row, CHANNELS::TX_COUNT);
-  }
-  edit_codeplug.SelectPersonality(1);
-  reference_codeplug = edit_codeplug;
+  radio_data::load_document_with_channels(5);
   main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "radio.rad", radio_data::VERSION);
   f.Run();
   ASSERT_EQ(f.Boxes(), std::vector<std::string>{});
@@ -194,6 +182,7 @@ TEST_F(CommaLocale, AValueTypedWithTheDecimalPointIsKeptAndSaved) {
   }
   EXPECT_GT(typed, 8);
   // A channel's receive frequency, in the channel list as in the channel's details.
+  using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
   for (const int window : {W_CONVENTIONAL_PERSONALITY, W_CONV_PERSONALITY_DETAILS}) {
     SCOPED_TRACE(window);
     ASSERT_NE(open_form(f, window_table_find_by_number(window)), nullptr);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "params/conventional_personalities_table.h"
 #include "records/codeplug.h"
 #include "records/model_table.h"
 #include "records/radio_family.h"
@@ -38,6 +39,24 @@ inline void load_document(int nw) {
   doc->SelectPersonality(1);
   doc->mpt_working_copy.network_params.nw.SetValue(nw);
   edit_codeplug = *doc;
+  reference_codeplug = edit_codeplug;
+}
+
+// The same, with two channels in the conventional personality (the third) counted from a band base
+// of 403 MHz: channel 7 receives on 403.0125 and transmits on 403.025 MHz, channel 8 12.5 kHz above.
+inline void load_document_with_channels(int nw) {
+  using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
+  load_document(nw);
+  edit_codeplug.header.band_base.SetValue(8060);  // in 50 kHz units
+  edit_codeplug.SelectPersonality(3);
+  CHANNELS& channels = edit_codeplug.conv_working_copy.conventional_personalities;
+  for (int row = 0; row < 2; ++row) {
+    channels.InsertRow(-1);
+    channels.SetCellValue(row + 7, row, CHANNELS::CHANNEL_NUMBER);
+    channels.SetCellValue(403012500 + row * 12500, row, CHANNELS::RX_COUNT);
+    channels.SetCellValue(403025000 + row * 12500, row, CHANNELS::TX_COUNT);
+  }
+  edit_codeplug.SelectPersonality(1);
   reference_codeplug = edit_codeplug;
 }
 

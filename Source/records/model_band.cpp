@@ -1,0 +1,42 @@
+#include "records/model_band.h"
+
+#include "params/converted_param.h"
+#include "personality/conv_personality.h"
+#include "records/codeplug.h"
+#include "records/model_table.h"
+#include "services/message_numbers.h"
+#include "services/messages.h"
+
+bool same_band(const MODEL_INFO& a, const MODEL_INFO& b) {
+  return a.rx_low == b.rx_low && a.rx_high == b.rx_high && a.tx_low == b.tx_low && a.tx_high == b.tx_high;
+}
+
+std::string channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& model, int limit) {
+  using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
+  std::string lines;
+  int listed = 0, more = 0;
+  for (int n = 1; n <= document.PersonalityCount(); ++n) {
+    // The selected personality is edited in its working copy; the list holds the others.
+    const bool edited = n == document.SelectedNumber() && document.current_kind == C_PERSONALITY::KIND_CONVENTIONAL;
+    const auto* personality = edited ? &document.conv_working_copy
+                                     : dynamic_cast<const C_CONV_PERSONALITY*>(document.directory.Entry(n - 1));
+    if (!personality) continue;
+    const CHANNELS& channels = personality->conventional_personalities;
+    for (int row = 0; row < channels.GetRowCount(); ++row) {
+      const int rx = channels.GetCellValue(row, CHANNELS::RX_COUNT);
+      const int tx = channels.GetCellValue(row, CHANNELS::TX_COUNT);
+      if (rx >= model.rx_low && rx <= model.rx_high && tx >= model.tx_low && tx <= model.tx_high) continue;
+      if (listed == limit) {
+        ++more;
+        continue;
+      }
+      ++listed;
+      lines += format_message(message_text(MSG_CHANNEL_OUTSIDE_BAND),
+                              {n, channels.GetCellValue(row, CHANNELS::CHANNEL_NUMBER), frequency_text(rx),
+                               frequency_text(tx)}) +
+               "\n";
+    }
+  }
+  if (more > 0) lines += format_message(message_text(MSG_MORE_CHANNELS_OUTSIDE_BAND), {more}) + "\n";
+  return lines;
+}
