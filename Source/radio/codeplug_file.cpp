@@ -235,12 +235,11 @@ int C_NETWORK_FILE::ReadUpTo(C_CODEPLUG* document, int newest_version) {
   return 0;
 }
 
-int C_PERSONALITY_FILE::Read(C_CODEPLUG* document) {
+int C_PERSONALITY_FILE::Read(C_CODEPLUG* document) { return ReadUpTo(document, edit_codeplug.header.Version()); }
+
+int C_PERSONALITY_FILE::ReadUpTo(C_CODEPLUG* document, int newest_version) {
   CODEPLUG_FILE_CONTENTS contents;
-  if (const int rc =
-          read_codeplug_file_contents(*file_, FILE_TYPE::PERSONALITY, edit_codeplug.header.Version(), contents)) {
-    return rc;
-  }
+  if (const int rc = read_codeplug_file_contents(*file_, FILE_TYPE::PERSONALITY, newest_version, contents)) return rc;
   const std::string version_text(contents.version_text, 6);
   if (contents.version >= 7 && contents.kind == 1) {
     document->DecodeConvPersonalityBody(contents.body.data(), contents.body.size(), version_text);
@@ -307,19 +306,54 @@ int load_network_list(C_CODEPLUG* document) {
   return 1;
 }
 
+namespace {
+
+// Whether a file just made reads back as File Open reads it: decoded into a copy of the document
+// it was made from, whatever codeplug version the data now hold. The decode changes nothing else:
+// the current codeplug version, the radio family and the decode flags are put back.
+bool reads_back(const std::vector<std::uint8_t>& bytes, int type, const C_CODEPLUG& document) {
+  const C_LOAD_STATE state = C_LOAD_STATE::Save();
+  const bool aborted = decode_aborted();
+  const std::string reason = decode_abort_reason();
+  const bool overflow = personality_overflow_set();
+  C_CODEPLUG copy;
+  copy = document;
+  C_FILE_STREAM stream(bytes);
+  start_decode();
+  int read = 1;
+  if (type == FILE_TYPE::NETWORK) read = C_NETWORK_FILE(&stream).ReadUpTo(&copy, NEWEST_VERSION);
+  if (type == FILE_TYPE::PERSONALITY) read = C_PERSONALITY_FILE(&stream).ReadUpTo(&copy, NEWEST_VERSION);
+  if (type == FILE_TYPE::COMPLETE) read = C_COMPLETE_FILE(&stream).Read(&copy);
+  const bool whole = read == 0 && !decode_aborted() && !personality_overflow_set();
+  start_decode();
+  if (aborted) set_decode_abort(reason);
+  if (overflow) set_personality_overflow();
+  state.Restore();
+  return whole;
+}
+
+}  // namespace
+
 int save_codeplug_file(FILE_SYSTEM& files, const std::string& path, int type, C_CODEPLUG* document,
                        const std::string& description) {
   return replace_file(files, path, [&](C_FILE_STREAM& stream) {
     C_CODEPLUG_FILE file(&stream);
+    int written = 0;
     switch (type) {
       case FILE_TYPE::NETWORK:
-        return file.WriteNetwork(document, description);
+        written = file.WriteNetwork(document, description);
+        break;
       case FILE_TYPE::PERSONALITY:
-        return file.WritePersonality(document, description);
+        written = file.WritePersonality(document, description);
+        break;
       case FILE_TYPE::COMPLETE:
-        return file.WriteComplete(document, description);
+        written = file.WriteComplete(document, description);
+        break;
       default:
         return fail(ERROR_CATEGORY::FILE, FILE_ERROR_WRITE);
     }
+    if (written != 0) return written;
+    // A file that would not open again never takes the place of the one there.
+    return reads_back(stream.Bytes(), type, *document) ? 0 : fail(ERROR_CATEGORY::FILE, FILE_ERROR_NOT_READ_BACK);
   });
 }

@@ -127,6 +127,8 @@ class C_PERSONALITY_FILE : public C_CODEPLUG_FILE {
  public:
   using C_CODEPLUG_FILE::C_CODEPLUG_FILE;
   int Read(C_CODEPLUG* document) override;
+  // The same, refusing only files newer than `newest_version`.
+  int ReadUpTo(C_CODEPLUG* document, int newest_version);
 };
 
 // Reads a complete file: 0 success (check decode_abort and personality_overflow afterwards);
@@ -157,7 +159,9 @@ int load_network_list(C_CODEPLUG* document);
 
 // Saves a part of the document (FILE_TYPE::NETWORK, PERSONALITY or COMPLETE) into a file of the
 // file system through a temporary file (replace_file), so that a save that fails leaves an
-// existing file unchanged. 0 success; else the failure code with the error status set.
+// existing file unchanged. The file made is read back first, as File Open reads it; one that does
+// not decode is never written ((1, 43): data whose model the file cannot hold). 0 success; else
+// the failure code with the error status set.
 int save_codeplug_file(FILE_SYSTEM& files, const std::string& path, int type, C_CODEPLUG* document,
                        const std::string& description);
 

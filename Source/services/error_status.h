@@ -30,3 +30,5 @@ constexpr int FILE = 1, MEMORY = 2, RADIO_LINK = 5, FILE_HEADER = 6, RADIO_DATA 
 
 // Error codes of file operations (category FILE).
 constexpr int FILE_ERROR_OPEN = 1, FILE_ERROR_READ = 3, FILE_ERROR_WRITE = 4, FILE_ERROR_SEEK = 7;
+// A codeplug file made for a save that would not decode again: nothing is written.
+constexpr int FILE_ERROR_NOT_READ_BACK = 43;

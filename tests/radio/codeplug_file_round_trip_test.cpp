@@ -412,6 +412,34 @@ TEST_F(FileRoundTripTest, AFailedSaveLeavesTheExistingFile) {
   EXPECT_EQ(names, (std::vector<std::string>{"fleet.net", "fleet.rad"}));
 }
 
+// A complete image whose header names a model the program cannot decode an image of (a model of no
+// family, which allows no personality) encodes, but the file would not open again: the save
+// refuses it, and the file there stays as it was, byte for byte. The current version, the radio
+// family and the decode flags are what they were.
+TEST_F(FileRoundTripTest, ASaveThatWouldNotOpenAgainLeavesTheExistingFile) {
+  const BYTES existing = {'k', 'e', 'e', 'p'};
+  write_file(Path("fleet.rad"), existing);
+  auto doc = Document(13, 1, 1);
+  for (int target : {13, 15}) {
+    SCOPED_TRACE(target);
+    ASSERT_EQ(Save("fleet.rad", FILE_TYPE::COMPLETE, *doc, target), 0);  // its own model reads back
+    doc->header.model_number.SetText("QRU0003N19");                     // no family
+    write_file(Path("fleet.rad"), existing);
+    const C_LOAD_STATE before = C_LOAD_STATE::Save();
+    error_status.Clear();
+    EXPECT_NE(Save("fleet.rad", FILE_TYPE::COMPLETE, *doc, target), 0);
+    EXPECT_EQ(error_status.category, ERROR_CATEGORY::FILE);
+    EXPECT_EQ(error_status.code, FILE_ERROR_NOT_READ_BACK);
+    EXPECT_EQ(read_file(Path("fleet.rad")), existing);
+    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(directory_.Path()), {}).size(), 1u);
+    EXPECT_EQ(radio_family, before.family);
+    EXPECT_EQ(edit_codeplug.header.Version(), before.version);
+    EXPECT_FALSE(decode_aborted());
+    EXPECT_FALSE(personality_overflow_set());
+    doc->header.model_number.SetText(model_of_family(4));
+  }
+}
+
 TEST_F(FileRoundTripTest, OptionBoardFileFillsTheOptionBoardRecord) {
   BYTES file(800, 0xAA);
   file.insert(file.end(), {3, 4});
