@@ -23,6 +23,7 @@
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
 #include "records/codeplug.h"
+#include "records/model_table.h"
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
@@ -229,6 +230,14 @@ bool C_RADIO_TRANSFER_WINDOW::RadioFitsData() {
   }
   busy_end();
   const std::string own = edit_codeplug.header.ModelNumber();
+  // Data laid out for the other memory layout than the radio's model would land beside the
+  // radio's own header, over it: such a radio is never written.
+  const MODEL_INFO& radio_model = model_info_find(model);
+  if (radio_model.key != 0 && image_layout(radio_model, level) != image_layout(model_info_find(own), level)) {
+    error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_OTHER_LAYOUT);
+    error_status.Show();
+    return false;
+  }
   if (own.substr(0, MODEL_COMPARED) != std::string(model).substr(0, MODEL_COMPARED) &&
       !message_box(MSG_CAPTION, MSG_ASK_MODEL_MISMATCH, 1, own, std::string(model))) {
     return false;

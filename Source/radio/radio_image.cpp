@@ -238,9 +238,10 @@ void reset_radio_items(C_CODEPLUG& document, int level) {
 
 }  // namespace
 
+int image_layout(const MODEL_INFO& model, int level) { return level < 12 ? 0 : (model.layout == 1 ? 1 : 0); }
+
 int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
-  const MODEL_INFO& model = model_info_find(document.header.ModelNumber());
-  const int layout = level < 12 ? 0 : (model.layout == 1 ? 1 : 0);
+  const int layout = image_layout(model_info_find(document.header.ModelNumber()), level);
   const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];
   set_image_radio_base(static_cast<int>(l.base + RADIO_HEADER_OFFSET));
 

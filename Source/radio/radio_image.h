@@ -30,9 +30,17 @@ constexpr int RADIO_HEADER_MODEL_LENGTH = 16;
 constexpr int RADIO_HEADER_TEXT_CAPABILITY_OFFSET = 32;
 
 // Error codes (category 9, radio data): an image whose length word is more than it can hold; an
-// image that cannot be laid out for the radio at the codeplug version asked for.
+// image that cannot be laid out for the radio at the codeplug version asked for; data of a model of
+// the other memory layout than the radio's.
 constexpr int RADIO_DATA_TOO_LONG = 20;
 constexpr int RADIO_DATA_VERSION_MISMATCH = 37;
+// Data of a model whose memory layout is not the radio model's.
+constexpr int RADIO_DATA_OTHER_LAYOUT = 44;
+
+struct MODEL_INFO;
+// The memory layout (0 or 1) an image for a model takes when written at a target codeplug level:
+// 0 below level 12, else the model's own.
+int image_layout(const MODEL_INFO& model, int level);
 
 // What ReadFromRadio copies into edit_codeplug.
 namespace RADIO_READ_MODE {

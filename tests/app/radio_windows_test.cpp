@@ -538,6 +538,27 @@ TEST_F(RadioWindows, AWriteIsRefusedForARadioOfAnotherModelOrAnUnfitVersion) {
   for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::WRITE_MEMORY);
 }
 
+// Data of a model whose memory layout is not the radio model's (no family, layout 0, in a radio of
+// family 4, layout 1) would land beside the radio's header, over it: every write refuses them once
+// it has read the radio's model (after the question whether to write, for a checked write), before
+// the model question, and the radio's memory stays as it was.
+TEST_F(RadioWindows, AWriteOfDataLaidOutForAnotherMemoryLayoutChangesNothingInTheRadio) {
+  ReadAll();
+  Messages();
+  edit_codeplug.header.model_number.SetText("QRU0003N19");
+  const BYTES memory = sim.Memory();
+  for (const int number : {W_RADIO_WRITE_UNCHECKED, W_RADIO_WRITE_ALL}) {
+    SCOPED_TRACE(number);
+    sim.ClearFrames();
+    f.Command(number);
+    std::vector<int> shown = {C_ERROR_STATUS::TextMessage(RADIO_DATA_OTHER_LAYOUT)};
+    if (number == W_RADIO_WRITE_ALL) shown.insert(shown.begin(), MSG_ASK_WRITE);
+    EXPECT_EQ(Messages(), shown);
+    for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::WRITE_MEMORY);
+    EXPECT_EQ(first_difference(sim.Memory(), memory), -1);
+  }
+}
+
 TEST_F(RadioWindows, AWriteTakesTheRadiosOwnVersionCodeOrAnotherOnlyAtLevelFifteen) {
   ReadAll();
   Messages();
