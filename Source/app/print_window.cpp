@@ -252,6 +252,9 @@ void C_PRINT_START_WINDOW::Accept() {
   if (request.toFile) {
     request.fileName = print_file_path(fileName->Text());
     if (!path_fits(request.fileName)) return;
+    // A file of that name (the codeplug file the data came from, say) is replaced only when the
+    // user says so, as Save asks; otherwise the window stays open for another name.
+    if (is_file(request.fileName) && !C_FILE_DIALOG::Ask(MSG_ASK_OVERWRITE)) return;
   }
   app_.print_to_file = request.toFile;
   app_.print_file_name = fileName->Text();

@@ -515,6 +515,49 @@ TEST_F(PrintTest, ThePrintWindowOffersWhereTheLastPrintWent) {
   EXPECT_EQ(window->fileName->Text(), "forms.txt");
 }
 
+// A print into a file whose name stands for a file already there (the codeplug file the data came
+// from, another file, a link to one) asks first, as Save does: Cancel keeps the file and the window
+// open for another name; OK replaces the file with the print. A new name asks nothing.
+TEST_F(PrintTest, APrintIntoAFileThereAsksBeforeReplacingIt) {
+  load_rich_image(f, 15, 1);
+  const std::string codeplug = "radio.rad";  // where the loaded data came from
+  const std::string kept = "codeplug bytes";
+  std::ofstream(f.dir.File(codeplug), std::ios::binary) << kept;
+  std::filesystem::create_symlink(f.dir.File(codeplug), f.dir.File("link.txt"));
+  const std::string ask = message_text(MSG_ASK_OVERWRITE);
+  const auto written = [&](const std::string& name) {
+    return format_message(message_text(MSG_PRINT_WRITTEN), {f.dir.File(name)});
+  };
+  const struct {
+    const char* typed;
+    bool answer;                     // to the question, when it is asked
+    std::vector<std::string> boxes;  // shown, in order
+    bool printed;                    // the file the name stands for holds the print afterwards
+  } cases[] = {
+      {"radio.rad", false, {ask}, false},
+      {"link.txt", false, {ask}, false},
+      {"radio.rad", true, {ask, written("radio.rad")}, true},
+      {"new.txt", false, {written("new.txt")}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.answer ? ", OK" : ", Cancel"));
+    C_PRINT_START_WINDOW* window = open_print_window(f);
+    ASSERT_NE(window, nullptr);
+    if (!(window->toFileBox->woStatus & WOS_SELECTED)) window->toFileBox->Event(UI_EVENT(L_SELECT));
+    window->fileName->SetText(c.typed);
+    f.display->answers = {c.answer};
+    f.Run({UI_EVENT(CMD_OK)});
+    EXPECT_EQ(f.Boxes(), c.boxes);
+    EXPECT_EQ(read_file(f.dir.File(c.typed)).rfind("Radio programming data\n", 0) == 0, c.printed);
+    if (!c.printed) {
+      EXPECT_EQ(read_file(f.dir.File(codeplug)), kept);
+      EXPECT_TRUE(ui_window_manager->Contains(window));
+      f.Run({UI_EVENT(CMD_CANCEL)});
+    }
+    EXPECT_EQ(ui_window_manager->First(), main_window);
+  }
+}
+
 TEST_F(PrintTest, APrintJobGetsEachFormAsItIsMadeAndIsTakenBackOnCancel) {
   load_rich_image(f, 15, 1);
   TEST_PRINTER printer(f.context);
