@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "family4_radio.h"
 #include "installed_program.h"
 #include "params/conventional_personalities_table.h"
 #include "platform/file_system.h"
@@ -28,17 +29,9 @@ using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
 // A complete file of version 15 of a family-4 radio: a trunked personality whose plan checks, then
 // a conventional one with two channels at 403.0125 and 403.0375 MHz.
 void save_radio_file(const std::string& path) {
-  radio_family = 4;
-  edit_codeplug.header.model_number.SetText(model_of_family(4));
-  edit_codeplug.header.SetVersion(15);
-  auto doc = mixed_document(1, 1, 15);
-  doc->header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
-  doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
-  doc->SelectPersonality(2);
+  auto doc = family4::conventional_document(2);
   CHANNELS& list = doc->conv_working_copy.conventional_personalities;
   for (int row = 0; row < 2; ++row) {
-    ASSERT_EQ(list.InsertRow(-1), 1);
-    list.SetCellValue(row + 1, row, CHANNELS::CHANNEL_NUMBER);
     list.SetCellValue(403012500 + row * 25000, row, CHANNELS::RX_COUNT);
     list.SetCellValue(403012500 + row * 25000, row, CHANNELS::TX_COUNT);
   }

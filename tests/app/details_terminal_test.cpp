@@ -78,17 +78,8 @@ CHANNELS& channels(C_CODEPLUG& doc) {
 // Data of version 15 of a family-4 radio: a trunked personality whose plan checks, then a
 // conventional one with two channels, counted from a band base of 403 MHz.
 std::unique_ptr<C_CODEPLUG> radio_data() {
-  radio_family = FAMILY;
-  edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
-  edit_codeplug.header.SetVersion(VERSION);
-  auto doc = mixed_document(1, 1, VERSION);
-  doc->header.band_base.SetValue(8060);  // in 50 kHz units
-  doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
-  CHANNELS& list = channels(*doc);
-  for (int row = 0; row < 2; ++row) {
-    EXPECT_EQ(list.InsertRow(-1), 1);
-    list.SetCellValue(row + 1, row, CHANNELS::CHANNEL_NUMBER);
-  }
+  auto doc = conventional_document(2);
+  CHANNELS& list = doc->conv_working_copy.conventional_personalities;
   list.SetCellValue(410000000, 0, CHANNELS::RX_COUNT);
   list.SetCellValue(410000000, 0, CHANNELS::TX_COUNT);
   list.SetCellText("NORTH", 0, CHANNELS::ALIAS);

@@ -15,6 +15,7 @@
 #include "kit/canvas.h"
 #include "kit/kit_fixture.h"
 #include "kit/table.h"
+#include "family4_radio.h"
 #include "main_window_fixture.h"
 #include "params/conventional_personalities_table.h"
 #include "services/command_numbers.h"
@@ -28,19 +29,9 @@ using COLUMN = C_CONVENTIONAL_PERSONALITIES_TABLE;
 // A complete image of version 15 of a family-4 radio loaded: a trunked personality whose plan
 // checks and a conventional one with `channels` channels (aliases "CH0", "CH1"...), selected.
 void load_conventional_image(MAIN_WINDOW_FIXTURE& f, int channels) {
-  radio_family = 4;
-  edit_codeplug.header.model_number.SetText(model_of_family(4));
-  edit_codeplug.header.SetVersion(15);
-  auto doc = mixed_document(1, 1, 15);
-  doc->header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
-  doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
-  doc->SelectPersonality(2);
+  auto doc = family4::conventional_document(channels);
   auto& list = doc->conv_working_copy.conventional_personalities;
-  for (int row = 0; row < channels; ++row) {
-    ASSERT_EQ(list.InsertRow(-1), 1);
-    list.SetCellValue(row + 1, row, COLUMN::CHANNEL_NUMBER);
-    list.SetCellText("CH" + std::to_string(row), row, COLUMN::ALIAS);
-  }
+  for (int row = 0; row < channels; ++row) list.SetCellText("CH" + std::to_string(row), row, COLUMN::ALIAS);
   doc->SelectPersonality(1);
   edit_codeplug = *doc;
   reference_codeplug = edit_codeplug;

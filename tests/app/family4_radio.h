@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "params/conventional_personalities_table.h"
 #include "records/codeplug.h"
 #include "records/radio_family.h"
+#include "services/field_numbers.h"
 #include "sim/radio_simulator.h"
 #include "support/codeplug_flags.h"
 #include "support/document_builder.h"
@@ -57,6 +60,26 @@ inline BYTES held_image(C_RADIO_SIMULATOR& sim) { return held_image(sim.Memory()
 
 inline bool holds(const BYTES& image, const BYTES& part) {
   return std::search(image.begin(), image.end(), part.begin(), part.end()) != image.end();
+}
+
+// Data of version 15 of a family-4 radio, edit_codeplug's header taking its model and version (the
+// encoder lays images out for them): a trunked personality whose plan checks, then a conventional
+// one, its working copy selected, with `channels` channels numbered from 1 and counted from a band
+// base of 403 MHz, for the caller to fill in.
+inline std::unique_ptr<C_CODEPLUG> conventional_document(int channels) {
+  radio_family = FAMILY;
+  edit_codeplug.header.model_number.SetText(model_of_family(FAMILY));
+  edit_codeplug.header.SetVersion(VERSION);
+  auto doc = mixed_document(1, 1, VERSION);
+  doc->header.band_base.SetValue(8060);  // in 50 kHz units
+  doc->mpt_working_copy.FindItem(FIELD::CHANNEL_FREQUENCY_PLAN)->SetCellValue(425000000, 0, 2);
+  doc->SelectPersonality(2);
+  auto& list = doc->conv_working_copy.conventional_personalities;
+  for (int row = 0; row < channels; ++row) {
+    EXPECT_EQ(list.InsertRow(-1), 1);
+    list.SetCellValue(row + 1, row, C_CONVENTIONAL_PERSONALITIES_TABLE::CHANNEL_NUMBER);
+  }
+  return doc;
 }
 
 // The screen line that holds a text ("" when none does).
