@@ -6,6 +6,7 @@
 // measured in the same run; the heap allocations of each operation; the memory a document holds).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "app/loaded_data.h"
@@ -440,6 +442,38 @@ void BM_DocumentMemory(benchmark::State& state) {
   reference_codeplug.Reset();
 }
 
+// The largest image a radio holds, decoded into edit_codeplug as a load decodes it.
+const MAXIMAL_IMAGE& load_largest_image() {
+  set_message_presenter(&silent);
+  const MAXIMAL_IMAGE& image = radio_sized_image();
+  clear_decode_abort();
+  clear_personality_overflow();
+  edit_codeplug.header.SetVersion(image.target);
+  edit_codeplug.DecodeImage(image.bytes.data(), image.bytes.size());
+  return image;
+}
+
+// A save of the largest image a radio holds as a complete codeplug file, as File Save makes it:
+// encoded, read back as File Open reads it, then put in the file's place through a temporary file
+// (written, synced, renamed).
+void BM_SaveLargestImage(benchmark::State& state) {
+  edit_codeplug.context.SetEncodeVersion(load_largest_image().target);
+  char directory[] = "/tmp/kpv-save-bench-XXXXXX";
+  if (!mkdtemp(directory)) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  const std::string path = std::string(directory) + "/largest.rad";
+  for (auto _ : state) {
+    if (save_codeplug_file(posix_file_system(), path, FILE_TYPE::COMPLETE, &edit_codeplug, "largest image") != 0) {
+      state.SkipWithError("the save failed");
+    }
+  }
+  std::remove(path.c_str());
+  rmdir(directory);
+  state.counters["personalities"] = edit_codeplug.PersonalityCount();
+}
+
 // Argument 0: the largest image a radio holds; 1: the largest the offsets reach.
 BENCHMARK(BM_Crc32Reference)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -449,18 +483,14 @@ BENCHMARK(BM_CopyWholeDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyNewDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepPersonality)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DocumentMemory)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK(BM_SaveLargestImage)->Unit(benchmark::kMillisecond);
 
 // With --write-largest FILE: writes the largest image a radio holds as a complete codeplug file
 // (for measuring the program with it loaded) instead of running the benchmarks. The image is
 // loaded and checked as the program loads a radio's, and saved as the program saves it: a file
 // that opens as a complete image, valid and ready to edit, at the image's own version.
 int write_largest(const char* path) {
-  set_message_presenter(&silent);
-  const MAXIMAL_IMAGE& image = radio_sized_image();
-  clear_decode_abort();
-  clear_personality_overflow();
-  edit_codeplug.header.SetVersion(image.target);
-  edit_codeplug.DecodeImage(image.bytes.data(), image.bytes.size());
+  const MAXIMAL_IMAGE& image = load_largest_image();
   if (decode_aborted()) {
     std::fprintf(stderr, "the largest image does not decode: %s\n", decode_abort_reason().c_str());
     return 1;
