@@ -219,8 +219,11 @@ TEST(FrequencyText, FieldsAndCellsReadATypedFrequencyAlike) {
   const ENTRY entries[] = {
       {"403.0125", {403012500, 0}, {403012500, 0}},
       {"403.01250049", {403012500, 0}, {403012500, 0}},  // decimals beyond the hertz
-      // Off the grid: onto the nearest frequency of the plan's 1.25 kHz, or of a channel spacing.
+      // Off the grid: onto the nearest frequency of the plan's 1.25 kHz, or of a channel spacing,
+      // which may be the frequency held (the data are then as they were).
       {"403.0126", {403012500, MSG_OFF_GRID}, {403010000, MSG_OFF_GRID}},
+      {"403.02499", {BEFORE, MSG_OFF_GRID}, {403020000, MSG_OFF_GRID}},
+      {"403.0276", {403027500, MSG_OFF_GRID}, {BEFORE, MSG_OFF_GRID}},
       {"1500", REFUSED, REFUSED},
       // 2^32 Hz above and below 403.0125 MHz.
       {"4697.979796", REFUSED, REFUSED},
@@ -240,6 +243,7 @@ TEST(FrequencyText, FieldsAndCellsReadATypedFrequencyAlike) {
     std::vector<int> messages;
     std::vector<std::string> ranges;  // the range each report names
     std::string shown;
+    bool modified;  // the place's window holds modified data
   };
   const auto enter = [](PLACE place, const char* typed) {
     FORM_KIT forms("en");
@@ -259,6 +263,7 @@ TEST(FrequencyText, FieldsAndCellsReadATypedFrequencyAlike) {
     outcome.messages = forms.Messages();
     outcome.stored = at.Stored();
     outcome.shown = at.widget->Text();
+    outcome.modified = at.form->modified != 0;
     return outcome;
   };
   for (const auto& pair : pairs) {
@@ -274,6 +279,8 @@ TEST(FrequencyText, FieldsAndCellsReadATypedFrequencyAlike) {
       EXPECT_EQ(cell_outcome.ranges, field_outcome.ranges);
       EXPECT_EQ(field_outcome.shown, frequency_text(taken.stored));
       EXPECT_EQ(cell_outcome.shown, field_outcome.shown);
+      EXPECT_EQ(field_outcome.modified, taken.stored != BEFORE);
+      EXPECT_EQ(cell_outcome.modified, taken.stored != BEFORE);
     }
   }
 }

@@ -17,10 +17,13 @@
 #include "forms/table_editor.h"
 #include "forms/table_widget.h"
 #include "kit/button.h"
+#include "kit/international.h"
 #include "kit/table.h"
 #include "params/param.h"
+#include "params/status.h"
 #include "params/table_param.h"
 #include "services/command_numbers.h"
+#include "services/config.h"
 #include "services/message_numbers.h"
 
 namespace {
@@ -354,6 +357,61 @@ TEST(TableEditor, ARefusedCellTakesTheFocusBackInItsOwnRow) {
     forms.kit.Run({key(L_NEXT)});
     EXPECT_EQ(table_item(c.table).GetCellValue(0, cell), c.stored);
     EXPECT_EQ(forms.Messages(), std::vector<int>{});
+  }
+}
+
+// A text cell that refuses its entry shows the text kept once it is left, as a refused number does,
+// whatever the refusal: Chinese for a radio that shows none, or more Chinese than the radio's text
+// takes; the entry the radio takes is stored and shown.
+TEST(TableEditor, ARefusedTextShowsTheTextKept) {
+  const std::string kept = "Busy";
+  const struct {
+    const char* what;
+    int minor, capability;  // the codeplug version 15.minor, and whether the radio shows Chinese
+    const char* typed;      // UTF-8
+    bool taken;
+    const char* (*report)(const std::string& language);
+  } cases[] = {
+      {"five Chinese characters", 2, 1, "忙请稍后拨", true, nullptr},
+      {"six Chinese characters, one too many", 2, 1, "忙请稍后再拨", false, too_many_chinese_text},
+      {"Chinese for a radio that shows none", 0, 0, "忙", false, bad_language_text},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FORM_KIT forms("en");
+    edit_codeplug.header.minor_version.SetValue(c.minor);
+    edit_codeplug.header.text_capability.SetValue(c.capability);
+    give_rows(FIELD::TEXT_RELATED_STATUS, 1);
+    if (HasFatalFailure()) return;
+    const int cell = static_cast<int>(find_field_by_number(FIELD::TEXT_INCOMMING).flags & FIELD_FLAG::COLUMN_MASK);
+    C_TABLE_PARAM& rows = table_item(FIELD::TEXT_RELATED_STATUS);
+    rows.SetCellText(kept, 0, cell);
+    reference_codeplug = edit_codeplug;
+    C_DATA_WINDOW* form = forms.Open(W_TEXT_RELATED_STATUS);
+    ASSERT_NE(form, nullptr);
+    UIW_TABLE* table = widget_of(FIELD::TEXT_RELATED_STATUS);
+    ASSERT_NE(table, nullptr);
+    UI_WINDOW_OBJECT* widget = table->RecordTemplate()->FindChild("WFI_TEXT_INCOMMING");
+    ASSERT_NE(widget, nullptr);
+    form->MakeCurrent(widget);
+    forms.kit.Run();
+    widget->SetText("");
+    forms.kit.Type(cp936(c.typed));
+    ASSERT_EQ(widget->Text(), cp936(c.typed));
+    forms.kit.Run({key(L_NEXT)});
+    const std::string shown = c.taken ? cp936(c.typed) : kept;
+    EXPECT_EQ(rows.GetCellText(0, cell), shown);
+    EXPECT_EQ(widget->Text(), shown);
+    const UI_REGION region = widget->ScreenRegion();
+    const std::string line = forms.kit.Line(region.top);
+    const std::string on_screen = ui_to_utf8(shown) + " ";
+    EXPECT_EQ(line.substr(region.left, on_screen.size()), on_screen) << line;
+    ASSERT_EQ(forms.boxes.shown.size(), c.report ? 1u : 0u);
+    if (c.report) {
+      EXPECT_EQ(forms.boxes.shown[0].text, c.report(configured_language()));
+    }
+    EXPECT_EQ(form->FocusObject() == widget, !c.taken);
+    EXPECT_EQ(form->modified, c.taken);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "kit/combo_box.h"
 #include "kit/spin_control.h"
+#include "kit/string_field.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -118,6 +119,34 @@ TEST(KitComboBox, TheListShowsBelowOrAboveAndTakesClicks) {
   const std::vector<UIW_WINDOW*> popups = low.wm().Popups(low.combo_box);
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0]->ScreenRegion().bottom, 20);
+}
+
+// An open list goes with its combo box, whether the box is deleted or its window: nothing of the
+// list stays on the screen, and the next keys reach the windows left, not the list.
+TEST(KitComboBox, AnOpenListGoesWithItsBox) {
+  for (const bool whole_window : {false, true}) {
+    SCOPED_TRACE(whole_window ? "the box's window deleted" : "the box deleted");
+    COMBO_KIT kit(2);
+    auto* behind = new UIW_WINDOW(0, 10, 40, 5);
+    UI_WINDOW_OBJECT* typed_into = behind->Add(new UIW_STRING(0, 0, 10, "", 20));
+    kit.wm().Add(behind);
+    kit.wm().Add(kit.window);
+    UI_WINDOW_OBJECT* after = kit.window->FindChild("WFI_AFTER");
+    kit.Run({key(L_SELECT)});
+    ASSERT_TRUE(kit.combo_box->IsOpen());
+    ASSERT_EQ(kit.Line(7), " | Two     |");
+    if (whole_window) {
+      delete kit.window;
+    } else {
+      delete kit.combo_box;
+      kit.window->MakeCurrent(after);
+    }
+    // The list has gone at once: it no longer takes the keys (nor shows the items of a box gone).
+    ASSERT_EQ(kit.wm().InputWindow(), whole_window ? behind : kit.window);
+    kit.Run({letter('x')});
+    for (int line = 0; line < 10; ++line) EXPECT_EQ(kit.Line(line).find("Two"), std::string::npos) << kit.Line(line);
+    EXPECT_EQ((whole_window ? typed_into : after)->Text(), "x");
+  }
 }
 
 TEST(KitComboBox, TheProgramRemovesItemsAndMakesThemCurrent) {
