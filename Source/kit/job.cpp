@@ -114,10 +114,8 @@ UI_JOB::~UI_JOB() {
 UI_JOB* UI_JOB::Running() { return running; }
 
 bool UI_JOB::TakeEvents() {
-  if (window_.Gone()) cancelled_ = true;
-  if (!ui_event_manager) return !cancelled_;
   UI_EVENT event;
-  while (ui_event_manager->Get(event, false) == 0) {
+  while (ui_event_manager && ui_event_manager->Get(event, false) == 0) {
     if (window_ && event.type == CMD_CANCEL && (!event.target || event.target == window_)) {
       cancelled_ = true;
     } else if (ui_draw_event(event.type)) {
@@ -128,6 +126,8 @@ bool UI_JOB::TakeEvents() {
       kept_.push_back(std::move(event));
     }
   }
+  // Asked last: the window may have gone with the work's step or with the input it took here.
+  if (window_.Gone()) cancelled_ = true;
   return !cancelled_;
 }
 

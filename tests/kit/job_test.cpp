@@ -160,6 +160,54 @@ TEST(KitJob, CancelForItsWindowEndsTheJobBetweenTwoSteps) {
   }
 }
 
+// A job whose window is deleted (by its own work, or by input the window takes) ends before its
+// next step, as a Cancel would end it; what waited still runs after it.
+TEST(KitJob, AJobWhoseWindowIsDeletedStopsBeforeItsNextStep) {
+  // A window that deletes itself when it hears a key.
+  struct CLOSED_BY_A_KEY : C_NOTING_WINDOW {
+    using C_NOTING_WINDOW::C_NOTING_WINDOW;
+    int Event(const UI_EVENT& event) override {
+      if (event.type != E_KEY) return C_NOTING_WINDOW::Event(event);
+      delete this;
+      return 0;
+    }
+  };
+  enum DELETED { BEFORE_THE_FIRST_STEP, BY_A_STEP, BY_A_KEY_IT_TAKES };
+  const struct {
+    const char* what;
+    DELETED deleted;
+    int steps;  // run before the job ends (of 3)
+  } cases[] = {
+      {"deleted before the job runs", BEFORE_THE_FIRST_STEP, 0},
+      {"deleted by the job's work", BY_A_STEP, 1},
+      {"deleted by a key it takes", BY_A_KEY_IT_TAKES, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JOB_SCREEN s;
+    auto* window = new CLOSED_BY_A_KEY(5, 2);
+    s.kit.wm().Add(window);
+    s.kit.Run();
+    s.kit.em().Put(UI_EVENT(30001));  // the program's, for after the job
+    int steps = 0;
+    bool done = true;
+    {
+      UI_JOB job(window);
+      if (c.deleted == BEFORE_THE_FIRST_STEP) delete window;
+      done = job.Run([&] {
+        if (++steps == 1 && c.deleted == BY_A_STEP) delete window;
+        if (steps == 1 && c.deleted == BY_A_KEY_IT_TAKES) s.kit.display->input.push_back(letter('x'));
+        return steps < 3;
+      });
+      EXPECT_TRUE(job.Cancelled());
+    }
+    EXPECT_FALSE(done);
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(s.kit.wm().First(), s.window);
+    EXPECT_EQ(s.Waiting(), std::vector<int>{30001});
+  }
+}
+
 TEST(KitJob, AWaitTakesTheEventsUntilTheCallAnswersACancelComesOrItsTimeIsUp) {
   JOB_SCREEN s;
   UI_JOB job(s.window);
