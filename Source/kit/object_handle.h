@@ -93,6 +93,9 @@ class UI_HANDLE {
     return *this;
   }
   T* Get() const { return static_cast<T*>(handle_.Get()); }
+  // The object as any object: what a holder compares while the object is being deleted, when it
+  // is no longer a T.
+  UI_WINDOW_OBJECT* Object() const { return handle_.Get(); }
   T* operator->() const { return Get(); }
   operator T*() const { return Get(); }  // NOLINT: stands for the pointer
   bool Gone() const { return handle_.Gone(); }

@@ -43,7 +43,8 @@ void UI_WINDOW_MANAGER::WindowGone(void* manager, UI_WINDOW_OBJECT* window) {
   auto* self = static_cast<UI_WINDOW_MANAGER*>(manager);
   std::erase_if(self->windows_, [](const UI_OBJECT_HANDLE& held) { return held.Get() == nullptr; });
   std::erase(self->popups_, window);
-  std::erase_if(self->modal_, [](const UI_HANDLE<UIW_WINDOW>& held) { return held.Get() == nullptr; });  // its run ends
+  // Its run ends. The window is no UIW_WINDOW any more: its handle there is found as an object.
+  std::erase_if(self->modal_, [window](const UI_HANDLE<UIW_WINDOW>& held) { return !held.Object() || held.Object() == window; });
   ui_redraw_all();
 }
 

@@ -232,6 +232,70 @@ TEST(KitOwnership, WaitingEventsThatNameAnObjectGoWithIt) {
   EXPECT_EQ(waiting, std::vector<int>{30003});
 }
 
+// A window deleted while it shows leaves the screen at once, also while it runs modally: the screen
+// is the one the windows left would have drawn had it never been there.
+TEST(KitOwnership, AWindowDeletedWhileShownLeavesTheScreen) {
+  enum PLACE { IN_FRONT, RUNNING_MODALLY };
+  const struct {
+    const char* name;
+    PLACE place;
+  } cases[] = {
+      {"a window in front of the main window", IN_FRONT},
+      {"a window running modally, deleted by an event it takes", RUNNING_MODALLY},
+  };
+  // The main window with a button in its top left corner, which the doomed window lies over.
+  const auto screen = [](HEADLESS_KIT& kit) {
+    auto* main = new UIW_WINDOW(0, 0, 60, 20);
+    main->Add(placed(new UIW_BUTTON("Behind", 0), 2, 2, 12, 2));
+    kit.wm().Add(main);
+    kit.wm().screenID = main;
+    return main;
+  };
+  const auto lines = [](HEADLESS_KIT& kit) {
+    kit.Run();
+    std::vector<std::string> all;
+    for (int line = 0; line < kit.display->Lines(); ++line) all.push_back(kit.Line(line));
+    return all;
+  };
+  const auto shown = [](HEADLESS_KIT& kit) {
+    for (int line = 0; line < kit.display->Lines(); ++line) {
+      if (kit.Line(line).find("Doomed") != std::string::npos) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> without;
+  {
+    HEADLESS_KIT kit;
+    screen(kit);
+    without = lines(kit);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HEADLESS_KIT kit;
+    screen(kit);
+    auto* doomed = new HOOKED_WINDOW(1, 1, 30, 8);
+    doomed->Add(placed(new UIW_BUTTON("Doomed", 0), 1, 1, 10, 1));
+    if (c.place == RUNNING_MODALLY) {
+      doomed->when = 30900;
+      doomed->act = [&](UI_WINDOW_OBJECT* self) {
+        EXPECT_TRUE(shown(kit));
+        delete self;
+        return 0;
+      };
+      UI_EVENT go(30900);
+      go.target = doomed;
+      kit.display->input.push_back(go);
+      kit.wm().Execute(doomed);
+    } else {
+      kit.wm().Add(doomed);
+      kit.Run();
+      ASSERT_TRUE(shown(kit));
+      delete doomed;
+    }
+    EXPECT_EQ(lines(kit), without);
+  }
+}
+
 // The sanitizer of the test build keeps freed blocks aside for a while, so that a stale pointer
 // meets poisoned memory. With that quarantine off (the global one and each thread's), a block
 // freed is handed out again at once, as in a Release build, and a stale pointer meets the new
