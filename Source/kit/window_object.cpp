@@ -8,10 +8,12 @@
 
 UI_WINDOW_OBJECT::~UI_WINDOW_OBJECT() {
   while (watchers_) watchers_->Cleared(this);
-  // An object deleted while it is still a child leaves its parent's list.
+  // An object deleted while it is still a child leaves its parent's list, and the parent is drawn
+  // again without it.
   if (parent_) {
     if (parent_->current_ == this) parent_->current_ = nullptr;
     parent_->Unlink(this);
+    parent_->Redisplay();
     parent_ = nullptr;
   }
   UI_WINDOW_OBJECT* child = first_;

@@ -232,15 +232,17 @@ TEST(KitOwnership, WaitingEventsThatNameAnObjectGoWithIt) {
   EXPECT_EQ(waiting, std::vector<int>{30003});
 }
 
-// A window deleted while it shows leaves the screen at once, also while it runs modally: the screen
-// is the one the windows left would have drawn had it never been there.
+// A window deleted while it shows leaves the screen at once, wherever it stood: the screen is the
+// one the windows left would have drawn had it never been there.
 TEST(KitOwnership, AWindowDeletedWhileShownLeavesTheScreen) {
-  enum PLACE { IN_FRONT, RUNNING_MODALLY };
+  enum PLACE { IN_FRONT, CHILD, FLOATING_CHILD, RUNNING_MODALLY };
   const struct {
     const char* name;
     PLACE place;
   } cases[] = {
       {"a window in front of the main window", IN_FRONT},
+      {"a child window of the main window", CHILD},
+      {"a floating child window", FLOATING_CHILD},
       {"a window running modally, deleted by an event it takes", RUNNING_MODALLY},
   };
   // The main window with a button in its top left corner, which the doomed window lies over.
@@ -272,7 +274,7 @@ TEST(KitOwnership, AWindowDeletedWhileShownLeavesTheScreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HEADLESS_KIT kit;
-    screen(kit);
+    UIW_WINDOW* main = screen(kit);
     auto* doomed = new HOOKED_WINDOW(1, 1, 30, 8);
     doomed->Add(placed(new UIW_BUTTON("Doomed", 0), 1, 1, 10, 1));
     if (c.place == RUNNING_MODALLY) {
@@ -287,7 +289,12 @@ TEST(KitOwnership, AWindowDeletedWhileShownLeavesTheScreen) {
       kit.display->input.push_back(go);
       kit.wm().Execute(doomed);
     } else {
-      kit.wm().Add(doomed);
+      doomed->floating = c.place == FLOATING_CHILD;
+      if (c.place == IN_FRONT) {
+        kit.wm().Add(doomed);
+      } else {
+        main->Add(doomed);
+      }
       kit.Run();
       ASSERT_TRUE(shown(kit));
       delete doomed;
