@@ -3,9 +3,10 @@
 # sanitized build costs more than most of its tests, so a process per test would spend the run
 # starting programs. The suites still run side by side.
 # A suite named in SUITE_LABELS ("suite=label", separated by commas) takes that label in place of
-# LABEL.
-#   cmake -DTEST_EXECUTABLE=... -DTEST_FILE=... -DLABEL=... [-DSUITE_LABELS=...] -DWORKING_DIRECTORY=... -DTIMEOUT=...
-#         -P gtest_suites.cmake
+# LABEL. One test more, "<program>_in_one_process" (label "order"), runs the tests that
+# WHOLE_RUN_FILTER lets through in one process, in the order that WHOLE_RUN_SEED shuffles them.
+#   cmake -DTEST_EXECUTABLE=... -DTEST_FILE=... -DLABEL=... [-DSUITE_LABELS=...] -DWHOLE_RUN_FILTER=...
+#         -DWHOLE_RUN_SEED=... -DWORKING_DIRECTORY=... -DTIMEOUT=... -P gtest_suites.cmake
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKING_DIRECTORY}"
   OUTPUT_VARIABLE listing
@@ -35,4 +36,9 @@ foreach(line IN LISTS lines)
       "set_tests_properties([==[${suite}]==] PROPERTIES LABELS \"${label}\" WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
   endif()
 endforeach()
+get_filename_component(program "${TEST_EXECUTABLE}" NAME_WE)
+string(APPEND script
+  "add_test([==[${program}_in_one_process]==] \"${TEST_EXECUTABLE}\" [==[--gtest_filter=${WHOLE_RUN_FILTER}]==] "
+  "--gtest_shuffle --gtest_random_seed=${WHOLE_RUN_SEED})\n"
+  "set_tests_properties([==[${program}_in_one_process]==] PROPERTIES LABELS order WORKING_DIRECTORY \"${WORKING_DIRECTORY}\")\n")
 file(WRITE "${TEST_FILE}" "${script}")

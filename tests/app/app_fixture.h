@@ -8,6 +8,7 @@
 #include "app/app_context.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app_state_guard.h"
 #include "kit/application.h"
 #include "kit/data_file.h"
 #include "kit/display.h"
@@ -26,11 +27,10 @@ struct APP_FIXTURE {
   }
   ~APP_FIXTURE() {
     application.reset();  // the windows, the main window among them, go with it
-    ui_set_default_storage(nullptr);
-    set_data_search_path({});
   }
   void Remove(const std::string& name) { std::filesystem::remove(dir.File(name)); }
 
+  C_APP_STATE_GUARD state;  // made first and put back last, once the windows are gone
   C_APP_CONTEXT context;  // made before the application, whose windows it outlives
   C_TEST_DIRECTORY dir;
   UI_HEADLESS_DISPLAY* display = nullptr;

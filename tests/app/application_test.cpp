@@ -126,7 +126,6 @@ TEST(ApplicationMain, AStartKeepsTheConfiguredDataDirectory) {
   CONFIG_NOTICES notices;
   C_CONFIG(fixture.dir.path, notices).GetDataPath(stored);
   EXPECT_EQ(stored, data);
-  data_directory.clear();
 }
 
 // A data directory that is gone gives way to the home directory only when the configuration holds
@@ -169,7 +168,6 @@ TEST(ApplicationMain, ADataDirectoryThatIsGoneGivesWayToADirectoryNamedWholeAndT
   C_CONFIG(fixture.dir.path, notices).GetDataPath(stored);
   EXPECT_EQ(stored, fixture.dir.path);
   EXPECT_TRUE(notices.gone_data_path.empty());  // told once: the next start finds it there
-  data_directory.clear();
 }
 
 TEST(ApplicationMain, InputEndingEndsTheProgram) {

@@ -85,10 +85,6 @@ class FileDialogs : public ::testing::Test {
     last_file_name.clear();
     boxes.table.texts[MSG_NO_SUCH_DIRECTORY] = "M330 %s";
   }
-  void TearDown() override {
-    data_directory.clear();
-    last_file_name.clear();
-  }
 
   std::string File(const std::string& name) const { return tree.String() + "/" + name; }
   // The places of the temporary tree, with the home directory given.

@@ -22,6 +22,7 @@
 #include "app/model_views.h"
 #include "app/window_factory.h"
 #include "app/window_table.h"
+#include "app_state_guard.h"
 #include "forms/field_dictionary.h"
 #include "forms/form_host.h"
 #include "forms/window.h"
@@ -41,7 +42,6 @@
 #include "services/command_numbers.h"
 #include "services/field_numbers.h"
 #include "services/window_numbers.h"
-#include "support/codeplug_state.h"
 #include "support/document_builder.h"
 #include "support/language_files.h"
 
@@ -97,16 +97,14 @@ struct MAIN_WINDOW_FIXTURE {
     set_data_search_path({dir.path});
     previous_presenter = set_message_presenter(&presenter);
     previous_observer = set_model_observer(&views);
-    saved_model_class_flags = model_class_flags;
     programForms = forms == FORMS::PROGRAM;
-    if (ui_user_table().count("callback")) saved_callback = ui_user_table()["callback"];
     if (programForms) {
       install_forms();
     } else {
       context.form_maker = C_TEST_FORM::Make;
     }
     // The forms' objects name the field dispatcher; a form of the test needs none.
-    if (!programForms && !saved_callback) {
+    if (!programForms && !state.Callback()) {
       ui_user_table()["callback"] = [](UI_WINDOW_OBJECT*, UI_EVENT&, int ccode) { return ccode; };
     }
     edit_codeplug.Reset();
@@ -118,19 +116,6 @@ struct MAIN_WINDOW_FIXTURE {
     application.reset();
     set_message_presenter(previous_presenter);
     set_model_observer(previous_observer);
-    model_class_flags = saved_model_class_flags;
-    // The field dispatcher as it was before the test.
-    if (saved_callback) {
-      ui_user_table()["callback"] = saved_callback;
-    } else {
-      ui_user_table().erase("callback");
-    }
-    ui_set_default_storage(nullptr);
-    set_data_search_path({});
-    edit_codeplug.Reset();
-    reference_codeplug = edit_codeplug;
-    if (error_list) error_list->Clear();
-    for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) window_table_row(i).open = nullptr;
   }
 
   // Puts the events on the queue and handles every event until the queue and the input are empty.
@@ -168,7 +153,7 @@ struct MAIN_WINDOW_FIXTURE {
     return all;
   }
 
-  C_CODEPLUG_STATE_GUARD state;
+  C_APP_STATE_GUARD state;  // made first and put back last, once the windows are gone
   C_APP_CONTEXT context;  // a fresh one for every fixture; it outlives the windows given it
   C_TEST_DIRECTORY dir;
   UI_HEADLESS_DISPLAY* display = nullptr;
@@ -177,10 +162,8 @@ struct MAIN_WINDOW_FIXTURE {
   MESSAGE_PRESENTER* previous_presenter = nullptr;
   C_MODEL_VIEWS views;
   C_MODEL_OBSERVER* previous_observer = nullptr;
-  unsigned saved_model_class_flags = 0;
   bool programForms = false;
   bool started = false;
-  UI_USER_FUNCTION saved_callback = nullptr;
 };
 
 // A text of the window file's encoding from UTF-8.

@@ -892,7 +892,6 @@ TEST(ConfigurationWindow, ADataDirectoryThatGoesWhileTheProgramRunsIsToldOnce) {
     EXPECT_EQ(times_told(), 0);
     EXPECT_EQ(data_directory, home);
     EXPECT_EQ(configured_data_path(), home);
-    data_directory.clear();
   }
 }
 

@@ -157,14 +157,9 @@ void choose_section(C_PRINT_START_WINDOW& window, int section) {
 }
 
 struct PrintTest : ::testing::Test {
-  void SetUp() override {
-    saved_directory = data_directory;
-    data_directory = f.dir.path;
-  }
-  void TearDown() override { data_directory = saved_directory; }
+  void SetUp() override { data_directory = f.dir.path; }
 
   MAIN_WINDOW_FIXTURE f{"en", 100, 40, FORMS::PROGRAM};
-  std::string saved_directory;
 };
 
 }  // namespace

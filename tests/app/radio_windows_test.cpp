@@ -86,7 +86,6 @@ class RadioWindows : public ::testing::Test {
     sim.Stop();
     radio_protocol = saved_protocol;
     ::unsetenv("KPV_COM1");
-    complete_read_from_radio = 0;
   }
 
   // The numbers of the message boxes shown since the last call, in order.
@@ -497,7 +496,6 @@ TEST_F(RadioWindows, ABoxThatOnlyStatesAFactHasOKAlone) {
     EXPECT_FALSE(std::filesystem::exists(f.dir.File("invalid.per")));
     if (dialog()) f.Run({UI_EVENT(CMD_CANCEL)});
   }
-  data_directory.clear();
 }
 
 // Whether a transfer window for the number opens (every check before the transfer passed).

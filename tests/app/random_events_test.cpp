@@ -441,30 +441,13 @@ class C_RANDOM_DISPLAY : public UI_HEADLESS_DISPLAY {
   std::deque<STEP> pending_;  // the rest of a click or a drag
 };
 
-// The program's process-wide settings that a run changes, put back after it.
+// The program's process-wide settings that a run changes, put back after it, and the ports it set
+// unset.
 struct PROGRAM_SETTINGS_GUARD {
-  PROGRAM_SETTINGS_GUARD() {
-    if (ui_user_table().count("callback")) callback = ui_user_table()["callback"];
-  }
   ~PROGRAM_SETTINGS_GUARD() {
-    if (callback) {
-      ui_user_table()["callback"] = callback;
-    } else {
-      ui_user_table().erase("callback");
-    }
-    model_class_flags = modelClassFlags;
-    data_directory = dataDirectory;
-    last_file_name = lastFileName;
-    set_data_search_path({});
-    edit_codeplug.Reset();
-    reference_codeplug = edit_codeplug;
-    for (int i = 0; i < WINDOW_TABLE_ROWS; ++i) window_table_row(i).open = nullptr;
     for (const char* port : {"KPV_COM1", "KPV_COM2", "KPV_COM3", "KPV_COM4"}) ::unsetenv(port);
   }
-  C_CODEPLUG_STATE_GUARD state;
-  UI_USER_FUNCTION callback = nullptr;
-  unsigned modelClassFlags = model_class_flags;
-  std::string dataDirectory = data_directory, lastFileName = last_file_name;
+  C_APP_STATE_GUARD state;
 };
 
 // Files to open: a complete image, a network and a personality.

@@ -18,6 +18,7 @@ C_CODEPLUG_STATE_GUARD::C_CODEPLUG_STATE_GUARD()
       last_report_answer_(last_report_answer),
       alias_skips_{{edit_codeplug.context.own_group_alias_skip, edit_codeplug.context.agl_alias_skip},
                    {reference_codeplug.context.own_group_alias_skip, reference_codeplug.context.agl_alias_skip}},
+      encode_versions_{edit_codeplug.context.EncodeVersion(), reference_codeplug.context.EncodeVersion()},
       program_directory_(program_directory) {
   if (error_list) error_entries_ = error_list->Entries();
   clear_codeplug_flags();
@@ -41,6 +42,8 @@ C_CODEPLUG_STATE_GUARD::~C_CODEPLUG_STATE_GUARD() {
   edit_codeplug.context.agl_alias_skip = alias_skips_[0][1];
   reference_codeplug.context.own_group_alias_skip = alias_skips_[1][0];
   reference_codeplug.context.agl_alias_skip = alias_skips_[1][1];
+  edit_codeplug.context.SetEncodeVersion(encode_versions_[0]);
+  reference_codeplug.context.SetEncodeVersion(encode_versions_[1]);
   if (error_list) {
     for (const C_ERROR_ENTRY& e : error_entries_) error_list->Add(e.Field(), 1, e.Row(), e.Column());
   }

@@ -34,6 +34,7 @@ class C_CODEPLUG_STATE_GUARD {
   int more_entries_follow_;
   short last_report_answer_;
   int alias_skips_[2][2];  // own group and announcement group flags of both documents
+  int encode_versions_[2];  // the version both documents are encoded at (a save sets it)
   std::string program_directory_;
   std::vector<C_ERROR_ENTRY> error_entries_;
 };
