@@ -130,22 +130,24 @@ void C_CONFIG_WINDOW::Fill() {
 }
 
 void C_CONFIG_WINDOW::Accept() {
+  // The field takes a path longer than the record holds, so that it is told here, never cut.
   std::string path = dataPath->Text();
   if (path.size() > 1 && path.back() == '/') path.pop_back();
+  // Stored whole, so that the next start, from wherever, finds the same directory.
+  std::error_code ec;
+  const std::string start = std::filesystem::current_path(ec).string();
+  const std::string whole = ec ? path : absolute_path(path, start);
+  // A path the record cannot hold whole would be used for this run and lost at the next start.
+  if (!C_CONFIG::HoldsPath(whole)) {
+    message_box_format(MSG_DATA_PATH_TOO_LONG, 0, static_cast<long>(whole.size()),
+                       static_cast<long>(C_CONFIG::PATH_SIZE - 1));
+    return;
+  }
   if (!directory_exists(path)) {
     message_box_format(MSG_NO_DATA_DIRECTORY, 0);
     return;
   }
-  // Stored whole, so that the next start, from wherever, finds the same directory.
-  std::error_code ec;
-  const std::string start = std::filesystem::current_path(ec).string();
-  if (!ec) path = absolute_path(path, start);
-  // A path the record cannot hold whole would be used for this run and lost at the next start.
-  if (!C_CONFIG::HoldsPath(path)) {
-    message_box_format(MSG_DATA_PATH_TOO_LONG, 0, static_cast<long>(path.size()),
-                       static_cast<long>(C_CONFIG::PATH_SIZE - 1));
-    return;
-  }
+  path = whole;
   post(S_CLOSE, {}, this);
   const int port = std::atoi(current_suffix(comPort, PORT_ITEM).c_str()) - 1;
   const std::string code = lower(current_suffix(language, ITEM_PREFIX));

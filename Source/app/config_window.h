@@ -2,8 +2,9 @@
 // The configuration window "W_CONFIGURE": the port of the radio (each shown with the device it
 // stands for), the language of the program (only the languages whose three files are present)
 // and the data directory. OK stores them in the configuration record, and refuses a data directory
-// that does not exist or whose path the record cannot hold whole; a new language is handed to the
-// main window, which switches the whole program to it.
+// whose path the record cannot hold whole (the field takes a longer one, never cutting what is
+// typed) or that does not exist; a new language is handed to the main window, which switches the
+// whole program to it.
 
 #include <string>
 #include <utility>

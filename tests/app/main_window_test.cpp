@@ -805,10 +805,9 @@ TEST(ConfigurationWindow, TheDataDirectoryIsStoredWholeAndHoldsThroughALanguageS
   EXPECT_EQ(configured_data_path(), data);
 }
 
-// The field takes 260 bytes, but a path typed relative to the directory the program was started
-// from is stored whole, and may be longer than kpv.cfg holds (260 bytes): it would serve this run
-// and be lost at the next start. OK refuses it, saying how long it is, and changes nothing; the
-// longest path the file holds is taken.
+// A path typed relative to the directory the program was started from is stored whole, and may be
+// longer than kpv.cfg holds (260 bytes): it would serve this run and be lost at the next start. OK
+// refuses it, saying how long it is, and changes nothing; the longest path the file holds is taken.
 TEST(ConfigurationWindow, ADataPathLongerThanTheConfigurationHoldsIsRefused) {
   MAIN_WINDOW_FIXTURE f;
   const std::string kept = configured_data_path();
@@ -850,6 +849,73 @@ TEST(ConfigurationWindow, ADataPathLongerThanTheConfigurationHoldsIsRefused) {
     EXPECT_EQ(configured_data_path(), kept);
     EXPECT_EQ(data_directory, before);
     EXPECT_EQ(configured_port(), 0);
+    f.Command(CMD_CANCEL);
+  }
+}
+
+// A data path typed key by key is taken whole or refused, never cut: the field takes more than the
+// 260 bytes kpv.cfg holds, and OK refuses a longer path saying how long it is, where its first 260
+// bytes would name no directory or another one (the parent, when the path goes on past a slash
+// there; the name without its last character, when a Chinese character stands across the limit).
+// The length is told first, also of a path longer than the system takes, which no directory has.
+TEST(ConfigurationWindow, ATypedDataPathIsStoredWholeOrRefusedNeverCut) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  MAIN_WINDOW_FIXTURE f;
+  {
+    CONFIG_NOTICES notices;
+    C_CONFIG(program_directory, notices).SetLanguage("en");  // OK switches no language
+  }
+  const struct {
+    const char* what;
+    std::size_t length;  // of the directory's path
+    std::string tail;    // the end of that path; what comes before it names a directory too
+    const char* after;   // typed after the path
+    bool made = true;    // the directories are there
+  } cases[] = {
+      {"259 bytes", 259, "", ""},
+      {"260 bytes", 260, "", ""},
+      {"261 bytes", 261, "", ""},
+      {"264 bytes, going on past a slash at byte 260", 264, "/dddd", "/"},
+      {"a Chinese character ending at byte 260", 260, "数", ""},
+      {"a Chinese character across byte 260", 261, "数", ""},
+      {"4,100 bytes", 4100, "", "", false},
+  };
+  int tree = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A tree for each case, so that what a cut path names is the case's own; two levels, since one
+    // name takes at most 255 bytes.
+    const std::string outer = f.dir.File(std::to_string(++tree) + std::string(100, 'o'));
+    const std::string data = outer + "/" + std::string(c.length - outer.size() - 1 - c.tail.size(), 'd') + c.tail;
+    ASSERT_EQ(data.size(), c.length);
+    if (c.made) {
+      std::filesystem::create_directories(data);
+      std::filesystem::create_directories(data.substr(0, data.size() - c.tail.size()));
+    }
+    const std::string stored_before = configured_data_path(), directory_before = data_directory;
+    C_CONFIG_WINDOW* window = open_configuration(f);
+    ASSERT_NE(window, nullptr);
+    f.Boxes();
+    window->dataPath->SetText("");
+    window->MakeCurrent(window->dataPath);
+    f.Run();
+    for (const UI_EVENT& event : typed_utf8(data + c.after)) ui_event_manager->Put(event);
+    f.Run();
+    EXPECT_EQ(window->dataPath->Text(), data + c.after);
+    f.Command(CMD_OK);
+    if (C_CONFIG::HoldsPath(data)) {
+      EXPECT_EQ(f.Boxes(), std::vector<std::string>{});
+      EXPECT_FALSE(ui_window_manager->Contains(window));
+      EXPECT_EQ(configured_data_path(), data);
+      EXPECT_EQ(data_directory, data);
+      continue;
+    }
+    EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_DATA_PATH_TOO_LONG),
+                                                                 {static_cast<long>(c.length), 260L})});
+    EXPECT_TRUE(ui_window_manager->Contains(window));
+    EXPECT_EQ(configured_data_path(), stored_before);
+    EXPECT_EQ(data_directory, directory_before);
     f.Command(CMD_CANCEL);
   }
 }
