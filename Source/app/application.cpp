@@ -30,15 +30,17 @@
 std::string data_directory;
 
 void data_directory_gone(const std::string& gone, const std::string& instead) {
-  message_box_format(MSG_DATA_DIRECTORY_GONE, 0, MSG_ARG::SystemText(gone), MSG_ARG::SystemText(instead));
+  // A directory still there has become one the user may not read.
+  const int message = is_directory(gone) ? MSG_DATA_DIRECTORY_UNREADABLE : MSG_DATA_DIRECTORY_GONE;
+  message_box_format(message, 0, MSG_ARG::SystemText(gone), MSG_ARG::SystemText(instead));
   data_directory = instead;  // last: `gone` may be data_directory itself
 }
 
 void tell_config_notices(CONFIG_NOTICES& notices) {
   if (notices.TakeNotStored()) message_box_format(MSG_CONFIG_NOT_STORED, 0);
   const std::string gone = std::exchange(notices.gone_data_path, {});
-  // Told only while it is the run's data directory and still gone: once told, the run has left it.
-  if (!gone.empty() && gone == data_directory && !is_directory(gone)) {
+  // Told only while it is the run's data directory and still lost: once told, the run has left it.
+  if (!gone.empty() && gone == data_directory && !directory_readable(gone)) {
     data_directory_gone(gone, notices.data_path_instead);
   }
 }
@@ -124,7 +126,7 @@ int application_main(UI_APPLICATION& application, C_APP_CONTEXT& context) {
     context.config_notices.repaired = false;
     message_box_format(MSG_CONFIG_REPAIRED, 0);
   }
-  // The data directory was gone, and the file dialogs start in another.
+  // The data directory was gone or could not be read, and the file dialogs start in another.
   if (!context.config_notices.gone_data_path.empty()) {
     data_directory_gone(std::exchange(context.config_notices.gone_data_path, {}), data_path);
   }

@@ -13,13 +13,14 @@ struct CONFIG_NOTICES;
 // data path for the next start).
 extern std::string data_directory;
 
-// The data directory `gone` is no longer there: the file dialogs start in `instead` from now on,
-// and the user is told which directories these are (message 376).
+// The data directory `gone` is no longer there, or the user may not read it: the file dialogs start
+// in `instead` from now on, and the user is told which directories these are and which befell the
+// first (message 376, or 387 for a directory still there).
 void data_directory_gone(const std::string& gone, const std::string& instead);
 
 // Tells the user once what the configuration records made in the run have noted since: a setting
-// that could not be stored, and the run's data directory found gone. A directory found gone that
-// the run has left already (it was told gone, or another was chosen) is not told again.
+// that could not be stored, and the run's data directory found gone or unreadable. A directory so
+// found that the run has left already (it was told, or another was chosen) is not told again.
 void tell_config_notices(CONFIG_NOTICES& notices);
 
 // 0 after a normal end, -1 when the start failed. The context is handed to the main window and

@@ -167,8 +167,9 @@ C_FILE_DIALOG::C_FILE_DIALOG(int number, bool option_board, C_APP_CONTEXT& app)
         break;
       }
     }
-    // A data directory that has gone since it was chosen (removed, or on a medium taken out).
-    if (!data_directory.empty() && !is_directory(wanted)) data_directory_gone(data_directory, directory_);
+    // A data directory that has gone since it was chosen (removed, or on a medium taken out), or
+    // that the user may no longer read.
+    if (!data_directory.empty()) data_directory_gone(data_directory, directory_);
     data_directory = directory_;
     last_file_name.clear();
   }

@@ -1,6 +1,7 @@
 #include "platform/directory.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,8 +59,9 @@ bool list_directory(const std::string& path, std::vector<DIRECTORY_ENTRY>& entri
 bool directory_readable(const std::string& path) {
   DIR* dir = path.empty() ? nullptr : ::opendir(path.c_str());
   if (!dir) return false;
+  const bool searchable = ::faccessat(::dirfd(dir), ".", X_OK, AT_EACCESS) == 0;
   ::closedir(dir);
-  return true;
+  return searchable;
 }
 
 bool match_pattern(const std::string& pattern, const std::string& name, bool exact_case) {

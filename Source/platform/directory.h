@@ -20,7 +20,8 @@ struct DIRECTORY_ENTRY {
 // The entries of a directory other than "." and "..", sorted by name; false (and no entries) when
 // the directory cannot be read.
 bool list_directory(const std::string& path, std::vector<DIRECTORY_ENTRY>& entries);
-// True when the directory can be listed, found without listing it.
+// True when the directory can be listed and the user may search it (open what it holds), found
+// without listing it: a directory without read or search permission is not.
 bool directory_readable(const std::string& path);
 
 // True when the name matches the pattern: '*' any run of characters, '?' one byte, every other

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/directory.h"
 #include "platform/file_system.h"
 #include "services/error_status.h"
 
@@ -20,14 +21,14 @@ std::string config_path(const std::string& directory) {
   return (std::filesystem::path(directory.empty() ? "." : directory) / C_CONFIG::FILE_NAME).string();
 }
 
-// The directory that takes the place of a data directory that is gone: $HOME while it names a
-// directory, else the program's directory, else the root; each only when the record holds it
-// whole, since a path cut short names another directory (an ancestor, or another user's).
+// The directory that takes the place of a data directory that is gone or cannot be read: $HOME
+// while it names a directory the user can read, else the program's directory, else the root; each
+// only when the record holds it whole, since a path cut short names another directory (an
+// ancestor, or another user's).
 std::string data_path_fallback(const std::string& program) {
   const char* home = std::getenv("HOME");
-  std::error_code ec;
   for (const std::string& path : {std::string(home ? home : ""), program}) {
-    if (!path.empty() && C_CONFIG::HoldsPath(path) && std::filesystem::is_directory(path, ec)) return path;
+    if (!path.empty() && C_CONFIG::HoldsPath(path) && directory_readable(path)) return path;
   }
   return "/";
 }
@@ -116,12 +117,12 @@ void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
     PutPath(directory);
     repaired = true;
   }
-  // A data directory that has gone since (removed, or on a medium taken out) is no damage: another
-  // takes its place, the file dialogs start there, and the user is told which.
+  // A data directory that has gone since (removed, or on a medium taken out), or that the user may
+  // no longer read, is no damage: another takes its place, the file dialogs start there, and the
+  // user is told which.
   std::string data_path;
   GetDataPath(data_path);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(data_path, ec)) {
+  if (!directory_readable(data_path)) {
     const std::string instead = data_path_fallback(directory);
     PutPath(instead);
     if (!data_path.empty()) {

@@ -9,10 +9,11 @@
 // CONFIG_NOTICES its builder hands in: one for the whole run, shared by every record built in it.
 //
 // The data path is the directory the file dialogs offer first: the one last used in a file
-// dialog, or set in the configuration window. A data path that no longer names a directory is
-// replaced by the home directory ($HOME; the program's directory without one, else the root), and
-// the notices name the directory that was gone and the one in its place. A path is held whole or not at all: one longer
-// than the field is never cut, since the cut path would name another directory.
+// dialog, or set in the configuration window. A data path that no longer names a directory the
+// user can read is replaced by the home directory ($HOME; the program's directory without one,
+// else the root), and the notices name the directory that was lost and the one in its place. A
+// path is held whole or not at all: one longer than the field is never cut, since the cut path
+// would name another directory.
 //
 // The file is never rewritten in place: it is created and written back as every save is, through
 // a temporary file that replaces it once complete (platform/file_system.h, over the system's file
@@ -43,8 +44,9 @@ struct CONFIG_NOTICES {
   // Set when a record had to be repaired; the program tells the user once its messages can be
   // shown, and clears it.
   bool repaired = false;
-  // The data directory a record named that was gone, when another took its place, and that other
-  // directory; the program tells the user once its messages can be shown, and clears it.
+  // The data directory a record named that was gone or could not be read, when another took its
+  // place, and that other directory; the program tells the user once its messages can be shown,
+  // and clears it.
   std::string gone_data_path;
   std::string data_path_instead;
 

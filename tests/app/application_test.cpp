@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "services/messages.h"
 #include "services/window_numbers.h"
 #include "support/environment_guard.h"
+#include "support/failing_file_system.h"
 #include "support/scripted_presenter.h"
 
 namespace {
@@ -168,6 +170,43 @@ TEST(ApplicationMain, ADataDirectoryThatIsGoneGivesWayToADirectoryNamedWholeAndT
   C_CONFIG(fixture.dir.path, notices).GetDataPath(stored);
   EXPECT_EQ(stored, fixture.dir.path);
   EXPECT_TRUE(notices.gone_data_path.empty());  // told once: the next start finds it there
+}
+
+// A data directory the user may no longer read gives way to the home directory as one that is gone
+// does, and the start tells it in words of its own. As a user whom the permissions bind (a run of
+// its own when the tests run as root).
+TEST(ApplicationMain, ADataDirectoryThatCannotBeReadIsToldAtTheStart) {
+  namespace fs = std::filesystem;
+  APP_FIXTURE fixture;
+  for (const char* stem : {"w_dealer", "kpvhlp_d", "kpvumd"}) {
+    fs::copy_file(std::string(KPV_LANGUAGE_DIR) + "/" + stem + ".en", fixture.dir.File(std::string(stem) + ".en"));
+  }
+  const std::string home = fixture.dir.File("home"), data = fixture.dir.File("data");
+  for (const std::string& d : {home, data}) fs::create_directory(d);
+  {
+    CONFIG_NOTICES notices;
+    C_CONFIG config(fixture.dir.path, notices);
+    config.SetLanguage("en");
+    config.SetDataPath(data);
+  }
+  ASSERT_EQ(::chmod(fixture.dir.path.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(fixture.dir.File(C_CONFIG::FILE_NAME).c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(data.c_str(), 0), 0);
+  C_ENVIRONMENT_GUARD guard("HOME", home.c_str());
+  data_directory.clear();
+  EXPECT_TRUE(as_plain_user([&] {
+    const int answer = application_main(*fixture.application, fixture.context);  // no input: it ends at once
+    const std::string told = format_message(ui_to_utf8(message_text(MSG_DATA_DIRECTORY_UNREADABLE)), {data, home});
+    const auto& boxes = fixture.display->boxes;
+    const bool held = answer == 0 && boxes.size() == 1 && boxes[0].text == told && data_directory == home;
+    if (!held) ADD_FAILURE() << boxes.size() << " boxes, the first: " << (boxes.empty() ? "" : boxes[0].text);
+    return held;
+  }));
+  ::chmod(data.c_str(), 0755);
+  std::string stored;
+  CONFIG_NOTICES notices;
+  C_CONFIG(fixture.dir.path, notices).GetDataPath(stored);
+  EXPECT_EQ(stored, home);
 }
 
 TEST(ApplicationMain, InputEndingEndsTheProgram) {

@@ -920,44 +920,68 @@ TEST(ConfigurationWindow, ATypedDataPathIsStoredWholeOrRefusedNeverCut) {
   }
 }
 
-// A data directory that goes while the program runs is told once, by whatever notices it first: a
-// file dialog, which opens in the home directory instead; the configuration window or a radio
-// window, whose reading of kpv.cfg puts the home directory in its place. Whatever notices it
-// afterwards says nothing more, since the run has left it.
-TEST(ConfigurationWindow, ADataDirectoryThatGoesWhileTheProgramRunsIsToldOnce) {
-  for (const int first : {W_FILE_OPEN, W_CONFIGURE, W_RADIO_INFO}) {
-    SCOPED_TRACE(first);
-    MAIN_WINDOW_FIXTURE f;
-    const std::string home = f.dir.File("home"), data = f.dir.File("data");
-    for (const std::string& d : {home, data}) std::filesystem::create_directory(d);
-    C_ENVIRONMENT_GUARD home_variable("HOME", home.c_str());
-    f.context.place_sources.root = f.dir.path;
-    f.context.place_sources.home = home;
-    f.context.place_sources.mounted = [](const std::string&) { return false; };
-    C_ENVIRONMENT_GUARD port("KPV_COM1", f.dir.File("no-such-port").c_str());
-    {
-      CONFIG_NOTICES notices;
-      C_CONFIG(program_directory, notices).SetDataPath(data);
+// A data directory lost while the program runs, removed or no longer readable, is told once, by
+// whatever notices it first: a file dialog, which opens in the home directory instead; the
+// configuration window or a radio window, whose reading of kpv.cfg puts the home directory in its
+// place. Whatever notices it afterwards says nothing more, since the run has left it. The message
+// says which befell it; a directory the user may not read is tried as a user whom the permissions
+// bind (a run of its own when the tests run as root).
+TEST(ConfigurationWindow, ADataDirectoryLostWhileTheProgramRunsIsToldOnce) {
+  const struct {
+    const char* what;
+    int message;
+    bool removed;  // else no longer readable
+  } losses[] = {{"removed", MSG_DATA_DIRECTORY_GONE, true}, {"not readable", MSG_DATA_DIRECTORY_UNREADABLE, false}};
+  for (const auto& loss : losses) {
+    for (const int first : {W_FILE_OPEN, W_CONFIGURE, W_RADIO_INFO}) {
+      SCOPED_TRACE(std::string(loss.what) + ", first noticed by " + std::to_string(first));
+      MAIN_WINDOW_FIXTURE f;
+      const std::string home = f.dir.File("home"), data = f.dir.File("data");
+      for (const std::string& d : {home, data}) std::filesystem::create_directory(d);
+      C_ENVIRONMENT_GUARD home_variable("HOME", home.c_str());
+      f.context.place_sources.root = f.dir.path;
+      f.context.place_sources.home = home;
+      f.context.place_sources.mounted = [](const std::string&) { return false; };
+      C_ENVIRONMENT_GUARD port("KPV_COM1", f.dir.File("no-such-port").c_str());
+      {
+        CONFIG_NOTICES notices;
+        C_CONFIG(program_directory, notices).SetDataPath(data);
+      }
+      data_directory = data;
+      if (loss.removed) {
+        std::filesystem::remove(data);
+      } else {
+        // kpv.cfg and its directory stay open to that user.
+        ASSERT_EQ(::chmod(f.dir.path.c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(f.dir.File(C_CONFIG::FILE_NAME).c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(data.c_str(), 0), 0);
+      }
+      f.Boxes();
+      const std::string told = format_message(ui_to_utf8(message_text(loss.message)), {data, home});
+      const auto times_told = [&] {
+        const std::vector<std::string> boxes = f.Boxes();
+        return std::count(boxes.begin(), boxes.end(), told);
+      };
+      const auto open_and_close = [&](int command) {
+        f.Command(command);
+        if (ui_window_manager->First() != main_window) f.Run({UI_EVENT(CMD_CANCEL)});
+        return ui_window_manager->First() == main_window;
+      };
+      const auto told_once = [&] {
+        bool closed = open_and_close(first);
+        const long at_first = times_told();
+        for (const int command : {W_FILE_OPEN, W_CONFIGURE, W_RADIO_INFO}) closed = open_and_close(command) && closed;
+        const long later = times_told();
+        const bool held = closed && at_first == 1 && later == 0 && data_directory == home && configured_data_path() == home;
+        if (!held) {
+          ADD_FAILURE() << "told " << at_first << " times, then " << later << "; the data directory " << data_directory
+                        << ", stored " << configured_data_path() << (closed ? "" : "; a window stayed open");
+        }
+        return held;
+      };
+      EXPECT_TRUE(loss.removed ? told_once() : as_plain_user(told_once));
+      ::chmod(data.c_str(), 0755);
     }
-    data_directory = data;
-    std::filesystem::remove(data);
-    f.Boxes();
-    const std::string told = format_message(ui_to_utf8(message_text(MSG_DATA_DIRECTORY_GONE)), {data, home});
-    const auto times_told = [&] {
-      const std::vector<std::string> boxes = f.Boxes();
-      return std::count(boxes.begin(), boxes.end(), told);
-    };
-    const auto open_and_close = [&](int command) {
-      f.Command(command);
-      if (ui_window_manager->First() != main_window) f.Run({UI_EVENT(CMD_CANCEL)});
-      EXPECT_EQ(ui_window_manager->First(), main_window) << command;
-    };
-    open_and_close(first);
-    EXPECT_EQ(times_told(), 1);
-    for (const int command : {W_FILE_OPEN, W_CONFIGURE, W_RADIO_INFO}) open_and_close(command);
-    EXPECT_EQ(times_told(), 0);
-    EXPECT_EQ(data_directory, home);
-    EXPECT_EQ(configured_data_path(), home);
   }
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "support/failing_file_system.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -105,6 +106,26 @@ TEST(Directory, AListingHoldsEveryEntryButTheDotsSortedWithItsDirectoriesMarked)
   for (const std::string& path : {dir.File("missing"), dir.File("b.rad"), std::string()}) {
     EXPECT_FALSE(directory_readable(path)) << path;
   }
+}
+
+// A directory is readable only while the user may both list it and search it (open what it holds):
+// the same bits for every class of user, so that the check holds for the owner and for the user
+// the tests take when they run as root.
+TEST(Directory, ADirectoryIsReadableOnlyWithReadAndSearchPermission) {
+  TREE dir;
+  ASSERT_EQ(::chmod(dir.path.c_str(), 0755), 0);
+  const struct {
+    mode_t mode;
+    bool readable;
+  } cases[] = {{0555, true}, {0000, false}, {0333, false}, {0666, false}};
+  const std::string folder = dir.File("data");
+  fs::create_directory(folder);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
+    EXPECT_TRUE(as_plain_user([&] { return directory_readable(folder) == c.readable; }));
+  }
+  ::chmod(folder.c_str(), 0755);
 }
 
 // A named pipe without a writer, a socket and a device node: none is a file the program reads,

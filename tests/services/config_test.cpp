@@ -190,6 +190,36 @@ TEST_F(Config, ADataDirectoryThatIsGoneFallsBackToTheHomeDirectory) {
   }
 }
 
+// A data directory the user may not list or may not search is lost as one that is gone: the home
+// directory takes its place for good, and the notices name the directory lost. As a user whom the
+// permissions bind (a run of its own when the tests run as root), with the same bits for every
+// class of user.
+TEST_F(Config, ADataDirectoryTheUserCannotReadFallsBackToTheHomeDirectory) {
+  const std::string home = (directory_.Path() / "home").string();
+  const std::string data = (directory_.Path() / "data").string();
+  for (const std::string& d : {home, data}) std::filesystem::create_directory(d);
+  ASSERT_EQ(chmod(directory_.Path().c_str(), 0777), 0);
+  C_ENVIRONMENT_GUARD guard("HOME", home.c_str());
+  for (const mode_t mode : {0000, 0333, 0666}) {
+    SCOPED_TRACE(mode);
+    write_file(File(), record("t", 2, "en", data));
+    ASSERT_EQ(chmod(File().c_str(), 0666), 0);
+    ASSERT_EQ(chmod(data.c_str(), mode), 0);
+    EXPECT_TRUE(as_plain_user([&] {
+      CONFIG_NOTICES notices;
+      SETTINGS settings;
+      {
+        C_CONFIG config(directory_.String(), notices);
+        settings = settings_of(config);
+      }
+      return settings == SETTINGS{2, "en", home} && notices.gone_data_path == data && notices.data_path_instead == home &&
+             !notices.repaired;
+    }));
+    EXPECT_EQ(read_file(File()), record("t", 2, "en", home));
+  }
+  chmod(data.c_str(), 0755);
+}
+
 // A text longer than its field is cut, but a path never: cut, it would name another directory.
 TEST_F(Config, LongValuesAreCutToTheirFieldsButAPathIsNotTaken) {
   {
