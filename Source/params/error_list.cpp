@@ -1,5 +1,7 @@
 #include "params/error_list.h"
 
+#include <algorithm>
+
 #include "params/field_info.h"
 #include "params/model_observer.h"
 #include "params/param.h"
@@ -22,8 +24,13 @@ void C_ERROR_LIST::Add(int field, int failed, int row, int column) {
   entries_.emplace_back(field, row, column);
 }
 
+void C_ERROR_LIST::AddDamagedRecord(int type) {
+  if (std::ranges::find(damaged_records_, type) == damaged_records_.end()) damaged_records_.push_back(type);
+}
+
 void C_ERROR_LIST::Clear() {
   entries_.clear();
+  damaged_records_.clear();
   current_ = 0;
 }
 

@@ -2,6 +2,8 @@
 // The invalid-field list: entries {field number, row, column} (row and column -1 for the whole
 // field) that rule tests and validations add when a field fails, kept in the order added. The
 // switch is read by the uniqueness tests of table columns, which pass at once while it is off.
+// Beside the fields it names the records whose checksum does not match their data: a checksum is
+// no field, and without them a list of a record that failed only its checksum would name nothing.
 
 #include <string>
 #include <vector>
@@ -21,10 +23,19 @@ class C_ERROR_ENTRY {
   int column_;
 };
 
+// The record type a record without a type byte answers: the radio header, the one such record.
+constexpr int NO_RECORD_TYPE = -1;
+
 class C_ERROR_LIST {
  public:
   // Appends an entry, unless failed is 0 or the field is NO_FIELD.
   void Add(int field, int failed, int row, int column);
+  // Notes a record, by its type byte, whose checksum does not match its data; a record noted
+  // already is not noted again (a record shared by every personality fails once for each).
+  void AddDamagedRecord(int type);
+  // The records noted, in the order noted.
+  const std::vector<int>& DamagedRecords() const { return damaged_records_; }
+  // Empties the entries and the records.
   void Clear();
   const C_ERROR_ENTRY* First();
   const C_ERROR_ENTRY* Next();
@@ -39,6 +50,7 @@ class C_ERROR_LIST {
 
  private:
   std::vector<C_ERROR_ENTRY> entries_;
+  std::vector<int> damaged_records_;
   std::size_t current_ = 0;
   int enabled_ = 1;
 };

@@ -1,6 +1,7 @@
 #include "params/status.h"
 
 #include <utility>
+#include <vector>
 
 #include "params/field_info.h"
 #include "params/param.h"
@@ -36,6 +37,17 @@ constexpr PLAIN_REPORT PLAIN_REPORTS[] = {{STATUS_OFF_STEP, MSG_OFF_GRID},
                                           {STATUS_NOTICE, MSG_NOTICE},
                                           {STATUS_MESSAGE_123, MSG_STATUS_8},
                                           {STATUS_MESSAGE_124, MSG_STATUS_9}};
+
+// One line for each record whose checksum does not match its data.
+std::string damaged_records_text(const std::vector<int>& types) {
+  std::string text;
+  for (const int type : types) {
+    if (!text.empty()) text += '\n';
+    text += type == NO_RECORD_TYPE ? message_text(MSG_HEADER_DAMAGED)
+                                   : format_message(message_text(MSG_RECORD_DAMAGED), {type});
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -142,6 +154,9 @@ int report_field_status(int status, int reported_field) {
 }
 
 void report_error_list(int mode, C_ERROR_LIST& list) {
+  // A list that names no field but records that failed their checksum says which records: the
+  // user is not left with an empty answer. Kept aside, as the checks below may clear the list.
+  const std::vector<int> damaged = list.Entries().empty() ? list.DamagedRecords() : std::vector<int>();
   if (mode == 0) {
     const std::string head = message_text(MSG_FIELD_LIST_HEAD);
     const std::string more_text = message_text(MSG_SHOW_NEXT);
@@ -171,5 +186,6 @@ void report_error_list(int mode, C_ERROR_LIST& list) {
     }
     more_entries_follow = 0;
   }
+  if ((mode == 0 || mode == 4) && !damaged.empty()) show_message_text(damaged_records_text(damaged), false);
   list.Clear();
 }

@@ -59,7 +59,8 @@ class C_REPORTED_RANGE {
 };
 
 // Mode 0 shows the list's entries one by one; mode 4 re-checks them with reporting; other modes
-// show nothing. Every mode ends by clearing the list.
+// show nothing. In modes 0 and 4 a list without entries that names records whose checksum failed
+// shows those records in one box. Every mode ends by clearing the list.
 void report_error_list(int mode, C_ERROR_LIST& list);
 
 // The built-in texts of statuses 10 and 11, in English or (language "ch") Chinese.

@@ -119,6 +119,9 @@ class C_ALIASED_LIST_RECORD : public C_BLOCK {
     return with_headers && AliasOffset(version) ? size + alias.Size(table, true) : size;
   }
 
+  // The type byte, which some of these records' layouts declare as a plain item.
+  int RecordType() const override { return type.Constant(); }
+
   int Validate(bool, C_ERROR_LIST* list) override {
     int valid = ValidateItems({&length, &type, &row_count}, list);
     // A list longer than the radio family allows (after a change of family) cannot be written.
@@ -127,7 +130,7 @@ class C_ALIASED_LIST_RECORD : public C_BLOCK {
       if (list) list->Add(table.GetField(), 1, -1, -1);
       validate_cells(table, list, cells_by_column_);
     }
-    return valid & ValidateItems({&table.alias_size, &checksum}, list);
+    return valid & ValidateItems({&table.alias_size}, list) & ValidateChecksum(checksum, list);
   }
 
   int Check(bool) override {

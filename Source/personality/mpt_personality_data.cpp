@@ -287,7 +287,7 @@ int C_MPT_PERSONALITY_DATA::Validate(bool flag, C_ERROR_LIST* list) {
     valid &= ValidateItems({&sub.offset}, list);
     if (sub.offset.IsPresent()) valid &= sub.record.Validate(flag, list);
   }
-  valid &= ValidateItems({&checksum}, list);
+  valid &= ValidateChecksum(checksum, list);
   return valid;
 }
 

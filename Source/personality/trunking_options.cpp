@@ -125,8 +125,8 @@ void C_TRUNKING_OPTIONS::CopyRecord(const C_BLOCK& other) {
 void C_TRUNKING_OPTIONS::RemoveOptional() { announce_grp_number.RemoveOptional(); }
 
 int C_TRUNKING_OPTIONS::ValidateNetworkPart(bool, C_ERROR_LIST* list) {
-  return ValidateItems({&length, &type, &block_l_size, &block_m_size, &block_s_size, &trunked_chan_spacing, &checksum},
-                       list);
+  return ValidateItems({&length, &type, &block_l_size, &block_m_size, &block_s_size, &trunked_chan_spacing}, list) &
+         ValidateChecksum(checksum, list);
 }
 
 int C_TRUNKING_OPTIONS::ValidatePersonalityPart(bool flag, C_ERROR_LIST* list) {
@@ -140,7 +140,7 @@ int C_TRUNKING_OPTIONS::ValidatePersonalityPart(bool flag, C_ERROR_LIST* list) {
         item == &offset_c1) {
       continue;
     }
-    valid &= ValidateItems({Item(e)}, list);
+    valid &= e.role == ENTRY::CHECKSUM ? ValidateChecksum(*Item(e), list) : ValidateItems({Item(e)}, list);
   }
   if (offset_c1.IsPresent()) valid &= announce_grp_number.Validate(flag, list);
   if (offset_c3.IsPresent()) valid &= five_digit_lookup.Validate(flag, list);

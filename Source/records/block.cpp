@@ -34,6 +34,19 @@ int C_BLOCK::ValidateItems(std::initializer_list<C_PARAM*> items, C_ERROR_LIST* 
   return valid;
 }
 
+int C_BLOCK::ValidateChecksum(C_PARAM& checksum, C_ERROR_LIST* list) const {
+  if (checksum.ValidateItem(list)) return 1;
+  if (list) list->AddDamagedRecord(RecordType());
+  return 0;
+}
+
+int C_BLOCK::RecordType() const {
+  for (const ENTRY& e : layout_.Entries()) {
+    if (e.role == ENTRY::TYPE) return static_cast<const C_CONSTANT_BYTE_PARAM*>(Item(e))->Constant();
+  }
+  return NO_RECORD_TYPE;
+}
+
 void C_BLOCK::CheckItems(std::initializer_list<C_PARAM*> items, CHECK_TALLY& tally) {
   for (C_PARAM* item : items) tally.Item(item->CheckItem());
 }
@@ -503,7 +516,7 @@ int C_BLOCK::ValidateEntry(const ENTRY& e, int version, bool flag, C_ERROR_LIST*
   int valid = 1;
   switch (e.role) {
     case ENTRY::CHECKSUM:
-      if (e.compared && !Item(e)->ValidateItem(list)) valid = 0;
+      if (e.compared) valid = ValidateChecksum(*Item(e), list);
       break;
     default:
       if (!e.validated) {

@@ -71,6 +71,8 @@ class C_BLOCK {
   virtual void CopyRecord(const C_BLOCK& other);
   CODEPLUG_CONTEXT* Owner() const { return owner_; }
   const LAYOUT& Layout() const { return layout_; }
+  // The record's type byte, as its layout declares it; NO_RECORD_TYPE for a record without one.
+  virtual int RecordType() const;
 
   // One line of a record's byte table: an item at its place in the record, the codeplug versions
   // whose image holds it, and the part it plays.
@@ -519,6 +521,9 @@ class C_BLOCK {
  protected:
   // Tests each item quietly, listing each one that fails; answers 1 when all passed.
   static int ValidateItems(std::initializer_list<C_PARAM*> items, C_ERROR_LIST* list);
+  // Tests the record's checksum against its data; a checksum that does not match notes the record
+  // in the list. Answers 1 when it matches.
+  int ValidateChecksum(C_PARAM& checksum, C_ERROR_LIST* list) const;
   // Tests each item with reporting.
   static void CheckItems(std::initializer_list<C_PARAM*> items, CHECK_TALLY& tally);
   // The sum of the items' image sizes (items sharing a byte count once).

@@ -45,7 +45,7 @@ int C_CONTROL_CHAN_GRP::Validate(bool, C_ERROR_LIST* list) {
     valid = 0;
     if (list) list->Add(FIELD::CONTROL_CHAN_GRP_TBL, 1, 0, 0);
   }
-  valid &= ValidateItems({&checksum}, list);
+  valid &= ValidateChecksum(checksum, list);
   return valid;
 }
 

@@ -375,6 +375,25 @@ TEST_F(FileDialogs, EachKindOfFileOpensIntoTheDocumentWithItsChecks) {
   EXPECT_EQ(Dialog(), nullptr);
 }
 
+// A complete file whose radio-wide record 0x8D fails its checksum opens as an image that is not
+// valid; shown why, the user reads which record failed its check.
+TEST_F(FileDialogs, AFileWhoseRecordFailsItsChecksumNamesThatRecord) {
+  boxes.table.texts[MSG_RECORD_DAMAGED] = "M383 %02X";
+  BYTES bytes = file_bytes(File("radios/RADIO.RAD"));
+  const std::size_t at = short_record_at(bytes, 0x8D, 13);
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 14] ^= 0x5A;
+  write_bytes(File("radios/damaged.rad"), bytes);
+  f.Command(W_FILE_OPEN);
+  Type("damaged.rad");
+  std::vector<std::string> texts;
+  for (const SHOWN_BOX& box : boxes.shown) texts.push_back(box.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"M22", "M383 8D"}));
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 0);
+  EXPECT_EQ(last_file_name, "damaged.rad");
+}
+
 TEST_F(FileDialogs, AnOlderCompleteFileIsAskedAboutExceptAtVersionsEightAndNine) {
   const BYTES saved = file_bytes(File("radios/RADIO.RAD"));
   for (const auto& [version, asks] : std::vector<std::pair<int, bool>>{{7, true}, {8, false}, {9, false}, {10, true}, {12, true}, {13, false}}) {

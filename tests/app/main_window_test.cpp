@@ -585,6 +585,34 @@ TEST(MainWindow, AnInvalidCompleteImageOffersTheInvalidFieldsOfItsPersonalities)
   EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 0);
 }
 
+// The records whose checksum failed, in the words of each language: a checksum is no field, and
+// the list of an image that failed nothing else names them in place of fields.
+TEST(MainWindow, AnImageWhoseRecordsFailTheirChecksumsNamesThoseRecords) {
+  for (const char* language : {"en", "ch"}) {
+    SCOPED_TRACE(language);
+    MAIN_WINDOW_FIXTURE f(language);
+    load_complete_image(1);
+    f.Boxes();
+    // The document's records outlive a Reset: each is put right again at the end.
+    C_CHECKSUM8_PARAM* const records[] = {&edit_codeplug.directory.radio_wide.checksum,
+                                          &edit_codeplug.mpt_working_copy.network_params.checksum};
+    for (C_CHECKSUM8_PARAM* checksum : records) checksum->SetStored(checksum->GetValue() ^ 0x5A);
+    edit_codeplug.header.checksum.SetStored(edit_codeplug.header.checksum.GetValue() ^ 0x5A);
+    f.display->answers = {true};  // show the invalid fields
+    main_window->DataLoaded(LOADED::COMPLETE, SOURCE_KIND::FILE, "/data/radio.cpl", 13);
+    const std::string header = message_text(MSG_HEADER_DAMAGED);
+    const std::string record = message_text(MSG_RECORD_DAMAGED);
+    EXPECT_EQ(f.Boxes(), (std::vector<std::string>{message_text(MSG_DATA_INVALID),
+                                                   header + "\n" + format_message(record, {0x8D}) + "\n" +
+                                                       format_message(record, {0x83})}));
+    EXPECT_NE(format_message(record, {0x8D}).find("0x8D"), std::string::npos);
+    EXPECT_NE(record.find(language == std::string("en") ? "checksum" : "\xD0\xA3\xD1\xE9\xBA\xCD"), std::string::npos);
+    EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 0);
+    for (C_CHECKSUM8_PARAM* checksum : records) checksum->SetStored(checksum->GetValue());
+    edit_codeplug.header.checksum.SetStored(edit_codeplug.header.checksum.GetValue());
+  }
+}
+
 TEST(MainWindow, TheInvalidFieldWindowListsTheFieldsAndKeepsOrDiscardsTheData) {
   MAIN_WINDOW_FIXTURE f;
   load_complete_image(1);

@@ -624,6 +624,29 @@ TEST_F(RadioWindows, ARadioThatCarriesAReadNoticeAsksWhetherToClearIt) {
   }
 }
 
+// A radio whose radio-wide record 0x8D fails its checksum: the data are not valid and nothing is
+// loaded, as for any invalid image; asked to see why, the user is told which record failed its
+// check (a checksum is no field to list) before the read ends as every read does.
+TEST_F(RadioWindows, ARecordThatFailsItsChecksumIsNamedWhenTheInvalidFieldsAreShown) {
+  boxes.table.texts[MSG_RECORD_DAMAGED] = "M383 %02X";
+  const BYTES memory = sim.Memory();
+  const std::size_t at = short_record_at(memory, 0x8D, 13);
+  ASSERT_NE(at, std::string::npos);
+  sim.SetMemory(at + 14, {static_cast<std::uint8_t>(memory[at + 14] ^ 0x5A)});
+  for (const bool show : {true, false}) {
+    SCOPED_TRACE(show ? "shown" : "not shown");
+    boxes.Answer(show);
+    ReadAll();
+    std::vector<std::string> texts;
+    for (const SHOWN_BOX& box : boxes.shown) texts.push_back(box.text);
+    boxes.shown.clear();
+    EXPECT_EQ(texts, show ? (std::vector<std::string>{"M22", "M383 8D", "M25"}) : (std::vector<std::string>{"M22", "M25"}));
+    EXPECT_EQ(edit_codeplug.PersonalityCount(), 3);  // the data stay, loaded as nothing
+    EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 0);
+    EXPECT_FALSE(f.Selectable("WFM_WRITE_RADIO"));
+  }
+}
+
 TEST_F(RadioWindows, ATransferWindowThatBecomesCurrentAgainStartsNoSecondTransfer) {
   f.Run();
   auto* window = new C_RADIO_TRANSFER_WINDOW(W_RADIO_READ_ALL, 13);

@@ -1,5 +1,5 @@
 // Test statuses and their reports: report_field_status by status, the invalid-field list and
-// its lines, and report_error_list in its two modes.
+// its lines, and report_error_list in its two modes, with the records whose checksum failed.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "params/numeric_param.h"
 #include "params/status.h"
 #include "services/config.h"
+#include "services/message_numbers.h"
 #include "support/codeplug_state.h"
 #include "support/scripted_presenter.h"
 
@@ -328,6 +329,41 @@ TEST_F(ReportErrorList, ModeFourOnErrorListItself) {
   report_error_list(4, *error_list);
   EXPECT_EQ(presenter_.shown.size(), 2u);
   EXPECT_EQ(error_list->Count(), 0);
+}
+
+// Records whose checksum failed name no field: a list that names nothing else says which records
+// failed, in one box after the walk, in the modes that show a list. A list that names fields shows
+// its fields as before.
+TEST_F(ReportErrorList, AListOfDamagedRecordsAloneNamesThoseRecords) {
+  presenter_.table.texts[MSG_RECORD_DAMAGED] = "M383 %02X";
+  const struct {
+    int mode;
+    bool field;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {0, false, {"M384\nM383 8D\nM383 C4"}},
+      {4, false, {"M384\nM383 8D\nM383 C4"}},
+      {0, true, {"M34\n\nAlpha\n"}},
+      {1, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " field " << c.field);
+    presenter_.shown.clear();
+    C_ERROR_LIST list;
+    list.AddDamagedRecord(NO_RECORD_TYPE);
+    list.AddDamagedRecord(0x8D);
+    list.AddDamagedRecord(0xC4);
+    list.AddDamagedRecord(0x8D);
+    if (c.field) list.Add(OTHER, 1, -1, -1);
+    report_error_list(c.mode, list);
+    EXPECT_TRUE(list.DamagedRecords().empty());
+    std::vector<std::string> texts;
+    for (const SHOWN_BOX& box : presenter_.shown) {
+      EXPECT_FALSE(box.ok_cancel);
+      texts.push_back(box.text);
+    }
+    EXPECT_EQ(texts, c.texts);
+  }
 }
 
 TEST_F(ReportErrorList, OtherModesShowNothingAndClear) {

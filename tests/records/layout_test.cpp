@@ -1,11 +1,14 @@
 // The declared layouts of the records: at every codeplug version, each item the version's image
 // holds starts where the items in front of it end, and the record's size is the sum of its items.
+// A record whose checksum does not match its data is named by its type byte in a validation's list,
+// whichever way the record validates its checksum.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "personality/address_book.h"
 #include "personality/alert_tones.h"
@@ -26,6 +29,7 @@
 #include "records/block_81.h"
 #include "records/block_92.h"
 #include "records/block_96.h"
+#include "records/control_chan_grp.h"
 #include "records/control_channel_data.h"
 #include "records/hunt_options.h"
 #include "records/mobile_parameters.h"
@@ -137,6 +141,67 @@ TEST_F(RecordLayout, ItemsFollowEachOtherAtEveryVersion) {
       doc.header.SetVersion(version);
       expect_tiled(*record, version, c.name);
     }
+  }
+}
+
+// A record of each way a checksum is validated: by the layout, by a record's own validation, in
+// one part or the other of a record split between the network and the personality, and by a
+// record whose layout declares its type byte as a plain item; the radio header has no type byte.
+struct CHECKSUM_CASE {
+  const char* name;
+  int type;
+  std::function<std::unique_ptr<C_BLOCK>(CODEPLUG_CONTEXT*)> make;
+  std::function<void(C_BLOCK&)> spoil;  // makes the stored checksum differ from the computed one
+  std::function<int(C_BLOCK&, C_ERROR_LIST*)> validate;
+};
+
+template <class RECORD>
+CHECKSUM_CASE checksum_case(const char* name, int type,
+                            std::function<int(RECORD&, C_ERROR_LIST*)> validate = [](RECORD& r, C_ERROR_LIST* list) {
+                              return r.Validate(false, list);
+                            }) {
+  return {name, type, [](CODEPLUG_CONTEXT* owner) { return std::make_unique<RECORD>(owner); },
+          [](C_BLOCK& r) {
+            auto& checksum = static_cast<RECORD&>(r).checksum;
+            checksum.SetStored(checksum.GetValue() ^ 0x5A);
+          },
+          [validate](C_BLOCK& r, C_ERROR_LIST* list) { return validate(static_cast<RECORD&>(r), list); }};
+}
+
+class RecordChecksum : public C_RULE_FIXTURE {};
+
+TEST_F(RecordChecksum, AChecksumThatDoesNotMatchNamesItsRecordOnce) {
+  const CHECKSUM_CASE cases[] = {
+      checksum_case<C_RADIO_WIDE_DATA>("0x8D", 0x8D),
+      checksum_case<C_CONTROL_CHAN_GRP>("0xC4", 0xC4),
+      checksum_case<C_MPT_PERSONALITY_DATA>("0x84", 0x84),
+      checksum_case<C_TRUNKING_OPTIONS>("0xC0, network part", 0xC0,
+                                        [](C_TRUNKING_OPTIONS& r, C_ERROR_LIST* list) {
+                                          return r.ValidateNetworkPart(false, list);
+                                        }),
+      checksum_case<C_TRUNKING_OPTIONS>("0xC0, personality part", 0xC0,
+                                        [](C_TRUNKING_OPTIONS& r, C_ERROR_LIST* list) {
+                                          return r.ValidatePersonalityPart(false, list);
+                                        }),
+      checksum_case<C_ANNOUNCE_GRP_NUMBER>("0xC1", 0xC1),
+      checksum_case<C_OWN_GROUP_NUMBERS>("0x85", 0x85),
+      checksum_case<C_RADIO_HEADER>("header", NO_RECORD_TYPE),
+  };
+  doc.header.SetVersion(15);
+  for (const CHECKSUM_CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<C_BLOCK> record = c.make(owner);
+    C_ERROR_LIST list;
+    c.validate(*record, &list);
+    EXPECT_TRUE(list.DamagedRecords().empty());
+    c.spoil(*record);
+    EXPECT_EQ(c.validate(*record, &list), 0);
+    EXPECT_EQ(c.validate(*record, nullptr), 0);
+    EXPECT_EQ(c.validate(*record, &list), 0);  // validated again, as a record every personality shares is
+    EXPECT_EQ(list.DamagedRecords(), std::vector<int>{c.type});
+    for (const C_ERROR_ENTRY& entry : list.Entries()) EXPECT_NE(entry.Field(), NO_FIELD);
+    list.Clear();
+    EXPECT_TRUE(list.DamagedRecords().empty());
   }
 }
 

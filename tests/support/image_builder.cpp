@@ -69,6 +69,16 @@ BYTES long_record(int type, const BYTES& items, int bump) {
   return b.data();
 }
 
+std::size_t short_record_at(const BYTES& bytes, int type, int length) {
+  const auto size = static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at + size + 2 <= bytes.size(); ++at) {
+    if (bytes[at] != length || bytes[at + 1] != type) continue;
+    const BYTES record(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + size + 1));
+    if (ck8(record) == bytes[at + size + 1]) return at;
+  }
+  return std::string::npos;
+}
+
 int stored_offset(int offset, int version) {
   if (offset == 0) return 0;
   if (version < 8) return offset;

@@ -2,6 +2,7 @@
 // Builds expected image bytes by hand, independent of the encoders: records are laid out from
 // their byte tables, with the checksum formulas written out here.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -42,6 +43,11 @@ class C_IMAGE_BUILDER {
 BYTES short_record(int type, const BYTES& items, int bump = 0);
 // A long-form record: length word (the type and the items), type, items, 16-bit checksum.
 BYTES long_record(int type, const BYTES& items, int bump = 0);
+
+// Where the first short-form record of `type` whose length byte holds `length` and whose 8-bit
+// checksum checks stands in the bytes (its length byte); std::string::npos when none does. Its
+// checksum is the byte at that place + length + 1.
+std::size_t short_record_at(const BYTES& bytes, int type, int length);
 
 // The stored form of an image offset for a codeplug version (0 stays 0).
 int stored_offset(int offset, int version);
