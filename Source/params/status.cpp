@@ -82,7 +82,10 @@ std::string C_REPORTED_RANGE::LineFor(int field) {
   const C_REPORTED_RANGE* range = reported_range;
   if (!range || (range->field_ != field && range->also_ != field) || range->minimum_.empty() || range->maximum_.empty()) return {};
   std::string line(1, '\n');
-  if (range->step_.empty()) {
+  if (range->minimum_ == range->maximum_) {
+    // One value allowed: named once, whatever the step.
+    line += format_message(message_text(MSG_ALLOWED_VALUE), {range->minimum_});
+  } else if (range->step_.empty()) {
     line += format_message(message_text(MSG_ALLOWED_RANGE), {range->minimum_, range->maximum_});
   } else {
     line += format_message(message_text(MSG_ALLOWED_RANGE_STEP), {range->minimum_, range->maximum_, range->step_});

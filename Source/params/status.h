@@ -34,8 +34,9 @@ int report_field_status(int status, int field);
 
 // The range of a field as its window shows it (the model's items know no units): while the guard
 // lives, a report that a value of that field is not allowed (statuses 0 and 4) names the range,
-// and the step when one is given. A table's cell names its column, or the table when the table
-// reports for its cells with the field it names (`also`). Guards nest; the innermost counts.
+// and the step when one is given; a range of one value names that value alone. A table's cell
+// names its column, or the table when the table reports for its cells with the field it names
+// (`also`). Guards nest; the innermost counts.
 class C_REPORTED_RANGE {
  public:
   // `viewed` is the field whose value `field` shows in another form (a cell and its column in

@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, ChoiceLists, ::testing::Values("en", "ch
 
 // A choice that a list's cell refuses names the choices the cell takes: with three networks in the
 // network list, the fifth is refused in the preferential NDD list and in the access authorisation
-// list, and the report says Network 1 to Network 3, as the range line shows while it is up.
+// list, and the report says Network 1 to Network 3, as the range line shows while it is up; with
+// one network, it names Network 1 alone.
 TEST(RefusedChoices, NameTheChoicesTheCellTakes) {
   const struct {
     int window, table, column;
@@ -155,37 +156,48 @@ TEST(RefusedChoices, NameTheChoicesTheCellTakes) {
       {W_PREFERENTIAL_NDD_DATA, FIELD::PREFERENTIAL_NDD, FIELD::NDD_NETWORK},
       {W_ACCESS_AUTHORISATION, FIELD::ACCESS_AUTHORISATION, FIELD::ACCESS_AUTH_NETWORK},
   };
+  const struct {
+    int networks;
+    const char* line;
+    std::vector<std::string> range;
+  } counts[] = {
+      {3, "M310 Network 1..Network 3", {"Network 1", "Network 3", ""}},
+      {1, "M385 Network 1", {"Network 1", "Network 1", ""}},
+  };
   for (const auto& c : cases) {
-    FORM_KIT forms("en", 15);
-    C_TABLE_PARAM& networks = *find_field_by_number(FIELD::NETWORK_PROGRAMMER_DATA).edit_item->AsTable();
-    while (networks.GetRowCount() < 3) ASSERT_EQ(networks.InsertRow(-1), 1);
-    while (networks.GetRowCount() > 3) ASSERT_EQ(networks.DeleteRow(networks.GetRowCount() - 1), 1);
-    C_TABLE_PARAM& list = *find_field_by_number(c.table).edit_item->AsTable();
-    while (list.GetRowCount() < 1) ASSERT_EQ(list.InsertRow(-1), 1);
-    reference_codeplug = edit_codeplug;
-    const C_FIELD_INFO& column = find_field_by_number(c.column);
-    SCOPED_TRACE(column.name);
-    const int cell = static_cast<int>(column.flags & FIELD_FLAG::COLUMN_MASK);
-    const int before = list.GetCellValue(0, cell);
-    C_DATA_WINDOW* form = forms.Open(c.window);
-    ASSERT_NE(form, nullptr);
-    auto* table = dynamic_cast<UIW_TABLE*>(find_field_by_number(c.table).bound_object);
-    ASSERT_NE(table, nullptr);
-    table->SetCurrentRecord(0);
-    auto* box = dynamic_cast<UIW_COMBO_BOX*>(table->RecordTemplate()->FindChild(std::string("WFI_") + column.name));
-    ASSERT_NE(box, nullptr);
-    form->MakeCurrent(box);
-    forms.kit.Run();
-    forms.Messages();
-    C_RANGE_AT_REPORT reports(form);
-    box->Choose(box->FindChild("WFB_4"));
-    forms.kit.Run();
-    ASSERT_EQ(reports.shown.size(), 1u);
-    const std::string& text = reports.shown[0].text;
-    EXPECT_EQ(text.substr(text.rfind('\n') + 1), "M310 Network 1..Network 3") << text;
-    EXPECT_EQ(reports.ranges[0], (std::vector<std::string>{"Network 1", "Network 3", ""}));
-    EXPECT_EQ(list.GetCellValue(0, cell), before);
-    // The list shows no range of its own once the report has gone.
-    EXPECT_EQ(form->FindChild("WFP_MIN")->Text(), "");
+    for (const auto& n : counts) {
+      SCOPED_TRACE(n.networks);
+      FORM_KIT forms("en", 15);
+      C_TABLE_PARAM& networks = *find_field_by_number(FIELD::NETWORK_PROGRAMMER_DATA).edit_item->AsTable();
+      while (networks.GetRowCount() < n.networks) ASSERT_EQ(networks.InsertRow(-1), 1);
+      while (networks.GetRowCount() > n.networks) ASSERT_EQ(networks.DeleteRow(networks.GetRowCount() - 1), 1);
+      C_TABLE_PARAM& list = *find_field_by_number(c.table).edit_item->AsTable();
+      while (list.GetRowCount() < 1) ASSERT_EQ(list.InsertRow(-1), 1);
+      reference_codeplug = edit_codeplug;
+      const C_FIELD_INFO& column = find_field_by_number(c.column);
+      SCOPED_TRACE(column.name);
+      const int cell = static_cast<int>(column.flags & FIELD_FLAG::COLUMN_MASK);
+      const int before = list.GetCellValue(0, cell);
+      C_DATA_WINDOW* form = forms.Open(c.window);
+      ASSERT_NE(form, nullptr);
+      auto* table = dynamic_cast<UIW_TABLE*>(find_field_by_number(c.table).bound_object);
+      ASSERT_NE(table, nullptr);
+      table->SetCurrentRecord(0);
+      auto* box = dynamic_cast<UIW_COMBO_BOX*>(table->RecordTemplate()->FindChild(std::string("WFI_") + column.name));
+      ASSERT_NE(box, nullptr);
+      form->MakeCurrent(box);
+      forms.kit.Run();
+      forms.Messages();
+      C_RANGE_AT_REPORT reports(form);
+      box->Choose(box->FindChild("WFB_4"));
+      forms.kit.Run();
+      ASSERT_EQ(reports.shown.size(), 1u);
+      const std::string& text = reports.shown[0].text;
+      EXPECT_EQ(text.substr(text.rfind('\n') + 1), n.line) << text;
+      EXPECT_EQ(reports.ranges[0], n.range);
+      EXPECT_EQ(list.GetCellValue(0, cell), before);
+      // The list shows no range of its own once the report has gone.
+      EXPECT_EQ(form->FindChild("WFP_MIN")->Text(), "");
+    }
   }
 }

@@ -109,6 +109,26 @@ TEST_F(ReportFieldStatus, ShowsTheMessageOfEachStatus) {
   }
 }
 
+// The line a report adds for a field's range: the ends, the step when one is given, and one value
+// named once where the range holds no other.
+TEST_F(ReportFieldStatus, TheRangeLineNamesOneValueOnce) {
+  const struct {
+    const char *minimum, *maximum, *step, *line;
+  } cases[] = {
+      {"1", "16", "", "\nM310 1..16"},
+      {"1", "9", "2", "\nM311 1..9/2"},
+      {"Network 1", "Network 1", "", "\nM385 Network 1"},
+      {"403.00000 MHz", "403.00000 MHz", "5/6.25/7.5 kHz", "\nM385 403.00000 MHz"},
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const C_REPORTED_RANGE range(ORDINARY, c.minimum, c.maximum, c.step);
+    EXPECT_EQ(C_REPORTED_RANGE::LineFor(ORDINARY), c.line);
+    EXPECT_EQ(C_REPORTED_RANGE::LineFor(OTHER), "");
+  }
+}
+
 TEST_F(ReportFieldStatus, RemembersTheAnswerOfTheBoxesThatAsk) {
   struct CASE {
     int status;

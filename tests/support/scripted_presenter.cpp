@@ -12,6 +12,7 @@ C_MAP_MESSAGE_TABLE numbered_message_table() {
   t.texts[310] = "M310 %s..%s";
   t.texts[311] = "M311 %s..%s/%s";
   for (int n = 355; n < 400; ++n) t.texts[n] = "M" + std::to_string(n);
+  t.texts[385] = "M385 %s";
   return t;
 }
 
