@@ -28,6 +28,14 @@ bool opens(std::uint16_t code) {
   }
 }
 
+// A number and the unit that follows it, a space between them or none ("7.5 kHz", "4096 字节",
+// "5个"), stay on one line: a digit before a letter or a Chinese character.
+bool keeps_unit(std::uint16_t before, std::uint16_t after) {
+  const bool letter = (after >= 'A' && after <= 'Z') || (after >= 'a' && after <= 'z');
+  return before >= '0' && before <= '9' &&
+         (letter || (ui_double_byte_code(after) && !closes(after) && !opens(after)));
+}
+
 // One character of a text of the system as the line breaking sees it: its bytes and cells, and a
 // code of the window file's encoding for what decides a break (a space; a wide character, beside
 // which a line may end as Chinese text does; a closing or an opening mark).
@@ -54,25 +62,32 @@ std::vector<std::string> wrap(const std::string& text, int width, READ read) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     // One paragraph, broken into lines. A line may end at a space (which goes with the break) or
     // between two characters of which one is double-byte, as Chinese text breaks, but not before
-    // a closing mark nor after an opening one.
+    // a closing mark nor after an opening one, nor between a number and its unit.
     std::size_t line_start = start;
     std::size_t cut_at = std::string::npos, next_at = 0;  // the last place the line may end
     UI_CHAR previous;  // the character before the one at i, within the line (i > line_start)
     int used = 0;
+    // Whether the space at i stands between a number and its unit.
+    const auto space_keeps_unit = [&](std::size_t i, const UI_CHAR& space) {
+      const std::size_t after = i + static_cast<std::size_t>(space.bytes);
+      return i > line_start && after < end && keeps_unit(previous.code, read(text, after).code);
+    };
     for (std::size_t i = start; i < end;) {
       const UI_CHAR c = read(text, i);
       if (i > line_start && (ui_double_byte_code(c.code) || ui_double_byte_code(previous.code)) && !closes(c.code) &&
-          !opens(previous.code) && c.code != ' ' && previous.code != ' ') {
+          !opens(previous.code) && c.code != ' ' && previous.code != ' ' && !keeps_unit(previous.code, c.code)) {
         cut_at = i;
         next_at = i;
       }
       if (used + c.width > width && i > line_start) {
-        // The line ends at the last place it may (a space that does not fit ends it too), or
-        // before the character when it has none.
+        // The line ends at the last place it may (a space that does not fit ends it too, unless a
+        // number's unit follows it and the line may end before), or before the character when it
+        // has none.
         std::size_t cut = i, next = i;
-        if (c.code == ' ') {
+        const bool earlier = cut_at != std::string::npos && cut_at > line_start;
+        if (c.code == ' ' && (!earlier || !space_keeps_unit(i, c))) {
           next = i + 1;
-        } else if (cut_at != std::string::npos && cut_at > line_start) {
+        } else if (earlier) {
           cut = cut_at;
           next = next_at;
         }
@@ -88,7 +103,7 @@ std::vector<std::string> wrap(const std::string& text, int width, READ read) {
         }
         continue;
       }
-      if (c.code == ' ') {
+      if (c.code == ' ' && !space_keeps_unit(i, c)) {
         cut_at = i;
         next_at = i + 1;
       }

@@ -1,8 +1,9 @@
 #pragma once
 // The text viewer: a text of many lines (line breaks '\n'), wrapped at the width at spaces
-// (a word longer than a line is broken), scrolled by the arrows, PgUp, PgDn, Home, End, the wheel
-// and its scroll bar (a child UIW_SCROLL_BAR), which a blank column keeps apart from the text. It
-// takes the focus, even when view-only, so that the keyboard can scroll it.
+// (a word longer than a line is broken; a number keeps the unit that follows it), scrolled by the
+// arrows, PgUp, PgDn, Home, End, the wheel and its scroll bar (a child UIW_SCROLL_BAR), which a
+// blank column keeps apart from the text. It takes the focus, even when view-only, so that the
+// keyboard can scroll it.
 
 #include <string>
 #include <vector>

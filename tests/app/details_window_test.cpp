@@ -1,9 +1,11 @@
 // The conventional details window opened through the main window with the program's forms: it
 // needs the conventional personality form open on a channel, and opens from the form's button on
-// the channel current in the form's list.
+// the channel current in the form's list. A refused frequency there, and in the trunked network
+// form of the same image, is reported in a box whose lines keep each number with its unit.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "forms/row_editors.h"
 #include "kit/canvas.h"
 #include "kit/kit_fixture.h"
+#include "kit/message_box.h"
+#include "kit/prompt.h"
 #include "kit/table.h"
 #include "family4_radio.h"
 #include "main_window_fixture.h"
@@ -197,4 +201,65 @@ TEST(DetailsWindow, TheHelpAskedBehindItComesToTheFront) {
   ASSERT_NE(context_help, nullptr);
   EXPECT_TRUE(on_top(*context_help)) << f.Screen();
   EXPECT_EQ(f.context.forms.OpenForm(W_CONV_PERSONALITY_DETAILS), details);
+}
+
+// A refused frequency names its range with each number's unit; in a box wrapped to a terminal of
+// 80 x 24 or 100 x 30, in either language, a unit stands on the line of the number before it: a
+// channel's receive frequency in the details window (its step the channel spacings) and the
+// receive base frequency of the trunked network form (its step 1.25 kHz).
+TEST(RefusedFrequency, TheBoxKeepsEachNumberWithItsUnitOnOneLine) {
+  const struct {
+    int window;
+    const char *field, *typed;
+    std::vector<const char*> numbers;  // each with its unit
+  } fields[] = {
+      {W_CONV_PERSONALITY_DETAILS, "WFI_DCONV_PERS_RX", "999", {"403.00000 MHz", "470.00000 MHz", "7.5 kHz"}},
+      {W_MPT_NETWORK_SPECIFIC_4, "WFI_RX_BASE_FREQ", "1500", {"0.00000 MHz", "1000.00000 MHz", "1.25 kHz"}},
+  };
+  const struct {
+    const char* language;
+    int columns, lines;
+  } screens[] = {{"en", 80, 24}, {"en", 100, 30}, {"ch", 80, 24}, {"ch", 100, 30}};
+  for (const auto& field : fields) {
+    for (const auto& screen : screens) {
+      SCOPED_TRACE(testing::Message() << field.field << " " << screen.language << " " << screen.columns << "x"
+                                      << screen.lines);
+      MAIN_WINDOW_FIXTURE f(screen.language, screen.columns, screen.lines, FORMS::PROGRAM);
+      C_DATA_WINDOW* form = nullptr;
+      UIW_TABLE* table = nullptr;
+      open_conventional_form(f, 1, form, table);
+      if (HasFatalFailure()) return;
+      if (field.window == W_CONV_PERSONALITY_DETAILS) {
+        table->SetCurrentRecord(0);
+      } else {
+        f.Command(CMD_PREVIOUS_PERSONALITY);  // the trunked personality
+      }
+      f.Command(field.window);
+      C_DATA_WINDOW* window = f.context.forms.OpenForm(field.window);
+      ASSERT_NE(window, nullptr);
+      UI_WINDOW_OBJECT* entry = window->FindChild(field.field);
+      ASSERT_NE(entry, nullptr);
+      window->MakeCurrent(entry);
+      f.Run();
+      entry->SetText(field.typed);
+      f.Run({key(L_NEXT)});
+      ASSERT_EQ(f.display->boxes.size(), 1u);
+      const UI_HEADLESS_DISPLAY::BOX& shown = f.display->boxes[0];
+      // The lines of the box as it stood on this screen.
+      const UIW_MESSAGE_BOX box(shown.caption, shown.text, shown.ok_cancel, shown.system_text);
+      std::vector<std::string> lines;
+      for (UI_WINDOW_OBJECT* child = box.First(); child; child = child->Next()) {
+        if (child->TypeID() == ID::PROMPT) lines.push_back(child->Text());
+      }
+      const std::string shown_lines = ::testing::PrintToString(lines);
+      for (const std::string& line : lines) {
+        for (const char* unit : {"MHz", "kHz"}) EXPECT_NE(line.rfind(unit, 0), 0u) << shown_lines;
+      }
+      for (const char* number : field.numbers) {
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+          return line.find(number) != std::string::npos;
+        })) << number << " " << shown_lines;
+      }
+    }
+  }
 }

@@ -12,6 +12,7 @@
 #include "kit/text.h"
 #include "kit/vt_list.h"
 #include "kit_fixture.h"
+#include "support/utf8_locale.h"
 
 namespace {
 
@@ -216,25 +217,58 @@ TEST(KitList, ALongListTakesItemsInOrderWithOneComparisonEachAndStaysIndexed) {
   ui_compare_table().erase("counted");
 }
 
+namespace {
+
+// A text wrapped at a width, and the lines it breaks into (UTF-8 here).
+struct WRAP_CASE {
+  const char* text;
+  int width;
+  std::vector<const char*> lines;
+};
+
+// The case's text in the window file's encoding breaks into its lines; so does the text itself
+// as a text of the system, when asked.
+void expect_wrapped(const WRAP_CASE& c, bool system_text) {
+  std::vector<std::string> expected;
+  for (const char* line : c.lines) expected.push_back(cp936(line));
+  EXPECT_EQ(UIW_TEXT::Wrap(cp936(c.text), c.width), expected) << c.text;
+  if (system_text) {
+    EXPECT_EQ(UIW_TEXT::Wrap(c.text, c.width, true), std::vector<std::string>(c.lines.begin(), c.lines.end()))
+        << c.text;
+  }
+}
+
+}  // namespace
+
 // Chinese text breaks between its characters, as the help's sources expect: a line takes what
 // fits rather than ending at its last space, and no line starts with a closing mark or ends with
 // an opening one.
 TEST(KitText, ChineseTextBreaksBetweenCharactersKeepingMarksWithTheirWords) {
-  const struct {
-    const char* text;
-    int width;
-    std::vector<const char*> lines;
-  } cases[] = {
+  const WRAP_CASE cases[] = {
       {"Tab 和 Shift-Tab 在字段间移动", 20, {"Tab 和 Shift-Tab 在", "字段间移动"}},
       {"电台“网络”菜单。", 10, {"电台“网", "络”菜单。"}},
       {"网络参数，电台标志", 10, {"网络参数，", "电台标志"}},
       {"网络参数“电台标志”", 10, {"网络参数", "“电台标", "志”"}},
   };
-  for (const auto& c : cases) {
-    std::vector<std::string> expected;
-    for (const char* line : c.lines) expected.push_back(cp936(line));
-    EXPECT_EQ(UIW_TEXT::Wrap(cp936(c.text), c.width), expected) << c.text;
-  }
+  for (const WRAP_CASE& c : cases) expect_wrapped(c, false);
+}
+
+// A number keeps its unit on its line, with a space between them or none; a line may end before
+// the number instead, and only a number and unit longer than a line are parted.
+TEST(KitText, ANumberKeepsItsUnitOnItsLine) {
+  const WRAP_CASE cases[] = {
+      {"Allowed: 0.00000 MHz to 1000.00000 MHz, in steps of 1.25 kHz.", 60,
+       {"Allowed: 0.00000 MHz to 1000.00000 MHz, in steps of", "1.25 kHz."}},
+      {"steps of 1.25 kHz.", 13, {"steps of", "1.25 kHz."}},
+      {"允许 403.00000 MHz", 14, {"允许", "403.00000 MHz"}},
+      {"步长 5/6.25/7.5 kHz。", 16, {"步长", "5/6.25/7.5 kHz。"}},
+      {"最多16个字符", 7, {"最多", "16个字", "符"}},
+      {"1000.00000 MHz", 10, {"1000.00000", "MHz"}},
+      {"one 22 33 two", 8, {"one 22", "33 two"}},
+  };
+  C_UTF8_LOCALE locale;  // the widths of a text of the system, which breaks alike
+  ASSERT_TRUE(locale.Ok());
+  for (const WRAP_CASE& c : cases) expect_wrapped(c, true);
 }
 
 TEST(KitText, TheViewerWrapsAndScrolls) {
