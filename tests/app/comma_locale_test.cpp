@@ -105,9 +105,7 @@ void pass_through_every_form(MAIN_WINDOW_FIXTURE& f, const std::function<void(co
 class CommaLocale : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(comma_.Ok()) << comma_.Why(); }
-  void TearDown() override { data_directory = savedDirectory_; }
   C_COMMA_LOCALE comma_;  // the environment names it; the program takes it as it starts
-  std::string savedDirectory_ = data_directory;
 };
 
 // The data of each kind are first passed through in the C locale, which brings them into the form
