@@ -117,25 +117,28 @@ bool C_CHANNEL_FREQUENCY_PARAM::GetCellFrequency(long long& frequency, int row) 
 
 void C_CHANNEL_FREQUENCY_PARAM::SetCellFrequency(long long frequency, int row) {
   if (!table_) return;
+  // The channel nearest the frequency: for each spacing the multiple of it nearest the distance
+  // from the band base (halves upward), and of those the one nearest the frequency, 5000 Hz
+  // before 6250 and 6250 before 7500 when they are as near. A frequency on a channel is stored
+  // exactly; the base itself as channel 0 of 6.25 kHz.
   const long long d = frequency - band_base_frequency(owner_);
-  int count = 0, code = 1;
+  long long count = 0;
+  int code = 1;
   if (d != 0) {
-    long long best_mismatch = 0;
-    int best = -1;
-    for (int c = 0; c < 3; ++c) {
+    long long nearest = -1;
+    for (int c = 0; channel_spacing(c) != 0; ++c) {
       const long long s = channel_spacing(c);
-      const long long r = ((d + s / 2) / s) * s;
-      long long m = r % d;
-      if (m < 0) m = -m;
-      if (best < 0 || m < best_mismatch) {
-        best = c;
-        best_mismatch = m;
+      const long long shifted = d + s / 2;
+      const long long n = shifted / s - (shifted % s < 0 ? 1 : 0);  // rounded toward minus infinity
+      const long long distance = n * s > d ? n * s - d : d - n * s;
+      if (nearest < 0 || distance < nearest) {
+        nearest = distance;
+        count = n;
+        code = c;
       }
     }
-    code = best;
-    count = static_cast<int>(d / channel_spacing(best));
   }
-  table_->SetCellValueByFamily(count, row, count_column_);
+  table_->SetCellValueByFamily(static_cast<int>(count), row, count_column_);
   table_->SetCellValueByFamily(code, row, spacing_column_);
 }
 

@@ -50,6 +50,7 @@ class C_CHANNEL_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
 
   // The frequency of a row; false when the row's spacing code names no spacing.
   bool GetCellFrequency(long long& frequency, int row) const;
+  // Stores the channel nearest a frequency (one on a grid exactly) in the row's count and spacing.
   void SetCellFrequency(long long frequency, int row);
   int TestValue(int value, bool report) override;
   void GetRange(int& min, int& max, int& step, bool report) override;

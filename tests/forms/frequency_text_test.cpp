@@ -219,11 +219,12 @@ TEST(FrequencyText, FieldsAndCellsReadATypedFrequencyAlike) {
   const ENTRY entries[] = {
       {"403.0125", {403012500, 0}, {403012500, 0}},
       {"403.01250049", {403012500, 0}, {403012500, 0}},  // decimals beyond the hertz
-      // Off the grid: onto the nearest frequency of the plan's 1.25 kHz, or of a channel spacing,
-      // which may be the frequency held (the data are then as they were).
-      {"403.0126", {403012500, MSG_OFF_GRID}, {403010000, MSG_OFF_GRID}},
-      {"403.02499", {BEFORE, MSG_OFF_GRID}, {403020000, MSG_OFF_GRID}},
-      {"403.0276", {403027500, MSG_OFF_GRID}, {BEFORE, MSG_OFF_GRID}},
+      // Off the grid: onto the nearest frequency of the plan's 1.25 kHz, or the nearest channel of
+      // any spacing, which may be the frequency held (the data are then as they were).
+      {"403.0126", {403012500, MSG_OFF_GRID}, {403012500, MSG_OFF_GRID}},
+      {"403.0074", {403007500, MSG_OFF_GRID}, {403007500, MSG_OFF_GRID}},
+      {"403.02499", {BEFORE, MSG_OFF_GRID}, {BEFORE, MSG_OFF_GRID}},
+      {"403.0276", {403027500, MSG_OFF_GRID}, {403030000, MSG_OFF_GRID}},
       {"1500", REFUSED, REFUSED},
       // 2^32 Hz above and below 403.0125 MHz.
       {"4697.979796", REFUSED, REFUSED},

@@ -166,6 +166,67 @@ TEST_F(ConventionalTableTest, FrequenciesAreStoredAsCountAndSpacing) {
   }
 }
 
+// A frequency off every channel grid is stored as the channel nearest it: for each spacing the
+// nearest multiple from the band base (halves upward), and of those the nearest, 5000 Hz before
+// 6250 and 6250 before 7500 when they are as near.
+TEST_F(ConventionalTableTest, AFrequencyOffTheGridIsStoredAsTheNearestChannel) {
+  struct CASE {
+    long long typed;
+    long long stored;
+    int count;
+    int code;
+  };
+  const CASE cases[] = {
+      // Either side of a channel of each spacing alone.
+      {403009900, 403010000, 2, 0},
+      {403010100, 403010000, 2, 0},
+      {403012400, 403012500, 2, 1},
+      {403012600, 403012500, 2, 1},
+      {403022400, 403022500, 3, 2},
+      {403022600, 403022500, 3, 2},
+      // Nearer a channel above than the one below, on another spacing than the nearer below.
+      {403024990, 403025000, 5, 0},
+      {403025100, 403025000, 5, 0},
+      {403007400, 403007500, 1, 2},
+      {410000010, 410000000, 1400, 0},
+      // Halfway between channels: upward, and on 5 kHz when every spacing is as near.
+      {403002500, 403005000, 1, 0},
+      {403027600, 403030000, 6, 0},
+  };
+  AddRows(1);
+  for (const CASE& c : cases) {
+    for (const int column : {TABLE::RX_COUNT, TABLE::TX_COUNT}) {
+      table_.SetCellValue(static_cast<int>(c.typed), 0, column);
+      EXPECT_EQ(table_.GetCellValue(0, column), c.stored) << c.typed;
+      EXPECT_EQ(table_.GetCellValueByFamily(0, column), c.count) << c.typed;
+      EXPECT_EQ(table_.GetCellValueByFamily(0, column == TABLE::RX_COUNT ? TABLE::RX_SPACING : TABLE::TX_SPACING),
+                c.code)
+          << c.typed;
+    }
+  }
+}
+
+// Every channel the count cell can hold, of every spacing, is stored as it is: with the first of
+// 5000, 6250 and 7500 Hz that holds it, as the data of every radio and file are.
+TEST_F(ConventionalTableTest, EveryChannelOnAGridIsStoredExactly) {
+  AddRows(1);
+  for (int code = 0; code < 3; ++code) {
+    for (int count = 1; count <= 0xFFFF; ++count) {
+      const long long d = static_cast<long long>(count) * channel_spacing(code);
+      int first = 0;
+      while (d % channel_spacing(first) != 0) ++first;
+      table_.SetCellValue(static_cast<int>(BAND_BASE + d), 0, TABLE::RX_COUNT);
+      const int stored_count = table_.GetCellValueByFamily(0, TABLE::RX_COUNT);
+      const int stored_code = table_.GetCellValueByFamily(0, TABLE::RX_SPACING);
+      if (stored_code != first || stored_count != d / channel_spacing(first)) {
+        ADD_FAILURE() << "count " << count << " of code " << code << " stored as count " << stored_count
+                      << " of code " << stored_code;
+        return;
+      }
+    }
+  }
+}
+
 TEST_F(ConventionalTableTest, FrequencyTestsFollowTheModel) {
   AddRows(1);
   struct CASE {
@@ -314,10 +375,13 @@ TEST_F(ConventionalTableTest, ImportOld768FillsTheRowsFromTheOlderEntries) {
   // rx, tx, power, byte 12, tx PL, rx PL, monitor, data channel
   std::vector<std::uint8_t> entries = old_entry({403012500, 403025000, 0, 3, 0, 17, 1, 1});
   const auto second = old_entry({403022500, 403030000, 1, 0, 5, 0, 0, 0});
+  // An older program stored any frequency: one off the grid comes in as the nearest channel.
+  const auto third = old_entry({403025100, 403007400, 1, 0, 0, 0, 0, 0});
   entries.insert(entries.end(), second.begin(), second.end());
-  count_.SetValue(2);
+  entries.insert(entries.end(), third.begin(), third.end());
+  count_.SetValue(3);
   table_.ImportOld768(entries.data(), entries.size());
-  ASSERT_EQ(table_.GetRowCount(), 2);
+  ASSERT_EQ(table_.GetRowCount(), 3);
 
   EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT), 403012500);
   EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_COUNT), 403025000);
@@ -338,6 +402,9 @@ TEST_F(ConventionalTableTest, ImportOld768FillsTheRowsFromTheOlderEntries) {
   EXPECT_EQ(table_.GetCellValue(1, TABLE::MONITOR), 0);
   EXPECT_EQ(table_.GetCellValue(1, TABLE::TX_POWER), 0);
   EXPECT_EQ(table_.GetCellValue(1, TABLE::DATA_CHANNEL), 0);
+
+  EXPECT_EQ(table_.GetCellValue(2, TABLE::RX_COUNT), 403025000);
+  EXPECT_EQ(table_.GetCellValue(2, TABLE::TX_COUNT), 403007500);
   EXPECT_TRUE(table_.Check(false));
 }
 
