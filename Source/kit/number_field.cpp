@@ -164,6 +164,9 @@ bool UIW_NUMBER::PassesOn(std::uint16_t code) const {
   return (code == '+' || code == '-') && Parent() && Parent()->TypeID() == ID::SPIN_CONTROL;
 }
 
+// A key the window file's encoding has no form of stands as '?', which no number holds.
+std::uint16_t UIW_NUMBER::Typed(std::uint16_t code) const { return code == 0 ? '?' : code; }
+
 void UIW_NUMBER::SetRange(const std::string& range) {
   extra = range;
   range_.Set(extra, parse_);
@@ -216,7 +219,7 @@ void* UIW_NUMBER::Information(int request, void* data, int object_type) {
   }
 }
 
-UIW_INTEGER::UIW_INTEGER() : UIW_NUMBER(ID::INTEGER, 20, parse_integer) { text.assign(1, '0'); }
+UIW_INTEGER::UIW_INTEGER() : UIW_NUMBER(ID::INTEGER, UNLIMITED, parse_integer) { text.assign(1, '0'); }
 
 UIW_INTEGER::UIW_INTEGER(int left, int top, int width, const char* range, std::uint16_t number_flags,
                          std::uint16_t wo_flags, UI_USER_FUNCTION user_function)
@@ -224,16 +227,11 @@ UIW_INTEGER::UIW_INTEGER(int left, int top, int width, const char* range, std::u
   MakeInCode(left, top, width, range, number_flags, wo_flags, user_function);
 }
 
-bool UIW_INTEGER::Accepts(std::uint16_t code, std::size_t at) const {
-  if (code >= '0' && code <= '9') return true;
-  return code == '-' && at == 0 && (text.empty() || text[0] != '-');
-}
-
 std::string UIW_INTEGER::Format(double number) const { return std::to_string(std::lround(number)); }
 
 UIW_REAL::UIW_REAL() : UIW_REAL(ID::REAL) {}
 
-UIW_REAL::UIW_REAL(int type) : UIW_NUMBER(type, 24, parse_real) { text.assign(1, '0'); }
+UIW_REAL::UIW_REAL(int type) : UIW_NUMBER(type, UNLIMITED, parse_real) { text.assign(1, '0'); }
 
 UIW_REAL::UIW_REAL(int left, int top, int width, const char* range, std::uint16_t number_flags, std::uint16_t wo_flags,
                    UI_USER_FUNCTION user_function)
@@ -241,11 +239,7 @@ UIW_REAL::UIW_REAL(int left, int top, int width, const char* range, std::uint16_
   MakeInCode(left, top, width, range, number_flags, wo_flags, user_function);
 }
 
-bool UIW_REAL::Accepts(std::uint16_t code, std::size_t at) const {
-  if (code >= '0' && code <= '9') return true;
-  if (code == '-') return at == 0 && (text.empty() || text[0] != '-');
-  return code == '.' && text.find('.') == std::string::npos;
-}
+std::uint16_t UIW_REAL::Typed(std::uint16_t code) const { return code == ',' ? '.' : UIW_NUMBER::Typed(code); }
 
 std::string UIW_REAL::Format(double number) const {
   char buffer[64];
@@ -277,15 +271,13 @@ UI_TIME UI_TIME::FromSeconds(long seconds) {
   return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60), 0};
 }
 
-UIW_TIME::UIW_TIME() : UIW_NUMBER(ID::TIME, 12, parse_time) { text = "00:00"; }
+UIW_TIME::UIW_TIME() : UIW_NUMBER(ID::TIME, UNLIMITED, parse_time) { text = "00:00"; }
 
 UIW_TIME::UIW_TIME(int left, int top, int width, const char* range, std::uint16_t number_flags, std::uint16_t wo_flags,
                    UI_USER_FUNCTION user_function)
     : UIW_TIME() {
   MakeInCode(left, top, width, range, number_flags, wo_flags, user_function);
 }
-
-bool UIW_TIME::Accepts(std::uint16_t code, std::size_t) const { return (code >= '0' && code <= '9') || code == ':'; }
 
 std::string UIW_TIME::Format(double number) const {
   const UI_TIME time = UI_TIME::FromSeconds(std::lround(number));

@@ -1,8 +1,12 @@
 #pragma once
-// Number fields: string fields that take only the characters of their kind, check their entry
-// against the range text the window file gives them (the record's `extra`, e.g. "0..255" or
+// Number fields: string fields that check their entry against the range text the window file
+// gives them (the record's `extra`, e.g. "0..255" or
 // "-10..10,20..30"; one bound of an interval may be left out, "5.." or "..9") and report a refused
-// entry through the kit's error reporter (Validate).
+// entry through the kit's error reporter (Validate). They drop no key: what is typed stands as it
+// was typed, and an entry that is no number of the field's kind ("1,5" in a whole-number field,
+// a letter, a second sign) is refused when it is taken, never read as another number. A decimal
+// field takes ',' for its decimal point, as the keypads of many keyboard layouts type it, and
+// shows it as '.'.
 //
 // Value requests: UIW_INTEGER and UIW_TIME answer and take `long` (a time as seconds after
 // midnight), UIW_REAL and UIW_BIGNUM `double`. Requests 26 and 27 step the value by one, within
@@ -56,6 +60,7 @@ class UIW_NUMBER : public UIW_STRING {
                   UI_USER_FUNCTION user_function);
   bool ReadNumber(std::string_view entry, double& number) const { return parse_(entry, number); }
   bool PassesOn(std::uint16_t code) const override;
+  std::uint16_t Typed(std::uint16_t code) const override;
   virtual std::string Format(double number) const = 0;
   // Steps the entered number by `step`, kept inside the range.
   void Step(double step);
@@ -77,7 +82,6 @@ class UIW_INTEGER : public UIW_NUMBER {
               std::uint16_t wo_flags = 0, UI_USER_FUNCTION user_function = nullptr);
 
  protected:
-  bool Accepts(std::uint16_t code, std::size_t at) const override;
   std::string Format(double number) const override;
 };
 
@@ -92,7 +96,7 @@ class UIW_REAL : public UIW_NUMBER {
 
  protected:
   explicit UIW_REAL(int type);
-  bool Accepts(std::uint16_t code, std::size_t at) const override;
+  std::uint16_t Typed(std::uint16_t code) const override;
   std::string Format(double number) const override;
 };
 
@@ -118,7 +122,6 @@ class UIW_TIME : public UIW_NUMBER {
   void SetTime(const UI_TIME& time) { SetValue(time.Seconds()); }
 
  protected:
-  bool Accepts(std::uint16_t code, std::size_t at) const override;
   std::string Format(double number) const override;
   std::string InvalidMessage() const override;
 };

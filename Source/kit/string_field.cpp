@@ -80,8 +80,6 @@ void UIW_STRING::RestoreState(const UI_OBJECT_STATE& state) {
   first_shown_ = std::min(first_shown_, caret_);
 }
 
-bool UIW_STRING::Accepts(std::uint16_t code, std::size_t) const { return ui_double_byte_code(code) || code >= 0x20; }
-
 void UIW_STRING::MoveCaret(std::size_t to) {
   to = CHARS{systemText}.Boundary(text, std::min(to, text.size()));
   if (to == caret_) return;
@@ -92,23 +90,17 @@ void UIW_STRING::MoveCaret(std::size_t to) {
 bool UIW_STRING::Type(std::uint16_t code) {
   std::string added;
   ui_append_code(added, code);
-  return Insert(added, &code);
+  return Insert(added);
 }
 
-bool UIW_STRING::Insert(const std::string& added, const std::uint16_t* code) {
-  // A system text takes any character; the window file's encoding asks the field.
-  const auto accepts = [&](std::size_t at) { return !code || Accepts(*code, at); };
+bool UIW_STRING::Insert(const std::string& added) {
   if (Selected()) {
-    if (!accepts(0)) {
-      ui_beep();
-      return false;
-    }
     text.clear();
     caret_ = 0;
   }
   selected_ = false;
   const std::size_t replaced = !insert_ && caret_ < text.size() ? CHARS{systemText}.Next(text, caret_) - caret_ : 0;
-  if (!accepts(caret_) || text.size() - replaced + added.size() > max_length_) {
+  if (text.size() - replaced + added.size() > max_length_) {
     ui_beep();
     return false;
   }
@@ -171,11 +163,11 @@ int UIW_STRING::Event(const UI_EVENT& event) {
       if (systemText) {
         std::string added;
         ui_append_utf8(added, typed);
-        Insert(added, nullptr);
-      } else if (code == 0) {
+        Insert(added);
+      } else if (const std::uint16_t put = Typed(code); put == 0) {
         ui_beep();  // no form in the window file's encoding
       } else {
-        Type(code);
+        Type(put);
       }
       return 0;
     }

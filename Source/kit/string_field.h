@@ -44,8 +44,9 @@ class UIW_STRING : public UI_WINDOW_OBJECT {
 
  protected:
   UIW_STRING(int type, std::size_t max_length) : UI_WINDOW_OBJECT(type), max_length_(max_length) {}
-  // Whether a typed character may stand at a byte position (a number field takes its own kind).
-  virtual bool Accepts(std::uint16_t code, std::size_t at) const;
+  // The character a typed key puts in, in the window file's encoding: the key's own, 0 when the
+  // encoding has no form of it (the key is refused with a beep). A number field replaces some.
+  virtual std::uint16_t Typed(std::uint16_t code) const { return code; }
   // A typed character that the field leaves to its parent (a spin control's + and -).
   virtual bool PassesOn(std::uint16_t) const { return false; }
   // Enter in the field: the user function hears of the entry.
@@ -57,9 +58,8 @@ class UIW_STRING : public UI_WINDOW_OBJECT {
   std::size_t max_length_ = UNLIMITED;
 
  private:
-  // Puts typed bytes in at the caret, asking Accepts about a code of the window file's encoding
-  // (none for a system text).
-  bool Insert(const std::string& added, const std::uint16_t* code);
+  // Puts typed bytes in at the caret; false (and a beep) when they pass the maximum length.
+  bool Insert(const std::string& added);
   std::size_t ValidCaret() const;
   // Keeps the caret inside the shown part of a field that many cells wide.
   void KeepCaretShown(int cells) const;

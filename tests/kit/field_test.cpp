@@ -240,7 +240,10 @@ TEST(KitStringField, AKeystrokeDamagesOnlyTheFieldsCells) {
   EXPECT_LE(kit.display->grid.DamageRight(1), 6);
 }
 
-TEST(KitNumberField, EntryIsLimitedToItsKindAndCheckedAgainstItsRange) {
+// A number field keeps every key as it was typed, but for the decimal comma of a decimal field,
+// which it shows as the point: an entry that is no number of its kind is refused when it is
+// taken, never read as the number its digits alone would make.
+TEST(KitNumberField, EntryIsKeptAsTypedAndCheckedAgainstItsRange) {
   struct CASE {
     const char* name;
     int class_number;
@@ -249,29 +252,47 @@ TEST(KitNumberField, EntryIsLimitedToItsKindAndCheckedAgainstItsRange) {
     const char* text;  // what the field took
     int validate;
   } cases[] = {
-      {"integer", ID::INTEGER, "0..255", "12a", "12", NMI_OK},
+      {"integer", ID::INTEGER, "0..255", "12", "12", NMI_OK},
+      {"a letter in an integer", ID::INTEGER, "0..255", "12a", "12a", NMI_INVALID},
       {"integer above the range", ID::INTEGER, "0..255", "256", "256", NMI_OUT_OF_RANGE},
-      {"a minus sign only in front", ID::INTEGER, "-10..10,20..30", "-5-", "-5", NMI_OK},
+      {"a minus sign only in front", ID::INTEGER, "-10..10,20..30", "-5-", "-5-", NMI_INVALID},
       {"between two intervals", ID::INTEGER, "-10..10,20..30", "15", "15", NMI_OUT_OF_RANGE},
       {"open interval", ID::INTEGER, "100..", "99999", "99999", NMI_OK},
       {"nothing entered", ID::INTEGER, "", "", "", NMI_INVALID},
-      {"real with one point", ID::REAL, "0..10", "1.5.2", "1.52", NMI_OK},
+      {"a decimal comma in an integer", ID::INTEGER, "0..255", "1,5", "1,5", NMI_INVALID},
+      {"a decimal point in an integer", ID::INTEGER, "0..255", "1.5", "1.5", NMI_INVALID},
+      {"more digits than a number holds", ID::INTEGER, "", "1234567890123456789012", "1234567890123456789012",
+       NMI_INVALID},
+      {"real", ID::REAL, "0..10", "1.5", "1.5", NMI_OK},
+      {"real with a decimal comma", ID::REAL, "0..10", "0,5", "0.5", NMI_OK},
+      {"real with two decimal signs", ID::REAL, "0..10", "1,2.5", "1.2.5", NMI_INVALID},
+      {"real with two points", ID::REAL, "0..10", "1.5.2", "1.5.2", NMI_INVALID},
       {"real above the range", ID::REAL, "0..10", "10.01", "10.01", NMI_OUT_OF_RANGE},
       {"big number", ID::BIGNUM, "136..174", "146.0125", "146.0125", NMI_OK},
+      {"big number with a decimal comma", ID::BIGNUM, "136..174", "146,0125", "146.0125", NMI_OK},
       {"time as minutes and seconds", ID::TIME, "0:00..10:00", "5:30", "5:30", NMI_OK},
       {"time above the range", ID::TIME, "0:00..10:00", "10:01", "10:01", NMI_OUT_OF_RANGE},
       {"seconds past 59", ID::TIME, "", "5:75", "5:75", NMI_INVALID},
-      {"time takes no letters", ID::TIME, "", "1x:2", "1:2", NMI_OK},
+      {"a letter in a time", ID::TIME, "", "1x:2", "1x:2", NMI_INVALID},
+      {"a decimal comma in a time", ID::TIME, "", "1,5", "1,5", NMI_INVALID},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     FIELD_KIT kit(c.class_number, 12, 0, c.range);
     kit.Feed({key(L_HOME), key(L_END)});
-    for (int i = 0; i < 12; ++i) kit.Feed({key(L_BACKSPACE)});
+    for (int i = 0; i < 24; ++i) kit.Feed({key(L_BACKSPACE)});
     kit.Feed(input(c.typed));
     EXPECT_EQ(kit.field->Text(), c.text);
     EXPECT_EQ(kit.field->Validate(false), c.validate);
   }
+  // A character the window file's encoding has no form of ('\u00BD') is no number either.
+  FIELD_KIT kit(ID::INTEGER, 12, 1, "0..255");
+  kit.Feed({key(L_END)});
+  UI_EVENT half(E_KEY);
+  half.character = 0xBD;
+  kit.Feed({half});
+  EXPECT_EQ(kit.field->Text(), "1?");
+  EXPECT_EQ(kit.field->Validate(false), NMI_INVALID);
 }
 
 TEST(KitNumberField, ValuesAndStepsByKind) {

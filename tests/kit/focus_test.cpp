@@ -275,7 +275,7 @@ TEST(KitFocus, AFieldEnteredFromElsewhereHasItsTextSelected) {
   } cases[] = {
       {"Tab and a digit", TAB, {letter('6')}, "6"},
       {"a click and a digit", CLICK, {letter('6')}, "6"},
-      {"a letter the field refuses keeps the selection", TAB, {letter('x'), letter('6')}, "6"},
+      {"a letter replaces it as a digit does", TAB, {letter('x'), letter('6')}, "x6"},
       {"End", TAB, {key(L_END), letter('6')}, "306"},
       {"Home", TAB, {key(L_HOME), letter('6')}, "630"},
       {"the left arrow", TAB, {key(L_LEFT), letter('6')}, "360"},
