@@ -131,20 +131,7 @@ C_RADIO_TRANSFER_WINDOW::C_RADIO_TRANSFER_WINDOW(int number, int target) : C_WIN
       break;
   }
   if (!Allowed(number)) failed = 1;
-  if (!failed) {
-    switch (radio_ready_state()) {
-      case 1:
-        message_box_format(MSG_DATA_NOT_VALID, 0);
-        failed = 1;
-        break;
-      case 2:
-        message_box_format(MSG_NO_REPLY, 0);
-        failed = 1;
-        break;
-      default:
-        break;
-    }
-  }
+  if (!failed && !RadioReady()) failed = 1;
   if (writing && !failed && !RadioFitsData()) failed = 1;
   if (writing && !failed && state != 2 && C_MAIN_WINDOW::IsKindOpen(WINDOW_KIND::PERSONALITY_FORM) && main_window &&
       main_window->modified && !message_box(MSG_CAPTION, MSG_ASK_FORM_MODIFIED, 1)) {
@@ -214,6 +201,19 @@ bool C_RADIO_TRANSFER_WINDOW::Allowed(int number) {
     case W_RADIO_WRITE_ALL:
       edit_codeplug.BeforeWrite();
       return true;
+    default:
+      return true;
+  }
+}
+
+bool C_RADIO_TRANSFER_WINDOW::RadioReady() {
+  switch (radio_ready_state()) {
+    case 1:
+      message_box_format(MSG_DATA_NOT_VALID, 0);
+      return false;
+    case 2:
+      message_box_format(MSG_NO_REPLY, 0);
+      return false;
     default:
       return true;
   }
@@ -297,12 +297,17 @@ void C_RADIO_TRANSFER_WINDOW::Write() {
       return;
     }
     // The port is opened afresh: the cable may have been plugged in again, or the radio
-    // switched off and on.
+    // switched off and on, or another radio put on the cable. The radio there is asked again as
+    // the first attempt asked it, before anything is written into it.
     close_radio_link();
     open_configured_radio_link();
     UIW_WINDOW::Event(UI_EVENT(S_REDISPLAY));
     transfer_progress(0);
     error_status.Clear();
+    if (!RadioReady() || !RadioFitsData()) {
+      Finish(EVENT_WRITE_FAILED, 1);
+      return;
+    }
   }
 }
 

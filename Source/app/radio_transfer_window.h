@@ -48,12 +48,15 @@ class C_RADIO_TRANSFER_WINDOW : public C_WINDOW {
  private:
   // The checks of the window number; false when one refused.
   bool Allowed(int number);
-  // The checks that ask the radio before a write; false when one refused.
+  // Whether the radio answers that it is ready; false (and told) when it does not.
+  bool RadioReady();
+  // The checks that ask the radio before a write (its model, its memory layout, its codeplug
+  // version); false (and told) when one refused.
   bool RadioFitsData();
   void Transfer();
   // Writes the data. A write that stopped part way leaves the radio unusable: the user is told so
-  // and offered the write again, on the port opened afresh, until one gets through or the user
-  // declines.
+  // and offered the write again, on the port opened afresh and to a radio asked again as the first
+  // attempt asked it, until one gets through, the user declines or the radio there is refused.
   void Write();
   void Finish(int event, long data = 0);
 

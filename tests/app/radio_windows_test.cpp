@@ -536,6 +536,73 @@ TEST_F(RadioWindows, AWriteIsRefusedForARadioOfAnotherModelOrAnUnfitVersion) {
   for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::WRITE_MEMORY);
 }
 
+// Radios are swapped on one cable: a write offered again after it stopped part way asks the radio
+// on the cable its model, and passes every check of a first attempt before it writes anything: a
+// radio of the other memory layout is refused, one of another family asks the model question, and
+// only the same radio is written.
+TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDid) {
+  sim.block_size = 32;
+  const SIM_FAULT fourth_block_silent{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::WRITE_MEMORY, C_RADIO_PROTOCOL_BASE::ATTEMPTS, 3};
+  // Puts another radio on the cable while the question is up.
+  struct SWAPPING_PRESENTER : C_SCRIPTED_PRESENTER {
+    SWAPPING_PRESENTER(C_RADIO_SIMULATOR& radio, std::string model) : radio_(radio), model_(std::move(model)) {}
+    bool Present(const std::string& caption, const std::string& text, bool ok_cancel, bool system_text) override {
+      if (text.rfind("M" + std::to_string(MSG_WRITE_INCOMPLETE) + " ", 0) == 0) {
+        radio_.model = model_;
+        radio_.ClearFrames();
+      }
+      return C_SCRIPTED_PRESENTER::Present(caption, text, ok_cancel, system_text);
+    }
+    C_RADIO_SIMULATOR& radio_;
+    std::string model_;
+  };
+  const struct {
+    const char* what;
+    std::string model;          // the radio put on the cable
+    std::vector<bool> answers;  // to the questions
+    std::vector<int> messages;
+    bool written;
+  } cases[] = {
+      {"a radio of the other memory layout", "QRU0003N19", {true},
+       {MSG_WRITE_INCOMPLETE, C_ERROR_STATUS::TextMessage(RADIO_DATA_OTHER_LAYOUT)}, false},
+      {"a radio of another family, not to be written", "QRUB051N73", {true, false},
+       {MSG_WRITE_INCOMPLETE, MSG_ASK_MODEL_MISMATCH}, false},
+      {"the same radio", model(), {true}, {MSG_WRITE_INCOMPLETE, MSG_TRANSFER_DONE}, true},
+  };
+  ReadAll();
+  Messages();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim.ClearFaults();
+    sim.AddFault(fourth_block_silent);
+    edit_codeplug.mpt_working_copy.network_params.nw.SetValue(9);
+    main_window->modified = 1;
+    {
+      SWAPPING_PRESENTER swapping(sim, c.model);
+      for (bool answer : c.answers) swapping.Answer(answer);
+      f.Command(W_RADIO_WRITE_UNCHECKED);
+      std::vector<int> shown;
+      for (const SHOWN_BOX& box : swapping.shown) shown.push_back(std::atoi(box.text.c_str() + 1));
+      EXPECT_EQ(shown, c.messages);
+    }
+    // Since the question, the radio was asked its model, and written only when it was the same.
+    const std::vector<SIM_FRAME> frames = sim.Frames();
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const SIM_FRAME& frame) {
+      return frame.opcode == RADIO_COMMAND::QUERY && !frame.payload.empty() &&
+             frame.payload[0] == RADIO_COMMAND::QUERY_MODEL;
+    }));
+    EXPECT_EQ(std::any_of(frames.begin(), frames.end(),
+                          [](const SIM_FRAME& frame) { return frame.opcode == RADIO_COMMAND::WRITE_MEMORY; }),
+              c.written);
+    EXPECT_EQ(main_window->modified, c.written ? 0 : 1);
+    EXPECT_FALSE(Open("W_RADIO_WRITE"));
+    sim.ClearFaults();
+    load_radio(sim, 5);
+    ReadAll();
+    Messages();
+  }
+}
+
 // Data of a model whose memory layout is not the radio model's (no family, layout 0, in a radio of
 // family 4, layout 1) would land beside the radio's header, over it: every write refuses them once
 // it has read the radio's model (after the question whether to write, for a checked write), before
