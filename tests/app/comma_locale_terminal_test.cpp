@@ -17,9 +17,9 @@
 #include "records/radio_family.h"
 #include "services/field_numbers.h"
 #include "support/codeplug_state.h"
-#include "support/comma_locale.h"
 #include "support/document_builder.h"
 #include "support/document_setup.h"
+#include "support/test_locales.h"
 #include "support/tmux.h"
 
 namespace {

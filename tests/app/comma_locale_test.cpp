@@ -23,8 +23,8 @@
 #include "platform/terminal_locale.h"
 #include "radio_image_fixture.h"
 #include "services/command_numbers.h"
-#include "support/comma_locale.h"
 #include "support/document_builder.h"
+#include "support/test_locales.h"
 
 namespace {
 

@@ -37,10 +37,10 @@
 #include "services/command_numbers.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
-#include "support/comma_locale.h"
 #include "support/cups_server.h"
 #include "support/failing_file_system.h"
 #include "support/format_characters.h"
+#include "support/test_locales.h"
 #include "support/utf8_locale.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "params/table_param.h"
 #include "platform/terminal_locale.h"
 #include "services/message_numbers.h"
-#include "support/comma_locale.h"
+#include "support/test_locales.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/comma_locale.h"
+#include "support/test_locales.h"
 
 namespace {
 
