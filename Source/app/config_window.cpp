@@ -1,6 +1,5 @@
 #include "app/config_window.h"
 
-#include <cctype>
 #include <filesystem>
 
 #include "app/app_context.h"
@@ -18,6 +17,7 @@
 #include "kit/international.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
+#include "platform/ascii.h"
 #include "platform/comm.h"
 #include "platform/directory.h"
 #include "services/event_numbers.h"
@@ -27,16 +27,6 @@ namespace {
 
 constexpr const char* PORT_ITEM = "WFB_COM";
 constexpr const char* ITEM_PREFIX = "WFB_";
-
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 void make_current(UI_WINDOW_OBJECT* list, const std::string& name) {
   if (!list) return;
@@ -119,12 +109,12 @@ void C_CONFIG_WINDOW::Fill() {
   for (UI_WINDOW_OBJECT* item = language->First(); item;) {
     UI_WINDOW_OBJECT* next = item->Next();
     const std::string name = item->stringID;
-    if (name.rfind(ITEM_PREFIX, 0) == 0 && !language_files_present(lower(name.substr(4)))) {
+    if (name.rfind(ITEM_PREFIX, 0) == 0 && !language_files_present(ascii_lower(name.substr(4)))) {
       language->Subtract(item).reset();
     }
     item = next;
   }
-  make_current(language, ITEM_PREFIX + upper(code));
+  make_current(language, ITEM_PREFIX + ascii_upper(code));
   dataPath->systemText = true;  // a path as the system names it, in any script
   dataPath->SetText(path);
 }
@@ -150,7 +140,7 @@ void C_CONFIG_WINDOW::Accept() {
   path = whole;
   post(S_CLOSE, {}, this);
   const int port = std::atoi(current_suffix(comPort, PORT_ITEM).c_str()) - 1;
-  const std::string code = lower(current_suffix(language, ITEM_PREFIX));
+  const std::string code = ascii_lower(current_suffix(language, ITEM_PREFIX));
   {
     C_CONFIG config(program_directory, notices_);
     close_radio_link();  // opened again on the new port when next needed

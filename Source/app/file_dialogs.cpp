@@ -1,7 +1,6 @@
 #include "app/file_dialogs.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -19,6 +18,7 @@
 #include "kit/kit.h"
 #include "kit/vt_list.h"
 #include "kit/window_manager.h"
+#include "platform/ascii.h"
 #include "radio/codeplug_file.h"
 #include "radio/stream.h"
 #include "records/codeplug.h"
@@ -44,17 +44,6 @@ constexpr const char* FORMAT_ITEM = "WFI_FILE_FORMAT";
 
 bool starts_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 bool has_wildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
-
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool same_but_case(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 void put(const UI_EVENT& event) {
   if (ui_event_manager) ui_event_manager->Put(event);
@@ -371,7 +360,7 @@ void C_FILE_DIALOG::FillFiles(std::vector<DIRECTORY_ENTRY>& entries) {
     if (!entry.file || entry.name.front() == '.' || !match_pattern(filter_, entry.name)) continue;
     // The name the field holds, else one that differs from it in case alone, becomes current.
     const bool same = entry.name == wanted;
-    const bool like = !exact && !alike && !same && same_but_case(entry.name, wanted);
+    const bool like = !exact && !alike && !same && ascii_equal_ignoring_case(entry.name, wanted);
     UI_WINDOW_OBJECT* item = NewItem(FILE_ITEM, std::move(entry.name), -1);
     fileList_->Add(item);
     if (same) exact = item;
@@ -618,7 +607,7 @@ int C_FILE_SAVE_WINDOW::ObjectHook(UI_WINDOW_OBJECT* object, UI_EVENT& event, in
     description_->Redisplay();
     if (const SAVED_PART* part = saved_part(object)) {
       ChooseFilter(part->filter);
-      const bool fits = last_file_name.find('.') != std::string::npos && lower(extension(last_file_name)) == part->ending;
+      const bool fits = last_file_name.find('.') != std::string::npos && ascii_lower(extension(last_file_name)) == part->ending;
       SetNameField(fits ? last_file_name : std::string("*.") + part->ending);
     }
     UpdateDescription();
@@ -640,7 +629,7 @@ void C_FILE_SAVE_WINDOW::Accept() {
     message_box_format(MSG_EXTENSION_TOO_LONG, 0);
     return;
   }
-  if ((name.find('.') == std::string::npos || lower(ending) != part->ending) && !Ask(MSG_ASK_EXTENSION)) return;
+  if ((name.find('.') == std::string::npos || ascii_lower(ending) != part->ending) && !Ask(MSG_ASK_EXTENSION)) return;
   if (is_directory(path)) {
     message_box_format(MSG_FILE_NOT_FOUND, 0);
     return;

@@ -1,6 +1,5 @@
 #include "app/language.h"
 
-#include <cctype>
 #include <memory>
 
 #include "app/app_context.h"
@@ -11,6 +10,7 @@
 #include "kit/event_manager.h"
 #include "kit/kit.h"
 #include "kit/window_manager.h"
+#include "platform/ascii.h"
 #include "platform/terminal_locale.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
@@ -24,7 +24,7 @@ namespace {
 bool valid_code(const std::string& code) {
   if (code.empty() || code.size() > 2) return false;
   for (char c : code) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    if (!ascii_letter(c)) return false;
   }
   return true;
 }
@@ -65,8 +65,7 @@ int check_language_file(const C_APP_CONTEXT& context, const std::string& file_na
 int language_start(C_APP_CONTEXT& context, const char* code) {
   if (!code) return 1;
   // The code names files, whose names are in lower case: "EN" and "en" are the same language.
-  std::string language = code;
-  for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string language = ascii_lower(std::string(code));
   bool fallback = false;
   bool unshown = false;  // the terminal cannot show the language's characters
   for (;;) {

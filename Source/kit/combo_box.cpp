@@ -1,12 +1,12 @@
 #include "kit/combo_box.h"
 
-#include <cctype>
 #include <memory>
 
 #include "kit/canvas.h"
 #include "kit/kit.h"
 #include "kit/popup.h"
 #include "kit/window_manager.h"
+#include "platform/ascii.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ int UIW_COMBO_BOX::Event(const UI_EVENT& event) {
       for (UI_WINDOW_OBJECT* item = start ? (start->Next() ? start->Next() : First()) : nullptr; item;
            item = item->Next() ? item->Next() : First()) {
         const std::string item_text = item->Text();
-        if (!item_text.empty() && std::tolower(static_cast<unsigned char>(item_text[0])) == std::tolower(event.key)) {
+        if (!item_text.empty() && ascii_equal_ignoring_case(item_text[0], static_cast<char>(event.key))) {
           Choose(item);
           break;
         }

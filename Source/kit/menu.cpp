@@ -1,6 +1,5 @@
 #include "kit/menu.h"
 
-#include <cctype>
 #include <memory>
 
 #include "kit/canvas.h"
@@ -8,6 +7,7 @@
 #include "kit/kit.h"
 #include "kit/popup.h"
 #include "kit/window_manager.h"
+#include "platform/ascii.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ bool starts_with_letter(const UI_WINDOW_OBJECT& item, int key) {
   unsigned char letter = static_cast<unsigned char>(text[0]);
   const std::size_t open = text.rfind('(');
   if (open != std::string::npos && open + 2 < text.size() && text[open + 2] == ')' &&
-      std::isalnum(static_cast<unsigned char>(text[open + 1]))) {
+      (ascii_letter(text[open + 1]) || (text[open + 1] >= '0' && text[open + 1] <= '9'))) {
     letter = static_cast<unsigned char>(text[open + 1]);
   }
-  return std::tolower(letter) == std::tolower(key);
+  return ascii_lower(static_cast<int>(letter)) == ascii_lower(key);
 }
 
 // The box of one menu item's items.

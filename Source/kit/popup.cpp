@@ -1,11 +1,11 @@
 #include "kit/popup.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "kit/canvas.h"
 #include "kit/international.h"
 #include "kit/kit.h"
+#include "platform/ascii.h"
 
 UI_POPUP_LIST::UI_POPUP_LIST() : UIW_WINDOW(0, 0, 10, 3) {}
 
@@ -153,7 +153,7 @@ int UI_POPUP_LIST::Event(const UI_EVENT& event) {
       for (int k = 1; k <= count; ++k) {
         const int at = (std::max(highlight_, 0) + k) % count;
         const std::string item_text = items[static_cast<std::size_t>(at)]->Text();
-        if (!item_text.empty() && std::tolower(static_cast<unsigned char>(item_text[0])) == std::tolower(event.key) &&
+        if (!item_text.empty() && ascii_equal_ignoring_case(item_text[0], static_cast<char>(event.key)) &&
             Selectable(*items[static_cast<std::size_t>(at)])) {
           Highlight(at);
           break;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <memory>
-#include <cctype>
 
 #include "kit/canvas.h"
 #include "kit/kit.h"
 #include "kit/window.h"
+#include "platform/ascii.h"
 
 bool UIW_VT_LIST::IsItem(const UI_WINDOW_OBJECT* object) const {
   return object && object->Parent() == this && object->TypeID() != ID::SCROLL_BAR;
@@ -171,7 +171,7 @@ int UIW_VT_LIST::Event(const UI_EVENT& event) {
       for (int k = 1; k <= count; ++k) {
         const int at = (std::max(index, 0) + k) % count;
         const std::string item_text = Item(at)->Text();
-        if (!item_text.empty() && std::tolower(static_cast<unsigned char>(item_text[0])) == std::tolower(event.key)) {
+        if (!item_text.empty() && ascii_equal_ignoring_case(item_text[0], static_cast<char>(event.key))) {
           return move_to(at);
         }
       }

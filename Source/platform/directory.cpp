@@ -6,13 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 
-namespace {
+#include "platform/ascii.h"
 
-char fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+namespace {
 
 bool stat_path(const std::string& path, struct stat& info) { return !path.empty() && ::stat(path.c_str(), &info) == 0; }
 
@@ -65,7 +64,7 @@ bool directory_readable(const std::string& path) {
 }
 
 bool match_pattern(const std::string& pattern, const std::string& name, bool exact_case) {
-  const auto same = [exact_case](char a, char b) { return exact_case ? a == b : fold(a) == fold(b); };
+  const auto same = [exact_case](char a, char b) { return exact_case ? a == b : ascii_equal_ignoring_case(a, b); };
   // Iterative matching with one point to go back to: the last '*' and where it stood in the name.
   std::size_t p = 0, n = 0, star = std::string::npos, resume = 0;
   while (n < name.size()) {

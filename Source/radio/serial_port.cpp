@@ -1,10 +1,11 @@
 // The serial-port layer over the communications driver of platform/comm.h.
 #include "radio/serial_port.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+
+#include "platform/ascii.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ int comm_set_parameters(SERIAL_PORT* p, long baud, char parity, int data_bits, i
   if (baud <= 0) return fail(p, SERIAL_BAD_BAUD);
   control.baud_rate = static_cast<std::uint32_t>(baud);
   control.byte_size = static_cast<std::uint8_t>(data_bits);
-  switch (std::toupper(static_cast<unsigned char>(parity))) {
+  switch (ascii_upper(parity)) {
     case 'E': control.parity = COMM_PARITY_EVEN; break;
     case 'M': control.parity = COMM_PARITY_MARK; break;
     case 'N': control.parity = COMM_PARITY_NONE; break;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "support/format_characters.h"
 #include "support/image_builder.h"
 #include "support/scripted_presenter.h"
+#include "support/test_locales.h"
 #include "support/utf8_locale.h"
 
 namespace {
@@ -222,7 +224,8 @@ TEST_F(FileDialogs, TheOpenDialogMovesThroughTheTreeByItsListsPlacesFiltersAndTy
 
 // The name wanted stands out in the file list (the name in the field, or with a pattern there the
 // name last used): the file of that very name, else, of the files that differ from it in case
-// alone, the first listed.
+// alone, the first listed. The same in every locale, the Turkish one too, whose C library folds
+// 'I' to no 'i'.
 TEST_F(FileDialogs, TheFileOfTheNameWantedOrTheFirstThatDiffersInCaseAloneIsHighlighted) {
   // A file listed before them, so that the first alike is not the list's first item.
   for (const char* name : {"Alpha.rad", "Radio.rad", "radio.RAD"}) fs::copy_file(File("radios/RADIO.RAD"), File("radios/") + name);
@@ -231,14 +234,21 @@ TEST_F(FileDialogs, TheFileOfTheNameWantedOrTheFirstThatDiffersInCaseAloneIsHigh
   const struct {
     const char* wanted;
     const char* highlighted;
+    bool turkish = false;
   } cases[] = {
       {"radio.rad", "RADIO.RAD"},  // none of that name: the first of the three
       {"RADIO.rad", "RADIO.RAD"},
       {"radio.RAD", "radio.RAD"},  // its own, though two alike come before it
       {"Radio.rad", "Radio.rad"},
+      {"radio.rad", "RADIO.RAD", true},
+      {"radio.RAD", "radio.RAD", true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.wanted);
+    SCOPED_TRACE(std::string(c.wanted) + (c.turkish ? " in the Turkish locale" : ""));
+    std::optional<C_TURKISH_LOCALE> turkish;
+    if (c.turkish) {
+      ASSERT_TRUE(turkish.emplace().Use()) << turkish->Why();
+    }
     last_file_name = c.wanted;
     Type("*.rad");
     ASSERT_EQ(Items("WFI_FILE_LIST"), (std::vector<std::string>{"Alpha.rad", "RADIO.RAD", "Radio.rad", "radio.RAD", "收音机.rad"}));

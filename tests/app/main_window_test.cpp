@@ -43,6 +43,7 @@
 #include "support/document_builder.h"
 #include "support/environment_guard.h"
 #include "support/failing_file_system.h"
+#include "support/test_locales.h"
 #include "support/utf8_locale.h"
 
 namespace {
@@ -513,6 +514,34 @@ TEST(MainWindow, ItemsOfTheWindowsThatOpenAreOfferedAndThePresentationOpensNothi
   // The presentation, which needs an outside viewer, opens nothing and breaks nothing.
   f.Command(CMD_PRESENTATION);
   EXPECT_EQ(f.ChildWindows(), 0);
+}
+
+// A letter picks the item of an open menu that starts with it, 'i' and 'I' alike, in the Turkish
+// locale too, whose C library folds 'I' to no 'i': F10 opens File, Left reaches Help round the bar.
+TEST(MainWindow, TheMenusLettersPickTheirItemsInTheTurkishLocale) {
+  C_TURKISH_LOCALE turkish;
+  ASSERT_TRUE(turkish.Use()) << turkish.Why();
+  const struct {
+    const char* name;
+    std::vector<UI_EVENT> keys;
+    int command;
+  } cases[] = {
+      {"Help, Index by i", {key(L_MENU), key(L_LEFT), letter('i')}, CMD_HELP_INDEX},
+      {"Help, Index by I", {key(L_MENU), key(L_LEFT), letter('I')}, CMD_HELP_INDEX},
+      {"File, Import by i", {key(L_MENU), letter('i'), key(L_SELECT)}, W_OPTION_BOARD_FILE_OPEN},
+      {"File, Import by I", {key(L_MENU), letter('I'), key(L_SELECT)}, W_OPTION_BOARD_FILE_OPEN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MAIN_WINDOW_FIXTURE f;
+    load_complete_image(1);
+    f.Run();
+    for (const UI_EVENT& event : c.keys) ui_window_manager->Event(event);
+    std::vector<int> sent;
+    UI_EVENT event;
+    while (ui_event_manager->Get(event, false) == 0) sent.push_back(event.type);
+    EXPECT_EQ(sent, std::vector<int>{c.command});
+  }
 }
 
 TEST(MainWindow, TheModifiedFlagFollowsEditsAndExitAsksFirst) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "kit/spin_control.h"
 #include "kit/string_field.h"
 #include "kit_fixture.h"
+#include "support/test_locales.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ struct COMBO_KIT : LOGGED_EVENTS, HEADLESS_KIT {
     OBJECT_RECORD w = test_object(ID::WINDOW, "W_COMBO", "", 0, top, 39, top + 4);
     OBJECT_RECORD combo = test_object(ID::COMBO_BOX, "WFI_CHOICE", "", 0, 0, 10, 0);
     combo.user_function = "log_events";
-    const char* texts[] = {"Zero", "One", "Two"};
+    const char* texts[] = {"Zero", "Item", "Two"};
     for (int i = 0; i < 3; ++i) {
       OBJECT_RECORD item = test_object(ID::POP_UP_ITEM, "WFB_" + std::to_string(i), texts[i]);
       item.value = i;
@@ -37,6 +39,8 @@ struct COMBO_KIT : LOGGED_EVENTS, HEADLESS_KIT {
 
 }  // namespace
 
+// A letter chooses, or moves the open list to, the next item that starts with it, the same in every
+// locale, the Turkish one too, whose C library folds 'I' to no 'i'.
 TEST(KitComboBox, KeysOpenTheListAndChoose) {
   struct CASE {
     const char* name;
@@ -44,6 +48,7 @@ TEST(KitComboBox, KeysOpenTheListAndChoose) {
     const char* current;
     bool open;
     bool chosen;  // the user function heard L_SELECT
+    bool turkish = false;
   } cases[] = {
       {"closed shows the first item", {}, "WFB_0", false, false},
       {"Enter opens", {key(L_SELECT)}, "WFB_0", true, false},
@@ -55,10 +60,16 @@ TEST(KitComboBox, KeysOpenTheListAndChoose) {
       {"Alt-Down again does too", {key(L_DOWN, KM_ALT), key(L_END), key(L_DOWN, KM_ALT)}, "WFB_2", false, true},
       {"Down alone moves to the next field", {key(L_DOWN)}, "WFB_0", false, false},
       {"a letter chooses", {letter('t')}, "WFB_2", false, true},
-      {"a letter in the open list moves there", {key(L_SELECT), letter('o'), key(L_SELECT)}, "WFB_1", false, true},
+      {"a letter in the open list moves there", {key(L_SELECT), letter('i'), key(L_SELECT)}, "WFB_1", false, true},
+      {"i chooses in the Turkish locale", {letter('i')}, "WFB_1", false, true, true},
+      {"i in the open list in the Turkish locale", {key(L_SELECT), letter('i'), key(L_SELECT)}, "WFB_1", false, true, true},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
+    std::optional<C_TURKISH_LOCALE> turkish;
+    if (c.turkish) {
+      ASSERT_TRUE(turkish.emplace().Use()) << turkish->Why();
+    }
     COMBO_KIT kit;
     heard.clear();
     kit.display->input.assign(c.keys.begin(), c.keys.end());

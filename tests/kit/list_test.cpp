@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "kit/text.h"
 #include "kit/vt_list.h"
 #include "kit_fixture.h"
+#include "support/test_locales.h"
 #include "support/utf8_locale.h"
 
 namespace {
@@ -53,12 +55,15 @@ struct LIST_KIT : LOGGED_EVENTS, HEADLESS_KIT {
 
 }  // namespace
 
+// A letter moves to the next item that starts with it, the same in every locale, the Turkish one
+// too, whose C library folds 'I' to no 'i'.
 TEST(KitList, KeysMoveTheCurrentItemAndTheListScrollsWithIt) {
   struct CASE {
     const char* name;
     std::vector<UI_EVENT> keys;
     const char* current;
     std::vector<std::string> shown;
+    bool turkish = false;
   } cases[] = {
       {"first", {}, "Alpha", {"Alpha", "Bravo", "Charlie", "Delta"}},
       {"down past the last line", {key(L_DOWN), key(L_DOWN), key(L_DOWN), key(L_DOWN), key(L_DOWN)}, "Foxtrot",
@@ -67,6 +72,7 @@ TEST(KitList, KeysMoveTheCurrentItemAndTheListScrollsWithIt) {
       {"end, then a page up", {key(L_END), key(L_PGUP)}, "Foxtrot", {"Foxtrot", "Golf", "Hotel", "India"}},
       {"up at the top stays", {key(L_UP)}, "Alpha", {"Alpha", "Bravo", "Charlie", "Delta"}},
       {"a letter", {letter('h')}, "Hotel", {"Echo", "Foxtrot", "Golf", "Hotel"}},
+      {"i in the Turkish locale", {letter('i')}, "India", {"Foxtrot", "Golf", "Hotel", "India"}, true},
       {"the wheel scrolls alone", {click(5, 2, L_WHEEL, 1)}, "Alpha", {"Delta", "Echo", "Foxtrot", "Golf"}},
       {"the scroll bar's down arrow", {click(20, 4)}, "Alpha", {"Bravo", "Charlie", "Delta", "Echo"}},
       {"a click", {click(5, 3)}, "Charlie", {"Alpha", "Bravo", "Charlie", "Delta"}},
@@ -81,6 +87,10 @@ TEST(KitList, KeysMoveTheCurrentItemAndTheListScrollsWithIt) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
+    std::optional<C_TURKISH_LOCALE> turkish;
+    if (c.turkish) {
+      ASSERT_TRUE(turkish.emplace().Use()) << turkish->Why();
+    }
     LIST_KIT kit;
     kit.display->input.assign(c.keys.begin(), c.keys.end());
     kit.Run();

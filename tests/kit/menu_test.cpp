@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kit/menu.h"
 #include "kit_fixture.h"
+#include "support/test_locales.h"
 
 namespace {
 
@@ -51,12 +53,15 @@ struct MENU_KIT : HEADLESS_KIT {
 
 }  // namespace
 
+// A printable character among the keys is that character typed. The letters of the items are
+// the same in every locale, the Turkish one too, whose C library folds 'I' to no 'i'.
 TEST(KitMenu, KeysWalkTheBarAndBoxesOfAnyDepth) {
   struct CASE {
     const char* name;
     std::vector<int> keys;
     std::vector<int> commands;
     std::size_t boxes_open;
+    bool turkish = false;
   } cases[] = {
       {"first item", {L_MENU, L_SELECT}, {20000}, 0},
       {"round to the last", {L_MENU, L_UP, L_SELECT}, {20006}, 0},
@@ -67,11 +72,18 @@ TEST(KitMenu, KeysWalkTheBarAndBoxesOfAnyDepth) {
       {"F10 closes them all", {L_MENU, L_DOWN, L_RIGHT, L_MENU}, {}, 0},
       // Right at the top passes the empty Window menu and opens Help, whose only item is off.
       {"an item that is off", {L_MENU, L_RIGHT, L_SELECT}, {}, 1},
+      {"the letter of a box in a box", {L_MENU, 'i', L_SELECT}, {20401}, 0},
+      {"i in the Turkish locale", {L_MENU, 'i', L_SELECT}, {20401}, 0, true},
+      {"I in the Turkish locale", {L_MENU, 'I', L_SELECT}, {20401}, 0, true},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
+    std::optional<C_TURKISH_LOCALE> turkish;
+    if (c.turkish) {
+      ASSERT_TRUE(turkish.emplace().Use()) << turkish->Why();
+    }
     MENU_KIT kit;
-    for (int type : c.keys) kit.wm().Event(key(type));
+    for (int type : c.keys) kit.wm().Event(type > ' ' && type < 0x7F ? letter(type) : key(type));
     EXPECT_EQ(kit.Commands(), c.commands);
     EXPECT_EQ(kit.wm().Popups(kit.bar).size(), c.boxes_open);
   }

@@ -17,12 +17,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/file_system.h"
 #include "support/failing_file_system.h"
 #include "support/temp_directory.h"
+#include "support/test_locales.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ struct TREE {
   const std::string path = directory.String();
 };
 
+// The same in every locale, the Turkish one too, whose C library folds 'I' to no 'i'.
 TEST(Directory, PatternsMatchWithoutRegardToCaseAndOnlyStarAndQuestionMarkAreWild) {
   const PATTERN_CASE cases[] = {
       {"*.rad", "RADIO.RAD", true},         {"*.rad", "radio.rads", false},   {"*.rad", "x.rad.bak", false},
@@ -50,10 +53,18 @@ TEST(Directory, PatternsMatchWithoutRegardToCaseAndOnlyStarAndQuestionMarkAreWil
       {"a?c", "ac", false},                 {"*", "", true},                  {"*.*", "nodot", false},
       {"**x", "x", true},                   {"*a*b", "xxaxxbxb", true},       {"*a*b", "xxaxxbx", false},
       {"[ab].rad", "[ab].rad", true},       {"[ab].rad", "a.rad", false},     {"$(rm).per", "$(RM).PER", true},
-      {"radio.rad", "radio.rad", true},     {"", "x", false},
+      {"radio.rad", "radio.rad", true},     {"", "x", false},                 {"radio.*", "RADIO.RAD", true},
+      {"*I*.RAD", "radio.rad", true},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(match_pattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+  for (const bool turkish : {false, true}) {
+    SCOPED_TRACE(turkish ? "the Turkish locale" : "the C locale");
+    std::optional<C_TURKISH_LOCALE> locale;
+    if (turkish) {
+      ASSERT_TRUE(locale.emplace().Use()) << locale->Why();
+    }
+    for (const auto& c : cases) {
+      EXPECT_EQ(match_pattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+    }
   }
 }
 

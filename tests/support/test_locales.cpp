@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cctype>
 #include <clocale>
 #include <filesystem>
 #include <string>
@@ -50,6 +51,7 @@ std::string make_locale(const std::string& directory, const std::string& name) {
 }
 
 bool decimal_comma() { return std::string(std::localeconv()->decimal_point) == ","; }
+bool dotless_i() { return std::tolower('I') != 'i' && std::toupper('i') != 'I'; }
 
 }  // namespace
 
@@ -76,3 +78,5 @@ std::string C_TEST_LOCALE::ShellEnvironment() const {
 }
 
 C_COMMA_LOCALE::C_COMMA_LOCALE() : C_TEST_LOCALE(NAME, LC_NUMERIC, decimal_comma, "the decimal comma") {}
+
+C_TURKISH_LOCALE::C_TURKISH_LOCALE() : C_TEST_LOCALE(NAME, LC_CTYPE, dotless_i, "the Turkish case of i") {}

@@ -1,10 +1,11 @@
 #pragma once
 // Locales the program's users run it in that the machine may lack: one whose decimal sign is a
-// comma (de_DE.UTF-8), as a user in Germany, France, Spain, Russia... has. Where the machine
-// lacks one, it is made once from the C library's locale sources into the build tree and found
-// there through LOCPATH. While a guard lives the environment names its locale (LC_ALL, and LOCPATH
-// where needed), so that the program's own start takes it as it takes a user's locale; the guard
-// then puts the environment and the C library's locale back.
+// comma (de_DE.UTF-8), as a user in Germany, France, Spain, Russia... has, and the Turkish one
+// (tr_TR.UTF-8), whose C library has no 'i' for 'I' nor 'I' for 'i' (its own are the dotless ı
+// and the dotted İ). Where the machine lacks one, it is made once from the C library's locale
+// sources into the build tree and found there through LOCPATH. While a guard lives the environment
+// names its locale (LC_ALL, and LOCPATH where needed), so that the program's own start takes it as
+// it takes a user's locale; the guard then puts the environment and the C library's locale back.
 
 #include <string>
 
@@ -43,4 +44,10 @@ class C_COMMA_LOCALE : public C_TEST_LOCALE {
  public:
   static constexpr const char* NAME = "de_DE.UTF-8";
   C_COMMA_LOCALE();
+};
+
+class C_TURKISH_LOCALE : public C_TEST_LOCALE {
+ public:
+  static constexpr const char* NAME = "tr_TR.UTF-8";
+  C_TURKISH_LOCALE();
 };
