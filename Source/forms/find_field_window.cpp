@@ -17,6 +17,7 @@
 #include "kit/window_manager.h"
 #include "params/field_info.h"
 #include "personality/personality.h"
+#include "platform/ascii.h"
 #include "records/codeplug.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
@@ -39,9 +40,7 @@ int window_kind(int number) {
 int folded_at(std::string_view text, std::size_t at, int& bytes) {
   const UI_CHAR c = ui_char_at(text, at);
   bytes = c.bytes;
-  int code = c.bytes == 1 ? static_cast<unsigned char>(text[at]) : c.code;
-  if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
-  return code;
+  return ascii_lower(c.bytes == 1 ? static_cast<unsigned char>(text[at]) : c.code);
 }
 
 // An item of the list: a button holding a prompt, with its field's window as value.

@@ -9,6 +9,7 @@
 #include "forms/table_widget.h"
 #include "params/mpt1327_identity.h"
 #include "params/param.h"
+#include "platform/ascii.h"
 #include "records/codeplug.h"
 #include "services/field_numbers.h"
 
@@ -91,9 +92,9 @@ std::string digit_text(long value, int radix, int digits) {
 
 int digits_value(const std::string& text, int radix) {
   long value = 0;
-  for (char c : text) {
+  for (const char typed : text) {
     int digit = radix;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const char c = ascii_upper(typed);
     if (c >= '0' && c <= '9') digit = c - '0';
     if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
     if (digit >= radix) return REFUSED_ENTRY;

@@ -3,6 +3,7 @@
 #include "params/address_book_table.h"
 #include "services/field_numbers.h"
 #include "params/status.h"
+#include "platform/ascii.h"
 
 namespace {
 
@@ -66,9 +67,7 @@ PASTE_LINE parse_paste_line(std::string_view line) {
     // No dial string: a line that starts with its tab adds nothing, a stray character is refused.
     return at == line.size() || line[at] == '\t' ? result : refuse();
   }
-  for (char& c : result.number) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  result.number = ascii_upper(result.number);
   result.kind = PASTE_LINE::ENTRY;
   if (!read_separator(line, at)) return refuse();
   if (!read_text(line, at, result.name)) return refuse();

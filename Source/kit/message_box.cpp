@@ -9,6 +9,7 @@
 #include "kit/prompt.h"
 #include "kit/screen.h"
 #include "kit/text.h"
+#include "platform/ascii.h"
 
 UIW_MESSAGE_BOX::UIW_MESSAGE_BOX(const std::string& caption_text, const std::string& message_text, bool ok_cancel,
                                  bool system_text)
@@ -72,7 +73,7 @@ UIW_MESSAGE_BOX::UIW_MESSAGE_BOX(const std::string& caption_text, const std::str
 
 int UIW_MESSAGE_BOX::Event(const UI_EVENT& event) {
   if (event.type == E_KEY && !event.modifiers) {
-    const int key = event.key | 0x20;
+    const int key = ascii_lower(event.key);
     const char* id = key == 'o' ? "BTN_OK" : (key == 'c' && okCancel ? "BTN_CANCEL" : nullptr);
     if (UI_WINDOW_OBJECT* button = id ? FindChild(id) : nullptr) return button->Event(UI_EVENT(L_SELECT));
   }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/directory.h"
 #include "platform/file_system.h"
 #include "services/error_status.h"
@@ -106,9 +107,7 @@ void C_CONFIG::Repair(const std::string& directory, std::size_t length) {
   }
   std::string code;
   GetLanguage(code);
-  const bool letters = !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
+  const bool letters = !code.empty() && std::all_of(code.begin(), code.end(), [](char c) { return ascii_letter(c); });
   if (!letters || record_[LANGUAGE_OFFSET + LANGUAGE_SIZE - 1] != 0) {
     PutText(LANGUAGE_OFFSET, LANGUAGE_SIZE, DEFAULT_LANGUAGE);
     repaired = true;
