@@ -1,6 +1,7 @@
 #include "app/print_output.h"
 
 #include "kit/international.h"
+#include "kit/text.h"
 
 namespace {
 
@@ -41,45 +42,6 @@ std::string printable_on_paper(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> wrap_text(std::string_view original, int width) {
-  // Carriage returns are dropped first (no byte of a double-byte character is one), so that each
-  // line is a piece of the text.
-  std::string without_returns;
-  std::string_view text = original;
-  if (text.find('\r') != std::string_view::npos) {
-    without_returns.reserve(text.size());
-    for (const char c : original) {
-      if (c != '\r') without_returns += c;
-    }
-    text = without_returns;
-  }
-  std::vector<std::string> lines;
-  std::size_t start = 0;                  // the current line's first byte
-  std::size_t space = std::string::npos;  // the current line's last space
-  int column = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const UI_CHAR ch = ui_char_at(text, at);
-    if (ch.code == '\n') {
-      lines.emplace_back(text.substr(start, at - start));
-      start = ++at;
-      column = 0;
-      space = std::string::npos;
-      continue;
-    }
-    at += static_cast<std::size_t>(ch.bytes);
-    column += ch.width;
-    if (column > width && space != std::string::npos) {
-      lines.emplace_back(text.substr(start, space - start));
-      start = space + 1;
-      column = ui_text_width(text.substr(start, at - start));
-      space = std::string::npos;
-    }
-    if (ch.code == ' ') space = at - 1;
-  }
-  lines.emplace_back(text.substr(start));
-  return lines;
-}
-
 void C_PRINT_OUTPUT::Emit(const std::string& line) {
   if (pages_ == 0) {
     pages_ = 1;
@@ -100,6 +62,15 @@ std::string C_PRINT_OUTPUT::Printable(std::string_view text) const {
 }
 
 void C_PRINT_OUTPUT::PrintLine(std::string_view text) { Emit(Printable(text)); }
+
+void C_PRINT_OUTPUT::PrintWrapped(std::string_view text, int width) {
+  std::string without_returns;  // no byte of a double-byte character is a carriage return
+  without_returns.reserve(text.size());
+  for (const char c : text) {
+    if (c != '\r') without_returns += c;
+  }
+  for (const std::string& line : UIW_TEXT::Wrap(without_returns, width)) PrintLine(line);
+}
 
 void C_PRINT_OUTPUT::PrintField(std::string_view label, std::string_view value) {
   std::string line = Printable(label);

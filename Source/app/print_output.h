@@ -1,26 +1,19 @@
 #pragma once
 // The printed text: lines of the window file's encoding laid out as a report and kept as UTF-8,
 // ready for a text file or a print job. A label and its value share a line with the value at
-// column 40; a long text is wrapped at spaces to 70 columns. Widths are display columns: a
-// Chinese character takes two. The printer's pages hold a fixed number of lines, and a form feed
-// goes before the first line of each new page, so a full last page adds no empty page. A text
-// file has no pages. On paper the full-width forms of ASCII characters are printed as ASCII.
+// column 40; a long text is wrapped to 70 columns as the screen wraps its texts. Widths are display
+// columns: a Chinese character takes two. The printer's pages hold a fixed number of lines, and a
+// form feed goes before the first line of each new page, so a full last page adds no empty page. A
+// text file has no pages. On paper the full-width forms of ASCII characters are printed as ASCII.
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The column where a field's value starts, and the width the manual and the header wrap to.
 constexpr int PRINT_VALUE_COLUMN = 40;
 constexpr int PRINT_WRAP_WIDTH = 70;
 // The page length of a printer whose media gives none.
 constexpr int PRINT_DEFAULT_PAGE_LINES = 60;
-
-// Splits a text into lines at its line feeds, and breaks a line that runs past `width` columns at
-// its last space before that point (the space is dropped). A line without spaces stays whole,
-// carriage returns are dropped, and an empty text gives one empty line. Breaks fall only on spaces,
-// so a double-byte character is never split.
-std::vector<std::string> wrap_text(std::string_view text, int width);
 
 class C_PRINT_OUTPUT {
  public:
@@ -31,6 +24,11 @@ class C_PRINT_OUTPUT {
   void NewLine();
   // The text as one line.
   void PrintLine(std::string_view text);
+  // A long text (a manual topic, a header) in lines of `width` columns at most, broken by the
+  // rule of the screen's texts (UIW_TEXT::Wrap): at its line feeds, at spaces, between
+  // double-byte characters, never inside a character nor between a number and its unit. Its
+  // carriage returns are dropped; an empty text prints one empty line.
+  void PrintWrapped(std::string_view text, int width = PRINT_WRAP_WIDTH);
   // The label, padded with spaces to the value column when narrower, then the value.
   void PrintField(std::string_view label, std::string_view value);
   // On a text file the text as one line. On the printer: the first three characters, then the

@@ -320,7 +320,7 @@ bool C_SECTION_PRINT::NextTopic() {
   }
   pieceTitle_ = topic.title;
   output_.NewLine();
-  for (const std::string& line : wrap_text(topic.body, PRINT_WRAP_WIDTH)) output_.PrintLine(line);
+  output_.PrintWrapped(topic.body);
   return true;
 }
 
@@ -421,7 +421,7 @@ void C_SECTION_PRINT::RefreshButtonPrompts(const WINDOW_ENTRY& row) {
 void C_SECTION_PRINT::PrintHeading(const std::string& header) {
   if (section_ == PRINT_SECTION::MANUAL) return;
   output_.PrintLine(message_text(MSG_PRINT_HEADING));
-  for (const std::string& line : wrap_text(header, PRINT_WRAP_WIDTH)) output_.PrintLine(line);
+  output_.PrintWrapped(header);
 }
 
 bool print_section_text(int section, const std::string& header, std::string& text) {

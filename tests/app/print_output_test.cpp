@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,18 +25,6 @@ const std::string kFrequencyUtf8 = "频率";
 const std::string kChannelNameUtf8 = "信道名称";
 
 std::string spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-std::string repeat(const std::string& piece, int n) {
-  std::string text;
-  for (int i = 0; i < n; ++i) text += piece;
-  return text;
-}
-
-std::string join(const std::string& word, int n, const std::string& separator) {
-  std::string text;
-  for (int i = 0; i < n; ++i) text += (i ? separator : "") + word;
-  return text;
-}
 
 struct FIELD_CASE {
   const char* what;
@@ -80,87 +66,50 @@ TEST(PrintOutput, FullWidthFormsArePrintedAsAsciiOnPaperOnly) {
   EXPECT_EQ(file.Text(), kFrequencyUtf8 + "（ＭＨｚ）：" + spaces(24) + "１２\n");
 }
 
-struct WRAP_CASE {
-  const char* what;
-  std::string text;
-  int width;
-  std::vector<std::string> lines;
-};
-
-TEST(PrintOutput, WrapTextBreaksAtTheLastSpaceBeforeTheWidth) {
-  const std::string word = "abcdefghi";
-  const std::string chinese = repeat(kFrequencyCp936, 2);  // four characters, eight columns
-  const WRAP_CASE cases[] = {
-      {"150 characters, a space every 10", repeat(word + " ", 15), 70,
-       {join(word, 7, " "), join(word, 7, " "), word + " "}},
-      {"exactly the width stays whole", std::string(69, 'x') + " y", 71, {std::string(69, 'x') + " y"}},
-      {"one past the width breaks", std::string(69, 'x') + " y", 70, {std::string(69, 'x'), "y"}},
-      {"no spaces, never broken", std::string(100, 'x'), 70, {std::string(100, 'x')}},
-      {"empty text", "", 70, {""}},
-      {"line feeds end lines", "ab\ncd", 70, {"ab", "cd"}},
-      {"carriage returns dropped", "ab\r\ncd\r", 70, {"ab", "cd"}},
-      {"a final line feed leaves an empty line", "ab\n", 70, {"ab", ""}},
-      {"a break after a line feed counts from it", "ab\n" + std::string(69, 'x') + " y", 70,
-       {"ab", std::string(69, 'x'), "y"}},
-      {"Chinese words break at spaces", join(chinese, 10, " "), 70,
-       {join(chinese, 7, " "), join(chinese, 3, " ")}},
-      {"Chinese without spaces, never split", repeat(kFrequencyCp936, 30), 70, {repeat(kFrequencyCp936, 30)}},
-      {"a space one past the width breaks at the space before", "aa bb cc dd", 5, {"aa", "bb", "cc dd"}},
-  };
-  for (const WRAP_CASE& c : cases) EXPECT_EQ(wrap_text(c.text, c.width), c.lines) << c.what;
-}
-
-// Over many made-up texts of letters, Chinese characters, spaces and line breaks: the lines give
-// back the text (each break one line feed or one dropped space), hold only whole characters, and
-// a line runs past the width only where it has no space to break at.
-TEST(PrintOutput, WrapTextLosesNothingAndSplitsNoCharacter) {
-  const char* const pieces[] = {"a", "b", " ", "\n", "\r", "\xC6\xB5", "\xC2\xCA"};
-  std::uint32_t seed = 12345;
-  const auto next = [&seed](std::uint32_t n) {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % n;
-  };
-  for (int round = 0; round < 300; ++round) {
-    std::string text;
-    const std::uint32_t length = next(200);
-    for (std::uint32_t i = 0; i < length; ++i) text += pieces[next(std::size(pieces))];
-    std::string expected;
-    for (char ch : text) {
-      if (ch != '\r') expected += ch;
-    }
-    for (int width : {1, 5, 20, 70}) {
-      SCOPED_TRACE("text of " + std::to_string(text.size()) + " bytes, round " + std::to_string(round) +
-                   ", width " + std::to_string(width));
-      const std::vector<std::string> lines = wrap_text(text, width);
-      ASSERT_FALSE(lines.empty());
-      std::size_t at = 0;
-      for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
-        ASSERT_EQ(expected.compare(at, line.size(), line), 0) << "line " << n;
-        at += line.size();
-        if (n + 1 < lines.size()) {
-          ASSERT_LT(at, expected.size());
-          ASSERT_TRUE(expected[at] == '\n' || expected[at] == ' ') << "line " << n << " ends inside a word";
-          ++at;
-        }
-        for (std::size_t i = 0; i < line.size();) {
-          const UI_CHAR ch = ui_char_at(line, i);
-          ASSERT_NE(ch.code, '?') << "line " << n << " splits a character at byte " << i;
-          i += static_cast<std::size_t>(ch.bytes);
-        }
-        if (ui_text_width(line) > width) {
-          EXPECT_EQ(line.substr(0, line.size() - 1).find(' '), std::string::npos) << "line " << n << " could break";
-        }
-      }
-      EXPECT_EQ(at, expected.size());
-    }
-  }
-}
-
 struct TEXT_CASE {
   const char* what;
   std::string text, printed;
 };
+
+// A long text prints in the lines the screen's wrapping gives (the rule's cases are the kit's),
+// laid out from the text without its carriage returns.
+TEST(PrintOutput, AWrappedTextPrintsTheScreensLinesWithoutCarriageReturns) {
+  const TEXT_CASE cases[] = {
+      {"line feeds end lines", "ab\ncd", "ab\ncd\n"},
+      {"carriage returns dropped", "ab\r\ncd\r", "ab\ncd\n"},
+      {"a dropped return takes no column", "ab\rcd e", "abcd\ne\n"},
+      {"empty text, one empty line", "", "\n"},
+      {"Chinese breaks between its characters", kFrequencyCp936 + kChannelNameCp936, "频率\n信道\n名称\n"},
+  };
+  for (const TEXT_CASE& c : cases) {
+    C_PRINT_OUTPUT out;
+    out.PrintWrapped(c.text, 4);
+    EXPECT_EQ(out.Text(), c.printed) << c.what;
+  }
+}
+
+// A number keeps its unit on its line in the printout as on the screen, at every width that
+// would part them at their space.
+TEST(PrintOutput, AWrappedTextKeepsANumberWithItsUnit) {
+  std::string chinese;  // a range report of the Chinese window file
+  ui_utf8_to_cp936("步长 5/6.25/7.5 kHz。", chinese);
+  const struct {
+    std::string text;
+    int narrowest, widest;
+    std::string printed;
+  } cases[] = {
+      {"Allowed: 0.00000 MHz to 1000.00000 MHz, in steps of 1.25 kHz.", 57, 60,
+       "Allowed: 0.00000 MHz to 1000.00000 MHz, in steps of\n1.25 kHz.\n"},
+      {chinese, 16, 20, "步长\n5/6.25/7.5 kHz。\n"},
+  };
+  for (const auto& c : cases) {
+    for (int width = c.narrowest; width <= c.widest; ++width) {
+      C_PRINT_OUTPUT out;
+      out.PrintWrapped(c.text, width);
+      EXPECT_EQ(out.Text(), c.printed) << "width " << width;
+    }
+  }
+}
 
 TEST(PrintOutput, PrintTextPlacesPiecesInColumnsOnThePrinterOnly) {
   const TEXT_CASE cases[] = {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -275,10 +277,73 @@ TEST(KitText, ANumberKeepsItsUnitOnItsLine) {
       {"最多16个字符", 7, {"最多", "16个字", "符"}},
       {"1000.00000 MHz", 10, {"1000.00000", "MHz"}},
       {"one 22 33 two", 8, {"one 22", "33 two"}},
+      {"steps of 9 kHz", 10, {"steps of", "9 kHz"}},
+      {"up to 12.9 MHz", 10, {"up to", "12.9 MHz"}},
+      {"最多 9 字节", 6, {"最多", "9 字节"}},
+      {"最多9字节", 5, {"最多", "9字节"}},
   };
   C_UTF8_LOCALE locale;  // the widths of a text of the system, which breaks alike
   ASSERT_TRUE(locale.Ok());
   for (const WRAP_CASE& c : cases) expect_wrapped(c, true);
+}
+
+// A line ends at a line feed, or at the last space that fits (the space goes with the break), or
+// within a word longer than the line.
+TEST(KitText, ALineEndsAtALineFeedOrTheLastSpaceThatFits) {
+  const WRAP_CASE cases[] = {
+      {"abcdefghi abcdefghi abcdefghi", 20, {"abcdefghi abcdefghi", "abcdefghi"}},
+      {"xxxx y", 6, {"xxxx y"}},
+      {"xxxx y", 5, {"xxxx", "y"}},
+      {"aa bb cc dd", 5, {"aa bb", "cc dd"}},
+      {"xxxxxxxxxx", 4, {"xxxx", "xxxx", "xx"}},
+      {"", 5, {""}},
+      {"ab\ncd", 5, {"ab", "cd"}},
+      {"ab\n", 5, {"ab", ""}},
+      {"ab\nxxxx y", 5, {"ab", "xxxx", "y"}},
+  };
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  for (const WRAP_CASE& c : cases) expect_wrapped(c, true);
+}
+
+// Over many made-up texts of letters, digits, Chinese characters, spaces and line feeds: the lines
+// give back the text (each break drops one line feed or one space, or nothing), hold only whole
+// characters, and are no wider than the width but for a line of one character.
+TEST(KitText, WrappingLosesNothingAndSplitsNoCharacter) {
+  const char* const pieces[] = {"a", "b", "9", " ", "\n", "\xC6\xB5", "\xC2\xCA", "\xA1\xA3"};
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const std::uint32_t length = next(200);
+    for (std::uint32_t i = 0; i < length; ++i) text += pieces[next(std::size(pieces))];
+    for (int width : {1, 5, 20, 70}) {
+      SCOPED_TRACE("text of " + std::to_string(text.size()) + " bytes, round " + std::to_string(round) +
+                   ", width " + std::to_string(width));
+      const std::vector<std::string> lines = UIW_TEXT::Wrap(text, width);
+      ASSERT_FALSE(lines.empty());
+      std::size_t at = 0;
+      for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        ASSERT_EQ(text.compare(at, line.size(), line), 0) << "line " << n;
+        at += line.size();
+        if (n + 1 < lines.size() && at < text.size() && (text[at] == '\n' || text[at] == ' ')) ++at;
+        int characters = 0;
+        for (std::size_t i = 0; i < line.size(); ++characters) {
+          const UI_CHAR ch = ui_char_at(line, i);
+          ASSERT_NE(ch.code, '?') << "line " << n << " splits a character at byte " << i;
+          i += static_cast<std::size_t>(ch.bytes);
+        }
+        if (characters > 1) {
+          EXPECT_LE(ui_text_width(line), width) << "line " << n;
+        }
+      }
+      EXPECT_EQ(at, text.size());
+    }
+  }
 }
 
 TEST(KitText, TheViewerWrapsAndScrolls) {
