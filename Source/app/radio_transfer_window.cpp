@@ -232,8 +232,7 @@ bool C_RADIO_TRANSFER_WINDOW::RadioFitsData() {
   const std::string own = edit_codeplug.header.ModelNumber();
   // Data laid out for the other memory layout than the radio's model would land beside the
   // radio's own header, over it: such a radio is never written.
-  const MODEL_INFO& radio_model = model_info_find(model);
-  if (radio_model.key != 0 && image_layout(radio_model, level) != image_layout(model_info_find(own), level)) {
+  if (!keeps_image_of(model_info_find(model), model_info_find(own), level)) {
     error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_OTHER_LAYOUT);
     error_status.Show();
     return false;

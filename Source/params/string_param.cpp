@@ -129,7 +129,7 @@ int C_MODEL_STRING_PARAM::TestText(const std::string& text, bool report) {
   const MODEL_INFO& held = model_info_find(GetText());
   // The data are laid out for the family and memory layout of the model they hold: for a model of
   // another they would be saved as a file that no longer opens, or written over a radio's header.
-  if (model.key != 0 && held.key != 0 && (model.family != held.family || model.layout != held.layout)) {
+  if (!takes_data_of(model, held)) {
     if (report) {
       show_message_text(format_message(message_text(MSG_MODEL_OTHER_LAYOUT),
                                        {model.model_number, model.family, model.layout, held.family, held.layout,

@@ -238,8 +238,6 @@ void reset_radio_items(C_CODEPLUG& document, int level) {
 
 }  // namespace
 
-int image_layout(const MODEL_INFO& model, int level) { return level < 12 ? 0 : (model.layout == 1 ? 1 : 0); }
-
 int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
   const int layout = image_layout(model_info_find(document.header.ModelNumber()), level);
   const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];

@@ -37,11 +37,6 @@ constexpr int RADIO_DATA_VERSION_MISMATCH = 37;
 // Data of a model whose memory layout is not the radio model's.
 constexpr int RADIO_DATA_OTHER_LAYOUT = 44;
 
-struct MODEL_INFO;
-// The memory layout (0 or 1) an image for a model takes when written at a target codeplug level:
-// 0 below level 12, else the model's own.
-int image_layout(const MODEL_INFO& model, int level);
-
 // What ReadFromRadio copies into edit_codeplug.
 namespace RADIO_READ_MODE {
 constexpr int ALL = 1;                      // the whole document

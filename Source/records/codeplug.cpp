@@ -534,7 +534,7 @@ int C_CODEPLUG::EncodeDirectoryOffset(int target) const {
   // A model the table does not know has no layout of its own: its image is written where a decode
   // of version 13 or later looks for the directory, so that a file saved from it reads back.
   const MODEL_INFO& model = model_info_find(edit_codeplug.header.ModelNumber());
-  return model.key == 0 || model.layout == 1 ? C_RADIO_HEADER::LONG_SIZE : C_RADIO_HEADER::SHORT_SIZE;
+  return model.key == 0 || image_layout(model, target) == 1 ? C_RADIO_HEADER::LONG_SIZE : C_RADIO_HEADER::SHORT_SIZE;
 }
 
 bool C_CODEPLUG::EncodeImage(std::uint8_t* image, std::size_t length, int target) {

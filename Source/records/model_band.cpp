@@ -7,10 +7,6 @@
 #include "services/message_numbers.h"
 #include "services/messages.h"
 
-bool same_band(const MODEL_INFO& a, const MODEL_INFO& b) {
-  return a.rx_low == b.rx_low && a.rx_high == b.rx_high && a.tx_low == b.tx_low && a.tx_high == b.tx_high;
-}
-
 std::string channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& model, int limit) {
   using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
   std::string lines;

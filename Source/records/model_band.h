@@ -8,9 +8,6 @@
 class C_CODEPLUG;
 struct MODEL_INFO;
 
-// Whether two models cover the same receive and transmit ranges.
-bool same_band(const MODEL_INFO& a, const MODEL_INFO& b);
-
 // One line a channel outside the band (message 390: its personality, channel number and both
 // frequencies), in personality and channel order, each followed by a line feed; after `limit`
 // lines, one line of how many more there are (message 391). Empty when every channel lies inside.

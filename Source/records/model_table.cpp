@@ -127,3 +127,19 @@ const MODEL_INFO& model_info_at(int index) {
   if (index < 0 || index >= MODEL_TABLE_ROWS) return no_model_info;
   return rows[index];
 }
+
+bool same_family(const MODEL_INFO& a, const MODEL_INFO& b) { return a.key == 0 || b.key == 0 || a.family == b.family; }
+
+bool takes_data_of(const MODEL_INFO& model, const MODEL_INFO& data) {
+  return model.key == 0 || data.key == 0 || (model.family == data.family && model.layout == data.layout);
+}
+
+bool same_band(const MODEL_INFO& a, const MODEL_INFO& b) {
+  return a.rx_low == b.rx_low && a.rx_high == b.rx_high && a.tx_low == b.tx_low && a.tx_high == b.tx_high;
+}
+
+int image_layout(const MODEL_INFO& model, int level) { return level < 12 ? 0 : (model.layout == 1 ? 1 : 0); }
+
+bool keeps_image_of(const MODEL_INFO& radio, const MODEL_INFO& data, int level) {
+  return radio.key == 0 || image_layout(radio, level) == image_layout(data, level);
+}

@@ -37,3 +37,22 @@ const MODEL_INFO& model_info_find(const std::string& text);
 
 // The row at index 0..94; no_model_info for any other index.
 const MODEL_INFO& model_info_at(int index);
+
+// The rules that tie loaded data to a model. Data are laid out for the radio family and the memory
+// layout of the model they hold: a model of another family or layout cannot take them (a file
+// saved for it would not open again; a radio of it would be written over its own header), while a
+// model of another band takes them with their channels as they are. A model the table does not
+// know (key 0) is held to none of these rules.
+
+// Whether two models are of the same radio family.
+bool same_family(const MODEL_INFO& a, const MODEL_INFO& b);
+// Whether a model can take data laid out for another: the same family and memory layout.
+bool takes_data_of(const MODEL_INFO& model, const MODEL_INFO& data);
+// Whether two models cover the same receive and transmit ranges.
+bool same_band(const MODEL_INFO& a, const MODEL_INFO& b);
+// The memory layout (0 or 1) of the image of a model's data at a target codeplug version: 0 below
+// version 12, else the model's own.
+int image_layout(const MODEL_INFO& model, int level);
+// Whether a radio of one model keeps the image of data of another model where the data put it,
+// written at a target codeplug version: both images take the same memory layout.
+bool keeps_image_of(const MODEL_INFO& radio, const MODEL_INFO& data, int level);
