@@ -8,14 +8,8 @@
 
 UI_WINDOW_OBJECT::~UI_WINDOW_OBJECT() {
   while (watchers_) watchers_->Cleared(this);
-  // An object deleted while it is still a child leaves its parent's list, and the parent is drawn
-  // again without it.
-  if (parent_) {
-    if (parent_->current_ == this) parent_->current_ = nullptr;
-    parent_->Unlink(this);
-    parent_->Redisplay();
-    parent_ = nullptr;
-  }
+  // An object deleted while it is still a child leaves its parent by the step Subtract takes.
+  if (parent_) parent_->LetGo(this);
   UI_WINDOW_OBJECT* child = first_;
   while (child) {
     UI_WINDOW_OBJECT* next = child->next_;
@@ -147,12 +141,16 @@ UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::Add(UI_WINDOW_OBJECT* object) {
   return object;
 }
 
+void UI_WINDOW_OBJECT::LetGo(UI_WINDOW_OBJECT* child) {
+  Unlink(child);
+  if (current_ == child) current_ = nullptr;
+  child->parent_ = nullptr;
+  Redisplay();
+}
+
 std::unique_ptr<UI_WINDOW_OBJECT> UI_WINDOW_OBJECT::Subtract(UI_WINDOW_OBJECT* object) {
   if (!object || object->parent_ != this) return nullptr;
-  Unlink(object);
-  if (current_ == object) current_ = nullptr;
-  object->parent_ = nullptr;
-  Redisplay();
+  LetGo(object);
   return std::unique_ptr<UI_WINDOW_OBJECT>(object);
 }
 

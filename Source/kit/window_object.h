@@ -233,6 +233,10 @@ class UI_WINDOW_OBJECT {
  private:
   friend class UI_OBJECT_HANDLE;
   void Unlink(UI_WINDOW_OBJECT* object);
+  // A child leaves this object, the one way out for every child (subtracted or deleted): it is
+  // off the list of children and no longer the current one, has no parent, and this object is
+  // drawn again without it.
+  void LetGo(UI_WINDOW_OBJECT* child);
 
   UI_OBJECT_HANDLE* watchers_ = nullptr;  // the handles that its deletion clears
   UI_WINDOW_OBJECT* parent_ = nullptr;
