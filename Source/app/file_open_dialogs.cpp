@@ -120,13 +120,15 @@ void C_FILE_OPEN_WINDOW::Accept() {
     return;
   }
   if (decode_aborted() || read != 0) {
-    // Whatever the reader took in goes: the documents are what they were before OK.
+    // Whatever the reader took in goes: the documents and the load state are what they were
+    // before OK. The message tells why.
+    const bool overflow = personality_overflow_set(), aborted = decode_aborted();
     edit_codeplug = reference_codeplug;
     before.Restore();
-    if (personality_overflow_set()) {
+    if (overflow) {
       message_box(MSG_CAPTION, MSG_TOO_MANY_PERSONALITIES, 0);
       Close();
-    } else if (decode_aborted()) {
+    } else if (aborted) {
       message_box(MSG_CAPTION, MSG_DECODE_ABANDONED, 0);
       Close();
     } else {

@@ -280,7 +280,7 @@ int load_network_list(C_CODEPLUG* document) {
   }
   C_FILE_STREAM stream(path, false);
   if (stream.Status() != 0) return 0;
-  // A read that fails or is abandoned leaves the document as it was.
+  // A read that fails or is abandoned leaves the document and the load state as they were.
   const C_LOAD_STATE state = C_LOAD_STATE::Save();
   C_CODEPLUG backup;
   backup = *document;
@@ -293,7 +293,6 @@ int load_network_list(C_CODEPLUG* document) {
     rc = file.ReadUpTo(document, NEWEST_VERSION);
     if (rc == 0 && decode_aborted()) {
       rc = 1;
-      clear_decode_abort();
       error_status.Set(ERROR_CATEGORY::FILE, FILE_ERROR::BAD_FORMAT);
     }
   }
@@ -310,12 +309,9 @@ namespace {
 
 // Whether a file just made reads back as File Open reads it: decoded into a copy of the document
 // it was made from, whatever codeplug version the data now hold. The decode changes nothing else:
-// the current codeplug version, the radio family and the decode flags are put back.
+// the load state (the current codeplug version, the radio family and the decode flags) is put back.
 bool reads_back(const std::vector<std::uint8_t>& bytes, int type, const C_CODEPLUG& document) {
   const C_LOAD_STATE state = C_LOAD_STATE::Save();
-  const bool aborted = decode_aborted();
-  const std::string reason = decode_abort_reason();
-  const bool overflow = personality_overflow_set();
   C_CODEPLUG copy;
   copy = document;
   C_FILE_STREAM stream(bytes);
@@ -325,9 +321,6 @@ bool reads_back(const std::vector<std::uint8_t>& bytes, int type, const C_CODEPL
   if (type == FILE_TYPE::PERSONALITY) read = C_PERSONALITY_FILE(&stream).ReadUpTo(&copy, NEWEST_VERSION);
   if (type == FILE_TYPE::COMPLETE) read = C_COMPLETE_FILE(&stream).Read(&copy);
   const bool whole = read == 0 && !decode_aborted() && !personality_overflow_set();
-  start_decode();
-  if (aborted) set_decode_abort(reason);
-  if (overflow) set_personality_overflow();
   state.Restore();
   return whole;
 }

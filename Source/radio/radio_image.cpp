@@ -149,7 +149,7 @@ int C_RADIO_IMAGE::LoadImage(const std::uint8_t* image, std::size_t length, int 
   if (mode < RADIO_READ_MODE::ALL || mode > RADIO_READ_MODE::NETWORK_AND_PERSONALITY || layout < 0 || layout > 1) {
     return RADIO_READ::FAILED;
   }
-  // What edit_codeplug's header and the family say now: every header decode changes them.
+  // What edit_codeplug's header, the family and the decode flags say now: every decode changes them.
   const C_LOAD_STATE before = C_LOAD_STATE::Save();
   start_decode();
   set_image_radio_base(static_cast<int>(RADIO_LAYOUTS[layout].base + RADIO_HEADER_OFFSET));
@@ -158,9 +158,10 @@ int C_RADIO_IMAGE::LoadImage(const std::uint8_t* image, std::size_t length, int 
 
   if (decode_aborted()) {
     // Back to the last accepted data, with the version and family that belong to them.
+    const int message = personality_overflow_set() ? MSG_TOO_MANY_PERSONALITIES : MSG_DECODE_ABANDONED;
     reference_codeplug = edit_codeplug;
     before.Restore();
-    message_box_format(personality_overflow_set() ? MSG_TOO_MANY_PERSONALITIES : MSG_DECODE_ABANDONED, 0);
+    message_box_format(message, 0);
     return RADIO_READ::REFUSED;
   }
   if (!reference_codeplug.HeaderValid(nullptr)) {
@@ -195,7 +196,8 @@ int C_RADIO_IMAGE::LoadImage(const std::uint8_t* image, std::size_t length, int 
       edit_codeplug.CopyPersonality(reference_codeplug);
       break;
   }
-  // edit_codeplug keeps its own header: its version and the family of its model stay.
+  // edit_codeplug keeps its own header: its version and the family of its model stay, and the
+  // decode flags are what they were before the read.
   before.Restore();
   return RADIO_READ::DONE;
 }

@@ -7,6 +7,7 @@
 #include "records/model_table.h"
 #include "records/radio_family.h"
 #include "records/version_gates.h"
+#include "services/cursor.h"
 
 C_CODEPLUG::C_CODEPLUG()
     : header(&context),
@@ -52,13 +53,17 @@ bool double_byte_rule_on() {
 }
 
 C_LOAD_STATE C_LOAD_STATE::Save() {
-  return {edit_codeplug.header.Version(), edit_codeplug.header.MinorVersion(), radio_family};
+  return {edit_codeplug.header.Version(), edit_codeplug.header.MinorVersion(), radio_family,
+          decode_aborted(), decode_abort_reason(), personality_overflow_set()};
 }
 
 void C_LOAD_STATE::Restore() const {
   edit_codeplug.header.SetVersion(version);
   edit_codeplug.header.minor_version.SetValue(minor_version);
   radio_family = family;
+  start_decode();
+  if (aborted) set_decode_abort(abort_reason);
+  if (overflow) set_personality_overflow();
 }
 
 int version_text_value(const std::string& text) {

@@ -122,13 +122,17 @@ class C_CODEPLUG {
 extern C_CODEPLUG edit_codeplug;
 extern C_CODEPLUG reference_codeplug;
 
-// What a failed load must put back besides the document it decoded into: the current codeplug
-// version (edit_codeplug's header, which every header decode changes) and the radio family
-// (which no document holds).
+// What a load must put back besides the document it decoded into: the current codeplug version
+// (edit_codeplug's header, which every header decode changes), the radio family (which no
+// document holds) and the decode flags (the abort with its reason and the personality overflow),
+// which every decode starts afresh. Restore puts back each as it was saved, set or clear.
 struct C_LOAD_STATE {
   int version;
   int minor_version;
   int family;
+  bool aborted;
+  std::string abort_reason;
+  bool overflow;
   static C_LOAD_STATE Save();
   void Restore() const;
 };

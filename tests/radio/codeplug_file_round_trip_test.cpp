@@ -412,31 +412,50 @@ TEST_F(FileRoundTripTest, AFailedSaveLeavesTheExistingFile) {
   EXPECT_EQ(names, (std::vector<std::string>{"fleet.net", "fleet.rad"}));
 }
 
-// A complete image whose header names a model the program cannot decode an image of (a model of no
-// family, which allows no personality) encodes, but the file would not open again: the save
-// refuses it, and the file there stays as it was, byte for byte. The current version, the radio
-// family and the decode flags are what they were.
+// A complete image whose header names a model the file would not open again with encodes, but the
+// save refuses it, and the file there stays as it was, byte for byte: a model of no family, which
+// allows no personality, or one whose family holds fewer personalities than the image lists (the
+// file decodes only with the personality overflow set). The current version, the radio family and
+// the decode flags are what they were, each flag as it stood before the save, set or clear.
 TEST_F(FileRoundTripTest, ASaveThatWouldNotOpenAgainLeavesTheExistingFile) {
+  const struct {
+    const char* name;
+    std::string model;
+    int trunked, conventional;
+  } cases[] = {
+      {"a model of no family", "QRU0003N19", 1, 1},
+      {"three personalities for a family that holds two", model_of_family(1), 2, 1},
+  };
   const BYTES existing = {'k', 'e', 'e', 'p'};
-  write_file(Path("fleet.rad"), existing);
-  auto doc = Document(13, 1, 1);
-  for (int target : {13, 15}) {
-    SCOPED_TRACE(target);
-    ASSERT_EQ(Save("fleet.rad", FILE_TYPE::COMPLETE, *doc, target), 0);  // its own model reads back
-    doc->header.model_number.SetText("QRU0003N19");                     // no family
-    write_file(Path("fleet.rad"), existing);
-    const C_LOAD_STATE before = C_LOAD_STATE::Save();
-    error_status.Clear();
-    EXPECT_NE(Save("fleet.rad", FILE_TYPE::COMPLETE, *doc, target), 0);
-    EXPECT_EQ(error_status.category, ERROR_CATEGORY::FILE);
-    EXPECT_EQ(error_status.code, FILE_ERROR_NOT_READ_BACK);
-    EXPECT_EQ(read_file(Path("fleet.rad")), existing);
-    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(directory_.Path()), {}).size(), 1u);
-    EXPECT_EQ(radio_family, before.family);
-    EXPECT_EQ(edit_codeplug.header.Version(), before.version);
-    EXPECT_FALSE(decode_aborted());
-    EXPECT_FALSE(personality_overflow_set());
-    doc->header.model_number.SetText(model_of_family(4));
+  for (const auto& c : cases) {
+    auto doc = Document(13, c.trunked, c.conventional);
+    for (int target : {13, 15}) {
+      for (bool flags_set : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(target) + (flags_set ? ", flags set" : ""));
+        ASSERT_EQ(Save("fleet.rad", FILE_TYPE::COMPLETE, *doc, target), 0);  // its own model reads back
+        doc->header.model_number.SetText(c.model);
+        write_file(Path("fleet.rad"), existing);
+        start_decode();
+        if (flags_set) {
+          set_decode_abort("an earlier decode");
+          set_personality_overflow();
+        }
+        const C_LOAD_STATE before = C_LOAD_STATE::Save();
+        error_status.Clear();
+        EXPECT_NE(Save("fleet.rad", FILE_TYPE::COMPLETE, *doc, target), 0);
+        EXPECT_EQ(error_status.category, ERROR_CATEGORY::FILE);
+        EXPECT_EQ(error_status.code, FILE_ERROR_NOT_READ_BACK);
+        EXPECT_EQ(read_file(Path("fleet.rad")), existing);
+        EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(directory_.Path()), {}).size(), 1u);
+        EXPECT_EQ(radio_family, before.family);
+        EXPECT_EQ(edit_codeplug.header.Version(), before.version);
+        EXPECT_EQ(decode_aborted(), flags_set);
+        EXPECT_EQ(decode_abort_reason(), flags_set ? "an earlier decode" : "");
+        EXPECT_EQ(personality_overflow_set(), flags_set);
+        start_decode();
+        doc->header.model_number.SetText(model_of_family(4));
+      }
+    }
   }
 }
 

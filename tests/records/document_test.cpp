@@ -314,6 +314,37 @@ TEST_F(DocumentTest, LoadStateRestoresVersionAndFamily) {
   EXPECT_EQ(radio_family, 4);
 }
 
+// The decode flags come back as they were saved, whatever the decode between left: set ones with
+// the reason of their abort after a decode that went through, clear ones after a decode that
+// overflowed a family-1 radio (which holds two personalities).
+TEST_F(DocumentTest, LoadStatePutsTheDecodeFlagsBack) {
+  const struct {
+    const char* name;
+    bool aborted, overflow;  // before the load
+    int listed;              // by the image decoded
+  } cases[] = {
+      {"both set", true, true, 1},
+      {"the abort alone", true, false, 1},
+      {"the overflow alone", false, true, 1},
+      {"both clear, then an overflow", false, false, 3},
+  };
+  radio_family = 4;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    start_decode();
+    if (c.aborted) set_decode_abort("an earlier decode");
+    if (c.overflow) set_personality_overflow();
+    const C_LOAD_STATE saved = C_LOAD_STATE::Save();
+    auto doc = Decode(minimal_image(model_of_family(1), 13, c.listed));
+    ASSERT_EQ(personality_overflow_set(), c.listed > 2);
+    saved.Restore();
+    EXPECT_EQ(decode_aborted(), c.aborted);
+    EXPECT_EQ(decode_abort_reason(), c.aborted ? "an earlier decode" : "");
+    EXPECT_EQ(personality_overflow_set(), c.overflow);
+    EXPECT_EQ(radio_family, 4);
+  }
+}
+
 // --- images of the older layouts: no header, the directory where a word of the image says -------
 
 class OlderLayoutTest : public DocumentTest {
