@@ -442,10 +442,9 @@ void BM_DocumentMemory(benchmark::State& state) {
   reference_codeplug.Reset();
 }
 
-// The largest image a radio holds, decoded into edit_codeplug as a load decodes it.
-const MAXIMAL_IMAGE& load_largest_image() {
+// The image decoded into edit_codeplug as a load decodes it.
+const MAXIMAL_IMAGE& load_image(const MAXIMAL_IMAGE& image) {
   set_message_presenter(&silent);
-  const MAXIMAL_IMAGE& image = radio_sized_image();
   clear_decode_abort();
   clear_personality_overflow();
   edit_codeplug.header.SetVersion(image.target);
@@ -453,11 +452,11 @@ const MAXIMAL_IMAGE& load_largest_image() {
   return image;
 }
 
-// A save of the largest image a radio holds as a complete codeplug file, as File Save makes it:
-// encoded, read back as File Open reads it, then put in the file's place through a temporary file
-// (written, synced, renamed).
+// A save of the image as a complete codeplug file, as File Save makes it: encoded, read back as
+// File Open reads it, then put in the file's place through a temporary file (written, synced,
+// renamed).
 void BM_SaveLargestImage(benchmark::State& state) {
-  edit_codeplug.context.SetEncodeVersion(load_largest_image().target);
+  edit_codeplug.context.SetEncodeVersion(load_image(maximal_image(state)).target);
   char directory[] = "/tmp/kpv-save-bench-XXXXXX";
   if (!mkdtemp(directory)) {
     state.SkipWithError("no temporary directory");
@@ -474,7 +473,8 @@ void BM_SaveLargestImage(benchmark::State& state) {
   state.counters["personalities"] = edit_codeplug.PersonalityCount();
 }
 
-// Argument 0: the largest image a radio holds; 1: the largest the offsets reach.
+// Argument 0: the largest image a radio holds; 1: the largest the offsets reach, which no radio
+// holds and no save is measured with.
 BENCHMARK(BM_Crc32Reference)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ValidateMaximalImage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -483,14 +483,14 @@ BENCHMARK(BM_CopyWholeDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyNewDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepPersonality)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DocumentMemory)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(3);
-BENCHMARK(BM_SaveLargestImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLargestImage)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // With --write-largest FILE: writes the largest image a radio holds as a complete codeplug file
 // (for measuring the program with it loaded) instead of running the benchmarks. The image is
 // loaded and checked as the program loads a radio's, and saved as the program saves it: a file
 // that opens as a complete image, valid and ready to edit, at the image's own version.
 int write_largest(const char* path) {
-  const MAXIMAL_IMAGE& image = load_largest_image();
+  const MAXIMAL_IMAGE& image = load_image(radio_sized_image());
   if (decode_aborted()) {
     std::fprintf(stderr, "the largest image does not decode: %s\n", decode_abort_reason().c_str());
     return 1;
