@@ -55,12 +55,6 @@ void post(int type, const std::string& text = {}, UI_WINDOW_OBJECT* target = nul
 
 }  // namespace
 
-bool directory_exists(const std::string& path) {
-  if (path.empty()) return false;
-  std::error_code ec;
-  return std::filesystem::is_directory(std::filesystem::path(path), ec);
-}
-
 bool language_files_present(const std::string& code) {
   for (const char* stem : {"w_dealer.", "kpvhlp_d.", "kpvumd."}) {
     bool found = false;
@@ -133,8 +127,14 @@ void C_CONFIG_WINDOW::Accept() {
                        static_cast<long>(C_CONFIG::PATH_SIZE - 1));
     return;
   }
-  if (!directory_exists(path)) {
-    message_box_format(MSG_NO_DATA_DIRECTORY, 0);
+  // The directory must be one the file dialogs can open, by the rule they and the start ask: the
+  // user may list it and enter it. One that is there is named as one the user may not read.
+  if (!directory_readable(path)) {
+    if (is_directory(path)) {
+      message_box_format(MSG_CANNOT_READ_DIRECTORY, 0, MSG_ARG::SystemText(whole));
+    } else {
+      message_box_format(MSG_NO_DATA_DIRECTORY, 0);
+    }
     return;
   }
   path = whole;

@@ -3,8 +3,8 @@
 // stands for), the language of the program (only the languages whose three files are present)
 // and the data directory. OK stores them in the configuration record, and refuses a data directory
 // whose path the record cannot hold whole (the field takes a longer one, never cutting what is
-// typed) or that does not exist; a new language is handed to the main window, which switches the
-// whole program to it.
+// typed), that does not exist or that the user may not read (list and enter); a new language is
+// handed to the main window, which switches the whole program to it.
 
 #include <string>
 #include <utility>
@@ -30,9 +30,6 @@ class C_CONFIG_WINDOW : public C_WINDOW {
 
   CONFIG_NOTICES& notices_;
 };
-
-// True when the path names an existing directory. The path is only ever a directory name.
-bool directory_exists(const std::string& path);
 
 // True when the three files of a language are found where the language files are looked for.
 bool language_files_present(const std::string& code);

@@ -800,17 +800,59 @@ TEST(ConfigurationWindow, OffersThePortsWithTheirDevicesAndOnlyTheLanguagesPrese
   unsetenv("KPV_COM4");
 }
 
-TEST(ConfigurationWindow, RefusesAMissingDataDirectoryAndStoresTheChoices) {
+TEST(ConfigurationWindow, RefusesAMissingOrUnreadableDataDirectoryAndStoresTheChoices) {
   MAIN_WINDOW_FIXTURE f;
   C_CONFIG_WINDOW* window = open_configuration(f);
   ASSERT_NE(window, nullptr);
   f.Boxes();
-  // A path that names no directory (nor anything a shell would run) is refused; the dialog stays.
-  window->dataPath->SetText("/no/such/dir; touch " + f.dir.File("ran"));
-  f.Command(CMD_OK);
-  EXPECT_EQ(f.Boxes(), std::vector<std::string>{message_text(MSG_NO_DATA_DIRECTORY)});
-  EXPECT_TRUE(ui_window_manager->Contains(window));
-  EXPECT_FALSE(std::filesystem::exists(f.dir.File("ran")));
+  // Refused, the dialog kept open and nothing stored: a path that names no directory (nor anything
+  // a shell would run), and a directory the user may not both list and enter, which no file dialog
+  // could open. Each is tried as a user whom the permissions bind (a run of its own when the tests
+  // run as root), who may write kpv.cfg and its directory.
+  ASSERT_EQ(::chmod(f.dir.path.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(f.dir.File(C_CONFIG::FILE_NAME).c_str(), 0666), 0);
+  const auto stored = [path = f.dir.File(C_CONFIG::FILE_NAME)] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  // The data directory set before, which a refusal keeps.
+  const std::string kept = f.dir.File("kept"), locked = f.dir.File("locked");
+  for (const std::string& d : {kept, locked}) std::filesystem::create_directory(d);
+  {
+    CONFIG_NOTICES notices;
+    C_CONFIG(program_directory, notices).SetDataPath(kept);
+  }
+  data_directory = kept;
+  const std::string unreadable = format_message(ui_to_utf8(message_text(MSG_CANNOT_READ_DIRECTORY)), {locked});
+  const struct {
+    const char* what;
+    std::string typed;
+    int mode;  // of the directory "locked"
+    std::string told;
+  } refusals[] = {
+      {"no such directory", "/no/such/dir; touch " + f.dir.File("ran"), 0755, message_text(MSG_NO_DATA_DIRECTORY)},
+      {"no permission", locked, 0, unreadable},
+      {"read without search", locked + "/", 0644, unreadable},
+      {"search without read", locked, 0311, unreadable},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(::chmod(locked.c_str(), static_cast<mode_t>(c.mode)), 0);
+    const std::string before = stored();
+    EXPECT_TRUE(as_plain_user([&] {
+      window->dataPath->SetText(c.typed);
+      f.Command(CMD_OK);
+      const std::vector<std::string> boxes = f.Boxes();
+      const bool held = boxes == std::vector<std::string>{c.told} && ui_window_manager->Contains(window) &&
+                        data_directory == kept;
+      if (!held) ADD_FAILURE() << boxes.size() << " boxes, the first: " << (boxes.empty() ? "" : boxes[0]);
+      return held;
+    }));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(configured_data_path(), kept);
+    EXPECT_FALSE(std::filesystem::exists(f.dir.File("ran")));
+  }
+  ::chmod(locked.c_str(), 0755);
   // A directory (with its trailing slash), port COM3 and Chinese: stored, and the program switches.
   const std::string data = f.dir.File("codeplugs");
   std::filesystem::create_directory(data);
