@@ -20,10 +20,28 @@ STDERR_PRESENTER default_presenter;
 MESSAGE_PRESENTER* presenter = &default_presenter;
 const MESSAGE_TABLE* message_table = nullptr;
 
-// Appends at most what still fits under the limit.
+// A text is gathered one byte past the limit, so that a text that passes it is known to.
+constexpr std::size_t GATHERED = MESSAGE_TEXT_LIMIT + 1;
+
+// Appends at most what is still gathered.
 void append_limited(std::string& out, std::string_view piece) {
-  if (out.size() >= MESSAGE_TEXT_LIMIT) return;
-  out.append(piece.substr(0, MESSAGE_TEXT_LIMIT - out.size()));
+  if (out.size() >= GATHERED) return;
+  out.append(piece.substr(0, GATHERED - out.size()));
+}
+
+// Shortens a text longer than the limit to its whole lines that fit, or, when its first line does
+// not fit, to the whole words of it that do: a word is cut only when it alone is longer than the
+// limit, and then before the bytes of any character that is not ASCII (no such byte is a line feed
+// or a space in either encoding of the texts, so no character is split).
+void shorten(std::string& text) {
+  if (text.size() <= MESSAGE_TEXT_LIMIT) return;
+  std::size_t cut = text.rfind('\n', MESSAGE_TEXT_LIMIT);
+  if (cut == std::string::npos || cut == 0) cut = text.rfind(' ', MESSAGE_TEXT_LIMIT);
+  if (cut == std::string::npos || cut == 0) {
+    cut = MESSAGE_TEXT_LIMIT;
+    while (cut > 0 && static_cast<unsigned char>(text[cut - 1]) >= 0x80) --cut;
+  }
+  text.resize(cut);
 }
 
 // Reads a bounded decimal number (widths and precisions are capped so that no conversion can
@@ -63,7 +81,7 @@ std::string format_message(std::string_view f, std::span<const MSG_ARG> values) 
   std::string out;
   std::size_t next = 0;
   std::size_t i = 0;
-  while (i < f.size() && out.size() < MESSAGE_TEXT_LIMIT) {
+  while (i < f.size() && out.size() < GATHERED) {
     if (f[i] != '%') {
       out.push_back(f[i++]);
       continue;
@@ -113,7 +131,7 @@ std::string format_message(std::string_view f, std::span<const MSG_ARG> values) 
       append_limited(out, f.substr(start, i - start));  // no fitting value: shown as written
     }
   }
-  if (out.size() > MESSAGE_TEXT_LIMIT) out.resize(MESSAGE_TEXT_LIMIT);
+  shorten(out);
   return out;
 }
 
@@ -173,6 +191,8 @@ int message_box_format(int text, int ok_cancel, const MSG_ARG& v1, const MSG_ARG
 }
 
 bool show_message_text(const std::string& text, bool ok_cancel) {
-  const bool ok = presenter->Present("", text.substr(0, MESSAGE_TEXT_LIMIT), ok_cancel, false);
+  std::string shown = text;
+  shorten(shown);
+  const bool ok = presenter->Present("", shown, ok_cancel, false);
   return ok || !ok_cancel;
 }

@@ -44,7 +44,8 @@ class MSG_ARG {
   bool system_ = false;
 };
 
-// The longest text a message box shows; longer results are cut.
+// The longest text a message box shows. A longer text keeps its whole lines that fit (or the whole
+// words of its first line); a word is cut only when it alone is longer.
 constexpr std::size_t MESSAGE_TEXT_LIMIT = 1023;
 
 // Formats a printf-style text with the values given. Message texts come from a data file, so

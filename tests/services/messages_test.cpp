@@ -96,6 +96,36 @@ TEST(FormatMessage, NothingGrowsBeyondTheBoxLimit) {
   EXPECT_EQ(format_message(std::string(5000, 'a'), {}), std::string(MESSAGE_TEXT_LIMIT, 'a'));
 }
 
+// A text past the limit keeps its whole lines, or the whole words of a first line that does not
+// fit; only a word longer than the limit is cut, and never inside a character of two bytes.
+TEST(FormatMessage, ATextPastTheLimitIsShortenedByWholeLinesOrWords) {
+  const std::string line(40, 'l');  // a line of 41 bytes with its line feed
+  std::string lines;
+  for (int i = 0; i < 30; ++i) lines += line + "\n";
+  const std::string words = [] {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "word ";
+    return text;
+  }();
+  const std::string wide = "a" + std::string(2000, '\xB0');  // double-byte characters after one letter
+  const struct {
+    const char* what;
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"whole lines", lines, lines.substr(0, 23 * 41 + 40)},
+      {"whole words", words, words.substr(0, 203 * 5 + 4)},
+      {"one long word", std::string(5000, 'a'), std::string(MESSAGE_TEXT_LIMIT, 'a')},
+      {"one long word of double-byte characters", wide, "a"},
+      {"a text that fits", lines.substr(0, 400), lines.substr(0, 400)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(format_message(c.text, {}), c.shown);
+    EXPECT_EQ(format_message("%s", {c.text}), c.shown);
+  }
+}
+
 class MessageBox : public ::testing::Test {
  protected:
   C_SCRIPTED_PRESENTER presenter_;
