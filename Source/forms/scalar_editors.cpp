@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "services/messages.h"
+#include "forms/band_notice.h"
 #include "forms/field_rules.h"
 #include "forms/form_host.h"
 #include "forms/frequency_text.h"
@@ -17,6 +18,7 @@
 #include "params/param.h"
 #include "params/status.h"
 #include "records/codeplug.h"
+#include "records/model_table.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
 #include "services/window_numbers.h"
@@ -330,7 +332,13 @@ int C_STRING_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO&
   if (Accepted(status)) {
     const std::string old_text = StoredText(entry);
     PutText(entry, text);
-    if (StoredText(entry) != old_text) note_data_modified(object, entry);
+    if (StoredText(entry) != old_text) {
+      note_data_modified(object, entry);
+      // The data's channels may now lie outside the model's band.
+      if (is_field(entry, FIELD::MODEL_NUMBER_IDENTIFIER)) {
+        tell_channels_outside_band(model_info_find(old_text), model_info_find(StoredText(entry)));
+      }
+    }
   }
   Conclude(Accepted(status), status, ccode, entry);
   return status;

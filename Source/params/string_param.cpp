@@ -3,10 +3,7 @@
 #include <cstring>
 
 #include "params/consistency.h"
-#include "params/converted_param.h"
 #include "params/status.h"
-#include "records/codeplug_context.h"
-#include "records/model_band.h"
 #include "records/model_table.h"
 #include "services/message_numbers.h"
 #include "services/messages.h"
@@ -127,8 +124,6 @@ C_MODEL_STRING_PARAM::C_MODEL_STRING_PARAM(CODEPLUG_CONTEXT* owner, int field, i
 int C_MODEL_STRING_PARAM::TestText(const std::string& text, bool report) {
   const MODEL_INFO& model = model_info_find(text);
   const MODEL_INFO& held = model_info_find(GetText());
-  // The data are laid out for the family and memory layout of the model they hold: for a model of
-  // another they would be saved as a file that no longer opens, or written over a radio's header.
   if (!takes_data_of(model, held)) {
     if (report) {
       show_message_text(format_message(message_text(MSG_MODEL_OTHER_LAYOUT),
@@ -140,16 +135,5 @@ int C_MODEL_STRING_PARAM::TestText(const std::string& text, bool report) {
   }
   const int status = model.key != 0 ? STATUS_VALID : STATUS_OUT_OF_RANGE;
   if (report) report_field_status(status, GetField());
-  // A model of another band takes the data, but their channels may now lie outside it.
-  if (report && status == STATUS_VALID && held.key != 0 && !same_band(model, held) && owner_ && owner_->codeplug) {
-    const std::string outside = channels_outside_band(*owner_->codeplug, model, CHANNELS_LISTED);
-    if (!outside.empty()) {
-      show_message_text(format_message(message_text(MSG_CHANNELS_OUTSIDE_BAND),
-                                       {model.model_number, frequency_text(model.rx_low), frequency_text(model.rx_high),
-                                        frequency_text(model.tx_low), frequency_text(model.tx_high)}) +
-                            "\n" + outside,
-                        false);
-    }
-  }
   return status;
 }

@@ -55,13 +55,10 @@ class C_FIXED_STRING_PARAM : public C_STRING_PARAM {
   void Encode(C_CURSOR& cursor) override;
 };
 
-// A model number: valid only when the model table knows it and, once the data hold a model, when it
-// is of that model's radio family and memory layout. Taking a model of another band, a report
-// names the conventional channels that lie outside it.
+// A model number: valid only when the model table knows it and, once the data hold a model, when
+// the model takes the data laid out for that one (takes_data_of).
 class C_MODEL_STRING_PARAM : public C_FIXED_STRING_PARAM {
  public:
-  static constexpr int CHANNELS_LISTED = 12;  // the channels a report names; it counts the rest
-
   C_MODEL_STRING_PARAM(CODEPLUG_CONTEXT* owner, int field, int max_length);
   int TestText(const std::string& text, bool report) override;
 };

@@ -1,16 +1,12 @@
 #include "records/model_band.h"
 
-#include "params/converted_param.h"
 #include "personality/conv_personality.h"
 #include "records/codeplug.h"
 #include "records/model_table.h"
-#include "services/message_numbers.h"
-#include "services/messages.h"
 
-std::string channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& model, int limit) {
+std::vector<CHANNEL_OUTSIDE_BAND> channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& model) {
   using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
-  std::string lines;
-  int listed = 0, more = 0;
+  std::vector<CHANNEL_OUTSIDE_BAND> outside;
   for (int n = 1; n <= document.PersonalityCount(); ++n) {
     // The selected personality is edited in its working copy; the list holds the others.
     const bool edited = n == document.SelectedNumber() && document.current_kind == C_PERSONALITY::KIND_CONVENTIONAL;
@@ -22,17 +18,8 @@ std::string channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& 
       const int rx = channels.GetCellValue(row, CHANNELS::RX_COUNT);
       const int tx = channels.GetCellValue(row, CHANNELS::TX_COUNT);
       if (rx >= model.rx_low && rx <= model.rx_high && tx >= model.tx_low && tx <= model.tx_high) continue;
-      if (listed == limit) {
-        ++more;
-        continue;
-      }
-      ++listed;
-      lines += format_message(message_text(MSG_CHANNEL_OUTSIDE_BAND),
-                              {n, channels.GetCellValue(row, CHANNELS::CHANNEL_NUMBER), frequency_text(rx),
-                               frequency_text(tx)}) +
-               "\n";
+      outside.push_back({n, channels.GetCellValue(row, CHANNELS::CHANNEL_NUMBER), rx, tx});
     }
   }
-  if (more > 0) lines += format_message(message_text(MSG_MORE_CHANNELS_OUTSIDE_BAND), {more}) + "\n";
-  return lines;
+  return outside;
 }

@@ -1,14 +1,19 @@
 #pragma once
 // The conventional channels of a document that lie outside a model's band: a channel's receive
 // frequency outside the model's receive range, or its transmit frequency outside its transmit
-// range. The forms tell the dealer of them when the model number changes to a model of another band.
+// range. The form that edits the model number tells the dealer of them when the model changes to
+// one of another band.
 
-#include <string>
+#include <vector>
 
 class C_CODEPLUG;
 struct MODEL_INFO;
 
-// One line a channel outside the band (message 390: its personality, channel number and both
-// frequencies), in personality and channel order, each followed by a line feed; after `limit`
-// lines, one line of how many more there are (message 391). Empty when every channel lies inside.
-std::string channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& model, int limit);
+struct CHANNEL_OUTSIDE_BAND {
+  int personality = 0;  // from 1
+  int channel = 0;      // the channel's number
+  long long receive = 0, transmit = 0;  // Hz
+};
+
+// Every channel outside the band, in personality and channel order.
+std::vector<CHANNEL_OUTSIDE_BAND> channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& model);
