@@ -126,10 +126,10 @@ int C_MODEL_STRING_PARAM::TestText(const std::string& text, bool report) {
   const MODEL_INFO& held = model_info_find(GetText());
   if (!takes_data_of(model, held)) {
     if (report) {
-      show_message_text(format_message(message_text(MSG_MODEL_OTHER_LAYOUT),
-                                       {model.model_number, model.family, model.layout, held.family, held.layout,
-                                        held.model_number}),
-                        false);
+      // Each family keeps one memory layout: the family names the difference.
+      show_message_text(
+          format_message(message_text(MSG_MODEL_OTHER_FAMILY), {model.model_number, held.model_number, held.model_number}),
+          false);
     }
     return STATUS_OUT_OF_RANGE;
   }

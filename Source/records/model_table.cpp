@@ -128,8 +128,6 @@ const MODEL_INFO& model_info_at(int index) {
   return rows[index];
 }
 
-bool same_family(const MODEL_INFO& a, const MODEL_INFO& b) { return a.key == 0 || b.key == 0 || a.family == b.family; }
-
 bool takes_data_of(const MODEL_INFO& model, const MODEL_INFO& data) {
   return model.key == 0 || data.key == 0 || (model.family == data.family && model.layout == data.layout);
 }

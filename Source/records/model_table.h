@@ -44,8 +44,6 @@ const MODEL_INFO& model_info_at(int index);
 // model of another band takes them with their channels as they are. A model the table does not
 // know (key 0) is held to none of these rules.
 
-// Whether two models are of the same radio family.
-bool same_family(const MODEL_INFO& a, const MODEL_INFO& b);
 // Whether a model can take data laid out for another: the same family and memory layout.
 bool takes_data_of(const MODEL_INFO& model, const MODEL_INFO& data);
 // Whether two models cover the same receive and transmit ranges.

@@ -62,8 +62,8 @@ void load_channels(MAIN_WINDOW_FIXTURE& f, int band_base, const std::vector<CHAN
 }
 
 // The texts the boxes show: the message's text with its values.
-std::string refused_text(const char* typed, int family, int layout) {
-  return format_message(message_text(MSG_MODEL_OTHER_LAYOUT), {typed, family, layout, 4, 1, "QRUC063N19"});
+std::string refused_text(const char* typed) {
+  return format_message(message_text(MSG_MODEL_OTHER_FAMILY), {typed, "QRUC063N19", "QRUC063N19"});
 }
 
 TEST(ModelNumber, AModelOfAnotherFamilyOrLayoutIsRefusedAndAnotherBandNamesTheChannelsOutsideIt) {
@@ -84,8 +84,8 @@ TEST(ModelNumber, AModelOfAnotherFamilyOrLayoutIsRefusedAndAnotherBandNamesTheCh
     std::vector<std::string> boxes;
     const char* kept;
   } cases[] = {
-      {"QRU0003N19", {refused_text("QRU0003N19", 0, 0)}, "QRUC063N19"},  // no family, layout 0
-      {"QRVB049N37", {refused_text("QRVB049N37", 2, 1)}, "QRUC063N19"},  // family 2, layout 1
+      {"QRU0003N19", {refused_text("QRU0003N19")}, "QRUC063N19"},  // no family
+      {"QRVB049N37", {refused_text("QRVB049N37")}, "QRUC063N19"},  // family 2, layout 1
       {"QRUC069N37", {}, "QRUC069N37"},                                  // family 4, the same band
       {"QRVC067N91", {outside}, "QRVC067N91"},                           // family 4, 136 to 174 MHz
   };
