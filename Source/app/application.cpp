@@ -32,7 +32,7 @@ std::string data_directory;
 void data_directory_gone(const std::string& gone, const std::string& instead) {
   // A directory still there has become one the user may not read.
   const int message = is_directory(gone) ? MSG_DATA_DIRECTORY_UNREADABLE : MSG_DATA_DIRECTORY_GONE;
-  message_box_format(message, 0, MSG_ARG::SystemText(gone), MSG_ARG::SystemText(instead));
+  message_box(MSG_FILE_ERROR, message, 0, MSG_ARG::SystemText(gone), MSG_ARG::SystemText(instead));
   data_directory = instead;  // last: `gone` may be data_directory itself
 }
 

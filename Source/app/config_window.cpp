@@ -122,18 +122,19 @@ void C_CONFIG_WINDOW::Accept() {
   const std::string start = std::filesystem::current_path(ec).string();
   const std::string whole = ec ? path : absolute_path(path, start);
   // A path the record cannot hold whole would be used for this run and lost at the next start.
+  // Each refusal of the path is a file error, and says so in its title.
   if (!C_CONFIG::HoldsPath(whole)) {
-    message_box_format(MSG_DATA_PATH_TOO_LONG, 0, static_cast<long>(whole.size()),
-                       static_cast<long>(C_CONFIG::PATH_SIZE - 1));
+    message_box(MSG_FILE_ERROR, MSG_DATA_PATH_TOO_LONG, 0, static_cast<long>(whole.size()),
+                static_cast<long>(C_CONFIG::PATH_SIZE - 1));
     return;
   }
   // The directory must be one the file dialogs can open, by the rule they and the start ask: the
   // user may list it and enter it. One that is there is named as one the user may not read.
   if (!directory_readable(path)) {
     if (is_directory(path)) {
-      message_box_format(MSG_CANNOT_READ_DIRECTORY, 0, MSG_ARG::SystemText(whole));
+      message_box(MSG_FILE_ERROR, MSG_CANNOT_READ_DIRECTORY, 0, MSG_ARG::SystemText(whole));
     } else {
-      message_box_format(MSG_NO_DATA_DIRECTORY, 0);
+      message_box(MSG_FILE_ERROR, MSG_NO_DATA_DIRECTORY, 0);
     }
     return;
   }

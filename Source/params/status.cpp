@@ -189,6 +189,6 @@ void report_error_list(int mode, C_ERROR_LIST& list) {
     }
     more_entries_follow = 0;
   }
-  if ((mode == 0 || mode == 4) && !damaged.empty()) show_message_text(damaged_records_text(damaged), false);
+  if ((mode == 0 || mode == 4) && !damaged.empty()) show_message_text(MSG_ERROR, damaged_records_text(damaged), false);
   list.Clear();
 }

@@ -190,9 +190,11 @@ int message_box_format(int text, int ok_cancel, const MSG_ARG& v1, const MSG_ARG
   return show(std::string(), text, ok_cancel, v1, v2);
 }
 
-bool show_message_text(const std::string& text, bool ok_cancel) {
+bool show_message_text(int title, const std::string& text, bool ok_cancel) {
   std::string shown = text;
   shorten(shown);
-  const bool ok = presenter->Present("", shown, ok_cancel, false);
+  const bool ok = presenter->Present(title < 0 ? std::string() : message_text(title), shown, ok_cancel, false);
   return ok || !ok_cancel;
 }
+
+bool show_message_text(const std::string& text, bool ok_cancel) { return show_message_text(-1, text, ok_cancel); }

@@ -96,5 +96,7 @@ int message_box(int title, int text, int ok_cancel, const MSG_ARG& v1 = {}, cons
 // The same with the system's default caption.
 int message_box_format(int text, int ok_cancel, const MSG_ARG& v1 = {}, const MSG_ARG& v2 = {});
 
-// Shows a text that the caller has formatted itself; answers true for OK.
+// Shows a text that the caller has formatted itself; answers true for OK. With a title message, its
+// text is the caption.
 bool show_message_text(const std::string& text, bool ok_cancel);
+bool show_message_text(int title, const std::string& text, bool ok_cancel);

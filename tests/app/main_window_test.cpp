@@ -842,8 +842,9 @@ TEST(ConfigurationWindow, RefusesAMissingOrUnreadableDataDirectoryAndStoresTheCh
     EXPECT_TRUE(as_plain_user([&] {
       window->dataPath->SetText(c.typed);
       f.Command(CMD_OK);
+      const bool titled = !f.display->boxes.empty() && f.display->boxes[0].caption == message_text(MSG_FILE_ERROR);
       const std::vector<std::string> boxes = f.Boxes();
-      const bool held = boxes == std::vector<std::string>{c.told} && ui_window_manager->Contains(window) &&
+      const bool held = boxes == std::vector<std::string>{c.told} && titled && ui_window_manager->Contains(window) &&
                         data_directory == kept;
       if (!held) ADD_FAILURE() << boxes.size() << " boxes, the first: " << (boxes.empty() ? "" : boxes[0]);
       return held;
@@ -1010,6 +1011,8 @@ TEST(ConfigurationWindow, ATypedDataPathIsStoredWholeOrRefusedNeverCut) {
       EXPECT_EQ(data_directory, data);
       continue;
     }
+    ASSERT_EQ(f.display->boxes.size(), 1u);
+    EXPECT_EQ(f.display->boxes[0].caption, message_text(MSG_FILE_ERROR));
     EXPECT_EQ(f.Boxes(), std::vector<std::string>{format_message(message_text(MSG_DATA_PATH_TOO_LONG),
                                                                  {static_cast<long>(c.length), 260L})});
     EXPECT_TRUE(ui_window_manager->Contains(window));
@@ -1057,9 +1060,13 @@ TEST(ConfigurationWindow, ADataDirectoryLostWhileTheProgramRunsIsToldOnce) {
       }
       f.Boxes();
       const std::string told = format_message(ui_to_utf8(message_text(loss.message)), {data, home});
+      // Told under the title of a file error.
       const auto times_told = [&] {
-        const std::vector<std::string> boxes = f.Boxes();
-        return std::count(boxes.begin(), boxes.end(), told);
+        const long told_times = std::count_if(f.display->boxes.begin(), f.display->boxes.end(), [&](const auto& box) {
+          return box.text == told && box.caption == message_text(MSG_FILE_ERROR);
+        });
+        f.Boxes();
+        return told_times;
       };
       const auto open_and_close = [&](int command) {
         f.Command(command);

@@ -380,6 +380,10 @@ TEST_F(ReportErrorList, AListOfDamagedRecordsAloneNamesThoseRecords) {
     std::vector<std::string> texts;
     for (const SHOWN_BOX& box : presenter_.shown) {
       EXPECT_FALSE(box.ok_cancel);
+      // The damaged records are an error, and titled so.
+      if (box.text.rfind("M384", 0) == 0) {
+        EXPECT_EQ(box.caption, message_text(MSG_ERROR));
+      }
       texts.push_back(box.text);
     }
     EXPECT_EQ(texts, c.texts);
