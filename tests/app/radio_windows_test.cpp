@@ -606,19 +606,40 @@ TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDi
 // Data of a model whose memory layout is not the radio model's (no family, layout 0, in a radio of
 // family 4, layout 1) would land beside the radio's header, over it: every write refuses them once
 // it has read the radio's model (after the question whether to write, for a checked write), before
-// the model question, and the radio's memory stays as it was.
+// the model question, and the radio's memory stays as it was. The layouts compared are those of the
+// images written at the target level: below level 12 every image takes layout 0, the radio's too,
+// so there the data pass on to the model question.
 TEST_F(RadioWindows, AWriteOfDataLaidOutForAnotherMemoryLayoutChangesNothingInTheRadio) {
   ReadAll();
   Messages();
   edit_codeplug.header.model_number.SetText("QRU0003N19");
   const BYTES memory = sim.Memory();
-  for (const int number : {W_RADIO_WRITE_UNCHECKED, W_RADIO_WRITE_ALL}) {
-    SCOPED_TRACE(number);
+  const int other_layout = C_ERROR_STATUS::TextMessage(RADIO_DATA_OTHER_LAYOUT);
+  constexpr int FROM_THE_MENU = 0;  // the write started as the menu starts it, at its own level
+  const struct {
+    int number;
+    int level;
+    std::vector<bool> answers;  // to the questions asked
+    std::vector<int> messages;
+  } cases[] = {
+      {W_RADIO_WRITE_UNCHECKED, FROM_THE_MENU, {}, {other_layout}},
+      {W_RADIO_WRITE_ALL, FROM_THE_MENU, {true}, {MSG_ASK_WRITE, other_layout}},
+      {W_RADIO_WRITE_UNCHECKED, 15, {}, {other_layout}},
+      {W_RADIO_WRITE_UNCHECKED, 13, {}, {other_layout}},
+      {W_RADIO_WRITE_UNCHECKED, 12, {}, {other_layout}},
+      {W_RADIO_WRITE_UNCHECKED, 11, {false}, {MSG_ASK_MODEL_MISMATCH}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.number) + " level " + std::to_string(c.level));
     sim.ClearFrames();
-    f.Command(number);
-    std::vector<int> shown = {C_ERROR_STATUS::TextMessage(RADIO_DATA_OTHER_LAYOUT)};
-    if (number == W_RADIO_WRITE_ALL) shown.insert(shown.begin(), MSG_ASK_WRITE);
-    EXPECT_EQ(Messages(), shown);
+    for (bool answer : c.answers) boxes.Answer(answer);
+    if (c.level == FROM_THE_MENU) {
+      f.Command(c.number);
+    } else {
+      EXPECT_FALSE(transfer_opens(c.number, c.level));
+    }
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_FALSE(Open("W_RADIO_WRITE"));
     for (const SIM_FRAME& frame : sim.Frames()) EXPECT_NE(frame.opcode, RADIO_COMMAND::WRITE_MEMORY);
     EXPECT_EQ(first_difference(sim.Memory(), memory), -1);
   }
