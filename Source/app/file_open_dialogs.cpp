@@ -163,10 +163,13 @@ void C_OPTION_BOARD_OPEN_WINDOW::Accept() {
   const std::unique_ptr<C_FILE_STREAM> file = FileToRead();
   if (!file) return;
   C_FILE_STREAM& stream = *file;
-  clear_decode_abort();
+  // The board is decoded with flags of its own; the load state is put back, read or not.
+  const C_LOAD_STATE before = C_LOAD_STATE::Save();
+  start_decode();
   const bool read = C_OPTION_BOARD_FILE(&stream).Read(&edit_codeplug) == 0 && !decode_aborted();
   stream.Close();
   if (read) {
+    before.Restore();
     edit_codeplug.context.SetOptionBoardLoaded(1);
     if (main_window) main_window->ShowOptionBoardSource(SOURCE_KIND::FILE, last_file_name);
     const C_OPTION_BOARD_DATA& board = edit_codeplug.directory.radio_wide.mobile_parameters.menu_options.option_board_data;
@@ -175,6 +178,7 @@ void C_OPTION_BOARD_OPEN_WINDOW::Accept() {
   } else {
     // What the reader took in goes.
     edit_codeplug = reference_codeplug;
+    before.Restore();
     edit_codeplug.context.SetOptionBoardLoaded(0);
     if (main_window) main_window->ShowOptionBoardSource(SOURCE_KIND::FILE, {});
     message_box_format(MSG_OPTION_BOARD_READ_FAILED, 0);

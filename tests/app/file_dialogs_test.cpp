@@ -676,6 +676,45 @@ TEST_F(FileDialogs, AnAbandonedDecodeOrAVanishedFileLeavesTheDocumentsAsTheyWere
   EXPECT_EQ(first_difference(encoded(edit_codeplug), edit), -1);
 }
 
+// An option-board file is decoded with flags of its own: whether it opens or is refused (cut short,
+// longer than its grid, a grid of no entries), the abort with its reason and the personality
+// overflow stand after it as they stood before, set or clear, and it tells what it always told.
+TEST_F(FileDialogs, AnOptionBoardOpenPutsTheDecodeFlagsBack) {
+  const struct {
+    const char* name;
+    BYTES grid;  // the bytes behind those the reader passes over: rows, columns, entries
+    int message;
+  } cases[] = {
+      {"whole.obd", {2, 2, 1, 2, 3, 4}, MSG_OPTION_BOARD},
+      {"cut.obd", {2, 2, 1, 2, 3}, MSG_OPTION_BOARD_READ_FAILED},
+      {"long.obd", {1, 2, 1, 2, 3}, MSG_OPTION_BOARD_READ_FAILED},
+      {"empty.obd", {0, 3}, MSG_OPTION_BOARD_READ_FAILED},
+  };
+  for (const auto& c : cases) {
+    BYTES board(CODEPLUG_FILE::OPTION_BOARD_SKIP, 0);
+    board.insert(board.end(), c.grid.begin(), c.grid.end());
+    write_bytes(File(std::string("radios/") + c.name), board);
+    for (const bool flags_set : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (flags_set ? ", flags set" : ""));
+      start_decode();
+      if (flags_set) {
+        set_decode_abort("an earlier decode");
+        set_personality_overflow();
+      }
+      f.Command(W_OPTION_BOARD_FILE_OPEN);
+      ASSERT_NE(Dialog(), nullptr);
+      Type(c.name);
+      EXPECT_EQ(Messages(), std::vector<int>{c.message});
+      EXPECT_EQ(edit_codeplug.context.OptionBoardLoaded(), c.message == MSG_OPTION_BOARD ? 1 : 0);
+      EXPECT_EQ(Dialog(), nullptr);
+      EXPECT_EQ(decode_aborted(), flags_set);
+      EXPECT_EQ(decode_abort_reason(), flags_set ? "an earlier decode" : "");
+      EXPECT_EQ(personality_overflow_set(), flags_set);
+    }
+  }
+  start_decode();
+}
+
 // A named pipe and a device are no codeplug files: they are not listed, and named in the field
 // they are refused with the file error, to open and to save, without holding the program.
 TEST_F(FileDialogs, APipeOrADeviceIsNeitherListedNorOpenedNorSavedOver) {
