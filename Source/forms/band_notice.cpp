@@ -8,8 +8,15 @@
 
 namespace {
 
+// A line of the notice, which starts after the line before it.
+std::string notice_line(const std::string& text) {
+  std::string line(1, '\n');
+  line += text;
+  return line;
+}
+
 std::string more_channels_line(std::size_t more) {
-  return "\n" + format_message(message_text(MSG_MORE_CHANNELS_OUTSIDE_BAND), {static_cast<long long>(more)});
+  return notice_line(format_message(message_text(MSG_MORE_CHANNELS_OUTSIDE_BAND), {static_cast<long long>(more)}));
 }
 
 }  // namespace
@@ -24,9 +31,9 @@ std::string band_notice_text(const MODEL_INFO& model, const std::vector<CHANNEL_
   std::size_t named = 0;
   for (; named < outside.size() && named < CHANNELS_NAMED; ++named) {
     const CHANNEL_OUTSIDE_BAND& c = outside[named];
-    const std::string line = "\n" + format_message(message_text(MSG_CHANNEL_OUTSIDE_BAND),
-                                                   {c.personality, c.channel, frequency_text(c.receive),
-                                                    frequency_text(c.transmit)});
+    const std::string line = notice_line(format_message(
+        message_text(MSG_CHANNEL_OUTSIDE_BAND),
+        {c.personality, c.channel, frequency_text(c.receive), frequency_text(c.transmit)}));
     const bool last = named + 1 == outside.size();
     if (text.size() + line.size() + (last ? 0 : count_room) > MESSAGE_TEXT_LIMIT) break;
     text += line;
