@@ -30,7 +30,6 @@
 #include "services/busy.h"
 #include "services/command_numbers.h"
 #include "services/config.h"
-#include "services/cursor.h"
 #include "services/error_status.h"
 #include "services/event_numbers.h"
 #include "services/message_numbers.h"
@@ -424,7 +423,7 @@ int C_MAIN_WINDOW::HandleCommand(const UI_EVENT& event) {
       return 0;
     case EVENT_READ_FAILED:
       // A second word of 1: the user has been told already (a refused or abandoned read).
-      if (event.data == 0 && !decode_aborted()) error_status.Show();
+      if (event.data == 0) error_status.Show();
       return 0;
     case EVENT_WRITE_DONE:
       message_box(MSG_CAPTION_WRITE, MSG_TRANSFER_DONE, 0);
