@@ -374,6 +374,15 @@ UI_TERMINAL_KEY ui_terminal_named_key(std::string_view name, UI_EVENT& event) {
 
 UI_TERMINAL_KEY ui_terminal_sequence(const std::string& sequence, UI_EVENT& event) {
   if (sequence.size() < 2 || (sequence[0] != '[' && sequence[0] != 'O')) return UI_TERMINAL_KEY::UNUSED;
+  // The numeric keypad in application mode: "Op" to "Oy" its digits, then its point, comma, signs
+  // and '=', each the key it bears on the main keyboard.
+  static constexpr std::string_view keypad_finals = "pqrstuvwxynlkmjoX";
+  static constexpr std::string_view keypad_keys = "0123456789.,+-*/=";
+  static_assert(keypad_finals.size() == keypad_keys.size());
+  if (sequence.size() == 2 && sequence[0] == 'O') {
+    const std::size_t at = keypad_finals.find(sequence[1]);
+    if (at != std::string_view::npos) return ui_terminal_key(keypad_keys[at], false, event);
+  }
   const char final_byte = sequence.back();
   const std::string parameters = sequence.substr(1, sequence.size() - 2);
   // "1;2A": the key's number, then its modifiers (2 Shift, 3 Alt, 5 Ctrl, added to one).
@@ -462,7 +471,14 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
   if (ui_terminal_key(code, function_key, event) == UI_TERMINAL_KEY::USED) return true;
   // A cursor or editing key with Alt or Ctrl held has a code of the terminal's own, known by name.
   const char* name = function_key && code > KEY_MAX ? keyname(code) : nullptr;
-  return name && ui_terminal_named_key(name, event) == UI_TERMINAL_KEY::USED;
+  if (name && ui_terminal_named_key(name, event) == UI_TERMINAL_KEY::USED) return true;
+  // Any other key curses knows stands for the sequence the terminal sends for it (xterm's
+  // description names keypad keys: "\EOw" its 7, "\EOn" its point), read as the sequence is.
+  if (!function_key) return false;
+  char* bound = keybound(code, 0);
+  const std::string sequence = bound && bound[0] == '\033' ? bound + 1 : "";
+  std::free(bound);
+  return ui_terminal_sequence(sequence, event) == UI_TERMINAL_KEY::USED;
 }
 
 bool UI_TERMINAL_DISPLAY::ReadSequence(std::string& sequence) {
@@ -499,6 +515,10 @@ bool UI_TERMINAL_DISPLAY::Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout
     return true;
   }
   UI_EVENT event;
-  if (KeyEvent(code, function_key, event)) manager.Put(event);
+  if (KeyEvent(code, function_key, event)) {
+    manager.Put(event);
+  } else {
+    Beep();  // a key the kit does not use is refused as a field refuses one, never in silence
+  }
   return true;
 }

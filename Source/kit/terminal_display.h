@@ -9,8 +9,9 @@
 // menu, the arrows, Home, End, PgUp, PgDn, Insert, Delete and Backspace edit and move (with
 // Shift, Alt or Ctrl held too: Alt and the down arrow open a drop-down list), Ctrl-C and Ctrl-Q
 // ask to leave the program. Typed characters reach the focused object as the terminal sends them
-// (a field of the window file's encoding refuses those without a form there). The mouse
-// presses, releases, double-clicks and turns its wheel.
+// (a field of the window file's encoding refuses those without a form there); the numeric keypad
+// types what its keys bear, also in the application mode the display puts it in. A key the kit
+// does not use rings the bell. The mouse presses, releases, double-clicks and turns its wheel.
 
 #include <string>
 #include <string_view>
@@ -28,8 +29,10 @@ UI_TERMINAL_KEY ui_terminal_named_key(std::string_view name, UI_EVENT& event);
 // The key of a control sequence that curses did not know for the terminal (a TERM that does not
 // match the terminal in use): the bytes after Escape, "[" or "O" first ("[4~", "OH", "[1;2A").
 // The cursor, editing and paging keys, Shift-Tab, keypad Enter, F1 and F10 become their events,
-// with the modifiers the sequence names; any other sequence is a key the kit does not use, so
-// that none of its bytes is typed into a field.
+// with the modifiers the sequence names; the application keypad's digits, point, comma, + - * /
+// and '=' ("Op" to "Oy", "On", "Ol", "Ok", "Om", "Oj", "Oo", "OX") the characters they bear; any
+// other sequence is a key the kit does not use, so that none of its bytes is typed into a field.
+// A key curses knows by the sequence its terminal description gives it is read as that sequence.
 UI_TERMINAL_KEY ui_terminal_sequence(const std::string& sequence, UI_EVENT& event);
 // The kit event of a curses mouse report (its button state and cell): a press (data 1), a
 // release, a wheel turn (data -1 up, +1 down) or a move.

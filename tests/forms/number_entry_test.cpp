@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,15 +81,58 @@ struct OPEN_EDITOR {
   const EDITOR& editor_;
 };
 
+constexpr int REFUSED = -1;  // the entry is refused with the range line, the value kept
+
+// What a dealer types into a number editor (as the terminal sends it) and what its item holds
+// then, in its own units.
+struct ENTRY {
+  const EDITOR& editor;
+  const char* typed;
+  int stored;
+};
+
+// Types each entry into its editor and leaves it with Tab, in the C locale and in the locale of the
+// decimal comma.
+void check_entries(std::span<const ENTRY> cases) {
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "in the locale of the decimal comma" : "in the C locale");
+    C_COMMA_LOCALE locale;
+    ASSERT_TRUE(locale.Ok()) << locale.Why();
+    std::setlocale(LC_ALL, "C");
+    if (comma) use_environment_locale();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.editor.what) + ", typed \"" + c.typed + "\"");
+      FORM_KIT forms("en");
+      const OPEN_EDITOR at(forms, c.editor);
+      ASSERT_NE(at.form, nullptr);
+      ASSERT_NE(at.widget, nullptr);
+      const int before = at.Stored();
+      dynamic_cast<UIW_WINDOW*>(at.widget->Window())->MakeCurrent(at.widget);
+      forms.kit.Run();
+      at.widget->SetText("");
+      forms.kit.Terminal(c.typed);
+      C_RANGE_AT_REPORT reports(at.form);
+      forms.kit.Run({key(L_NEXT)});
+      forms.boxes.shown = reports.shown;
+      if (c.stored == REFUSED) {
+        EXPECT_EQ(forms.Messages(), std::vector<int>{MSG_OUT_OF_RANGE});
+        ASSERT_EQ(reports.ranges.size(), 1u);
+        EXPECT_NE(reports.ranges[0][0], "") << "the range line";
+        EXPECT_EQ(at.Stored(), before);
+      } else {
+        EXPECT_EQ(forms.Messages(), std::vector<int>{});
+        EXPECT_EQ(at.Stored(), c.stored);
+        EXPECT_EQ(at.widget->Text().find(','), std::string::npos) << at.widget->Text();
+      }
+    }
+    std::setlocale(LC_ALL, "C");
+  }
+}
+
 }  // namespace
 
 TEST(NumberEntry, ADecimalCommaIsThePointAndNeverJoinsTheDigitsOfAWholeNumber) {
-  constexpr int REFUSED = -1;  // the entry is refused with the range line, the value kept
-  const struct {
-    const EDITOR& editor;
-    const char* typed;
-    int stored;  // what the item holds, in its own units
-  } cases[] = {
+  const ENTRY cases[] = {
       {CALL_DELAY, "0,5", 2},
       {CALL_DELAY, "1,25", 5},
       {CALL_DELAY, "1.5", 6},
@@ -109,37 +153,24 @@ TEST(NumberEntry, ADecimalCommaIsThePointAndNeverJoinsTheDigitsOfAWholeNumber) {
       {CHANNEL_NUMBER, "1,5", REFUSED},
       {CHANNEL_NUMBER, "1.5", REFUSED},
   };
-  for (const bool comma : {false, true}) {
-    SCOPED_TRACE(comma ? "in the locale of the decimal comma" : "in the C locale");
-    C_COMMA_LOCALE locale;
-    ASSERT_TRUE(locale.Ok()) << locale.Why();
-    std::setlocale(LC_ALL, "C");
-    if (comma) use_environment_locale();
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.editor.what) + ", typed \"" + c.typed + "\"");
-      FORM_KIT forms("en");
-      const OPEN_EDITOR at(forms, c.editor);
-      ASSERT_NE(at.form, nullptr);
-      ASSERT_NE(at.widget, nullptr);
-      const int before = at.Stored();
-      dynamic_cast<UIW_WINDOW*>(at.widget->Window())->MakeCurrent(at.widget);
-      forms.kit.Run();
-      at.widget->SetText("");
-      forms.kit.Type(c.typed);
-      C_RANGE_AT_REPORT reports(at.form);
-      forms.kit.Run({key(L_NEXT)});
-      forms.boxes.shown = reports.shown;
-      if (c.stored == REFUSED) {
-        EXPECT_EQ(forms.Messages(), std::vector<int>{MSG_OUT_OF_RANGE});
-        ASSERT_EQ(reports.ranges.size(), 1u);
-        EXPECT_NE(reports.ranges[0][0], "") << "the range line";
-        EXPECT_EQ(at.Stored(), before);
-      } else {
-        EXPECT_EQ(forms.Messages(), std::vector<int>{});
-        EXPECT_EQ(at.Stored(), c.stored);
-        EXPECT_EQ(at.widget->Text().find(','), std::string::npos) << at.widget->Text();
-      }
-    }
-    std::setlocale(LC_ALL, "C");
-  }
+  check_entries(cases);
+}
+
+// The numeric keypad in application mode sends "\033Op" to "\033Oy" for its digits, "\033On" for
+// its decimal key and "\033Ol" for its comma: each types what it bears, in every number editor.
+TEST(NumberEntry, TheKeypadTypesItsDigitsAndItsPoint) {
+  const ENTRY cases[] = {
+      {CALL_DELAY, "0\033On5", 2},
+      {CALL_DELAY, "\033Oq\033On\033Ou", 6},
+      {LINK_TIMER, "\033Oq\033On\033Ou", 15},
+      {KEY_DELAY, "0\033On5", 2},
+      {BASE_FREQUENCY, "\033Ot\033Op\033Os\033On\033Op\033Oq\033Or\033Ou", 403012500},
+      {CHANNEL, "\033Ot\033Op\033Os\033On\033Op\033Os\033Ow\033Ou", 403037500},
+      {CHANNEL, "403\033Ol0125", 403012500},
+      {WHOLE, "\033Os\033Op", 30},
+      {WHOLE, "\033Oq\033On\033Ou", REFUSED},
+      {ENTRIES, "\033Ov", 6},
+      {CHANNEL_NUMBER, "\033Oq\033On\033Ou", REFUSED},
+  };
+  check_entries(cases);
 }

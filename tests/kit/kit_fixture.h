@@ -60,6 +60,21 @@ struct HEADLESS_KIT {
     }
     Run();
   }
+  // Types what a terminal sends, as its display reads it: Escape, "O" and one byte more are an
+  // application keypad key ("\033On" its point), every other byte a character.
+  void Terminal(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      UI_EVENT event;
+      if (bytes[i] == '\033' && i + 2 < bytes.size() && bytes[i + 1] == 'O') {
+        ui_terminal_sequence(bytes.substr(i + 1, 2), event);
+        i += 2;
+      } else {
+        ui_terminal_key(static_cast<unsigned char>(bytes[i]), false, event);
+      }
+      display->input.push_back(event);
+    }
+    Run();
+  }
   // The events waiting on the queue (the commands buttons and menus sent), taken off it.
   std::vector<int> Commands() {
     std::vector<int> commands;

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -105,6 +106,36 @@ TEST(KitTerminal, SequencesCursesDidNotKnowBecomeTheirKeysOrNothing) {
   }
 }
 
+// In application mode (which the display turns on) the numeric keypad sends its keys as
+// sequences of their own: each is the character the key bears, as if typed on the main keyboard.
+TEST(KitTerminal, TheApplicationKeypadTypesWhatItsKeysBear) {
+  const struct {
+    const char* sequence;
+    char bears;
+  } cases[] = {
+      {"Op", '0'}, {"Oq", '1'}, {"Or", '2'}, {"Os", '3'}, {"Ot", '4'}, {"Ou", '5'},
+      {"Ov", '6'}, {"Ow", '7'}, {"Ox", '8'}, {"Oy", '9'}, {"On", '.'}, {"Ol", ','},
+      {"Ok", '+'}, {"Om", '-'}, {"Oj", '*'}, {"Oo", '/'}, {"OX", '='},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sequence);
+    UI_EVENT event;
+    EXPECT_EQ(ui_terminal_sequence(c.sequence, event), UI_TERMINAL_KEY::USED);
+    EXPECT_EQ(event.type, E_KEY);
+    EXPECT_EQ(event.key, c.bears);
+    EXPECT_EQ(event.character, static_cast<char32_t>(c.bears));
+    EXPECT_EQ(event.modifiers, 0);
+  }
+  // The same final bytes behind '[' are no keypad key; keypad Enter stays Enter.
+  for (const char* other : {"[p", "[n", "Ona"}) {
+    UI_EVENT event;
+    EXPECT_EQ(ui_terminal_sequence(other, event), UI_TERMINAL_KEY::UNUSED) << other;
+  }
+  UI_EVENT enter;
+  EXPECT_EQ(ui_terminal_sequence("OM", enter), UI_TERMINAL_KEY::USED);
+  EXPECT_EQ(enter.type, L_SELECT);
+}
+
 // Xterm's description gives the cursor and editing keys held with modifiers codes of their own,
 // which curses names; Alt and the down arrow among them open a drop-down list.
 TEST(KitTerminal, KeysHeldWithModifiersAreKnownByTheirNames) {
@@ -157,46 +188,63 @@ TEST(KitTerminal, MouseReportsBecomePressesReleasesAndTheWheel) {
   }
 }
 
-// Curses hands out the mouse reports it read in one run newest first: they still reach the kit in
-// the order they were made, each press before its release and one click after the other. The
-// reports of two clicks wait at the display's terminal (a pty, under xterm's TERM) in one write,
-// as they do when they came while the program was busy.
-TEST(KitTerminal, MouseReportsReadTogetherKeepTheirOrder) {
+// What a display on a pty (under xterm's TERM) makes of input that waits at the terminal in one
+// write: the events of the first `events` keys or reports, each read in a single poll, then what is
+// left read by a few polls more. `shown` gets what the display wrote to the terminal.
+struct PTY_RUN {
+  std::vector<UI_EVENT> events;
+  std::string shown;
+};
+PTY_RUN run_on_pty(const std::string& input, std::size_t events, int polls) {
+  PTY_RUN run;
   int master = -1, slave = -1;
   winsize size{};
   size.ws_row = 24;
   size.ws_col = 80;
-  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return run;
   termios mode{};
-  ASSERT_EQ(tcgetattr(slave, &mode), 0);
+  tcgetattr(slave, &mode);
   cfmakeraw(&mode);
-  ASSERT_EQ(tcsetattr(slave, TCSANOW, &mode), 0);
-  // A press and a release at column 5, line 2, then at column 30, line 10 (xterm counts from 1).
-  const std::string reports = "\033[<0;6;3M\033[<0;6;3m\033[<0;31;11M\033[<0;31;11m";
-  ASSERT_EQ(write(master, reports.data(), reports.size()), static_cast<ssize_t>(reports.size()));
-  std::vector<UI_EVENT> events;
-  {
+  tcsetattr(slave, TCSANOW, &mode);
+  if (write(master, input.data(), input.size()) == static_cast<ssize_t>(input.size())) {
     // The display is the pty's while it lives: nothing may be reported until the test's own
     // input and output are back.
     const C_ENVIRONMENT_GUARD term("TERM", "xterm");
     std::fflush(stdout);
-    const int input = dup(STDIN_FILENO), output = dup(STDOUT_FILENO);
+    const int stdin_copy = dup(STDIN_FILENO), stdout_copy = dup(STDOUT_FILENO);
     dup2(slave, STDIN_FILENO);
     dup2(slave, STDOUT_FILENO);
     {
       UI_TERMINAL_DISPLAY display;
       UI_EVENT_MANAGER manager;
-      for (int tries = 0; display.Ok() && tries < 4 && manager.Pending() < 4; ++tries) display.Poll(manager, true, 2000);
-      for (const UI_EVENT& event : manager.TakeAll()) events.push_back(event);
+      for (int tries = 0; display.Ok() && tries < polls && manager.Pending() < events; ++tries) display.Poll(manager, true, 2000);
+      for (int more = 0; display.Ok() && more < 3; ++more) display.Poll(manager, true, 200);
+      for (const UI_EVENT& event : manager.TakeAll()) run.events.push_back(event);
     }
     std::fflush(stdout);
-    dup2(input, STDIN_FILENO);
-    dup2(output, STDOUT_FILENO);
-    close(input);
-    close(output);
+    dup2(stdin_copy, STDIN_FILENO);
+    dup2(stdout_copy, STDOUT_FILENO);
+    close(stdin_copy);
+    close(stdout_copy);
   }
   close(slave);
+  char buffer[4096];
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) {
+    run.shown.append(buffer, static_cast<std::size_t>(n));
+    if (n < static_cast<ssize_t>(sizeof buffer)) break;
+  }
   close(master);
+  return run;
+}
+
+// Curses hands out the mouse reports it read in one run newest first: they still reach the kit in
+// the order they were made, each press before its release and one click after the other. The
+// reports of two clicks wait at the display's terminal (a pty, under xterm's TERM) in one write,
+// as they do when they came while the program was busy.
+TEST(KitTerminal, MouseReportsReadTogetherKeepTheirOrder) {
+  // A press and a release at column 5, line 2, then at column 30, line 10 (xterm counts from 1).
+  const std::string reports = "\033[<0;6;3M\033[<0;6;3m\033[<0;31;11M\033[<0;31;11m";
+  const std::vector<UI_EVENT> events = run_on_pty(reports, 4, 4).events;
   const struct {
     int type, column, line;
   } expected[] = {
@@ -212,6 +260,27 @@ TEST(KitTerminal, MouseReportsReadTogetherKeepTheirOrder) {
     EXPECT_EQ(events[i].position.column, expected[i].column);
     EXPECT_EQ(events[i].position.line, expected[i].line);
   }
+}
+
+// The whole keypad as a terminal in application mode sends it, under xterm's TERM: curses knows
+// some of its keys by xterm's description (7, 9, 5, 1, 3, 8, 0, the point and the signs) and passes
+// the others on byte by byte; every one types what it bears, keypad Enter selects, and a sequence
+// the kit cannot read rings the bell once, typing nothing.
+TEST(KitTerminal, EveryKeypadKeyTypesWhatItBearsAndAnUnknownSequenceRingsTheBell) {
+  const std::string bears = "0123456789.,+-*/=";
+  std::string keys;
+  for (char final_byte : std::string("pqrstuvwxynlkmjoX")) keys += std::string("\033O") + final_byte;
+  keys += "\033OM\033[99~";
+  const PTY_RUN run = run_on_pty(keys, bears.size() + 1, 40);
+  const std::vector<UI_EVENT>& events = run.events;
+  ASSERT_EQ(events.size(), bears.size() + 1);
+  for (std::size_t i = 0; i < bears.size(); ++i) {
+    SCOPED_TRACE(bears.substr(i, 1));
+    EXPECT_EQ(events[i].type, E_KEY);
+    EXPECT_EQ(events[i].key, bears[i]);
+  }
+  EXPECT_EQ(events.back().type, L_SELECT);
+  EXPECT_EQ(std::count(run.shown.begin(), run.shown.end(), '\a'), 1);
 }
 
 // A double-byte character the kit gives two cells (every one outside the rows of symbols, whatever
