@@ -57,6 +57,12 @@ void ping_keeping_error() {
   error_status = kept;
 }
 
+// The writes that run the checks before a radio write, which ask the radio its codeplug version
+// and give the write its level.
+bool checked_write(int number) {
+  return number == W_RADIO_WRITE_NETWORK || number == W_RADIO_WRITE_PERSONALITY || number == W_RADIO_WRITE_ALL;
+}
+
 }  // namespace
 
 // --- the radio dialog -----------------------------------------------------------------------------
@@ -113,6 +119,7 @@ C_RADIO_TRANSFER_WINDOW::C_RADIO_TRANSFER_WINDOW(int number, int target) : C_WIN
     return;
   }
   writing = number >= W_RADIO_WRITE_UNCHECKED ? 1 : 0;
+  checked_ = checked_write(number);
   switch (number) {
     case W_RADIO_READ_ALL:
     case W_RADIO_WRITE_UNCHECKED:
@@ -161,9 +168,7 @@ C_RADIO_TRANSFER_WINDOW::C_RADIO_TRANSFER_WINDOW(int number, int target) : C_WIN
 
 std::unique_ptr<C_WINDOW> C_RADIO_TRANSFER_WINDOW::Open(const WINDOW_REQUEST& request) {
   int target = unchecked_write_target();
-  const bool checked = request.number == W_RADIO_WRITE_NETWORK || request.number == W_RADIO_WRITE_PERSONALITY ||
-                       request.number == W_RADIO_WRITE_ALL;
-  if (checked && !write_pre_check(target)) return nullptr;
+  if (checked_write(request.number) && !write_pre_check(target)) return nullptr;
   start_decode();
   return std::make_unique<C_RADIO_TRANSFER_WINDOW>(request.number, target);
 }
@@ -260,6 +265,15 @@ bool C_RADIO_TRANSFER_WINDOW::RadioFitsData() {
   return !refused;
 }
 
+bool C_RADIO_TRANSFER_WINDOW::RadioTakesWrite() {
+  if (!checked_) return true;
+  WRITE_VERSION version;
+  if (!read_write_version(version)) return false;
+  choose_write_format(version);
+  level = unchecked_write_target();
+  return true;
+}
+
 void C_RADIO_TRANSFER_WINDOW::Finish(int event, long data) {
   put_close(this);
   UI_EVENT result(event, data);
@@ -276,6 +290,11 @@ void C_RADIO_TRANSFER_WINDOW::Write() {
   // Once a write has stopped part way the radio's memory stays incomplete until a write gets
   // through, whatever stops the attempts after it.
   bool incomplete = false;
+  // Written with the self-defined characters, the data take the newer format's version (the
+  // header's encoder marks them so). An attempt that did not get through leaves them as they were,
+  // so that the radio of the next attempt is judged, and its level chosen, as the first one's was.
+  C_RADIO_HEADER& header = edit_codeplug.header;
+  const int version = header.version.GetValue(), minor = header.minor_version.GetValue();
   for (;;) {
     const int written = image_->WriteToRadio(edit_codeplug, level);
     if (written == RADIO_WRITE::DONE) {
@@ -283,6 +302,8 @@ void C_RADIO_TRANSFER_WINDOW::Write() {
       Finish(EVENT_WRITE_DONE);
       return;
     }
+    header.version.SetValue(version);
+    header.minor_version.SetValue(minor);
     incomplete = incomplete || written == RADIO_WRITE::INCOMPLETE;
     if (!incomplete) {
       // The write has shown its own message when it recorded no error.
@@ -303,7 +324,7 @@ void C_RADIO_TRANSFER_WINDOW::Write() {
     UIW_WINDOW::Event(UI_EVENT(S_REDISPLAY));
     transfer_progress(0);
     error_status.Clear();
-    if (!RadioReady() || !RadioFitsData()) {
+    if (!RadioTakesWrite() || !RadioReady() || !RadioFitsData()) {
       Finish(EVENT_WRITE_FAILED, 1);
       return;
     }

@@ -48,6 +48,10 @@ class C_RADIO_TRANSFER_WINDOW : public C_WINDOW {
  private:
   // The checks of the window number; false when one refused.
   bool Allowed(int number);
+  // For a checked write offered again: asks the radio on the cable its codeplug version and the
+  // format of the write, as the checks before the first attempt did, and takes the level they
+  // give; false (and told) when the radio does not answer.
+  bool RadioTakesWrite();
   // Whether the radio answers that it is ready; false (and told) when it does not.
   bool RadioReady();
   // The checks that ask the radio before a write (its model, its memory layout, its codeplug
@@ -61,6 +65,7 @@ class C_RADIO_TRANSFER_WINDOW : public C_WINDOW {
   void Finish(int event, long data = 0);
 
   C_RADIO_IMAGE* image_ = nullptr;
+  bool checked_ = false;  // a write that the checks before a radio write gave its level
 };
 
 // The progress bar of the open transfer window, or null.

@@ -163,19 +163,27 @@ int leading_number(const char* text) {
 
 }  // namespace
 
+bool read_write_version(WRITE_VERSION& version) {
+  version = {};
+  if (radio_protocol && radio_protocol->ReadCodeplugVersion(version.data(), version.size()) == 1) return true;
+  message_box_format(MSG_NO_REPLY, 0);
+  return false;
+}
+
+void choose_write_format(const WRITE_VERSION& version) {
+  const int major = leading_number(version.data());
+  const int minor = std::strlen(version.data()) > 3 ? leading_number(version.data() + 3) : 0;
+  write_sdef_chars = major == 4 && minor < 2 && message_box(MSG_CAPTION, MSG_ASK_NEWER_FORMAT, 1) ? 1 : 0;
+}
+
 int write_pre_check(int& target) {
   write_sdef_chars = 0;
   if (!open_configured_radio_link()) return 0;
-  char version[32] = {};
-  const bool answered = radio_protocol && radio_protocol->ReadCodeplugVersion(version, sizeof version) == 1;
+  WRITE_VERSION version;
+  const bool answered = read_write_version(version);
   close_radio_link();
-  if (!answered) {
-    message_box_format(MSG_NO_REPLY, 0);
-    return 0;
-  }
-  const int major = leading_number(version);
-  const int minor = std::strlen(version) > 3 ? leading_number(version + 3) : 0;
-  if (major == 4 && minor < 2) write_sdef_chars = message_box(MSG_CAPTION, MSG_ASK_NEWER_FORMAT, 1) ? 1 : 0;
+  if (!answered) return 0;
+  choose_write_format(version);
   const CODEPLUG_CONTEXT& context = edit_codeplug.context;
   if (!context.NetworkLoaded() || !context.PersonalityLoaded()) {
     message_box_format(MSG_NOTHING_LOADED, 0);

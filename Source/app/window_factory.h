@@ -5,6 +5,8 @@
 // (window_table.h). Here too: which numbers open no window at all, how a form class reaches the
 // factory, the serial link the radio windows open, and the checks before a radio write.
 
+#include <array>
+
 class C_APP_CONTEXT;
 class C_FORM_HOST;
 class C_WINDOW;
@@ -35,6 +37,16 @@ int open_configured_radio_link();
 // Deletes radio_link and hands the radio protocol no link.
 void close_radio_link();
 
+// The codeplug version code of a radio, as it answers it.
+using WRITE_VERSION = std::array<char, 32>;
+// Asks the radio on the open link its codeplug version; false after message 64 when it does not
+// answer.
+bool read_write_version(WRITE_VERSION& version);
+// The format a write takes for a radio of that codeplug version: a radio of version 4 below minor
+// 2 is asked whether to take the self-defined characters in the newer format (message 189), which
+// write_sdef_chars keeps and the target version follows (unchecked_write_target); any other radio
+// writes without them.
+void choose_write_format(const WRITE_VERSION& version);
 // The checks before the edited data are written to a radio (network part, personality part or
 // the whole image): the radio's codeplug version is read once over the configured port (a radio of
 // version 4 below minor 2 is asked whether to take the self-defined characters), the parts must be

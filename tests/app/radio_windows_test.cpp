@@ -33,6 +33,7 @@
 #include "services/cursor.h"
 #include "services/field_numbers.h"
 #include "records/model_table.h"
+#include "records/version_gates.h"
 #include "radio/codeplug_file.h"
 #include "radio/radio_image.h"
 #include "radio/radio_protocol.h"
@@ -537,37 +538,58 @@ TEST_F(RadioWindows, AWriteIsRefusedForARadioOfAnotherModelOrAnUnfitVersion) {
 }
 
 // Radios are swapped on one cable: a write offered again after it stopped part way asks the radio
-// on the cable its model, and passes every check of a first attempt before it writes anything: a
-// radio of the other memory layout is refused, one of another family asks the model question, and
-// only the same radio is written.
+// on the cable everything a first attempt asks before it writes anything: a radio of the other
+// memory layout is refused, one of another family asks the model question, and only the same radio
+// is written. A checked write asks the new radio its codeplug version too, with the question of the
+// newer format where it applies, and takes the level that gives: a radio whose version a first
+// write would refuse is refused the same, whatever level the first radio's answer gave.
 TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDid) {
   sim.block_size = 32;
   const SIM_FAULT fourth_block_silent{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::WRITE_MEMORY, C_RADIO_PROTOCOL_BASE::ATTEMPTS, 3};
+  // A radio: its model and its codeplug version code.
+  struct RADIO {
+    std::string model, code;
+  };
   // Puts another radio on the cable while the question is up.
   struct SWAPPING_PRESENTER : C_SCRIPTED_PRESENTER {
-    SWAPPING_PRESENTER(C_RADIO_SIMULATOR& radio, std::string model) : radio_(radio), model_(std::move(model)) {}
+    SWAPPING_PRESENTER(C_RADIO_SIMULATOR& radio, RADIO next) : radio_(radio), next_(std::move(next)) {}
     bool Present(const std::string& caption, const std::string& text, bool ok_cancel, bool system_text) override {
       if (text.rfind("M" + std::to_string(MSG_WRITE_INCOMPLETE) + " ", 0) == 0) {
-        radio_.model = model_;
+        radio_.model = next_.model;
+        radio_.codeplug_version = next_.code;
         radio_.ClearFrames();
       }
       return C_SCRIPTED_PRESENTER::Present(caption, text, ok_cancel, system_text);
     }
     C_RADIO_SIMULATOR& radio_;
-    std::string model_;
+    RADIO next_;
   };
+  const std::string own = "02.00";  // the code of the radio's own version, that of the data
+  const std::string newer = "04.01";  // a radio that takes the newer format when asked
+  const int version_refused = C_ERROR_STATUS::TextMessage(RADIO_DATA_VERSION_MISMATCH);
   const struct {
     const char* what;
-    std::string model;          // the radio put on the cable
+    int number;
+    std::string first;          // the codeplug version code of the radio written first
+    RADIO next;                 // the radio put on the cable
     std::vector<bool> answers;  // to the questions
     std::vector<int> messages;
     bool written;
   } cases[] = {
-      {"a radio of the other memory layout", "QRU0003N19", {true},
+      {"a radio of the other memory layout", W_RADIO_WRITE_UNCHECKED, own, {"QRU0003N19", own}, {true},
        {MSG_WRITE_INCOMPLETE, C_ERROR_STATUS::TextMessage(RADIO_DATA_OTHER_LAYOUT)}, false},
-      {"a radio of another family, not to be written", "QRUB051N73", {true, false},
+      {"a radio of another family, not to be written", W_RADIO_WRITE_UNCHECKED, own, {"QRUB051N73", own}, {true, false},
        {MSG_WRITE_INCOMPLETE, MSG_ASK_MODEL_MISMATCH}, false},
-      {"the same radio", model(), {true}, {MSG_WRITE_INCOMPLETE, MSG_TRANSFER_DONE}, true},
+      {"the same radio", W_RADIO_WRITE_UNCHECKED, own, {model(), own}, {true}, {MSG_WRITE_INCOMPLETE, MSG_TRANSFER_DONE},
+       true},
+      {"a radio of a version only the first radio's level took", W_RADIO_WRITE_ALL, newer, {model(), "0003"},
+       {true, true, true}, {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_WRITE_INCOMPLETE, version_refused}, false},
+      {"a radio asked about the newer format again, OK", W_RADIO_WRITE_ALL, newer, {model(), "04.00"},
+       {true, true, true, true},
+       {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_WRITE_INCOMPLETE, MSG_ASK_NEWER_FORMAT, MSG_TRANSFER_DONE}, true},
+      {"a radio asked about the newer format again, Cancel", W_RADIO_WRITE_ALL, newer, {model(), "04.00"},
+       {true, true, true, false},
+       {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_WRITE_INCOMPLETE, MSG_ASK_NEWER_FORMAT, version_refused}, false},
   };
   ReadAll();
   Messages();
@@ -575,12 +597,13 @@ TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDi
     SCOPED_TRACE(c.what);
     sim.ClearFaults();
     sim.AddFault(fourth_block_silent);
+    sim.codeplug_version = c.first;
     edit_codeplug.mpt_working_copy.network_params.nw.SetValue(9);
     main_window->modified = 1;
     {
-      SWAPPING_PRESENTER swapping(sim, c.model);
+      SWAPPING_PRESENTER swapping(sim, c.next);
       for (bool answer : c.answers) swapping.Answer(answer);
-      f.Command(W_RADIO_WRITE_UNCHECKED);
+      f.Command(c.number);
       std::vector<int> shown;
       for (const SHOWN_BOX& box : swapping.shown) shown.push_back(std::atoi(box.text.c_str() + 1));
       EXPECT_EQ(shown, c.messages);
@@ -597,6 +620,7 @@ TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDi
     EXPECT_EQ(main_window->modified, c.written ? 0 : 1);
     EXPECT_FALSE(Open("W_RADIO_WRITE"));
     sim.ClearFaults();
+    write_sdef_chars = 0;
     load_radio(sim, 5);
     ReadAll();
     Messages();
