@@ -546,9 +546,10 @@ TEST_F(RadioWindows, AWriteIsRefusedForARadioOfAnotherModelOrAnUnfitVersion) {
 TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDid) {
   sim.block_size = 32;
   const SIM_FAULT fourth_block_silent{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::WRITE_MEMORY, C_RADIO_PROTOCOL_BASE::ATTEMPTS, 3};
-  // A radio: its model and its codeplug version code.
+  // A radio: its model, its codeplug version code and the status it answers.
   struct RADIO {
     std::string model, code;
+    int status = RADIO_STATUS_READY;
   };
   // Puts another radio on the cable while the question is up.
   struct SWAPPING_PRESENTER : C_SCRIPTED_PRESENTER {
@@ -557,6 +558,7 @@ TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDi
       if (text.rfind("M" + std::to_string(MSG_WRITE_INCOMPLETE) + " ", 0) == 0) {
         radio_.model = next_.model;
         radio_.codeplug_version = next_.code;
+        radio_.status = next_.status;
         radio_.ClearFrames();
       }
       return C_SCRIPTED_PRESENTER::Present(caption, text, ok_cancel, system_text);
@@ -582,6 +584,8 @@ TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDi
        {MSG_WRITE_INCOMPLETE, MSG_ASK_MODEL_MISMATCH}, false},
       {"the same radio", W_RADIO_WRITE_UNCHECKED, own, {model(), own}, {true}, {MSG_WRITE_INCOMPLETE, MSG_TRANSFER_DONE},
        true},
+      {"the same radio, not ready", W_RADIO_WRITE_UNCHECKED, own, {model(), own, RADIO_STATUS_READY + 1}, {true},
+       {MSG_WRITE_INCOMPLETE, MSG_DATA_NOT_VALID}, false},
       {"a radio of a version only the first radio's level took", W_RADIO_WRITE_ALL, newer, {model(), "0003"},
        {true, true, true}, {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_WRITE_INCOMPLETE, version_refused}, false},
       {"a radio asked about the newer format again, OK", W_RADIO_WRITE_ALL, newer, {model(), "04.00"},
@@ -608,18 +612,19 @@ TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDi
       for (const SHOWN_BOX& box : swapping.shown) shown.push_back(std::atoi(box.text.c_str() + 1));
       EXPECT_EQ(shown, c.messages);
     }
-    // Since the question, the radio was asked its model, and written only when it was the same.
+    // Since the question, a ready radio was asked its model, and written only when it was the same.
     const std::vector<SIM_FRAME> frames = sim.Frames();
-    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const SIM_FRAME& frame) {
+    EXPECT_EQ(std::any_of(frames.begin(), frames.end(), [](const SIM_FRAME& frame) {
       return frame.opcode == RADIO_COMMAND::QUERY && !frame.payload.empty() &&
              frame.payload[0] == RADIO_COMMAND::QUERY_MODEL;
-    }));
+    }), c.next.status == RADIO_STATUS_READY);
     EXPECT_EQ(std::any_of(frames.begin(), frames.end(),
                           [](const SIM_FRAME& frame) { return frame.opcode == RADIO_COMMAND::WRITE_MEMORY; }),
               c.written);
     EXPECT_EQ(main_window->modified, c.written ? 0 : 1);
     EXPECT_FALSE(Open("W_RADIO_WRITE"));
     sim.ClearFaults();
+    sim.status = RADIO_STATUS_READY;
     write_sdef_chars = 0;
     load_radio(sim, 5);
     ReadAll();
