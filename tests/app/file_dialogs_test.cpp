@@ -816,6 +816,37 @@ TEST_F(FileDialogs, SaveChecksTheNameAndTheDataAndNeverHarmsAFileItDoesNotWrite)
   f.Run({UI_EVENT(CMD_CANCEL)});
 }
 
+// The format's ending is taken in either case, as the file lists take it: a complete file named
+// with ".rad" in capitals or not is written without the extension question; another ending asks
+// it, and declined, nothing is written.
+TEST_F(FileDialogs, SaveTakesTheFormatsEndingInEitherCase) {
+  LoadComplete();
+  Messages();
+  const struct {
+    const char* name;
+    bool asks;
+  } cases[] = {{"fleet.rad", false}, {"FLEET.RAD", false}, {"Fleet.Rad", false}, {"fleet.per", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.asks) boxes.Answer(false);
+    f.Command(W_FILE_SAVE);
+    ASSERT_NE(Dialog(), nullptr);
+    Choose("WFI_FILE_FORMAT_R");
+    Type(c.name);
+    EXPECT_EQ(Messages(), c.asks ? std::vector<int>{MSG_ASK_EXTENSION} : std::vector<int>{});
+    const std::string path = File(std::string("radios/") + c.name);
+    if (c.asks) {
+      EXPECT_FALSE(fs::exists(path));
+      EXPECT_NE(Dialog(), nullptr);
+      f.Run({UI_EVENT(CMD_CANCEL)});
+    } else {
+      EXPECT_EQ(Dialog(), nullptr);
+      C_FILE_STREAM written(path, false);
+      EXPECT_EQ(codeplug_file_type(written, OLD_FORMAT_KEYS{}), FILE_TYPE::COMPLETE);
+    }
+  }
+}
+
 // File > Save opens the save dialog with "Newer codeplug format" not ticked, and the file is
 // written at version 13; "Save in new format..." opens it ticked, and the file is written at 15.
 TEST_F(FileDialogs, SaveInNewFormatOpensTheSaveDialogWithTheNewerFormatTicked) {
