@@ -86,13 +86,13 @@ int C_RADIO_IMAGE::ReadImage() {
   // The layout is the first whose header holds a model number of the model table.
   int found = -1;
   for (int layout = 0; layout < 2 && found < 0; ++layout) {
-    const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];
+    const MEMORY_LAYOUT& l = MEMORY_LAYOUTS[layout];
     set_image_radio_base(static_cast<int>(l.base + RADIO_HEADER_OFFSET));
     if (!ReadAt(l.base + RADIO_HEADER_OFFSET, buffer_, l.header_length)) return 1;
     if (model_info_find(header_model_number(buffer_)).key != 0) found = layout;
   }
   if (found < 0) return 1;
-  const RADIO_LAYOUT& l = RADIO_LAYOUTS[found];
+  const MEMORY_LAYOUT& l = MEMORY_LAYOUTS[found];
   set_image_radio_base(static_cast<int>(l.base + RADIO_HEADER_OFFSET));
 
   std::uint8_t word[2];
@@ -114,7 +114,7 @@ int C_RADIO_IMAGE::ReadImage() {
 
 int C_RADIO_IMAGE::ReadHeader(int layout, std::uint8_t* header) {
   if (layout < 0 || layout > 1) return 1;
-  const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];
+  const MEMORY_LAYOUT& l = MEMORY_LAYOUTS[layout];
   C_PROGRESS_SPAN quiet(radio_);
   return ReadAt(l.base + RADIO_HEADER_OFFSET, header, l.header_length) ? 0 : 1;
 }
@@ -125,7 +125,7 @@ int C_RADIO_IMAGE::WriteImage(int layout, const std::uint8_t* body, long size) {
     error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_TOO_LONG);
     return 1;
   }
-  const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];
+  const MEMORY_LAYOUT& l = MEMORY_LAYOUTS[layout];
   set_image_radio_base(static_cast<int>(l.base + RADIO_HEADER_OFFSET));
   const std::uint8_t word[2] = {static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(size)};
   // The bar runs once, over the length word and the body.
@@ -152,7 +152,7 @@ int C_RADIO_IMAGE::LoadImage(const std::uint8_t* image, std::size_t length, int 
   // What edit_codeplug's header, the family and the decode flags say now: every decode changes them.
   const C_LOAD_STATE before = C_LOAD_STATE::Save();
   start_decode();
-  set_image_radio_base(static_cast<int>(RADIO_LAYOUTS[layout].base + RADIO_HEADER_OFFSET));
+  set_image_radio_base(static_cast<int>(MEMORY_LAYOUTS[layout].base + RADIO_HEADER_OFFSET));
   reference_codeplug.DecodeImage(image, length);
   if (reference_codeplug.header.Version() < 13) reference_codeplug.header.SetVersion(13);
 
@@ -241,16 +241,10 @@ void reset_radio_items(C_CODEPLUG& document, int level) {
 }  // namespace
 
 int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
-  const int layout = image_layout(model_info_find(document.header.ModelNumber()), level);
-  const RADIO_LAYOUT& l = RADIO_LAYOUTS[layout];
+  // The body goes where the encoder lays it out, behind the header of the same layout.
+  const MEMORY_LAYOUT& l = document.EncodeLayout(level);
+  const int layout = l.index;
   set_image_radio_base(static_cast<int>(l.base + RADIO_HEADER_OFFSET));
-
-  // The encoder puts the body behind the header of the layout it chooses for the level; a body
-  // placed behind another header would reach the radio shifted.
-  if (document.EncodeDirectoryOffset(level) != l.header_length) {
-    error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_VERSION_MISMATCH);
-    return RADIO_WRITE::FAILED;
-  }
 
   if (codeplug_version_ge_15_2()) {
     // Texts of two-byte characters are written only to a radio that shows them as the data say.

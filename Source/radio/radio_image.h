@@ -15,15 +15,11 @@
 
 #include "radio/radio_protocol.h"
 #include "radio/stream.h"
+#include "records/model_table.h"
 
-struct RADIO_LAYOUT {
-  long base;
-  int header_length;
-};
-
-constexpr RADIO_LAYOUT RADIO_LAYOUTS[2] = {{512, 70}, {640, 72}};
+// The layouts are the model table's MEMORY_LAYOUTS; image_layout says which an image takes.
 constexpr long RADIO_LENGTH_WORD_OFFSET = 5;
-constexpr long RADIO_HEADER_OFFSET = 11;
+constexpr long RADIO_HEADER_OFFSET = RADIO_HEADER_GAP;
 constexpr long RADIO_IMAGE_MAX_BODY = 0x4000;
 constexpr int RADIO_HEADER_MODEL_OFFSET = 14;
 constexpr int RADIO_HEADER_MODEL_LENGTH = 16;
@@ -98,14 +94,14 @@ class C_RADIO_IMAGE : public C_CODEPLUG_IO {
   static int LoadImage(const std::uint8_t* image, std::size_t length, int layout, int mode);
 
   // Writes the document (edit_codeplug) encoded at the target codeplug version `level`: the body
-  // length and the body behind the radio header of the layout of the document's model (layout 0
-  // below level 12). Before encoding, the items of records 0x93 and 0x99 that the radio keeps for
-  // itself are set back to their defaults in the document; when the write then fails they are
-  // put back as they were, so that a failed write changes nothing in the document. Answers
-  // RADIO_WRITE: FAILED for a data version above 15.1 whose double-byte text capability differs
-  // from the radio's (message 45), an image too large for the radio (message 156), or a reason
-  // in the error status met before the radio's memory was touched; INCOMPLETE when the memory
-  // writes had begun.
+  // length and the body behind the radio header of the memory layout the encoder lays the image
+  // out in (C_CODEPLUG::EncodeLayout). Before encoding, the items of records 0x93 and 0x99 that
+  // the radio keeps for itself are set back to their defaults in the document; when the write
+  // then fails they are put back as they were, so that a failed write changes nothing in the
+  // document. Answers RADIO_WRITE: FAILED for a data version above 15.1 whose double-byte text
+  // capability differs from the radio's (message 45), an image too large for the radio (message
+  // 156), or a reason in the error status met before the radio's memory was touched; INCOMPLETE
+  // when the memory writes had begun.
   int WriteToRadio(C_CODEPLUG& document, int level);
 
   // Reads the two version texts (a failure is shown at once), finds the layout, reads the
@@ -116,7 +112,7 @@ class C_RADIO_IMAGE : public C_CODEPLUG_IO {
   // header (header length bytes) followed by the body; the rest of the buffer is 0xFF.
   int Layout() const { return layout_; }
   long BodyLength() const { return body_length_; }
-  int HeaderLength() const { return layout_ < 0 ? 0 : RADIO_LAYOUTS[layout_].header_length; }
+  int HeaderLength() const { return layout_ < 0 ? 0 : MEMORY_LAYOUTS[layout_].header_length; }
   const std::uint8_t* Buffer() const { return buffer_; }
 
   // Reads the radio header of a layout (its header length in bytes). 0 success, 1 failure.

@@ -407,8 +407,9 @@ void C_CODEPLUG::DecodeImage(const std::uint8_t* image, std::size_t length) {
     DecodeHeader(cursor);
     if (decode_aborted()) return;
     const int decoded = edit_codeplug.header.Version();
-    set_image_radio_base(decoded < 13 ? LAYOUT_BASE[0] + RADIO_HEADER_GAP : LAYOUT_BASE[1] + RADIO_HEADER_GAP);
-    C_CURSOR at = cursor.At(decoded < 13 ? C_RADIO_HEADER::SHORT_SIZE : C_RADIO_HEADER::LONG_SIZE);
+    const MEMORY_LAYOUT& layout = version_layout(decoded);
+    set_image_radio_base(layout.base + RADIO_HEADER_GAP);
+    C_CURSOR at = cursor.At(static_cast<std::size_t>(layout.header_length));
     DecodeDirectory(at);
     return;
   }
@@ -534,22 +535,17 @@ void C_CODEPLUG::LoadOptionBoard(const std::uint8_t* body, std::size_t length) {
 
 // --- encoding and sizing --------------------------------------------------------------------------
 
-int C_CODEPLUG::EncodeDirectoryOffset(int target) const {
-  if (target < 13) return C_RADIO_HEADER::SHORT_SIZE;
-  // A model the table does not know has no layout of its own: its image is written where a decode
-  // of version 13 or later looks for the directory, so that a file saved from it reads back.
-  const MODEL_INFO& model = model_info_find(edit_codeplug.header.ModelNumber());
-  return model.key == 0 || image_layout(model, target) == 1 ? C_RADIO_HEADER::LONG_SIZE : C_RADIO_HEADER::SHORT_SIZE;
+const MEMORY_LAYOUT& C_CODEPLUG::EncodeLayout(int target) const {
+  return image_layout(model_info_find(edit_codeplug.header.ModelNumber()), target);
 }
 
 bool C_CODEPLUG::EncodeImage(std::uint8_t* image, std::size_t length, int target) {
   clear_encode_overflow();
   C_CURSOR cursor(image, length);
-  const int offset = EncodeDirectoryOffset(target);
-  set_image_radio_base(offset == C_RADIO_HEADER::LONG_SIZE ? LAYOUT_BASE[1] + RADIO_HEADER_GAP
-                                                           : LAYOUT_BASE[0] + RADIO_HEADER_GAP);
+  const MEMORY_LAYOUT& layout = EncodeLayout(target);
+  set_image_radio_base(layout.base + RADIO_HEADER_GAP);
   EncodeHeader(cursor, target);
-  C_CURSOR at = cursor.At(static_cast<std::size_t>(offset));
+  C_CURSOR at = cursor.At(static_cast<std::size_t>(layout.header_length));
   EncodeDirectory(at, target);
   return !encode_overflowed();
 }

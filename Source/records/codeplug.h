@@ -18,6 +18,7 @@
 #include "personality/conv_personality.h"
 #include "personality/mpt_personality.h"
 #include "records/codeplug_context.h"
+#include "records/model_table.h"
 #include "records/personality_directory.h"
 #include "records/radio_header.h"
 
@@ -93,10 +94,11 @@ class C_CODEPLUG {
   int ImageSize(bool with_headers);
   bool PersonalityFits();
 
-  // The directory's image offset for an encode at a target version (70 or 72 by the model's
-  // memory layout; 72 for a model the table does not know), and the matching radio address of
-  // image byte 0 (523 or 651).
-  int EncodeDirectoryOffset(int target) const;
+  // The memory layout of an encode at a target version: image_layout of edit_codeplug's model.
+  // The directory lies behind its header length; image byte 0 at its base + RADIO_HEADER_GAP.
+  const MEMORY_LAYOUT& EncodeLayout(int target) const;
+  // The directory's image offset for an encode at a target version (70 or 72).
+  int EncodeDirectoryOffset(int target) const { return EncodeLayout(target).header_length; }
 
   CODEPLUG_CONTEXT context;
   C_RADIO_HEADER header;

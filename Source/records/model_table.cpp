@@ -136,8 +136,13 @@ bool same_band(const MODEL_INFO& a, const MODEL_INFO& b) {
   return a.rx_low == b.rx_low && a.rx_high == b.rx_high && a.tx_low == b.tx_low && a.tx_high == b.tx_high;
 }
 
-int image_layout(const MODEL_INFO& model, int level) { return level < 12 ? 0 : (model.layout == 1 ? 1 : 0); }
+const MEMORY_LAYOUT& version_layout(int version) { return MEMORY_LAYOUTS[version < 13 ? 0 : 1]; }
+
+const MEMORY_LAYOUT& image_layout(const MODEL_INFO& model, int level) {
+  if (level < 13 || model.key == 0) return version_layout(level);
+  return MEMORY_LAYOUTS[model.layout == 1 ? 1 : 0];
+}
 
 bool keeps_image_of(const MODEL_INFO& radio, const MODEL_INFO& data, int level) {
-  return radio.key == 0 || image_layout(radio, level) == image_layout(data, level);
+  return radio.key == 0 || image_layout(radio, level).index == image_layout(data, level).index;
 }

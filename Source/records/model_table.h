@@ -17,14 +17,20 @@ struct MODEL_INFO {
   int option_class = 0;
   int description_class = 0;
   int family = 0;                 // 1, 2, 4, 8, 16, 32, 64, or 0 for the models of no family
-  int layout = 0;                 // 0: memory base 512, 70-byte header; 1: base 640, 72-byte header
+  int layout = 0;                 // MEMORY_LAYOUTS index: 0 base 512, 1 base 640
 };
 
 constexpr int MODEL_TABLE_ROWS = 95;
 constexpr int MODEL_NUMBER_COMPARE_LENGTH = 10;
 
-// The two memory layouts: the image's byte 0 (the radio header) lies 11 bytes behind the base.
-constexpr int LAYOUT_BASE[2] = {512, 640};
+// The two memory layouts of a radio: the image's byte 0 (the radio header) lies 11 bytes behind
+// the base, and the image's personality directory right behind the header.
+struct MEMORY_LAYOUT {
+  int index;          // 0 or 1, as the model table's layout word
+  int base;           // radio memory address
+  int header_length;  // bytes of the radio header in front of the directory
+};
+constexpr MEMORY_LAYOUT MEMORY_LAYOUTS[2] = {{0, 512, 70}, {1, 640, 72}};
 constexpr int RADIO_HEADER_GAP = 11;
 
 extern const MODEL_INFO* const model_table;
@@ -48,9 +54,14 @@ const MODEL_INFO& model_info_at(int index);
 bool takes_data_of(const MODEL_INFO& model, const MODEL_INFO& data);
 // Whether two models cover the same receive and transmit ranges.
 bool same_band(const MODEL_INFO& a, const MODEL_INFO& b);
-// The memory layout (0 or 1) of the image of a model's data at a target codeplug version: 0 below
-// version 12, else the model's own.
-int image_layout(const MODEL_INFO& model, int level);
+// The memory layout a decode reads an image of a codeplug version in: layout 0 below version 13,
+// layout 1 from 13.
+const MEMORY_LAYOUT& version_layout(int version);
+// The memory layout of the image of a model's data written at a target codeplug version: where the
+// encoder puts the personality directory, and where a radio write puts the body. Below version 13,
+// and for a model the table does not know, the layout a decode of that version reads (so that what
+// is written reads back); else the model's own.
+const MEMORY_LAYOUT& image_layout(const MODEL_INFO& model, int level);
 // Whether a radio of one model keeps the image of data of another model where the data put it,
 // written at a target codeplug version: both images take the same memory layout.
 bool keeps_image_of(const MODEL_INFO& radio, const MODEL_INFO& data, int level);

@@ -10,11 +10,13 @@
 #include "params/record_items.h"
 #include "params/string_param.h"
 #include "records/block.h"
+#include "records/model_table.h"
 
 class C_RADIO_HEADER : public C_BLOCK {
  public:
-  static constexpr int SHORT_SIZE = 70;  // below version 13
-  static constexpr int LONG_SIZE = 72;   // from version 13, and always when written
+  // Below version 13; from version 13, and always when written.
+  static constexpr int SHORT_SIZE = MEMORY_LAYOUTS[0].header_length;
+  static constexpr int LONG_SIZE = MEMORY_LAYOUTS[1].header_length;
   static constexpr int MODEL_OFFSET = 14;
   static constexpr int VERSION_OFFSET = 30;
 

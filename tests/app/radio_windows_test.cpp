@@ -636,7 +636,7 @@ TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDi
 // family 4, layout 1) would land beside the radio's header, over it: every write refuses them once
 // it has read the radio's model (after the question whether to write, for a checked write), before
 // the model question, and the radio's memory stays as it was. The layouts compared are those of the
-// images written at the target level: below level 12 every image takes layout 0, the radio's too,
+// images written at the target level: below level 13 every image takes layout 0, the radio's too,
 // so there the data pass on to the model question.
 TEST_F(RadioWindows, AWriteOfDataLaidOutForAnotherMemoryLayoutChangesNothingInTheRadio) {
   ReadAll();
@@ -655,7 +655,7 @@ TEST_F(RadioWindows, AWriteOfDataLaidOutForAnotherMemoryLayoutChangesNothingInTh
       {W_RADIO_WRITE_ALL, FROM_THE_MENU, {true}, {MSG_ASK_WRITE, other_layout}},
       {W_RADIO_WRITE_UNCHECKED, 15, {}, {other_layout}},
       {W_RADIO_WRITE_UNCHECKED, 13, {}, {other_layout}},
-      {W_RADIO_WRITE_UNCHECKED, 12, {}, {other_layout}},
+      {W_RADIO_WRITE_UNCHECKED, 12, {false}, {MSG_ASK_MODEL_MISMATCH}},
       {W_RADIO_WRITE_UNCHECKED, 11, {false}, {MSG_ASK_MODEL_MISMATCH}},
   };
   for (const auto& c : cases) {

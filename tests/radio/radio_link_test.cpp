@@ -92,7 +92,7 @@ TEST_P(ImageAtLayout, ReadsTheWholeImageAndWritesItBack) {
   ASSERT_EQ(image->WriteImage(layout, image->Buffer() + h, 0x4000), 0);
   expect_one_rise(progress_seen);
   BYTES expected(C_RADIO_SIMULATOR::MEMORY_SIZE, 0);
-  const long base = RADIO_LAYOUTS[layout].base;
+  const long base = MEMORY_LAYOUTS[layout].base;
   expected[static_cast<std::size_t>(base + 5)] = 0x40;
   expected[static_cast<std::size_t>(base + 6)] = 0x00;
   std::copy(body.begin(), body.end(), expected.begin() + base + 11 + h);

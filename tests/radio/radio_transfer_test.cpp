@@ -379,6 +379,43 @@ TEST_F(RadioTransfer, Version12ImageAt512IsReadAsVersion13AndWrittenBehindTheHea
   EXPECT_EQ(first_difference(sim.Memory(), now), -1);
 }
 
+// A write puts the body where the encoder laid it out: the length word at the layout's base + 5,
+// the body behind the radio header of that layout, nothing anywhere else. Below level 13 every
+// image takes the 512 layout, from 13 the model's own, and the image of a model the table does
+// not know the 640 layout, where a decode of those versions looks for its directory.
+TEST_F(RadioTransfer, AWritePutsTheBodyBehindTheHeaderOfTheLayoutTheEncoderChose) {
+  const std::string OF_NO_FAMILY = "QRU0003N19";  // memory layout 0
+  const std::string UNKNOWN = "QRZ9999X99";
+  const struct {
+    std::string model;
+    int level;
+    int layout;
+  } cases[] = {
+      {RADIO_MODEL, 15, 1}, {RADIO_MODEL, 13, 1},  {RADIO_MODEL, 12, 0},  {RADIO_MODEL, 11, 0},
+      {OF_NO_FAMILY, 15, 0}, {OF_NO_FAMILY, 13, 0}, {OF_NO_FAMILY, 12, 0}, {UNKNOWN, 15, 1},
+      {UNKNOWN, 13, 1},      {UNKNOWN, 12, 0},
+  };
+  const RADIO_CONTENT content = radio_content(RADIO_MODEL, 15, 1);
+  LoadData();
+  LoadRadio(1, content);
+  ASSERT_EQ(Read(RADIO_READ_MODE::ALL), RADIO_READ::DONE);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model + " at level " + std::to_string(c.level));
+    edit_codeplug.header.model_number.SetText(c.model);
+    const MEMORY_LAYOUT& layout = MEMORY_LAYOUTS[c.layout];
+    EXPECT_EQ(edit_codeplug.EncodeDirectoryOffset(c.level), layout.header_length);
+    BYTES expected = sim.Memory();
+    ASSERT_EQ(Write(c.level), RADIO_WRITE::DONE) << error_status.category << "/" << error_status.code;
+    const BYTES body = encoded_body(edit_codeplug, c.level);
+    const std::size_t base = static_cast<std::size_t>(layout.base);
+    expected.at(base + 5) = static_cast<std::uint8_t>(body.size() >> 8);
+    expected.at(base + 6) = static_cast<std::uint8_t>(body.size());
+    const std::size_t at = base + 11 + static_cast<std::size_t>(layout.header_length);
+    std::copy(body.begin(), body.end(), expected.begin() + static_cast<long>(at));
+    EXPECT_EQ(first_difference(sim.Memory(), expected), -1);
+  }
+}
+
 // ---- reading parts ----
 
 struct PART_CASE {
@@ -674,7 +711,7 @@ std::unique_ptr<C_CODEPLUG> too_large_document() {
   return doc;
 }
 
-enum class REFUSAL { CAPABILITY_DIFFERS, HEADER_UNREADABLE, TOO_LARGE, LEVEL_OF_ANOTHER_LAYOUT };
+enum class REFUSAL { CAPABILITY_DIFFERS, HEADER_UNREADABLE, TOO_LARGE };
 
 struct REFUSAL_CASE {
   const char* name;
@@ -710,8 +747,6 @@ TEST_P(RefusedWrite, WritesNothingAndChangesNothing) {
       edit_codeplug = *large;
       break;
     }
-    case REFUSAL::LEVEL_OF_ANOTHER_LAYOUT:
-      break;
   }
   reference_codeplug = edit_codeplug;
   sim.ClearFrames();
@@ -735,8 +770,6 @@ const REFUSAL_CASE refusal_cases[] = {
     {"capabilityDiffers", REFUSAL::CAPABILITY_DIFFERS, 15, 45, 0, 0},
     {"radioHeaderUnreadable", REFUSAL::HEADER_UNREADABLE, 15, 0, 5, 22},
     {"imageTooLarge", REFUSAL::TOO_LARGE, 15, 156, 0, 0},
-    // At level 12 the image is laid out for 512, but the model's layout is 640.
-    {"levelOfAnotherLayout", REFUSAL::LEVEL_OF_ANOTHER_LAYOUT, 12, 0, 9, RADIO_DATA_VERSION_MISMATCH},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedWrite, ::testing::ValuesIn(refusal_cases),

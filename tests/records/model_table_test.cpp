@@ -102,8 +102,8 @@ TEST(ModelTable, NoModelInfoIsEmpty) {
   EXPECT_EQ(none.tx_low + none.tx_high + none.rx_low + none.rx_high + none.channel_base, 0);
   EXPECT_STREQ(none.model_number, "");
   EXPECT_STREQ(none.description, "");
-  EXPECT_EQ(LAYOUT_BASE[0] + RADIO_HEADER_GAP, 523);
-  EXPECT_EQ(LAYOUT_BASE[1] + RADIO_HEADER_GAP, 651);
+  EXPECT_EQ(MEMORY_LAYOUTS[0].base + RADIO_HEADER_GAP, 523);
+  EXPECT_EQ(MEMORY_LAYOUTS[1].base + RADIO_HEADER_GAP, 651);
 }
 
 }  // namespace
