@@ -50,11 +50,7 @@ UI_WINDOW_OBJECT* UIW_TABLE::Add(UI_WINDOW_OBJECT* object) {
   return object;
 }
 
-std::unique_ptr<UI_WINDOW_OBJECT> UIW_TABLE::Subtract(UI_WINDOW_OBJECT* object) {
-  std::unique_ptr<UI_WINDOW_OBJECT> taken = UI_WINDOW_OBJECT::Subtract(object);
-  FindParts();
-  return taken;
-}
+void UIW_TABLE::ChildLeft(int, UI_WINDOW_OBJECT*, bool) { FindParts(); }
 
 void UIW_TABLE::FindParts() {
   template_ = column_header_ = row_header_ = scroll_bar_ = nullptr;

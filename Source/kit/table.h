@@ -42,7 +42,6 @@ class UIW_TABLE : public UI_WINDOW_OBJECT {
   UIW_TABLE() : UI_WINDOW_OBJECT(ID::TABLE) {}
   bool Load(const OBJECT_RECORD& record) override;
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
-  [[nodiscard]] std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* object) override;
   void* Information(int request, void* data, int object_type = 0) override;
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;
@@ -75,6 +74,8 @@ class UIW_TABLE : public UI_WINDOW_OBJECT {
   int VisibleRecords() const;
 
  protected:
+  // A part that leaves is found no more; the table's parts are found again.
+  void ChildLeft(int type, UI_WINDOW_OBJECT* following, bool was_current) override;
   // Asks the program to fill a record's objects for a record number.
   void RecordDrawn(UI_WINDOW_OBJECT* record, int number);
   // Moves the current record as the user does.

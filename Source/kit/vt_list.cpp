@@ -84,12 +84,8 @@ UI_WINDOW_OBJECT* UIW_VT_LIST::Add(UI_WINDOW_OBJECT* object) {
   return object;
 }
 
-std::unique_ptr<UI_WINDOW_OBJECT> UIW_VT_LIST::Subtract(UI_WINDOW_OBJECT* object) {
-  const bool was_current = object && object->Parent() == this && Current() == object;
-  const UI_WINDOW_OBJECT* following = object ? object->Next() : nullptr;
-  std::unique_ptr<UI_WINDOW_OBJECT> taken = UI_WINDOW_OBJECT::Subtract(object);
-  if (was_current) SetCurrentChild(IsItem(following) ? const_cast<UI_WINDOW_OBJECT*>(following) : Item(ItemCount() - 1));
-  return taken;
+void UIW_VT_LIST::ChildLeft(int, UI_WINDOW_OBJECT* following, bool was_current) {
+  if (was_current) SetCurrentChild(IsItem(following) ? following : Item(ItemCount() - 1));
 }
 
 void UIW_VT_LIST::Destroy() {
@@ -97,7 +93,7 @@ void UIW_VT_LIST::Destroy() {
   for (UI_WINDOW_OBJECT* child = First(); child; child = child->Next()) {
     if (IsItem(child)) items.push_back(child);
   }
-  for (UI_WINDOW_OBJECT* item : items) UI_WINDOW_OBJECT::Subtract(item).reset();
+  for (UI_WINDOW_OBJECT* item : items) Subtract(item).reset();
   first_shown_ = 0;
 }
 

@@ -23,7 +23,6 @@ class UIW_VT_LIST : public UI_WINDOW_OBJECT {
   bool Load(const OBJECT_RECORD& record) override;
   // A new item goes in order (or at the end); an item of the list becomes current.
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
-  [[nodiscard]] std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* object) override;
   int Event(const UI_EVENT& event) override;
   void Draw(const UI_CANVAS& canvas) override;
   // The scroll bar, then the items in view.
@@ -45,6 +44,10 @@ class UIW_VT_LIST : public UI_WINDOW_OBJECT {
   void Destroy();
 
   UI_COMPARE_FUNCTION compareFunction = nullptr;
+
+ protected:
+  // A current item that leaves gives its place to the item behind it, or to the last item.
+  void ChildLeft(int type, UI_WINDOW_OBJECT* following, bool was_current) override;
 
  private:
   bool IsItem(const UI_WINDOW_OBJECT* object) const;

@@ -201,19 +201,15 @@ UI_WINDOW_OBJECT* UIW_WINDOW::Add(UI_WINDOW_OBJECT* object) {
   return object;
 }
 
-std::unique_ptr<UI_WINDOW_OBJECT> UIW_WINDOW::Subtract(UI_WINDOW_OBJECT* object) {
-  const bool current_window = is_window(object) && object->Parent() == this && Current() == object;
-  std::unique_ptr<UI_WINDOW_OBJECT> taken = UI_WINDOW_OBJECT::Subtract(object);
-  if (current_window) {
-    // The front child window that is left takes its place.
-    for (UI_WINDOW_OBJECT* child = Last(); child; child = child->Previous()) {
-      if (is_window(child)) {
-        MakeCurrent(child);
-        break;
-      }
+void UIW_WINDOW::ChildLeft(int type, UI_WINDOW_OBJECT*, bool was_current) {
+  if (!was_current || type != ID::WINDOW) return;
+  // The front child window that is left takes the current child window's place.
+  for (UI_WINDOW_OBJECT* child = Last(); child; child = child->Previous()) {
+    if (is_window(child)) {
+      MakeCurrent(child);
+      return;
     }
   }
-  return taken;
 }
 
 void UIW_WINDOW::EndModal(int code) {

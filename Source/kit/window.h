@@ -45,7 +45,6 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   // Adds an object; an object that is a child already becomes current (a child window also comes
   // to the front). A window added as a child is initialised (S_INITIALIZE) and made current.
   UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object) override;
-  [[nodiscard]] std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* object) override;
 
   UIW_WINDOW* AddObject(UI_WINDOW_OBJECT* object) {
     Add(object);
@@ -116,6 +115,8 @@ class UIW_WINDOW : public UI_WINDOW_OBJECT {
   std::int32_t metrics[4] = {0, 0, 0, 0};
 
  protected:
+  // A current child window that leaves gives its place to the front child window left.
+  void ChildLeft(int type, UI_WINDOW_OBJECT* following, bool was_current) override;
   int KeyEvent(const UI_EVENT& event);
   int MouseEvent(const UI_EVENT& event);
   // Phase 1 and phase 3 of a keyboard event.

@@ -142,11 +142,16 @@ UI_WINDOW_OBJECT* UI_WINDOW_OBJECT::Add(UI_WINDOW_OBJECT* object) {
 }
 
 void UI_WINDOW_OBJECT::LetGo(UI_WINDOW_OBJECT* child) {
+  UI_WINDOW_OBJECT* following = child->next_;
+  const bool was_current = current_ == child;
   Unlink(child);
-  if (current_ == child) current_ = nullptr;
+  if (was_current) current_ = nullptr;
   child->parent_ = nullptr;
   Redisplay();
+  ChildLeft(child->type_, following, was_current);
 }
+
+void UI_WINDOW_OBJECT::ChildLeft(int, UI_WINDOW_OBJECT*, bool) {}
 
 std::unique_ptr<UI_WINDOW_OBJECT> UI_WINDOW_OBJECT::Subtract(UI_WINDOW_OBJECT* object) {
   if (!object || object->parent_ != this) return nullptr;

@@ -78,8 +78,9 @@ class UI_WINDOW_OBJECT {
   // Answers the child.
   virtual UI_WINDOW_OBJECT* Add(UI_WINDOW_OBJECT* object);
   // Unlinks a child and hands it back: the caller owns it again (dropping the answer deletes
-  // it). An object that is not a child stays where it is, and the answer is empty.
-  [[nodiscard]] virtual std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* object);
+  // it). An object that is not a child stays where it is, and the answer is empty. The child
+  // leaves as a deleted child does (ChildLeft).
+  [[nodiscard]] std::unique_ptr<UI_WINDOW_OBJECT> Subtract(UI_WINDOW_OBJECT* object);
 
   // The New function that builds objects of the object's class: the object table's entry for its
   // type, which the program may have replaced (a class of the program that stands in for a kit
@@ -227,6 +228,12 @@ class UI_WINDOW_OBJECT {
   // child itself, where it finds it again at once.
   static void SetSlot(UI_WINDOW_OBJECT& child, int slot) { child.slot_ = slot; }
   static int Slot(const UI_WINDOW_OBJECT& child) { return child.slot_; }
+  // A child has left this object, taken out (Subtract) or deleted while still a child: it is off
+  // the list and no longer the current one. An owner that keeps something of its children (a
+  // current child, its parts) sets it right here, whichever way the child went. `type` is the
+  // child's TypeID, `following` the child that stood behind it, `was_current` whether it was the
+  // current child. The child itself may be half deleted and is not passed.
+  virtual void ChildLeft(int type, UI_WINDOW_OBJECT* following, bool was_current);
 
   int type_;
 
@@ -234,8 +241,8 @@ class UI_WINDOW_OBJECT {
   friend class UI_OBJECT_HANDLE;
   void Unlink(UI_WINDOW_OBJECT* object);
   // A child leaves this object, the one way out for every child (subtracted or deleted): it is
-  // off the list of children and no longer the current one, has no parent, and this object is
-  // drawn again without it.
+  // off the list of children and no longer the current one, has no parent, this object is drawn
+  // again without it and takes its own steps (ChildLeft).
   void LetGo(UI_WINDOW_OBJECT* child);
 
   UI_OBJECT_HANDLE* watchers_ = nullptr;  // the handles that its deletion clears

@@ -16,6 +16,8 @@
 #include "kit/button.h"
 #include "kit/job.h"
 #include "kit/prompt.h"
+#include "kit/table.h"
+#include "kit/vt_list.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -509,6 +511,85 @@ TEST(KitOwnership, AWindowDeletedWhereverItStandsIsForgottenEverywhere) {
     // The screen goes on: a press reaches the new window, and the dialog still answers.
     kit.Run({click(again->ScreenRegion().left + 1, again->ScreenRegion().top + 1)});
     EXPECT_TRUE(kit.wm().Contains(dialog));
+  }
+}
+
+// A child leaves its parent one way, taken out or deleted in place, and either way the parent
+// takes its own steps: a window's current child window gives its place to the front child window
+// left, a list's current item to the item behind it, a table's record template (its current
+// child) to the next record; and a table forgets a part that left, which it draws no more.
+TEST(KitOwnership, AChildTakenOutOrDeletedLeavesItsParentWithACurrentChild) {
+  struct CHILDREN {
+    UI_WINDOW_OBJECT* parent;
+    UI_WINDOW_OBJECT* leaving;  // the current child
+    UI_WINDOW_OBJECT* next;     // the one to take its place
+  };
+  struct CASE {
+    const char* name;
+    std::function<CHILDREN(UIW_WINDOW& window)> make;
+  };
+  const CASE cases[] = {
+      {"a window",
+       [](UIW_WINDOW& window) {
+         auto* back = window.Add(new UIW_WINDOW(1, 1, 20, 5));
+         window.Add(new UIW_BUTTON("field", 0));
+         auto* front = window.Add(new UIW_WINDOW(3, 2, 20, 5));
+         return CHILDREN{&window, front, back};
+       }},
+      {"a list",
+       [](UIW_WINDOW& window) {
+         auto* list = static_cast<UIW_VT_LIST*>(window.Add(placed(new UIW_VT_LIST, 0, 0, 20, 3)));
+         list->Add(new UIW_BUTTON("first", 0));
+         auto* middle = list->Add(new UIW_BUTTON("middle", 0));
+         auto* last = list->Add(new UIW_BUTTON("last", 0));
+         list->Add(middle);
+         return CHILDREN{list, middle, last};
+       }},
+      {"a table",
+       [](UIW_WINDOW& window) {
+         auto* table = window.Add(placed(new UIW_TABLE, 0, 0, 20, 4));
+         table->Add(new UIW_TABLE_HEADER);
+         auto* first = table->Add(new UIW_TABLE_RECORD);
+         auto* second = table->Add(new UIW_TABLE_RECORD);
+         return CHILDREN{table, first, second};
+       }},
+  };
+  for (const CASE& c : cases) {
+    for (bool deleted : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (deleted ? ", deleted" : ", taken out"));
+      HEADLESS_KIT kit;
+      auto* window = new UIW_WINDOW(0, 0, 40, 10);
+      kit.wm().Add(window);
+      const CHILDREN children = c.make(*window);
+      kit.Run();
+      ASSERT_EQ(children.parent->Current(), children.leaving);
+      if (deleted) {
+        delete children.leaving;
+      } else {
+        children.parent->Subtract(children.leaving).reset();
+      }
+      EXPECT_EQ(children.parent->Current(), children.next);
+      kit.Run({key(L_NEXT), click(1, 1)});
+      EXPECT_TRUE(kit.wm().Contains(window));
+    }
+  }
+  for (bool deleted : {false, true}) {
+    SCOPED_TRACE(deleted ? "a table's header deleted" : "a table's header taken out");
+    HEADLESS_KIT kit;
+    auto* window = new UIW_WINDOW(0, 0, 40, 10);
+    kit.wm().Add(window);
+    auto* table = static_cast<UIW_TABLE*>(window->Add(placed(new UIW_TABLE, 0, 0, 20, 4)));
+    auto* header = table->Add(new UIW_TABLE_HEADER);
+    table->Add(new UIW_TABLE_RECORD);
+    kit.Run();
+    ASSERT_EQ(table->ColumnHeader(), header);
+    if (deleted) {
+      delete header;
+    } else {
+      table->Subtract(header).reset();
+    }
+    EXPECT_EQ(table->ColumnHeader(), nullptr);
+    kit.Run({click(1, 1)});
   }
 }
 
