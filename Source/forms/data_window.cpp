@@ -364,6 +364,7 @@ void C_DATA_WINDOW::Apply(int ok) {
     C_FIELD_INFO& entry = find_field_by_name(child->stringID);
     if (entry.kind == FIELD_KIND::NONE || !field_class_allowed(entry)) continue;
     C_PARAM* item = ok ? entry.edit_item : entry.reference_item;
+    const C_NAMED_AS_ENTRY named(entry);
     if (item && !item->Check(true)) all = false;  // every field reports its own message
   }
   if (!all) return;

@@ -146,6 +146,14 @@ C_RANGE_WHILE_TESTED::C_RANGE_WHILE_TESTED(UI_WINDOW_OBJECT* object, int field, 
 
 C_RANGE_WHILE_TESTED::~C_RANGE_WHILE_TESTED() { show_range_prompts(object_, shown_[0], shown_[1], shown_[2]); }
 
+int item_report_field(const C_FIELD_INFO& entry) {
+  const int field = entry.edit_item ? entry.edit_item->GetField() : entry.field_number;
+  return field != entry.field_number ? field : -1;
+}
+
+C_NAMED_AS_ENTRY::C_NAMED_AS_ENTRY(const C_FIELD_INFO& entry)
+    : named_(entry.field_number, std::string(), std::string(), std::string(), -1, item_report_field(entry)) {}
+
 bool field_is_available(const C_FIELD_INFO& entry) {
   const unsigned family_bit = (static_cast<unsigned>(radio_family) << FIELD_FLAG::FAMILY_SHIFT) & FIELD_FLAG::FAMILY_MASK;
   // A field that no record of the document stores cannot be edited either.

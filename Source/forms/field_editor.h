@@ -68,6 +68,21 @@ struct FIELD_RANGE_TEXTS {
 // Whether a value (in the item's units) lies outside its item's range or off its step.
 bool outside_range(long value, int minimum, int maximum, int step);
 
+// The field a report of the entry's item comes under when that is not the entry's own, else -1:
+// an item that only the dictionary names reports under no field, and an item that two fields
+// share under the other field.
+int item_report_field(const C_FIELD_INFO& entry);
+
+// While it lives, a report under the field of the entry's item names the entry, as its form shows
+// it: the value was entered, or is checked, there.
+class C_NAMED_AS_ENTRY {
+ public:
+  explicit C_NAMED_AS_ENTRY(const C_FIELD_INFO& entry);
+
+ private:
+  C_REPORTED_RANGE named_;
+};
+
 // For the test of an entry: the range prompts of the object's window show the field's range (the
 // prompts of the field that took the focus meanwhile may be up), and a report that the value is
 // not allowed names that range when `named` (the value lies outside it); a cell's range is named

@@ -135,14 +135,13 @@ int C_SCALAR_EDITOR::Test(C_FIELD_INFO& entry, int value) {
 
 int C_SCALAR_EDITOR::TestShown(C_FIELD_INFO& entry, int value) {
   RANGE_TEXTS texts;
-  if (!RangeTexts(entry, texts)) return Test(entry, value);
+  if (!RangeTexts(entry, texts)) {
+    const C_NAMED_AS_ENTRY named(entry);
+    return Test(entry, value);
+  }
   const auto [minimum, maximum, step] = Range(entry);
-  // An item shared with another field (a timer and the check box that turns it on) reports with
-  // that field's number.
-  const int item_field = entry.edit_item ? entry.edit_item->GetField() : -1;
   const C_RANGE_WHILE_TESTED shown(entry.bound_object, entry.field_number, texts,
-                                   outside_range(value, minimum, maximum, step),
-                                   item_field != entry.field_number ? item_field : -1);
+                                   outside_range(value, minimum, maximum, step), -1, item_report_field(entry));
   return Test(entry, value);
 }
 
@@ -161,6 +160,7 @@ std::string C_SCALAR_EDITOR::StoredText(const C_FIELD_INFO& entry) const {
 }
 
 int C_SCALAR_EDITOR::TestText(C_FIELD_INFO& entry, const std::string& text) {
+  const C_NAMED_AS_ENTRY named(entry);
   return entry.edit_item ? entry.edit_item->TestText(text, true) : STATUS_OUT_OF_RANGE;
 }
 

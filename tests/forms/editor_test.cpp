@@ -8,6 +8,7 @@
 #include "kit/combo_box.h"
 #include "params/param.h"
 #include "services/message_numbers.h"
+#include "services/messages.h"
 #include "support/format_characters.h"
 #include "support/utf8_locale.h"
 
@@ -70,8 +71,9 @@ TEST_F(EditorTest, NumbersAreConvertedTestedAndStoredOrRefused) {
   for (const ENTRY_CASE& c : cases) Check(c);
 }
 
-// A refusal names the range (and a step that says something), and the range line shows the refused
-// field's range while the report is up, though Tab has moved on to a field of another range.
+// A refusal names the field as its form shows it and the range (and a step that says something),
+// and the range line shows the refused field's range while the report is up, though Tab has moved
+// on to a field of another range.
 TEST_F(EditorTest, ARefusalNamesTheRangeTheRangeLineShows) {
   const struct {
     int window, field;
@@ -86,6 +88,10 @@ TEST_F(EditorTest, ARefusalNamesTheRangeTheRangeLineShows) {
       {W_CONFIG_BYTES, FIELD::RADIO_CONFIG_BYTE1_4A, "0g", "M310 00..FF", {"00", "FF", "01"}},
       {W_MPT_NETWORK_SPECIFIC_4, FIELD::RX_BASE_FREQ, "1500", "M311 0.00000 MHz..1000.00000 MHz/1.25 kHz",
        {"0.00000 MHz", "1000.00000 MHz", "1.25 kHz"}},
+      // items that only the dictionary names, and one that names itself, on the same forms
+      {W_CONVENTIONAL_PERSONALITY, FIELD::CONV_FIXED_ALERT_VOLUME, "300", "M310 0..255", {"0", "255", "1"}},
+      {W_CONVENTIONAL_PERSONALITY, FIELD::TRANSMIT_TIMEOUT_TIMER, "300", "M310 0..255", {"0", "255", "1"}},
+      {W_ALERT_TONES_2, FIELD::ALT_TONES_VOL_FIXED_VOL, "300", "M310 0..255", {"0", "255", "1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(find_field_by_number(c.field).name);
@@ -105,6 +111,8 @@ TEST_F(EditorTest, ARefusalNamesTheRangeTheRangeLineShows) {
     forms_.kit.Run({key(L_NEXT)});
     ASSERT_EQ(reports.shown.size(), 1u);
     const std::string& text = reports.shown[0].text;
+    EXPECT_EQ(text.substr(0, text.find('\n')), format_message(message_text(MSG_OUT_OF_RANGE), {entry.prompt}));
+    EXPECT_FALSE(entry.prompt.empty());
     EXPECT_EQ(text.substr(text.find('\n') + 1), c.report) << text;
     EXPECT_EQ(reports.ranges[0], c.range);
   }

@@ -8,6 +8,8 @@
 #include "forms/field_dictionary.h"
 #include "forms/form_fixture.h"
 #include "params/param.h"
+#include "params/status.h"
+#include "services/messages.h"
 #include "services/message_numbers.h"
 
 namespace {
@@ -79,6 +81,28 @@ TEST_P(FormsInBothLanguages, PromptCollectionGivesEveryFieldAPromptAndAWindow) {
   EXPECT_EQ(find_field_by_number(FIELD::GRP_1_ALIAS).window_number, W_CONTROL_CHANNEL_LIST_QVS4);
   // The version-15 list's own columns are named on the data window and shown on the list.
   EXPECT_EQ(find_field_by_number(FIELD::CONTROL_CHANNEL_HOME_4).window_number, W_CONTROL_CHANNEL_LIST_QVS4);
+}
+
+// Every field of the table whose item a form tests or checks: a refusal of the item names the
+// field as its form shows it, in either language, whatever field the item reports under (none,
+// for an item that only the dictionary names; the other field, for an item two fields share).
+TEST_P(FormsInBothLanguages, EveryRefusalNamesItsFieldAsTheFormShowsIt) {
+  FORM_KIT forms(GetParam());
+  for (int field = 0; field < NO_FIELD; ++field) {
+    const C_FIELD_INFO& entry = find_field_by_number(field);
+    if (!entry.edit_item) continue;
+    SCOPED_TRACE(entry.name);
+    {
+      const C_NAMED_AS_ENTRY named(entry);
+      report_field_status(STATUS_OUT_OF_RANGE, entry.edit_item->GetField());
+    }
+    ASSERT_EQ(forms.boxes.shown.size(), 1u);
+    const std::string& text = forms.boxes.shown[0].text;
+    const int message = entry.kind == FIELD_KIND::TABLE ? MSG_TABLE_OUT_OF_RANGE : MSG_OUT_OF_RANGE;
+    EXPECT_FALSE(entry.prompt.empty());
+    EXPECT_EQ(text.substr(0, text.find('\n')), format_message(message_text(message), {entry.prompt}));
+    forms.boxes.shown.clear();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FormsInBothLanguages, ::testing::Values("en", "ch"));
