@@ -95,6 +95,25 @@ int channel_spacing(int code) {
   }
 }
 
+NEAREST_CHANNEL nearest_channel(long long distance) {
+  NEAREST_CHANNEL channel;
+  if (distance == 0) return channel;
+  long long nearest = -1;
+  for (int c = 0; channel_spacing(c) != 0; ++c) {
+    const long long s = channel_spacing(c);
+    const long long shifted = distance + s / 2;
+    const long long n = shifted / s - (shifted % s < 0 ? 1 : 0);  // rounded toward minus infinity
+    const long long off = n * s > distance ? n * s - distance : distance - n * s;
+    if (nearest < 0 || off < nearest) {
+      nearest = off;
+      channel.count = n;
+      channel.code = c;
+    }
+  }
+  channel.on_grid = nearest == 0;
+  return channel;
+}
+
 C_CHANNEL_FREQUENCY_PARAM::C_CHANNEL_FREQUENCY_PARAM(CODEPLUG_CONTEXT* owner, int field, int direction,
                                                      int count_column, int spacing_column,
                                                      C_CONVENTIONAL_PERSONALITIES_TABLE* table)
@@ -117,29 +136,10 @@ bool C_CHANNEL_FREQUENCY_PARAM::GetCellFrequency(long long& frequency, int row) 
 
 void C_CHANNEL_FREQUENCY_PARAM::SetCellFrequency(long long frequency, int row) {
   if (!table_) return;
-  // The channel nearest the frequency: for each spacing the multiple of it nearest the distance
-  // from the band base (halves upward), and of those the one nearest the frequency, 5000 Hz
-  // before 6250 and 6250 before 7500 when they are as near. A frequency on a channel is stored
-  // exactly; the base itself as channel 0 of 6.25 kHz.
-  const long long d = frequency - band_base_frequency(owner_);
-  long long count = 0;
-  int code = 1;
-  if (d != 0) {
-    long long nearest = -1;
-    for (int c = 0; channel_spacing(c) != 0; ++c) {
-      const long long s = channel_spacing(c);
-      const long long shifted = d + s / 2;
-      const long long n = shifted / s - (shifted % s < 0 ? 1 : 0);  // rounded toward minus infinity
-      const long long distance = n * s > d ? n * s - d : d - n * s;
-      if (nearest < 0 || distance < nearest) {
-        nearest = distance;
-        count = n;
-        code = c;
-      }
-    }
-  }
-  table_->SetCellValueByFamily(static_cast<int>(count), row, count_column_);
-  table_->SetCellValueByFamily(code, row, spacing_column_);
+  // A frequency on a channel is stored exactly, any other as the channel nearest it.
+  const NEAREST_CHANNEL channel = nearest_channel(frequency - band_base_frequency(owner_));
+  table_->SetCellValueByFamily(static_cast<int>(channel.count), row, count_column_);
+  table_->SetCellValueByFamily(channel.code, row, spacing_column_);
 }
 
 bool C_CHANNEL_FREQUENCY_PARAM::ModelValid() const {
@@ -169,8 +169,7 @@ int C_CHANNEL_FREQUENCY_PARAM::TestValue(int value, bool report) {
     if (value < lo || value > hi) {
       status = STATUS_DEPENDENT;
     } else if (ModelValid()) {
-      const long long d = value - band_base_frequency(owner_);
-      status = (d % 5000 == 0 || d % 6250 == 0 || d % 7500 == 0) ? STATUS_VALID : STATUS_OFF_STEP;
+      status = nearest_channel(value - band_base_frequency(owner_)).on_grid ? STATUS_VALID : STATUS_OFF_STEP;
     }
   }
   return Reported(status, report);

@@ -227,6 +227,20 @@ TEST_F(ConventionalTableTest, EveryChannelOnAGridIsStoredExactly) {
   }
 }
 
+// The test and the storing agree on the grid: a frequency the test takes as on the grid is
+// stored as it is, and one it finds off the grid is stored as another, every hertz of a stretch
+// that crosses channels of each spacing and the points where two spacings meet.
+TEST_F(ConventionalTableTest, WhatTheTestFindsOnTheGridIsStoredExactly) {
+  AddRows(1);
+  doc_.header.model_number.SetText(MODEL_FAMILY_1);
+  for (long long f = BAND_BASE; f <= BAND_BASE + 30000; ++f) {
+    const int status = table_.TestCellValue(static_cast<int>(f), 0, TABLE::RX_COUNT, false);
+    ASSERT_TRUE(status == STATUS_VALID || status == STATUS_OFF_STEP) << f;
+    table_.SetCellValue(static_cast<int>(f), 0, TABLE::RX_COUNT);
+    ASSERT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT) == f, status == STATUS_VALID) << f;
+  }
+}
+
 TEST_F(ConventionalTableTest, FrequencyTestsFollowTheModel) {
   AddRows(1);
   struct CASE {
