@@ -60,8 +60,8 @@ void C_CONVENTIONAL_PERSONALITIES_TABLE::CreateRow(int row) {
   CODEPLUG_CONTEXT* o = owner_;
   SetRow(row, {
                   NewCell<C_WORD_PARAM>(o, FIELD::DCONV_PERS_CHANNEL_NUMBER, 1, 99, 1, 0xFFFF, row + 1),
-                  NewCell<C_WORD_PARAM>(o, NO_FIELD, 0, 65535, 1, 0xFFFF, 0),  // receive channel count
-                  NewCell<C_WORD_PARAM>(o, NO_FIELD, 0, 65535, 1, 0xFFFF, 0),  // transmit channel count
+                  NewCell<C_WORD_PARAM>(o, NO_FIELD, 0, HIGHEST_CHANNEL_COUNT, 1, 0xFFFF, 0),  // receive channel count
+                  NewCell<C_WORD_PARAM>(o, NO_FIELD, 0, HIGHEST_CHANNEL_COUNT, 1, 0xFFFF, 0),  // transmit channel count
                   NewCell<C_BYTE_PARAM>(o, FIELD::DCONV_PERS_DATA_CHANNEL, 0, 1, 1, 0x80, 0),
                   NewCell<C_INVERTED_BIT_PARAM>(o, FIELD::DCONV_PERS_MONITOR, 0, 1, 1, 0x40),
                   NewCell<C_BYTE_PARAM>(o, FIELD::DCONV_PERS_TX_POWER, 0, 1, 1, 0x20, 0),

@@ -1,5 +1,6 @@
 #include "params/converted_param.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "params/consistency.h"
@@ -9,6 +10,7 @@
 #include "records/codeplug_context.h"
 #include "records/model_table.h"
 #include "records/radio_header.h"
+#include "services/message_numbers.h"
 
 namespace {
 bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -98,19 +100,23 @@ int channel_spacing(int code) {
 NEAREST_CHANNEL nearest_channel(long long distance) {
   NEAREST_CHANNEL channel;
   if (distance == 0) return channel;
+  const auto off = [distance](long long n, long long s) { return n * s > distance ? n * s - distance : distance - n * s; };
   long long nearest = -1;
+  long long nearest_uncounted = -1;  // of every multiple, whatever its count
   for (int c = 0; channel_spacing(c) != 0; ++c) {
     const long long s = channel_spacing(c);
     const long long shifted = distance + s / 2;
     const long long n = shifted / s - (shifted % s < 0 ? 1 : 0);  // rounded toward minus infinity
-    const long long off = n * s > distance ? n * s - distance : distance - n * s;
-    if (nearest < 0 || off < nearest) {
-      nearest = off;
-      channel.count = n;
+    const long long counted = std::clamp<long long>(n, 0, HIGHEST_CHANNEL_COUNT);
+    if (nearest_uncounted < 0 || off(n, s) < nearest_uncounted) nearest_uncounted = off(n, s);
+    if (nearest < 0 || off(counted, s) < nearest) {
+      nearest = off(counted, s);
+      channel.count = counted;
       channel.code = c;
     }
   }
   channel.on_grid = nearest == 0;
+  channel.beyond_counts = nearest > nearest_uncounted;
   return channel;
 }
 
@@ -136,7 +142,8 @@ bool C_CHANNEL_FREQUENCY_PARAM::GetCellFrequency(long long& frequency, int row) 
 
 void C_CHANNEL_FREQUENCY_PARAM::SetCellFrequency(long long frequency, int row) {
   if (!table_) return;
-  // A frequency on a channel is stored exactly, any other as the channel nearest it.
+  // A frequency on a channel is stored exactly, any other as the channel nearest it, never with a
+  // count the count cell cannot hold.
   const NEAREST_CHANNEL channel = nearest_channel(frequency - band_base_frequency(owner_));
   table_->SetCellValueByFamily(static_cast<int>(channel.count), row, count_column_);
   table_->SetCellValueByFamily(channel.code, row, spacing_column_);
@@ -166,10 +173,16 @@ int C_CHANNEL_FREQUENCY_PARAM::TestValue(int value, bool report) {
   } else {
     int lo = LOWEST, hi = HIGHEST, step = -1;
     GetRange(lo, hi, step, report);
+    const long long base = band_base_frequency(owner_);
+    const NEAREST_CHANNEL channel = nearest_channel(value - base);
     if (value < lo || value > hi) {
       status = STATUS_DEPENDENT;
-    } else if (ModelValid()) {
-      status = nearest_channel(value - band_base_frequency(owner_)).on_grid ? STATUS_VALID : STATUS_OFF_STEP;
+    } else if (channel.beyond_counts) {
+      // The model's band may reach where the data's channels cannot: the band base stays.
+      if (report) report_field_refusal(GetField(), MSG_CHANNEL_BEYOND_BAND_BASE, {frequency_text(base), HIGHEST_CHANNEL_COUNT});
+      return STATUS_OUT_OF_RANGE;
+    } else if (ModelValid() && !channel.on_grid) {
+      status = STATUS_OFF_STEP;
     }
   }
   return Reported(status, report);

@@ -70,14 +70,21 @@ class C_CHANNEL_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
 // The spacing in Hz of a spacing code (0: 5000, 1: 6250, 2: 7500); 0 for any other code.
 int channel_spacing(int code);
 
+// The highest channel count a channel's count cell holds: a channel lies at most that many
+// spacings above the band base.
+constexpr int HIGHEST_CHANNEL_COUNT = 65535;
+
 // The channel nearest a frequency, from its distance to the band base: for each spacing the
-// multiple of it nearest the distance (halves upward), and of those the one nearest the
-// frequency, 5000 Hz before 6250 and 6250 before 7500 when they are as near; the base itself is
-// channel 0 of 6.25 kHz. On the grid when the channel is the frequency itself.
+// multiple of it nearest the distance (halves upward) among the counts 0 to HIGHEST_CHANNEL_COUNT,
+// and of those the one nearest the frequency, 5000 Hz before 6250 and 6250 before 7500 when they
+// are as near; the base itself is channel 0 of 6.25 kHz. On the grid when the channel is the
+// frequency itself; beyond the counts when a multiple of a spacing outside them lies nearer (a
+// frequency below the base, or too far above it, has no channel of its own).
 struct NEAREST_CHANNEL {
   long long count = 0;
   int code = 1;
   bool on_grid = true;
+  bool beyond_counts = false;
 };
 NEAREST_CHANNEL nearest_channel(long long distance);
 

@@ -93,15 +93,38 @@ std::string C_REPORTED_RANGE::LineFor(int field) {
   return line;
 }
 
-int report_field_status(int status, int reported_field) {
+namespace {
+// The entry a report for a field names.
+const C_FIELD_INFO& named_entry(int reported_field) {
   const int field = C_REPORTED_RANGE::NamedField(reported_field);
+  need_field_prompts();
+  return find_field_by_number(field);
+}
+
+// Whether further entries follow the one reported (set for this report only), and the line that
+// then asks whether to show the next one.
+bool take_more_entries() {
   const bool more = more_entries_follow != 0;
   more_entries_follow = 0;
-  need_field_prompts();
-  const C_FIELD_INFO& info = find_field_by_number(field);
+  return more;
+}
+std::string more_entries_text(bool more) { return more ? "\n" + message_text(MSG_SHOW_NEXT) : std::string(); }
+}  // namespace
+
+void report_field_refusal(int field, int message, std::initializer_list<MSG_ARG> why) {
+  std::vector<MSG_ARG> values{named_entry(field).prompt};
+  values.insert(values.end(), why.begin(), why.end());
+  const bool more = take_more_entries();
+  last_report_answer = answer_of(show_message_text(format_message(message_text(message), values) + more_entries_text(more), more));
+  if (error_list) error_list->Clear();
+}
+
+int report_field_status(int status, int reported_field) {
+  const int field = C_REPORTED_RANGE::NamedField(reported_field);
+  const bool more = take_more_entries();
+  const C_FIELD_INFO& info = named_entry(reported_field);
   const bool table = info.kind == FIELD_KIND::TABLE;
-  std::string more_text;
-  if (more) more_text.append("\n").append(message_text(MSG_SHOW_NEXT));
+  const std::string more_text = more_entries_text(more);
   int result = 1;
   switch (status) {
     case STATUS_OUT_OF_RANGE:

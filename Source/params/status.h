@@ -5,6 +5,7 @@
 #include <string>
 
 #include "params/error_list.h"
+#include "services/messages.h"
 
 constexpr int STATUS_OUT_OF_RANGE = 0;
 constexpr int STATUS_VALID = 1;
@@ -31,6 +32,11 @@ extern short last_report_answer;
 // Shows the message of a status for a field, clears error_list, and answers 0 when the user
 // cancelled a confirmation question, else 1.
 int report_field_status(int status, int field);
+
+// Shows a message that a value of a field is not allowed, for a reason of its own: the message's
+// first value is the field's prompt (as report_field_status names it), the further values say
+// why. Clears error_list.
+void report_field_refusal(int field, int message, std::initializer_list<MSG_ARG> why);
 
 // The range of a field as its window shows it (the model's items know no units): while the guard
 // lives, a report that a value of that field is not allowed (statuses 0 and 4) names the range,

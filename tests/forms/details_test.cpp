@@ -115,6 +115,15 @@ struct DETAILS_KIT : FORM_KIT {
   }
 
   C_DATA_WINDOW* Form() { return host.OpenForm(W_CONVENTIONAL_PERSONALITY); }
+
+  // Opens the conventional personality form on its first channel; answers the cell of the form's
+  // list that shows a column (null when the form or the cell is not there).
+  UI_WINDOW_OBJECT* FirstListCell(int column_field) {
+    if (!Open(W_CONVENTIONAL_PERSONALITY)) return nullptr;
+    channel_table()->SetCurrentRecord(0);
+    kit.Run();
+    return channel_table()->RecordTemplate()->FindChild(std::string("WFI_") + field(column_field).name);
+  }
   C_DATA_WINDOW* Details() { return host.OpenForm(W_CONV_PERSONALITY_DETAILS); }
 
   // Opens the conventional personality form (when it is not open) and the details window on the
@@ -409,20 +418,61 @@ TEST(ConvDetails, AnEntryTheFormsListRefusesNamesItsColumnAndRange) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(field(c.column).name);
     DETAILS_KIT forms;
-    C_DATA_WINDOW* form = forms.Open(W_CONVENTIONAL_PERSONALITY);
-    ASSERT_NE(form, nullptr);
-    channel_table()->SetCurrentRecord(0);
-    forms.kit.Run();
-    UI_WINDOW_OBJECT* cell = channel_table()->RecordTemplate()->FindChild(std::string("WFI_") + field(c.column).name);
+    UI_WINDOW_OBJECT* cell = forms.FirstListCell(c.column);
     ASSERT_NE(cell, nullptr);
     const int before = channels().GetCellValue(0, column(c.column));
-    C_RANGE_AT_REPORT reports(form);
+    C_RANGE_AT_REPORT reports(forms.Form());
     forms.Enter(cell, c.typed);
     ASSERT_EQ(reports.shown.size(), 1u);
     const std::string& text = reports.shown[0].text;
     EXPECT_EQ(text.substr(0, text.find('\n')), format_message(message_text(MSG_OUT_OF_RANGE), {field(c.column).prompt}));
     EXPECT_EQ(text.substr(text.find('\n') + 1), c.range) << text;
     EXPECT_EQ(channels().GetCellValue(0, column(c.column)), before);
+  }
+}
+
+// A model of another band leaves the data's band base at 403 MHz, and a channel counts up from it
+// in a 16-bit count: a frequency of the new band that lies below the base, or further above it
+// than a count reaches, is refused at once by the form's list, in either language, naming the
+// column and the base; the cell keeps its value and the form's OK still closes the form.
+TEST(ConvDetails, AFrequencyNoChannelCountReachesIsRefusedAtOnce) {
+  const struct {
+    const char* model;
+    int column;
+    const char* typed;
+    int taken;  // 0: refused
+  } cases[] = {
+      {"QRVC067N91", FIELD::CONV_PERS_RX, "150", 0},          // 136 to 174 MHz: below the base
+      {"QRVC067N91", FIELD::CONV_PERS_TX, "170.0125", 0},
+      {"QRTC065N55", FIELD::CONV_PERS_RX, "860", 0},          // 851 to 870 MHz: beyond 65535 steps
+      {"QRTC065N55", FIELD::CONV_PERS_TX, "815", 0},          // transmits from 806 to 825 MHz
+      {"QRHC064N82", FIELD::CONV_PERS_RX, "450", 450000000},  // 450 to 520 MHz
+      {"QRHC064N82", FIELD::CONV_PERS_TX, "519.9875", 519987500},
+  };
+  for (const char* language : {"en", "ch"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(language) + " " + c.model + " " + field(c.column).name + " " + c.typed);
+      DETAILS_KIT forms(language, 15, c.model);
+      UI_WINDOW_OBJECT* cell = forms.FirstListCell(c.column);
+      ASSERT_NE(cell, nullptr);
+      const int before = channels().GetCellValue(0, column(c.column));
+      C_RANGE_AT_REPORT reports(forms.Form());
+      forms.Enter(cell, c.typed);
+      if (c.taken) {
+        EXPECT_EQ(reports.shown.size(), 0u);
+        EXPECT_EQ(channels().GetCellValue(0, column(c.column)), c.taken);
+      } else {
+        ASSERT_EQ(reports.shown.size(), 1u);
+        EXPECT_FALSE(field(c.column).prompt.empty());
+        EXPECT_EQ(reports.shown[0].text, format_message(message_text(MSG_CHANNEL_BEYOND_BAND_BASE),
+                                                        {field(c.column).prompt, "403.00000", HIGHEST_CHANNEL_COUNT}));
+        EXPECT_EQ(channels().GetCellValue(0, column(c.column)), before);
+      }
+      forms.kit.Run({UI_EVENT(CMD_OK)});
+      EXPECT_EQ(forms.Form(), nullptr);
+      EXPECT_EQ(forms.Messages(), std::vector<int>{});
+      EXPECT_EQ(reference_channels().GetCellValue(0, column(c.column)), c.taken ? c.taken : before);
+    }
   }
 }
 

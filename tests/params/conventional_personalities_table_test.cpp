@@ -192,6 +192,12 @@ TEST_F(ConventionalTableTest, AFrequencyOffTheGridIsStoredAsTheNearestChannel) {
       // Halfway between channels: upward, and on 5 kHz when every spacing is as near.
       {403002500, 403005000, 1, 0},
       {403027600, 403030000, 6, 0},
+      // Never a count the count cell cannot hold (0 to 65535): 5000 Hz reaches 65535 channels
+      // above the base, 6250 and 7500 Hz further; below the base the base itself is nearest.
+      {730677500, 730675000, 65535, 0},  // 65536 channels of 5 kHz, as near as 65535
+      {753000000, 753000000, 56000, 1},  // 70000 channels of 5 kHz
+      {900000000, 894512500, 65535, 2},
+      {150000000, 403000000, 0, 0},
   };
   AddRows(1);
   for (const CASE& c : cases) {
@@ -207,14 +213,15 @@ TEST_F(ConventionalTableTest, AFrequencyOffTheGridIsStoredAsTheNearestChannel) {
 }
 
 // Every channel the count cell can hold, of every spacing, is stored as it is: with the first of
-// 5000, 6250 and 7500 Hz that holds it, as the data of every radio and file are.
+// 5000, 6250 and 7500 Hz that holds it in a count the cell holds, as the data of every radio and
+// file are.
 TEST_F(ConventionalTableTest, EveryChannelOnAGridIsStoredExactly) {
   AddRows(1);
   for (int code = 0; code < 3; ++code) {
     for (int count = 1; count <= 0xFFFF; ++count) {
       const long long d = static_cast<long long>(count) * channel_spacing(code);
       int first = 0;
-      while (d % channel_spacing(first) != 0) ++first;
+      while (d % channel_spacing(first) != 0 || d / channel_spacing(first) > 0xFFFF) ++first;
       table_.SetCellValue(static_cast<int>(BAND_BASE + d), 0, TABLE::RX_COUNT);
       const int stored_count = table_.GetCellValueByFamily(0, TABLE::RX_COUNT);
       const int stored_code = table_.GetCellValueByFamily(0, TABLE::RX_SPACING);
@@ -255,6 +262,15 @@ TEST_F(ConventionalTableTest, FrequencyTestsFollowTheModel) {
       {"NOSUCHMODEL", 403001000, STATUS_VALID},  // no model: only the absolute limits
       {"NOSUCHMODEL", 65000000, STATUS_OUT_OF_RANGE},
       {MODEL_FAMILY_1, 900000000, STATUS_OUT_OF_RANGE},
+      // No count reaches it from the band base, with or without a model: below the base, or
+      // further above it on its grids than 65535 channels.
+      {"NOSUCHMODEL", 150000000, STATUS_OUT_OF_RANGE},
+      {"NOSUCHMODEL", 402997000, STATUS_OUT_OF_RANGE},  // nearer a channel below the base than the base
+      {"NOSUCHMODEL", 860000000, STATUS_OUT_OF_RANGE},
+      {"QRTC065N55", 860000000, STATUS_OUT_OF_RANGE},
+      // Reached on another spacing, exactly or as near as beyond the counts.
+      {"NOSUCHMODEL", 753000000, STATUS_VALID},
+      {"NOSUCHMODEL", 730677500, STATUS_VALID},
   };
   for (const CASE& c : cases) {
     doc_.header.model_number.SetText(c.model);

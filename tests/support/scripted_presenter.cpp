@@ -13,6 +13,7 @@ C_MAP_MESSAGE_TABLE numbered_message_table() {
   t.texts[311] = "M311 %s..%s/%s";
   for (int n = 355; n < 400; ++n) t.texts[n] = "M" + std::to_string(n);
   t.texts[385] = "M385 %s";
+  t.texts[392] = "M392 %s %s %d";
   return t;
 }
 
