@@ -44,8 +44,10 @@ class MSG_ARG {
   bool system_ = false;
 };
 
-// The longest text a message box shows. A longer text keeps its whole lines that fit (or the whole
-// words of its first line); a word is cut only when it alone is longer.
+// The longest text a message box shows. A longer message shortens the texts put into it, never its
+// own words: a text of the system (a path) keeps its start and its end with an ellipsis between,
+// another text its whole lines that fit (or the whole words of its first line). Only a message
+// whose own words leave no room is itself shortened so; a word is cut only when it alone is longer.
 constexpr std::size_t MESSAGE_TEXT_LIMIT = 1023;
 
 // Formats a printf-style text with the values given. Message texts come from a data file, so

@@ -462,6 +462,52 @@ TEST_F(PrintTest, ASectionGoesIntoTheFileWholeOrNotAtAll) {
   EXPECT_EQ(read_file(f.dir.File("old.txt")), old_text);
 }
 
+// A print into a file whose path of 1,100 bytes makes its message longer than a box holds: the
+// message shortens the path in its middle and keeps its own words before and after it, in either
+// language.
+TEST(PrintIntoALongPath, TheMessageKeepsItsWordsAroundThePath) {
+  C_UTF8_LOCALE locale;
+  ASSERT_TRUE(locale.Ok());
+  for (const char* language : {"en", "ch"}) {
+    SCOPED_TRACE(language);
+    MAIN_WINDOW_FIXTURE f(language, 100, 40, FORMS::PROGRAM);
+    load_rich_image(f, 15, 1);
+    // Folders of 200 letters, then a file's name of at most 255 bytes that makes up the rest.
+    const auto long_path = [&f](char letter) {
+      std::string path = f.dir.path;
+      while (path.size() + 201 + 60 <= 1100) path += "/" + std::string(200, letter);
+      return path + "/" + std::string(1100 - path.size() - 5, letter) + ".txt";
+    };
+    const std::string written = long_path('w'), missing = long_path('m');
+    ASSERT_EQ(written.size(), 1100u);
+    std::filesystem::create_directories(std::filesystem::path(written).parent_path());
+    const struct {
+      int message;
+      std::string path;
+      std::vector<MSG_ARG> after;  // the values after the path
+    } cases[] = {
+        {MSG_PRINT_WRITTEN, written, {}},
+        {MSG_PRINT_FILE_NOT_OPENED, missing, {MSG_ARG::SystemText(std::strerror(ENOENT))}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.message);
+      print_through_window(f, {PRINT_SECTION::NETWORK, true, c.path, {}});
+      ASSERT_EQ(f.display->boxes.size(), 1u);
+      const std::string shown = f.display->boxes[0].text;
+      f.display->boxes.clear();
+      const std::string format = ui_to_utf8(message_text(c.message));
+      const std::size_t value = format.find("%s");
+      ASSERT_NE(value, std::string::npos);
+      const std::string before = format.substr(0, value) + c.path.substr(0, 300);
+      const std::string after = c.path.substr(c.path.size() - 300) + format_message(format.substr(value + 2), c.after);
+      EXPECT_LE(shown.size(), MESSAGE_TEXT_LIMIT);
+      EXPECT_EQ(shown.substr(0, before.size()), before);
+      EXPECT_TRUE(shown.ends_with(after)) << shown.substr(shown.size() - std::min(shown.size(), after.size()));
+    }
+    EXPECT_TRUE(std::filesystem::exists(written));
+  }
+}
+
 // The print window offers where the last print of the run went: after a print into a file the
 // next opens with the file chosen and its name, so that OK prints into it again and not on the
 // printer; after a print on the printer, the printer, with the name last typed kept for the file.

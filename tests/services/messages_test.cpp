@@ -126,6 +126,77 @@ TEST(FormatMessage, ATextPastTheLimitIsShortenedByWholeLinesOrWords) {
   }
 }
 
+// A message past the limit shortens the texts put into it and keeps its own words: a path (a text
+// of the system) keeps its start and its end with an ellipsis between, cut between characters; a
+// text of lines keeps its whole first lines; two long texts share the room.
+TEST(FormatMessage, AMessagePastTheLimitShortensItsValuesAndKeepsItsWords) {
+  const std::string ellipsis = "\u2026";
+  // Folders named with two characters of three bytes each, so that a cut may fall inside one.
+  const std::string folder = "/\u6570\u636E";
+  std::string path = "/home/dealer";
+  while (path.size() + folder.size() <= 1092) path += folder;
+  path += std::string(1092 - path.size(), 'x') + "/out.txt";
+  ASSERT_EQ(path.size(), 1100u);
+  std::string lines;
+  for (int i = 0; i < 40; ++i) lines += "Personality " + std::to_string(i) + ": Fixed volume\n";
+  const MSG_ARG long_path = MSG_ARG::SystemText(path);
+  const struct {
+    std::string format;
+    std::vector<MSG_ARG> values;
+    std::vector<std::string> words;  // the message's own words, around each value
+  } cases[] = {
+      {"The print file %s cannot be written: %s. Nothing was printed.",
+       {long_path, MSG_ARG::SystemText("Permission denied")},
+       {"The print file ", " cannot be written: Permission denied. Nothing was printed."}},
+      {"Written to %s.", {long_path}, {"Written to ", "."}},
+      {"\u65E0\u6CD5\u5199\u5165\u6253\u5370\u6587\u4EF6 %s\uFF1A%s\u3002\u672A\u6253\u5370\u4EFB\u4F55\u5185\u5BB9\u3002",
+       {long_path, MSG_ARG::SystemText("Permission denied")},
+       {"\u65E0\u6CD5\u5199\u5165\u6253\u5370\u6587\u4EF6 ",
+        "\uFF1APermission denied\u3002\u672A\u6253\u5370\u4EFB\u4F55\u5185\u5BB9\u3002"}},
+      {"\u5DF2\u5199\u5165 %s\u3002", {long_path}, {"\u5DF2\u5199\u5165 ", "\u3002"}},
+      {"From %s to %s.", {long_path, long_path}, {"From ", " to ", "."}},
+      {"The following fields are not valid:\n\n%s\nShow the next?", {lines},
+       {"The following fields are not valid:\n\n", "\nShow the next?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const std::string shown = format_message(c.format, c.values);
+    EXPECT_LE(shown.size(), MESSAGE_TEXT_LIMIT);
+    // The words stand whole in their places, the last ending the text; each value between them is
+    // what is left of it.
+    ASSERT_TRUE(shown.starts_with(c.words.front())) << shown;
+    ASSERT_TRUE(shown.ends_with(c.words.back())) << shown;
+    std::size_t at = c.words.front().size();
+    for (std::size_t n = 1; n < c.words.size(); ++n) {
+      SCOPED_TRACE(n);
+      const bool last = n + 1 == c.words.size();
+      const std::size_t found = last ? shown.size() - c.words[n].size() : shown.find(c.words[n], at);
+      ASSERT_TRUE(found != std::string::npos && found >= at) << shown;
+      const std::string& value = c.values[n - 1].Text();
+      const std::string kept = shown.substr(at, found - at);
+      if (value.size() < 100) {
+        EXPECT_EQ(kept, value);
+      } else if (!c.values[n - 1].IsSystemText()) {
+        EXPECT_EQ(value.rfind(kept, 0), 0u) << kept;  // its first whole lines
+        EXPECT_EQ(value[kept.size()], '\n') << kept;
+        EXPECT_GE(kept.size(), 800u);
+      } else {
+        const std::size_t cut = kept.find(ellipsis);
+        ASSERT_NE(cut, std::string::npos) << kept;
+        const std::string head = kept.substr(0, cut), tail = kept.substr(cut + ellipsis.size());
+        EXPECT_GE(head.size(), 200u);
+        EXPECT_GE(tail.size(), 200u);
+        EXPECT_EQ(value.rfind(head, 0), 0u);
+        EXPECT_TRUE(value.ends_with(tail));
+        // Cut between characters: neither piece starts or ends inside one.
+        EXPECT_NE(static_cast<unsigned char>(value[head.size()]) & 0xC0, 0x80);
+        EXPECT_NE(static_cast<unsigned char>(tail[0]) & 0xC0, 0x80);
+      }
+      at = found + c.words[n].size();
+    }
+  }
+}
+
 class MessageBox : public ::testing::Test {
  protected:
   C_SCRIPTED_PRESENTER presenter_;
