@@ -28,8 +28,10 @@ std::string band_notice_text(const MODEL_INFO& model, const std::vector<CHANNEL_
                                      frequency_text(model.tx_low), frequency_text(model.tx_high)});
   // Room is kept for the count, at its longest.
   const std::size_t count_room = outside.size() > 1 ? more_channels_line(outside.size()).size() : 0;
+  // A count of one channel would take the line that channel takes: it is named instead.
+  const std::size_t most = outside.size() == CHANNELS_NAMED + 1 ? outside.size() : CHANNELS_NAMED;
   std::size_t named = 0;
-  for (; named < outside.size() && named < CHANNELS_NAMED; ++named) {
+  for (; named < outside.size() && named < most; ++named) {
     const CHANNEL_OUTSIDE_BAND& c = outside[named];
     const std::string line = notice_line(format_message(
         message_text(MSG_CHANNEL_OUTSIDE_BAND),

@@ -1,9 +1,10 @@
 #pragma once
 // The notice a dealer gets when the model number of the loaded data changes to a model of another
-// band: the model's ranges and the conventional channels that now lie outside them. It names at
-// most CHANNELS_NAMED channels, a line each, and ends with a count of the channels it does not
-// name, so that the whole box stands on a screen of 80 x 24 in either language with its OK; the
-// text is shortened by whole channel lines, never cut, to stay within what a message box holds.
+// band: the model's ranges and the conventional channels that now lie outside them. It names
+// CHANNELS_NAMED channels, a line each, and ends with a count of the channels it does not name;
+// where that count would be one, that channel is named in its place. So the whole box stands
+// on a screen of 80 x 24 in either language with its OK; the text is shortened by whole channel
+// lines, never cut, to stay within what a message box holds.
 
 #include <string>
 #include <vector>

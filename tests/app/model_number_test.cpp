@@ -141,50 +141,61 @@ TEST(ModelNumber, TheChannelsOutsideTheNewBandAreNamed) {
   }
 }
 
-// Fifteen channels outside the new band: the notice names as many as a screen of 80 x 24 shows, a
-// whole line each, and ends with the count of the others; the whole box, its OK included, stands on
-// that screen in either language.
+// 12 to 15 channels outside the new band: the notice names as many as a screen of 80 x 24 shows, a
+// whole line each, and ends with the count of the others, or names the one channel a count would
+// stand for; the whole box, its OK included, stands on that screen in either language.
 TEST(ModelNumber, ANoticeOfManyChannelsStandsWholeOnTheSmallestScreen) {
-  std::vector<CHANNEL> channels;
-  for (int n = 1; n <= 15; ++n) channels.push_back({n + 84, 403000000 + n * 12500, 469987500});
+  const struct {
+    int channels;
+    int named;
+  } cases[] = {{12, 12}, {13, 13}, {14, 12}, {15, 12}};
   for (const char* language : {"en", "ch"}) {
-    SCOPED_TRACE(language);
-    MAIN_WINDOW_FIXTURE f(language, 80, 24, FORMS::PROGRAM);
-    load_channels(f, 8060, channels);
-    type_model(f, "QRVC067N91");
-    ASSERT_EQ(f.display->boxes.size(), 1u);
-    const UI_HEADLESS_DISPLAY::BOX shown = f.display->boxes[0];
-    f.Boxes();
-    auto* box = new UIW_MESSAGE_BOX(shown.caption, shown.text, shown.ok_cancel, shown.system_text);
-    ui_window_manager->Add(box);
-    f.Run();
-    const UI_REGION screen{0, 0, 79, 23};
-    const auto on_screen = [&](const UI_REGION& region) {
-      return region.left >= screen.left && region.top >= screen.top && region.right <= screen.right &&
-             region.bottom <= screen.bottom;
-    };
-    EXPECT_TRUE(on_screen(box->ScreenRegion()));
-    std::vector<std::string> lines;
-    for (UI_WINDOW_OBJECT* child = box->First(); child; child = child->Next()) {
-      if (child->TypeID() == ID::PROMPT) {
-        EXPECT_TRUE(on_screen(child->ScreenRegion())) << child->Text();
-        lines.push_back(child->Text());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(language) + ", channels " + std::to_string(c.channels));
+      std::vector<CHANNEL> channels;
+      for (int n = 1; n <= c.channels; ++n) channels.push_back({n + 84, 403000000 + n * 12500, 469987500});
+      MAIN_WINDOW_FIXTURE f(language, 80, 24, FORMS::PROGRAM);
+      load_channels(f, 8060, channels);
+      type_model(f, "QRVC067N91");
+      ASSERT_EQ(f.display->boxes.size(), 1u);
+      const UI_HEADLESS_DISPLAY::BOX shown = f.display->boxes[0];
+      f.Boxes();
+      auto* box = new UIW_MESSAGE_BOX(shown.caption, shown.text, shown.ok_cancel, shown.system_text);
+      ui_window_manager->Add(box);
+      f.Run();
+      const UI_REGION screen{0, 0, 79, 23};
+      const auto on_screen = [&](const UI_REGION& region) {
+        return region.left >= screen.left && region.top >= screen.top && region.right <= screen.right &&
+               region.bottom <= screen.bottom;
+      };
+      EXPECT_TRUE(on_screen(box->ScreenRegion()));
+      std::vector<std::string> lines;
+      for (UI_WINDOW_OBJECT* child = box->First(); child; child = child->Next()) {
+        if (child->TypeID() == ID::PROMPT) {
+          EXPECT_TRUE(on_screen(child->ScreenRegion())) << child->Text();
+          lines.push_back(child->Text());
+        }
       }
+      const UI_WINDOW_OBJECT* ok = box->FindChild("BTN_OK");
+      ASSERT_NE(ok, nullptr);
+      EXPECT_TRUE(on_screen(ok->ScreenRegion()));
+      // Every channel named stands on a line of its own, the last ones ending the text; the last
+      // line counts the rest, when there are any.
+      std::vector<std::string> expected;
+      for (int n = 0; n < c.named; ++n) {
+        const CHANNEL& channel = channels[static_cast<std::size_t>(n)];
+        expected.push_back(format_message(message_text(MSG_CHANNEL_OUTSIDE_BAND),
+                                          {3, channel.number, frequency_text(channel.receive),
+                                           frequency_text(channel.transmit)}));
+      }
+      if (c.named < c.channels) {
+        expected.push_back(format_message(message_text(MSG_MORE_CHANNELS_OUTSIDE_BAND), {c.channels - c.named}));
+      }
+      ASSERT_GT(lines.size(), expected.size());
+      EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(expected.size()), lines.end()),
+                expected);
+      ui_window_manager->Subtract(box).reset();  // deleted
     }
-    const UI_WINDOW_OBJECT* ok = box->FindChild("BTN_OK");
-    ASSERT_NE(ok, nullptr);
-    EXPECT_TRUE(on_screen(ok->ScreenRegion()));
-    const std::string all = ::testing::PrintToString(lines);
-    // Every channel named stands on a line of its own; the last line counts the rest.
-    for (int n = 0; n < CHANNELS_NAMED; ++n) {
-      const CHANNEL& c = channels[static_cast<std::size_t>(n)];
-      const std::string line = format_message(message_text(MSG_CHANNEL_OUTSIDE_BAND),
-                                              {3, c.number, frequency_text(c.receive), frequency_text(c.transmit)});
-      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << all;
-    }
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), format_message(message_text(MSG_MORE_CHANNELS_OUTSIDE_BAND), {15 - CHANNELS_NAMED}));
-    ui_window_manager->Subtract(box).reset();  // deleted
   }
 }
 
