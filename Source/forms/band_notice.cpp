@@ -47,5 +47,5 @@ std::string band_notice_text(const MODEL_INFO& model, const std::vector<CHANNEL_
 void tell_channels_outside_band(const MODEL_INFO& before, const MODEL_INFO& after) {
   if (before.key == 0 || after.key == 0 || same_band(before, after)) return;
   const std::string text = band_notice_text(after, channels_outside_band(edit_codeplug, after));
-  if (!text.empty()) show_message_text(text, false);
+  if (!text.empty()) show_message_text(MSG_WARNING, text, false);
 }

@@ -128,6 +128,7 @@ int C_MODEL_STRING_PARAM::TestText(const std::string& text, bool report) {
     if (report) {
       // Each family keeps one memory layout: the family names the difference.
       show_message_text(
+          MSG_CAPTION,
           format_message(message_text(MSG_MODEL_OTHER_FAMILY), {model.model_number, held.model_number, held.model_number}),
           false);
     }

@@ -20,9 +20,8 @@
 
 namespace {
 
-// Types a model number into the independent parameters form, leaves the field and closes the form
-// with OK; the form must close.
-void type_model(MAIN_WINDOW_FIXTURE& f, const std::string& typed) {
+// Types a model number into the independent parameters form and leaves the field.
+void enter_model(MAIN_WINDOW_FIXTURE& f, const std::string& typed) {
   C_FIELD_INFO& model = find_field_by_number(FIELD::MODEL_NUMBER_IDENTIFIER);
   f.Command(W_INDEPENDENT_PERSONALITY);
   auto* form = dynamic_cast<UIW_WINDOW*>(f.Child(W_INDEPENDENT_PERSONALITY));
@@ -31,6 +30,11 @@ void type_model(MAIN_WINDOW_FIXTURE& f, const std::string& typed) {
   form->MakeCurrent(model.bound_object);
   model.bound_object->SetText(typed);
   f.Run({key(L_NEXT)});
+}
+
+// The same, then closes the form with OK; the form must close.
+void type_model(MAIN_WINDOW_FIXTURE& f, const std::string& typed) {
+  enter_model(f, typed);
   f.Run({UI_EVENT(CMD_OK)});
   EXPECT_EQ(f.Child(W_INDEPENDENT_PERSONALITY), nullptr);
 }
@@ -104,6 +108,30 @@ TEST(ModelNumber, AModelOfAnotherFamilyOrLayoutIsRefusedAndAnotherBandNamesTheCh
     EXPECT_EQ(f.Child(W_INDEPENDENT_PERSONALITY), nullptr) << ::testing::PrintToString(f.Boxes());
     EXPECT_EQ(edit_codeplug.header.ModelNumber(), c.kept);
     f.Boxes();
+  }
+}
+
+// The refusal of a model of another family and the notice of the channels outside a new band
+// stand under a title, as the other boxes do: the program's name over the refusal, as over the
+// program's other refusals, and "Warning" over the notice, as over the warnings of other fields.
+TEST(ModelNumber, TheRefusalAndTheBandNoticeHaveTitles) {
+  const struct {
+    const char* typed;
+    int title;
+  } cases[] = {
+      {"QRVB049N37", MSG_CAPTION},  // family 2: refused
+      {"QRVC067N91", MSG_WARNING},  // 136 to 174 MHz: the channel at 403 MHz lies outside
+  };
+  for (const char* language : {"en", "ch"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(language) + ": " + c.typed);
+      MAIN_WINDOW_FIXTURE f(language, 100, 40, FORMS::PROGRAM);
+      load_channels(f, 8060, {{7, 403012500, 403025000}});
+      enter_model(f, c.typed);
+      ASSERT_EQ(f.display->boxes.size(), 1u);
+      EXPECT_NE(message_text(c.title), "");
+      EXPECT_EQ(f.display->boxes[0].caption, message_text(c.title));
+    }
   }
 }
 
