@@ -31,6 +31,18 @@ inline void drain() {
   while (ui_event_manager->Get(event, false) == 0) ui_window_manager->Event(event);
 }
 
+// Message boxes answer at once: a benchmark has nobody to close them. The text of the last is kept.
+class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
+ public:
+  bool Present(const std::string&, const std::string& text, bool, bool) override {
+    ++shown;
+    last = text;
+    return true;
+  }
+  int shown = 0;
+  std::string last;
+};
+
 class BENCH_PROGRAM {
  public:
   // Copies the language files `stem`.`code` of every stem and language into a new directory named

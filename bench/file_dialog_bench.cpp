@@ -48,16 +48,6 @@ std::string file_name(int n) {
   return name;
 }
 
-// Message boxes answer at once: a benchmark has nobody to close them.
-class C_SILENT_PRESENTER : public MESSAGE_PRESENTER {
- public:
-  bool Present(const std::string&, const std::string&, bool, bool) override {
-    ++shown;
-    return true;
-  }
-  int shown = 0;
-};
-
 struct MAIN {
   explicit MAIN(int count) : files(count) {
     namespace fs = std::filesystem;
