@@ -63,13 +63,16 @@ std::string C_PRINT_OUTPUT::Printable(std::string_view text) const {
 
 void C_PRINT_OUTPUT::PrintLine(std::string_view text) { Emit(Printable(text)); }
 
-void C_PRINT_OUTPUT::PrintWrapped(std::string_view text, int width) {
-  std::string without_returns;  // no byte of a double-byte character is a carriage return
-  without_returns.reserve(text.size());
-  for (const char c : text) {
-    if (c != '\r') without_returns += c;
+void C_PRINT_OUTPUT::PrintWrapped(const std::string& text, int width) {
+  // Only a text that holds a carriage return is copied, without them (no byte of a double-byte
+  // character is one).
+  if (text.find('\r') != std::string::npos) {
+    std::string without_returns = text;
+    std::erase(without_returns, '\r');
+    PrintWrapped(without_returns, width);
+    return;
   }
-  for (const std::string& line : UIW_TEXT::Wrap(without_returns, width)) PrintLine(line);
+  for (const std::string& line : UIW_TEXT::Wrap(text, width)) PrintLine(line);
 }
 
 void C_PRINT_OUTPUT::PrintField(std::string_view label, std::string_view value) {

@@ -28,7 +28,7 @@ class C_PRINT_OUTPUT {
   // rule of the screen's texts (UIW_TEXT::Wrap): at its line feeds, at spaces, between
   // double-byte characters, never inside a character nor between a number and its unit. Its
   // carriage returns are dropped; an empty text prints one empty line.
-  void PrintWrapped(std::string_view text, int width = PRINT_WRAP_WIDTH);
+  void PrintWrapped(const std::string& text, int width = PRINT_WRAP_WIDTH);
   // The label, padded with spaces to the value column when narrower, then the value.
   void PrintField(std::string_view label, std::string_view value);
   // On a text file the text as one line. On the printer: the first three characters, then the
