@@ -15,8 +15,9 @@ struct MODEL_INFO;
 
 constexpr int CHANNELS_NAMED = 12;
 
-// The notice's text for the channels outside a model's band (empty for none).
-std::string band_notice_text(const MODEL_INFO& model, const std::vector<CHANNEL_OUTSIDE_BAND>& outside);
+// The notice's text for the channels outside a model's band, of which it needs the first
+// CHANNELS_NAMED + 1 listed (empty for none).
+std::string band_notice_text(const MODEL_INFO& model, const CHANNELS_OUTSIDE_BAND& outside);
 
 // Tells the dealer of the loaded data's channels outside the band of the model `after`, when it
 // covers another band than `before`; a model the table does not know is of no band.

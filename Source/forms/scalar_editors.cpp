@@ -17,6 +17,7 @@
 #include "kit/spin_control.h"
 #include "params/param.h"
 #include "params/status.h"
+#include "params/string_param.h"
 #include "records/codeplug.h"
 #include "records/model_table.h"
 #include "services/event_numbers.h"
@@ -328,16 +329,19 @@ void C_STRING_EDITOR::Display(C_FIELD_INFO& entry) {
 int C_STRING_EDITOR::Validate(UI_WINDOW_OBJECT* object, int ccode, C_FIELD_INFO& entry) {
   const UI_WINDOW_OBJECT* widget = value_widget(entry);
   const std::string text = widget ? widget->Text() : std::string();
-  const int status = TestText(entry, text);
+  // The model typed and the data's model are looked up once, for the test and for the band.
+  auto* model_item =
+      is_field(entry, FIELD::MODEL_NUMBER_IDENTIFIER) ? dynamic_cast<C_MODEL_STRING_PARAM*>(entry.edit_item) : nullptr;
+  const MODEL_INFO& before = model_item ? model_info_find(model_item->GetText()) : no_model_info;
+  const MODEL_INFO& after = model_item ? model_info_find(text) : no_model_info;
+  const int status = model_item ? model_item->TestModel(after, before, true) : TestText(entry, text);
   if (Accepted(status)) {
     const std::string old_text = StoredText(entry);
     PutText(entry, text);
     if (StoredText(entry) != old_text) {
       note_data_modified(object, entry);
       // The data's channels may now lie outside the model's band.
-      if (is_field(entry, FIELD::MODEL_NUMBER_IDENTIFIER)) {
-        tell_channels_outside_band(model_info_find(old_text), model_info_find(StoredText(entry)));
-      }
+      if (model_item) tell_channels_outside_band(before, after);
     }
   }
   Conclude(Accepted(status), status, ccode, entry);

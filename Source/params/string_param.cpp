@@ -122,8 +122,10 @@ C_MODEL_STRING_PARAM::C_MODEL_STRING_PARAM(CODEPLUG_CONTEXT* owner, int field, i
     : C_FIXED_STRING_PARAM(owner, field, max_length, CHAR_CLASS::ANY) {}
 
 int C_MODEL_STRING_PARAM::TestText(const std::string& text, bool report) {
-  const MODEL_INFO& model = model_info_find(text);
-  const MODEL_INFO& held = model_info_find(GetText());
+  return TestModel(model_info_find(text), model_info_find(GetText()), report);
+}
+
+int C_MODEL_STRING_PARAM::TestModel(const MODEL_INFO& model, const MODEL_INFO& held, bool report) {
   if (!takes_data_of(model, held)) {
     if (report) {
       // Each family keeps one memory layout: the family names the difference.

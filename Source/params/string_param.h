@@ -9,6 +9,8 @@
 
 #include "params/param.h"
 
+struct MODEL_INFO;
+
 // Character classes.
 namespace CHAR_CLASS {
 constexpr int ANY = 0, DIGITS = 1, DIAL = 2, ALPHANUMERIC = 3, UPPER_DIAL = 4, DOUBLE_BYTE = 5, CONTROL = 6;
@@ -61,6 +63,8 @@ class C_MODEL_STRING_PARAM : public C_FIXED_STRING_PARAM {
  public:
   C_MODEL_STRING_PARAM(CODEPLUG_CONTEXT* owner, int field, int max_length);
   int TestText(const std::string& text, bool report) override;
+  // The same test of a model looked up already, with the model the data hold (`held`).
+  int TestModel(const MODEL_INFO& model, const MODEL_INFO& held, bool report);
 };
 
 // The character test of one byte for a class: 0 not allowed, 1 allowed, 2 double-byte character

@@ -4,9 +4,9 @@
 #include "records/codeplug.h"
 #include "records/model_table.h"
 
-std::vector<CHANNEL_OUTSIDE_BAND> channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& model) {
+CHANNELS_OUTSIDE_BAND channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& model, std::size_t most) {
   using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
-  std::vector<CHANNEL_OUTSIDE_BAND> outside;
+  CHANNELS_OUTSIDE_BAND outside;
   for (int n = 1; n <= document.PersonalityCount(); ++n) {
     // The selected personality is edited in its working copy; the list holds the others.
     const bool edited = n == document.SelectedNumber() && document.current_kind == C_PERSONALITY::KIND_CONVENTIONAL;
@@ -18,7 +18,7 @@ std::vector<CHANNEL_OUTSIDE_BAND> channels_outside_band(const C_CODEPLUG& docume
       const int rx = channels.GetCellValue(row, CHANNELS::RX_COUNT);
       const int tx = channels.GetCellValue(row, CHANNELS::TX_COUNT);
       if (rx >= model.rx_low && rx <= model.rx_high && tx >= model.tx_low && tx <= model.tx_high) continue;
-      outside.push_back({n, channels.GetCellValue(row, CHANNELS::CHANNEL_NUMBER), rx, tx});
+      if (outside.count++ < most) outside.first.push_back({n, channels.GetCellValue(row, CHANNELS::CHANNEL_NUMBER), rx, tx});
     }
   }
   return outside;

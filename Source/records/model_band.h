@@ -4,6 +4,7 @@
 // range. The form that edits the model number tells the dealer of them when the model changes to
 // one of another band.
 
+#include <cstddef>
 #include <vector>
 
 class C_CODEPLUG;
@@ -15,5 +16,12 @@ struct CHANNEL_OUTSIDE_BAND {
   long long receive = 0, transmit = 0;  // Hz
 };
 
-// Every channel outside the band, in personality and channel order.
-std::vector<CHANNEL_OUTSIDE_BAND> channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& model);
+// The channels outside the band: the first of them, in personality and channel order, and how
+// many there are in all.
+struct CHANNELS_OUTSIDE_BAND {
+  std::vector<CHANNEL_OUTSIDE_BAND> first;
+  std::size_t count = 0;
+};
+
+// The channels outside the band, the first `most` of them listed.
+CHANNELS_OUTSIDE_BAND channels_outside_band(const C_CODEPLUG& document, const MODEL_INFO& model, std::size_t most);
