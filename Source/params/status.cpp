@@ -108,7 +108,11 @@ bool take_more_entries() {
   more_entries_follow = 0;
   return more;
 }
-std::string more_entries_text(bool more) { return more ? "\n" + message_text(MSG_SHOW_NEXT) : std::string(); }
+std::string more_entries_text(bool more) {
+  std::string text;
+  if (more) text.append("\n").append(message_text(MSG_SHOW_NEXT));
+  return text;
+}
 }  // namespace
 
 void report_field_refusal(int field, int message, std::initializer_list<MSG_ARG> why) {
