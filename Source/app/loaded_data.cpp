@@ -3,6 +3,7 @@
 #include "services/messages.h"
 #include "params/error_list.h"
 #include "params/status.h"
+#include "radio/radio_image.h"
 #include "records/codeplug.h"
 #include "records/version_gates.h"
 #include "services/message_numbers.h"
@@ -137,9 +138,8 @@ int check_loaded_data(C_CODEPLUG& document, C_CODEPLUG& reference, int type, int
   return result;
 }
 
-int space_used(C_CODEPLUG& document) {
-  int target = 13;
-  if (codeplug_version_ge_15() || codeplug_version_ge_15_2() || write_sdef_chars == 1) target = 15;
-  document.context.SetEncodeVersion(target);
-  return 640 + document.header.Size(true) + document.PersonalityAreaSize(target, true);
+int space_used(C_CODEPLUG& document, const WRITE_FORMAT& format) {
+  const C_SDEF_CHARS_WRITE sdef_chars(format.sdef_chars);
+  document.context.SetEncodeVersion(format.level);
+  return 640 + document.header.Size(true) + document.PersonalityAreaSize(format.level, true);
 }

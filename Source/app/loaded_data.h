@@ -4,6 +4,7 @@
 // fields that are not; and the space the image takes in the radio.
 
 class C_CODEPLUG;
+struct WRITE_FORMAT;
 
 // What was loaded.
 namespace LOADED {
@@ -18,9 +19,9 @@ extern int complete_read_from_radio;
 // what was loaded is usable, else 0; loading nothing answers 0 and changes nothing.
 int check_loaded_data(C_CODEPLUG& document, C_CODEPLUG& reference, int type, int version);
 
-// The bytes the document's image takes in the radio, for the target version of the next write,
-// which it stores in the document's context.
-int space_used(C_CODEPLUG& document);
+// The bytes the document's image takes in the radio when written in a format (write_format of
+// radio/radio_image.h), whose target version it stores in the document's context.
+int space_used(C_CODEPLUG& document, const WRITE_FORMAT& format);
 
 // The radio's memory for an image.
 constexpr int RADIO_IMAGE_CAPACITY = 16384;

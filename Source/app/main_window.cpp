@@ -24,6 +24,7 @@
 #include "kit/kit.h"
 #include "kit/window_manager.h"
 #include "radio/codeplug_file.h"
+#include "radio/radio_image.h"
 #include "radio/radio_protocol.h"
 #include "records/codeplug.h"
 #include "records/model_table.h"
@@ -191,7 +192,7 @@ void C_MAIN_WINDOW::UpdateMenus(int forced) {
   });
 }
 
-int C_MAIN_WINDOW::SpaceUsed() { return space_used(edit_codeplug); }
+int C_MAIN_WINDOW::SpaceUsed() { return space_used(edit_codeplug, write_format(0)); }
 
 // --- sources and displays -------------------------------------------------------------------------
 

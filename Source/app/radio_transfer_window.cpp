@@ -109,7 +109,8 @@ int C_RADIO_DIALOG::Event(const UI_EVENT& event) {
 
 // --- the transfer window --------------------------------------------------------------------------
 
-C_RADIO_TRANSFER_WINDOW::C_RADIO_TRANSFER_WINDOW(int number, int target) : C_WINDOW(window_table_name(number)), level(target) {
+C_RADIO_TRANSFER_WINDOW::C_RADIO_TRANSFER_WINDOW(int number, const WRITE_FORMAT& write)
+    : C_WINDOW(window_table_name(number)), format(write) {
   if (!CheckLoaded()) return;
   transfer_progress_prompt = nullptr;
   UI_WINDOW_OBJECT* bar = FindChild("WFP_PERCENT_COMPLETE");
@@ -167,10 +168,10 @@ C_RADIO_TRANSFER_WINDOW::C_RADIO_TRANSFER_WINDOW(int number, int target) : C_WIN
 }
 
 std::unique_ptr<C_WINDOW> C_RADIO_TRANSFER_WINDOW::Open(const WINDOW_REQUEST& request) {
-  int target = unchecked_write_target();
-  if (checked_write(request.number) && !write_pre_check(target)) return nullptr;
+  WRITE_FORMAT format = write_format(0);
+  if (checked_write(request.number) && !write_pre_check(format)) return nullptr;
   start_decode();
-  return std::make_unique<C_RADIO_TRANSFER_WINDOW>(request.number, target);
+  return std::make_unique<C_RADIO_TRANSFER_WINDOW>(request.number, format);
 }
 
 C_RADIO_TRANSFER_WINDOW::~C_RADIO_TRANSFER_WINDOW() {
@@ -237,7 +238,7 @@ bool C_RADIO_TRANSFER_WINDOW::RadioFitsData() {
   const std::string own = edit_codeplug.header.ModelNumber();
   // Data laid out for the other memory layout than the radio's model would land beside the
   // radio's own header, over it: such a radio is never written.
-  if (!keeps_image_of(model_info_find(model), model_info_find(own), level)) {
+  if (!keeps_image_of(model_info_find(model), model_info_find(own), format.level)) {
     error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_OTHER_LAYOUT);
     error_status.Show();
     return false;
@@ -252,9 +253,9 @@ bool C_RADIO_TRANSFER_WINDOW::RadioFitsData() {
   if (radio_protocol->ReadCodeplugVersion(code, sizeof code) != 1) {
     refused = true;
   } else {
-    const long stored = edit_codeplug.header.Version() - 11;
-    const long radio = text_to_long(code);
-    const bool fits = radio == stored ? (radio >= 2 && radio <= 4) : level >= 15;
+    const int stored = edit_codeplug.header.Version() - 11;
+    const int radio = radio_version_code(code).major;
+    const bool fits = radio == stored ? (radio >= 2 && radio <= 4) : format.level >= 15;
     if (!fits) {
       error_status.Set(ERROR_CATEGORY::RADIO_DATA, RADIO_DATA_VERSION_MISMATCH);
       refused = true;
@@ -269,8 +270,7 @@ bool C_RADIO_TRANSFER_WINDOW::RadioTakesWrite() {
   if (!checked_) return true;
   WRITE_VERSION version;
   if (!read_write_version(version)) return false;
-  choose_write_format(version);
-  level = unchecked_write_target();
+  format = choose_write_format(version);
   return true;
 }
 
@@ -290,20 +290,15 @@ void C_RADIO_TRANSFER_WINDOW::Write() {
   // Once a write has stopped part way the radio's memory stays incomplete until a write gets
   // through, whatever stops the attempts after it.
   bool incomplete = false;
-  // Written with the self-defined characters, the data take the newer format's version (the
-  // header's encoder marks them so). An attempt that did not get through leaves them as they were,
-  // so that the radio of the next attempt is judged, and its level chosen, as the first one's was.
-  C_RADIO_HEADER& header = edit_codeplug.header;
-  const int version = header.version.GetValue(), minor = header.minor_version.GetValue();
   for (;;) {
-    const int written = image_->WriteToRadio(edit_codeplug, level);
+    // An attempt that does not get through leaves the data as they were, unmarked by its format,
+    // so that the radio of the next attempt is judged, and its format chosen, as the first one's was.
+    const int written = image_->WriteToRadio(edit_codeplug, format);
     if (written == RADIO_WRITE::DONE) {
       if (state != 2 && main_window) main_window->modified = 0;
       Finish(EVENT_WRITE_DONE);
       return;
     }
-    header.version.SetValue(version);
-    header.minor_version.SetValue(minor);
     incomplete = incomplete || written == RADIO_WRITE::INCOMPLETE;
     if (!incomplete) {
       // The write has shown its own message when it recorded no error.

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "forms/window.h"
+#include "radio/radio_image.h"
 
 class C_RADIO_IMAGE;
 struct WINDOW_REQUEST;
@@ -31,25 +32,27 @@ class C_RADIO_DIALOG : public C_WINDOW {
 class C_RADIO_TRANSFER_WINDOW : public C_WINDOW {
  public:
   // What a transfer window moves (its state): 1 the whole image, 2 the network part, 3 the
-  // personality, 4 the whole image written without the factory's pre-checks.
-  C_RADIO_TRANSFER_WINDOW(int number, int level = 13);
+  // personality, 4 the whole image written without the factory's pre-checks. A write takes the
+  // format given, which holds for it alone.
+  explicit C_RADIO_TRANSFER_WINDOW(int number, const WRITE_FORMAT& format = WRITE_FORMAT{});
   ~C_RADIO_TRANSFER_WINDOW() override;
   // Opens the window of a read or a write, with the decoder's abort and overflow marks cleared; a
   // checked write runs the checks before a radio write first (write_pre_check), which give it its
-  // target version, and opens nothing when one refuses.
+  // format, and opens nothing when one refuses; any other write takes the format of data written
+  // without the self-defined characters.
   static std::unique_ptr<C_WINDOW> Open(const WINDOW_REQUEST& request);
   int Event(const UI_EVENT& event) override;
 
   int writing = 0;
   int state = 0;
   int started = 0;
-  int level = 13;
+  WRITE_FORMAT format;
 
  private:
   // The checks of the window number; false when one refused.
   bool Allowed(int number);
   // For a checked write offered again: asks the radio on the cable its codeplug version and the
-  // format of the write, as the checks before the first attempt did, and takes the level they
+  // format of the write, as the checks before the first attempt did, and takes the format they
   // give; false (and told) when the radio does not answer.
   bool RadioTakesWrite();
   // Whether the radio answers that it is ready; false (and told) when it does not.

@@ -150,19 +150,6 @@ void close_radio_link() {
   radio_link = nullptr;
 }
 
-namespace {
-
-// The leading decimal number of a text (0 without one).
-int leading_number(const char* text) {
-  int value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    if (value < 100000) value = value * 10 + (*text - '0');
-  }
-  return value;
-}
-
-}  // namespace
-
 bool read_write_version(WRITE_VERSION& version) {
   version = {};
   if (radio_protocol && radio_protocol->ReadCodeplugVersion(version.data(), version.size()) == 1) return true;
@@ -170,32 +157,30 @@ bool read_write_version(WRITE_VERSION& version) {
   return false;
 }
 
-void choose_write_format(const WRITE_VERSION& version) {
-  const int major = leading_number(version.data());
-  const int minor = std::strlen(version.data()) > 3 ? leading_number(version.data() + 3) : 0;
-  write_sdef_chars = major == 4 && minor < 2 && message_box(MSG_CAPTION, MSG_ASK_NEWER_FORMAT, 1) ? 1 : 0;
+WRITE_FORMAT choose_write_format(const WRITE_VERSION& version) {
+  const RADIO_VERSION_CODE code = radio_version_code(version.data());
+  return write_format(code.major == 4 && code.minor < 2 && message_box(MSG_CAPTION, MSG_ASK_NEWER_FORMAT, 1) ? 1 : 0);
 }
 
-int write_pre_check(int& target) {
-  write_sdef_chars = 0;
+int write_pre_check(WRITE_FORMAT& format) {
   if (!open_configured_radio_link()) return 0;
   WRITE_VERSION version;
   const bool answered = read_write_version(version);
   close_radio_link();
   if (!answered) return 0;
-  choose_write_format(version);
+  const WRITE_FORMAT chosen = choose_write_format(version);
   const CODEPLUG_CONTEXT& context = edit_codeplug.context;
   if (!context.NetworkLoaded() || !context.PersonalityLoaded()) {
     message_box_format(MSG_NOTHING_LOADED, 0);
     return 0;
   }
-  if (space_used(edit_codeplug) >= RADIO_IMAGE_CAPACITY) {
+  if (space_used(edit_codeplug, chosen) >= RADIO_IMAGE_CAPACITY) {
     message_box_format(MSG_IMAGE_TOO_LARGE, 0);
     return 0;
   }
   if (!step_button_check()) return 0;
   if (!message_box(MSG_CAPTION, MSG_ASK_WRITE, 1)) return 0;
-  target = unchecked_write_target();
+  format = chosen;
   return 1;
 }
 
@@ -203,5 +188,3 @@ int step_button_check() {
   return edit_codeplug.directory.radio_wide.mobile_parameters.programmable_buttons.CountCode1() != 0 ||
          edit_codeplug.PersonalityCount() <= 1 || message_box_format(MSG_ASK_NO_BUTTON, 1);
 }
-
-int unchecked_write_target() { return codeplug_version_ge_15() || codeplug_version_ge_15_2() || write_sdef_chars == 1 ? 15 : 13; }

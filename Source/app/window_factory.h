@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "radio/radio_image.h"
+
 class C_APP_CONTEXT;
 class C_FORM_HOST;
 class C_WINDOW;
@@ -42,21 +44,18 @@ using WRITE_VERSION = std::array<char, 32>;
 // Asks the radio on the open link its codeplug version; false after message 64 when it does not
 // answer.
 bool read_write_version(WRITE_VERSION& version);
-// The format a write takes for a radio of that codeplug version: a radio of version 4 below minor
-// 2 is asked whether to take the self-defined characters in the newer format (message 189), which
-// write_sdef_chars keeps and the target version follows (unchecked_write_target); any other radio
-// writes without them.
-void choose_write_format(const WRITE_VERSION& version);
+// The format and level a write takes for a radio of that codeplug version: a radio of version 4
+// below minor 2 is asked whether to take the self-defined characters in the newer format (message
+// 189); any other radio is written without them (write_format of radio/radio_image.h). The answer
+// holds for that write alone. Both attempts of a checked write and its size check ask this.
+WRITE_FORMAT choose_write_format(const WRITE_VERSION& version);
 // The checks before the edited data are written to a radio (network part, personality part or
 // the whole image): the radio's codeplug version is read once over the configured port (a radio of
 // version 4 below minor 2 is asked whether to take the self-defined characters), the parts must be
-// loaded, the image must fit, a radio of several personalities without a button that steps
-// through them is asked about, and the user confirms. Answers 1 with the target version of the
-// write (13 or 15) when the write may go ahead, else 0 after its message.
-int write_pre_check(int& target);
+// loaded, the image must fit in the format chosen, a radio of several personalities without a
+// button that steps through them is asked about, and the user confirms. Answers 1 with the format
+// of the write when the write may go ahead, else 0 after its message.
+int write_pre_check(WRITE_FORMAT& format);
 // A radio of several personalities needs a button that steps through them: without one the user is
 // asked (message 175). Answers 0 when the user cancels.
 int step_button_check();
-// The target version of a write: 15 for data of version 15 or later and when the self-defined
-// characters are written, else 13. A whole-image write without the checks (20103) takes it as well.
-int unchecked_write_target();

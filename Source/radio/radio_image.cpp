@@ -204,19 +204,36 @@ int C_RADIO_IMAGE::LoadImage(const std::uint8_t* image, std::size_t length, int 
 
 namespace {
 
-// The items of records 0x93 and 0x99 that every write sets back to their defaults, kept so that
-// they can be put back when the write fails.
-class C_KEPT_RADIO_ITEMS {
+// What a write changes in the document, kept so that it can be put back when the write does not
+// get through: the items of records 0x93 and 0x99 that every write sets back to their defaults,
+// and what the newer format marks (the header's version and minor version, and the row that an
+// empty list of self-defined characters takes).
+class C_KEPT_WRITE_ITEMS {
  public:
-  explicit C_KEPT_RADIO_ITEMS(C_CODEPLUG& document)
-      : record_(document.directory.radio_wide.block_92.block_93), kept_(&document.context) {
-    copy_record(kept_, record_);
+  explicit C_KEPT_WRITE_ITEMS(C_CODEPLUG& document)
+      : document_(document),
+        kept_93_(&document.context),
+        kept_chars_(&document.context),
+        version_(document.header.version.GetValue()),
+        minor_(document.header.minor_version.GetValue()) {
+    copy_record(kept_93_, Record93());
+    copy_record(kept_chars_, document.directory.radio_wide.sdef_chars);
   }
-  void PutBack() { copy_record(record_, kept_); }
+  void PutBack() {
+    copy_record(Record93(), kept_93_);
+    copy_record(document_.directory.radio_wide.sdef_chars, kept_chars_);
+    document_.header.version.SetValue(version_);
+    document_.header.minor_version.SetValue(minor_);
+  }
 
  private:
-  C_BLOCK_93& record_;
-  C_BLOCK_93 kept_;  // 0x93 with 0x99 inside it
+  C_BLOCK_93& Record93() { return document_.directory.radio_wide.block_92.block_93; }
+
+  C_CODEPLUG& document_;
+  C_BLOCK_93 kept_93_;  // 0x93 with 0x99 inside it
+  C_SDEF_CHARS kept_chars_;
+  int version_;
+  int minor_;
 };
 
 // Sets back what the radio keeps for itself: in record 0x93 its two bytes behind the type and
@@ -240,7 +257,10 @@ void reset_radio_items(C_CODEPLUG& document, int level) {
 
 }  // namespace
 
-int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
+int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, const WRITE_FORMAT& format) {
+  const int level = format.level;
+  // The format holds for this write alone: what the image is sized and encoded by.
+  const C_SDEF_CHARS_WRITE sdef_chars(format.sdef_chars);
   // The body goes where the encoder lays it out, behind the header of the same layout.
   const MEMORY_LAYOUT& l = document.EncodeLayout(level);
   const int layout = l.index;
@@ -265,7 +285,7 @@ int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
   length = (length + WRITE_BUFFER_GRANULE - 1) / WRITE_BUFFER_GRANULE * WRITE_BUFFER_GRANULE;
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(length), 0);
 
-  C_KEPT_RADIO_ITEMS kept(document);
+  C_KEPT_WRITE_ITEMS kept(document);
   reset_radio_items(document, level);
   if (!document.EncodeImage(buffer.data(), buffer.size(), level)) {
     // The records took more room than they were sized for: nothing is written.
@@ -279,4 +299,27 @@ int C_RADIO_IMAGE::WriteToRadio(C_CODEPLUG& document, int level) {
     return radio_ && radio_->MemoryWritesSent() != writes_before ? RADIO_WRITE::INCOMPLETE : RADIO_WRITE::FAILED;
   }
   return RADIO_WRITE::DONE;
+}
+
+RADIO_VERSION_CODE radio_version_code(const char* text) {
+  // The leading decimal number of a text (0 without one).
+  const auto leading_number = [](const char* at) {
+    int value = 0;
+    for (; *at >= '0' && *at <= '9'; ++at) {
+      if (value < 100000) value = value * 10 + (*at - '0');
+    }
+    return value;
+  };
+  RADIO_VERSION_CODE code;
+  if (!text) return code;
+  code.major = leading_number(text);
+  code.minor = std::strlen(text) > 3 ? leading_number(text + 3) : 0;
+  return code;
+}
+
+WRITE_FORMAT write_format(int sdef_chars) {
+  WRITE_FORMAT format;
+  format.sdef_chars = sdef_chars ? 1 : 0;
+  format.level = codeplug_version_ge_15() || codeplug_version_ge_15_2() || format.sdef_chars ? 15 : 13;
+  return format;
 }

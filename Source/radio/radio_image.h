@@ -69,6 +69,26 @@ constexpr int INCOMPLETE = 2;
 
 class C_CODEPLUG;
 
+// The codeplug version code a radio answers ("04.01"): its format, the leading decimal number,
+// and its minor version, the leading decimal number from its fourth character on (0 for either
+// without one).
+struct RADIO_VERSION_CODE {
+  int major = 0;
+  int minor = 0;
+};
+RADIO_VERSION_CODE radio_version_code(const char* text);
+
+// How a write lays the data out for the radio: the target codeplug version (13 or 15), and whether
+// the self-defined characters go with them in the newer format (for a radio of version 4 below
+// minor 2 whose user chose them).
+struct WRITE_FORMAT {
+  int level = 13;
+  int sdef_chars = 0;
+};
+// The format of a write with or without the self-defined characters: level 15 for data of version
+// 15 or later and when the characters are written, else 13.
+WRITE_FORMAT write_format(int sdef_chars);
+
 // The radio's software and codeplug version texts as read at the start of the last radio read;
 // empty until then.
 extern char radio_software_version[10];
@@ -93,16 +113,18 @@ class C_RADIO_IMAGE : public C_CODEPLUG_IO {
   // from a radio of the memory layout given (0 or 1).
   static int LoadImage(const std::uint8_t* image, std::size_t length, int layout, int mode);
 
-  // Writes the document (edit_codeplug) encoded at the target codeplug version `level`: the body
-  // length and the body behind the radio header of the memory layout the encoder lays the image
-  // out in (C_CODEPLUG::EncodeLayout). Before encoding, the items of records 0x93 and 0x99 that
-  // the radio keeps for itself are set back to their defaults in the document; when the write
-  // then fails they are put back as they were, so that a failed write changes nothing in the
-  // document. Answers RADIO_WRITE: FAILED for a data version above 15.1 whose double-byte text
+  // Writes the document (edit_codeplug) encoded in a write's format: the body length and the body
+  // behind the radio header of the memory layout the encoder lays the image out in
+  // (C_CODEPLUG::EncodeLayout). Before encoding, the items of records 0x93 and 0x99 that the radio
+  // keeps for itself are set back to their defaults in the document. Written with the self-defined
+  // characters, the data take the newer format: their header says 15.16 and their list of
+  // characters keeps a row when it had none. A write that does not get through puts all of that
+  // back as it was, so that it changes nothing in the document; only one that gets through leaves
+  // the data marked. Answers RADIO_WRITE: FAILED for a data version above 15.1 whose double-byte text
   // capability differs from the radio's (message 45), an image too large for the radio (message
   // 156), or a reason in the error status met before the radio's memory was touched; INCOMPLETE
   // when the memory writes had begun.
-  int WriteToRadio(C_CODEPLUG& document, int level);
+  int WriteToRadio(C_CODEPLUG& document, const WRITE_FORMAT& format);
 
   // Reads the two version texts (a failure is shown at once), finds the layout, reads the
   // length word and then header and body into the buffer. 0 success, 1 failure (the reason is

@@ -48,11 +48,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-BYTES file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return BYTES(std::istreambuf_iterator<char>(in), {});
-}
-
 void write_bytes(const std::string& path, const BYTES& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
 }

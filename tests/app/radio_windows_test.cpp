@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@
 #include "services/message_numbers.h"
 #include "sim/radio_simulator.h"
 #include "support/image_builder.h"
+#include "support/codeplug_state.h"
 #include "support/document_builder.h"
 #include "support/scripted_presenter.h"
 
@@ -130,6 +132,25 @@ int bars_on_screen(MAIN_WINDOW_FIXTURE& f) {
   if (at == std::string::npos) return 0;
   return static_cast<int>(screen.find_first_not_of('|', at + 1) - at - 1);
 }
+
+// A presenter that does something while the question of a write stopped part way is up (another
+// radio put on the cable, the radio falling silent), and tells the numbers of the boxes shown.
+class C_STOPPED_WRITE_PRESENTER : public C_SCRIPTED_PRESENTER {
+ public:
+  explicit C_STOPPED_WRITE_PRESENTER(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
+  bool Present(const std::string& caption, const std::string& text, bool ok_cancel, bool system_text) override {
+    if (text.rfind("M" + std::to_string(MSG_WRITE_INCOMPLETE) + " ", 0) == 0 && meanwhile_) meanwhile_();
+    return C_SCRIPTED_PRESENTER::Present(caption, text, ok_cancel, system_text);
+  }
+  std::vector<int> Numbers() const {
+    std::vector<int> numbers;
+    for (const SHOWN_BOX& box : shown) numbers.push_back(std::atoi(box.text.c_str() + 1));
+    return numbers;
+  }
+
+ private:
+  std::function<void()> meanwhile_;
+};
 
 MAIN_WINDOW_FIXTURE* watched = nullptr;
 std::vector<int> bars_seen;
@@ -501,7 +522,7 @@ TEST_F(RadioWindows, ABoxThatOnlyStatesAFactHasOKAlone) {
 
 // Whether a transfer window for the number opens (every check before the transfer passed).
 bool transfer_opens(int number, int level) {
-  auto* window = new C_RADIO_TRANSFER_WINDOW(number, level);
+  auto* window = new C_RADIO_TRANSFER_WINDOW(number, WRITE_FORMAT{level, 0});
   const bool opened = !window->failed;
   std::unique_ptr<UI_WINDOW_OBJECT> owned = ui_window_manager->Subtract(window);
   if (!owned) owned.reset(window);  // never attached
@@ -551,21 +572,6 @@ TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDi
     std::string model, code;
     int status = RADIO_STATUS_READY;
   };
-  // Puts another radio on the cable while the question is up.
-  struct SWAPPING_PRESENTER : C_SCRIPTED_PRESENTER {
-    SWAPPING_PRESENTER(C_RADIO_SIMULATOR& radio, RADIO next) : radio_(radio), next_(std::move(next)) {}
-    bool Present(const std::string& caption, const std::string& text, bool ok_cancel, bool system_text) override {
-      if (text.rfind("M" + std::to_string(MSG_WRITE_INCOMPLETE) + " ", 0) == 0) {
-        radio_.model = next_.model;
-        radio_.codeplug_version = next_.code;
-        radio_.status = next_.status;
-        radio_.ClearFrames();
-      }
-      return C_SCRIPTED_PRESENTER::Present(caption, text, ok_cancel, system_text);
-    }
-    C_RADIO_SIMULATOR& radio_;
-    RADIO next_;
-  };
   const std::string own = "02.00";  // the code of the radio's own version, that of the data
   const std::string newer = "04.01";  // a radio that takes the newer format when asked
   const int version_refused = C_ERROR_STATUS::TextMessage(RADIO_DATA_VERSION_MISMATCH);
@@ -605,12 +611,16 @@ TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDi
     edit_codeplug.mpt_working_copy.network_params.nw.SetValue(9);
     main_window->modified = 1;
     {
-      SWAPPING_PRESENTER swapping(sim, c.next);
+      // Another radio is put on the cable while the question is up.
+      C_STOPPED_WRITE_PRESENTER swapping([&] {
+        sim.model = c.next.model;
+        sim.codeplug_version = c.next.code;
+        sim.status = c.next.status;
+        sim.ClearFrames();
+      });
       for (bool answer : c.answers) swapping.Answer(answer);
       f.Command(c.number);
-      std::vector<int> shown;
-      for (const SHOWN_BOX& box : swapping.shown) shown.push_back(std::atoi(box.text.c_str() + 1));
-      EXPECT_EQ(shown, c.messages);
+      EXPECT_EQ(swapping.Numbers(), c.messages);
     }
     // Since the question, a ready radio was asked its model, and written only when it was the same.
     const std::vector<SIM_FRAME> frames = sim.Frames();
@@ -623,12 +633,175 @@ TEST_F(RadioWindows, AWriteOfferedAgainAsksTheRadioOnTheCableAsTheFirstAttemptDi
               c.written);
     EXPECT_EQ(main_window->modified, c.written ? 0 : 1);
     EXPECT_FALSE(Open("W_RADIO_WRITE"));
+    EXPECT_EQ(write_sdef_chars, 0);  // the answer held for that write alone
     sim.ClearFaults();
     sim.status = RADIO_STATUS_READY;
-    write_sdef_chars = 0;
     load_radio(sim, 5);
     ReadAll();
     Messages();
+  }
+}
+
+// A save's bytes without the moment it was made: the save time and the header's check byte.
+BYTES without_save_time(BYTES file) {
+  for (std::size_t at : {215u, 216u, 217u, 218u, 226u}) {
+    if (at < file.size()) file[at] = 0;
+  }
+  return file;
+}
+
+// What the data hold: the values of every personality and of the radio-wide data, and the
+// codeplug version of their header.
+std::vector<std::string> data_values(C_CODEPLUG& doc) {
+  std::vector<std::string> values = document_contents(doc);
+  values.push_back("version " + std::to_string(doc.header.Version()) + "." + std::to_string(doc.header.MinorVersion()));
+  return values;
+}
+
+// The first value two lists of data_values hold differently ("part 4, 390:-80 / 390:-5"), or "".
+std::string first_values_differing(const std::vector<std::string>& held, const std::vector<std::string>& opened) {
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+  };
+  for (std::size_t part = 0; part < std::max(held.size(), opened.size()); ++part) {
+    const std::vector<std::string> a = part < held.size() ? lines(held[part]) : std::vector<std::string>{};
+    const std::vector<std::string> b = part < opened.size() ? lines(opened[part]) : std::vector<std::string>{};
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+      const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+      if (x != y) return "part " + std::to_string(part + 1) + ", " + x + " / " + y;
+    }
+  }
+  return "";
+}
+
+// What a program started afresh holds once it has opened a complete file and, over it, a part
+// file of the same data (none for FILE_TYPE::COMPLETE): nothing loaded before, and no write asked
+// about. The program's own data are left as they were.
+std::vector<std::string> opened_afresh(const std::string& complete, int type, const std::string& part) {
+  const C_DOCUMENTS_GUARD documents;
+  const C_CODEPLUG_STATE_GUARD state;
+  edit_codeplug.Reset();
+  reference_codeplug.Reset();
+  radio_family = 0;
+  const auto read = [](const std::string& path, auto&& reader) {
+    C_FILE_STREAM stream(path, false);
+    start_decode();
+    EXPECT_EQ(reader(stream), 0) << path << ": " << error_status.category << "/" << error_status.code;
+    EXPECT_FALSE(decode_aborted()) << path << ": " << decode_abort_reason();
+  };
+  read(complete, [](C_FILE_STREAM& stream) { return C_COMPLETE_FILE(&stream).Read(&edit_codeplug); });
+  if (type == FILE_TYPE::NETWORK) {
+    read(part, [](C_FILE_STREAM& stream) { return C_NETWORK_FILE(&stream).Read(&edit_codeplug); });
+  }
+  if (type == FILE_TYPE::PERSONALITY) {
+    read(part, [](C_FILE_STREAM& stream) { return C_PERSONALITY_FILE(&stream).Read(&edit_codeplug); });
+  }
+  return data_values(edit_codeplug);
+}
+
+// The question whether to write in the newer format, with the self-defined characters, is answered
+// for one write alone. A write that does not get through (declined, stopped and not offered again,
+// offered again to a radio refused for its version or silent about it) leaves the data as they
+// were: a save after it writes the bytes a save before it wrote. One that gets through marks the
+// data as of the newer format, and a save after it writes a header and a body that agree. Every
+// file saved opens, in a program started afresh, with the values the data hold.
+TEST_F(RadioWindows, ASaveAfterAWriteHoldsTheDataWhateverFormatTheWriteWasOffered) {
+  sim.block_size = 32;
+  const SIM_FAULT fourth_block_silent{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::WRITE_MEMORY, C_RADIO_PROTOCOL_BASE::ATTEMPTS, 3};
+  const int version_refused = C_ERROR_STATUS::TextMessage(RADIO_DATA_VERSION_MISMATCH);
+  enum class MEANWHILE { NOTHING, OLDER_RADIO, SILENT_RADIO };  // while the write's question is up
+  const struct {
+    const char* what;
+    int version;  // of the data
+    std::vector<bool> answers;
+    bool stops;  // the write stops part way
+    MEANWHILE meanwhile;
+    std::vector<int> messages;
+    bool written;
+  } cases[] = {
+      {"declined", 13, {true, false}, false, MEANWHILE::NOTHING, {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE}, false},
+      {"stopped, not offered again", 13, {true, true, false}, true, MEANWHILE::NOTHING,
+       {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_WRITE_INCOMPLETE}, false},
+      {"offered again to a radio refused for its version", 13, {true, true, true}, true, MEANWHILE::OLDER_RADIO,
+       {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_WRITE_INCOMPLETE, version_refused}, false},
+      {"offered again to a radio silent about its version", 13, {true, true, true}, true, MEANWHILE::SILENT_RADIO,
+       {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_WRITE_INCOMPLETE, MSG_NO_REPLY}, false},
+      {"written", 13, {true, true}, false, MEANWHILE::NOTHING, {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_TRANSFER_DONE},
+       true},
+      {"declined", 15, {true, false}, false, MEANWHILE::NOTHING, {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE}, false},
+      {"stopped, not offered again", 15, {true, true, false}, true, MEANWHILE::NOTHING,
+       {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_WRITE_INCOMPLETE}, false},
+      {"offered again to a radio silent about its version", 15, {true, true, true}, true, MEANWHILE::SILENT_RADIO,
+       {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_WRITE_INCOMPLETE, MSG_NO_REPLY}, false},
+      {"written", 15, {true, true}, false, MEANWHILE::NOTHING, {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE, MSG_TRANSFER_DONE},
+       true},
+  };
+  const struct {
+    int type;
+    const char* format;
+    const char* ending;
+  } parts[] = {{FILE_TYPE::COMPLETE, "WFI_FILE_FORMAT_R", "rad"},
+               {FILE_TYPE::NETWORK, "WFI_FILE_FORMAT_N", "net"},
+               {FILE_TYPE::PERSONALITY, "WFI_FILE_FORMAT_P", "per"}};
+  // Saves every part as the save dialog does, into files named after the moment.
+  const auto save_all = [&](const std::string& when) {
+    for (const auto& part : parts) {
+      f.Command(W_FILE_SAVE);
+      auto* dialog = dynamic_cast<C_FILE_DIALOG*>(ui_window_manager->First());
+      ASSERT_NE(dialog, nullptr);
+      UI_WINDOW_OBJECT* format = dialog->FindChild(part.format);
+      dynamic_cast<UIW_COMBO_BOX*>(format->Parent())->Choose(format);
+      UI_WINDOW_OBJECT* name = dialog->FindChild("WFI_FILENAME");
+      name->SetText(f.dir.File(when + "." + part.ending));
+      dialog->MakeCurrent(name);
+      f.Run({UI_EVENT(L_SELECT)});
+      ASSERT_TRUE(std::filesystem::exists(f.dir.File(when + "." + part.ending))) << Messages().size() << " boxes";
+    }
+  };
+  const auto saved = [&](const std::string& when, const char* ending) { return file_bytes(f.dir.File(when + "." + ending)); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + ", data of version " + std::to_string(c.version));
+    sim.ClearFaults();
+    load_radio(sim, 5);
+    ReadAll();
+    edit_codeplug.header.SetVersion(c.version);
+    main_window->modified = 0;
+    save_all("before");
+    Messages();
+    sim.codeplug_version = "04.01";  // a radio that takes the newer format when asked
+    if (c.stops) sim.AddFault(fourth_block_silent);
+    {
+      C_STOPPED_WRITE_PRESENTER presenter([&] {
+        if (c.meanwhile == MEANWHILE::OLDER_RADIO) sim.codeplug_version = "0003";
+        if (c.meanwhile == MEANWHILE::SILENT_RADIO) {
+          sim.AddFault(SIM_FAULT{SIM_FAULT_KIND::SILENT, RADIO_COMMAND::QUERY, -1, 0});
+        }
+      });
+      for (bool answer : c.answers) presenter.Answer(answer);
+      f.Command(W_RADIO_WRITE_ALL);
+      EXPECT_EQ(presenter.Numbers(), c.messages);
+    }
+    sim.ClearFaults();
+    EXPECT_EQ(write_sdef_chars, 0);
+    // Only a write that got through leaves the data marked as of the newer format.
+    EXPECT_EQ(edit_codeplug.header.Version(), c.written ? 15 : c.version);
+    EXPECT_EQ(edit_codeplug.header.MinorVersion(), c.written ? 16 : 0);
+    save_all("after");
+    Messages();
+    const std::vector<std::string> values = data_values(edit_codeplug);
+    for (const auto& part : parts) {
+      SCOPED_TRACE(part.ending);
+      if (!c.written) {
+        EXPECT_EQ(first_difference(without_save_time(saved("after", part.ending)), without_save_time(saved("before", part.ending))),
+                  -1);
+      }
+      EXPECT_EQ(first_values_differing(values, opened_afresh(f.dir.File("after.rad"), part.type,
+                                                             f.dir.File(std::string("after.") + part.ending))),
+                "");
+    }
   }
 }
 
@@ -766,7 +939,7 @@ TEST_F(RadioWindows, ARecordThatFailsItsChecksumIsNamedWhenTheInvalidFieldsAreSh
 
 TEST_F(RadioWindows, ATransferWindowThatBecomesCurrentAgainStartsNoSecondTransfer) {
   f.Run();
-  auto* window = new C_RADIO_TRANSFER_WINDOW(W_RADIO_READ_ALL, 13);
+  auto* window = new C_RADIO_TRANSFER_WINDOW(W_RADIO_READ_ALL);
   ASSERT_EQ(window->failed, 0);
   window->Event(UI_EVENT(S_CURRENT));
   window->Event(UI_EVENT(S_CURRENT));

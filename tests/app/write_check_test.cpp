@@ -75,7 +75,8 @@ TEST_F(WriteCheck, TheRadiosVersionDecidesTheQuestionAndTheTarget) {
       {"04.01", {false, true}, 1, {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE}, 0, 13},
       {"04.02", {true}, 1, {MSG_ASK_WRITE}, 0, 13},
       {"05.00", {true}, 1, {MSG_ASK_WRITE}, 0, 13},
-      {"04.02", {false}, 0, {MSG_ASK_WRITE}, 0, -1},
+      {"04.02", {false}, 0, {MSG_ASK_WRITE}, -1, -1},
+      {"04.01", {true, false}, 0, {MSG_ASK_NEWER_FORMAT, MSG_ASK_WRITE}, -1, -1},
   };
   sim.Start();
   for (const auto& c : cases) {
@@ -83,30 +84,31 @@ TEST_F(WriteCheck, TheRadiosVersionDecidesTheQuestionAndTheTarget) {
     sim.codeplug_version = c.version;
     boxes.shown.clear();
     for (bool answer : c.answers) boxes.Answer(answer);
-    int target = -1;
-    EXPECT_EQ(write_pre_check(target), c.result);
+    WRITE_FORMAT format{-1, -1};
+    EXPECT_EQ(write_pre_check(format), c.result);
     EXPECT_EQ(Messages(), c.messages);
-    EXPECT_EQ(write_sdef_chars, c.sdef);
-    EXPECT_EQ(target, c.target);
+    EXPECT_EQ(format.sdef_chars, c.sdef);
+    EXPECT_EQ(format.level, c.target);
+    EXPECT_EQ(write_sdef_chars, 0);  // the answer is the write's, not the program's
     EXPECT_EQ(radio_link, nullptr);  // the link is closed again at once
   }
 }
 
 TEST_F(WriteCheck, MissingPartsARadioThatIsSilentAndAPortThatWillNotOpenStopTheWrite) {
-  int target = -1;
+  WRITE_FORMAT format{-1, -1};
   sim.Start();
   edit_codeplug.context.SetPersonalityLoaded(0);
-  EXPECT_EQ(write_pre_check(target), 0);
+  EXPECT_EQ(write_pre_check(format), 0);
   EXPECT_EQ(Messages(), std::vector<int>{MSG_NOTHING_LOADED});
   boxes.shown.clear();
   sim.Stop();
-  EXPECT_EQ(write_pre_check(target), 0);
+  EXPECT_EQ(write_pre_check(format), 0);
   EXPECT_EQ(Messages(), std::vector<int>{MSG_NO_REPLY});
   boxes.shown.clear();
   ::setenv("KPV_COM1", (dir.path + "/no-such-device").c_str(), 1);
-  EXPECT_EQ(write_pre_check(target), 0);
+  EXPECT_EQ(write_pre_check(format), 0);
   EXPECT_EQ(Messages(), std::vector<int>{MSG_PORT_FAILED});
-  EXPECT_EQ(target, -1);
+  EXPECT_EQ(format.level, -1);
 }
 
 TEST_F(WriteCheck, SeveralPersonalitiesWithoutAStepButtonAreWrittenOnlyAfterTheQuestion) {
@@ -164,11 +166,11 @@ TEST_F(WriteCheck, AnImageThatFillsTheRadiosMemoryIsRefusedAndOneByteLessIsWritt
     edit_codeplug.context.SetPersonalityLoaded(1);
     // A button steps through the personalities, so that the write asks nothing about it.
     edit_codeplug.directory.radio_wide.mobile_parameters.programmable_buttons.sb1.SetRawCode(1);
-    ASSERT_TRUE(fill_to_size(edit_codeplug, used, [] { return space_used(edit_codeplug); }));
+    ASSERT_TRUE(fill_to_size(edit_codeplug, used, [] { return space_used(edit_codeplug, write_format(0)); }));
     boxes.shown.clear();
     boxes.Answer(true);
-    int target = -1;
-    EXPECT_EQ(write_pre_check(target), result);
+    WRITE_FORMAT format;
+    EXPECT_EQ(write_pre_check(format), result);
     EXPECT_EQ(Messages(), messages);
   }
 }

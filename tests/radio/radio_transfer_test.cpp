@@ -227,9 +227,9 @@ class RadioTransfer : public C_ON_SIMULATED_RADIO<CodeplugStateTest> {
     auto image = std::make_unique<C_RADIO_IMAGE>(&protocol);
     return image->ReadFromRadio(mode);
   }
-  int Write(int level) {
+  int Write(int level, int sdef_chars = 0) {
     auto image = std::make_unique<C_RADIO_IMAGE>(&protocol);
-    return image->WriteToRadio(edit_codeplug, level);
+    return image->WriteToRadio(edit_codeplug, WRITE_FORMAT{level, sdef_chars});
   }
   bool Shown(int message) const {
     const std::string mark = "M" + std::to_string(message);
@@ -811,9 +811,7 @@ TEST_F(RadioTransfer, AnOlderRadioWrittenWithItsCharactersIsReadBackAsItWasWritt
   const C_RADIO_WIDE_DATA& wide = edit_codeplug.directory.radio_wide;
   const int minor = edit_codeplug.header.MinorVersion();
   const int levels[] = {wide.rssi_l0_level_4b.GetValue(), wide.rssi_l1_level_4b.GetValue(), wide.rssi_l2_level_4b.GetValue()};
-  write_sdef_chars = 1;
-  ASSERT_EQ(Write(15), RADIO_WRITE::DONE) << error_status.category << "/" << error_status.code;
-  write_sdef_chars = 0;
+  ASSERT_EQ(Write(15, 1), RADIO_WRITE::DONE) << error_status.category << "/" << error_status.code;
   ASSERT_EQ(Read(RADIO_READ_MODE::ALL), RADIO_READ::DONE);
   ASSERT_FALSE(decode_aborted());
   EXPECT_EQ(edit_codeplug.header.MinorVersion(), minor);

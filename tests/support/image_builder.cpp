@@ -1,6 +1,8 @@
 #include "support/image_builder.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace {
 unsigned long sum(const BYTES& b) {
@@ -102,4 +104,9 @@ long first_difference(const BYTES& a, const BYTES& b) {
     if (a[i] != b[i]) return static_cast<long>(i);
   }
   return a.size() == b.size() ? -1 : static_cast<long>(n);
+}
+
+BYTES file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return BYTES(std::istreambuf_iterator<char>(in), {});
 }

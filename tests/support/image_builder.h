@@ -55,3 +55,6 @@ int stored_offset(int offset, int version);
 std::string hex(const BYTES& bytes);
 // The first offset at which two byte strings differ, -1 when they are equal.
 long first_difference(const BYTES& a, const BYTES& b);
+
+// The bytes of a file (none when it cannot be read).
+BYTES file_bytes(const std::string& path);
