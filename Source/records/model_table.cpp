@@ -144,5 +144,6 @@ const MEMORY_LAYOUT& image_layout(const MODEL_INFO& model, int level) {
 }
 
 bool keeps_image_of(const MODEL_INFO& radio, const MODEL_INFO& data, int level) {
-  return radio.key == 0 || image_layout(radio, level).index == image_layout(data, level).index;
+  // The radio's header stays where its model keeps it, whatever level the data are written at.
+  return radio.key == 0 || (radio.layout == 1 ? 1 : 0) == image_layout(data, level).index;
 }

@@ -63,5 +63,8 @@ const MEMORY_LAYOUT& version_layout(int version);
 // is written reads back); else the model's own.
 const MEMORY_LAYOUT& image_layout(const MODEL_INFO& model, int level);
 // Whether a radio of one model keeps the image of data of another model where the data put it,
-// written at a target codeplug version: both images take the same memory layout.
+// written at a target codeplug version: the image takes the memory layout of the radio's own
+// model, so that it lies behind the radio's header and never over it (an image below version 13
+// takes layout 0, which a radio of layout 1 never keeps). A radio of a model the table does not
+// know is not judged.
 bool keeps_image_of(const MODEL_INFO& radio, const MODEL_INFO& data, int level);

@@ -805,34 +805,38 @@ TEST_F(RadioWindows, ASaveAfterAWriteHoldsTheDataWhateverFormatTheWriteWasOffere
   }
 }
 
-// Data of a model whose memory layout is not the radio model's (no family, layout 0, in a radio of
-// family 4, layout 1) would land beside the radio's header, over it: every write refuses them once
-// it has read the radio's model (after the question whether to write, for a checked write), before
-// the model question, and the radio's memory stays as it was. The layouts compared are those of the
-// images written at the target level: below level 13 every image takes layout 0, the radio's too,
-// so there the data pass on to the model question.
+// Data laid out for another memory layout than the radio model's would land beside the radio's
+// header, over it: every write refuses them once it has read the radio's model (after the question
+// whether to write, for a checked write), before the model question, and the radio's memory stays
+// as it was. The data of a model of no family (layout 0) are laid out so at every level; below
+// level 13 every image takes layout 0, the data of the radio's own model too, and the radio of
+// family 4 keeps its header in layout 1 whatever level it is written at.
 TEST_F(RadioWindows, AWriteOfDataLaidOutForAnotherMemoryLayoutChangesNothingInTheRadio) {
   ReadAll();
   Messages();
-  edit_codeplug.header.model_number.SetText("QRU0003N19");
   const BYTES memory = sim.Memory();
   const int other_layout = C_ERROR_STATUS::TextMessage(RADIO_DATA_OTHER_LAYOUT);
   constexpr int FROM_THE_MENU = 0;  // the write started as the menu starts it, at its own level
+  const std::string no_family = "QRU0003N19";
   const struct {
+    std::string data_model;
     int number;
     int level;
     std::vector<bool> answers;  // to the questions asked
     std::vector<int> messages;
   } cases[] = {
-      {W_RADIO_WRITE_UNCHECKED, FROM_THE_MENU, {}, {other_layout}},
-      {W_RADIO_WRITE_ALL, FROM_THE_MENU, {true}, {MSG_ASK_WRITE, other_layout}},
-      {W_RADIO_WRITE_UNCHECKED, 15, {}, {other_layout}},
-      {W_RADIO_WRITE_UNCHECKED, 13, {}, {other_layout}},
-      {W_RADIO_WRITE_UNCHECKED, 12, {false}, {MSG_ASK_MODEL_MISMATCH}},
-      {W_RADIO_WRITE_UNCHECKED, 11, {false}, {MSG_ASK_MODEL_MISMATCH}},
+      {no_family, W_RADIO_WRITE_UNCHECKED, FROM_THE_MENU, {}, {other_layout}},
+      {no_family, W_RADIO_WRITE_ALL, FROM_THE_MENU, {true}, {MSG_ASK_WRITE, other_layout}},
+      {no_family, W_RADIO_WRITE_UNCHECKED, 15, {}, {other_layout}},
+      {no_family, W_RADIO_WRITE_UNCHECKED, 13, {}, {other_layout}},
+      {no_family, W_RADIO_WRITE_UNCHECKED, 12, {}, {other_layout}},
+      {no_family, W_RADIO_WRITE_UNCHECKED, 11, {}, {other_layout}},
+      {model(), W_RADIO_WRITE_UNCHECKED, 12, {}, {other_layout}},
+      {model(), W_RADIO_WRITE_UNCHECKED, 11, {}, {other_layout}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.number) + " level " + std::to_string(c.level));
+    SCOPED_TRACE(c.data_model + " " + std::to_string(c.number) + " level " + std::to_string(c.level));
+    edit_codeplug.header.model_number.SetText(c.data_model);
     sim.ClearFrames();
     for (bool answer : c.answers) boxes.Answer(answer);
     if (c.level == FROM_THE_MENU) {
