@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
 #include "forms/field_dictionary.h"
 #include "forms/form_fixture.h"
+#include "forms/scalar_editors.h"
 #include "params/param.h"
 #include "params/status.h"
 #include "services/messages.h"
@@ -102,6 +104,64 @@ TEST_P(FormsInBothLanguages, EveryRefusalNamesItsFieldAsTheFormShowsIt) {
     EXPECT_FALSE(entry.prompt.empty());
     EXPECT_EQ(text.substr(0, text.find('\n')), format_message(message_text(message), {entry.prompt}));
     forms.boxes.shown.clear();
+  }
+}
+
+// A value refused as a user meets it, typed into a field and left with Tab or found by OK in the
+// data loaded, names the field it stands in as the form shows it, in either language: though its
+// item has no field of its own (texts and a volume that only the dictionary names) or reports
+// under the other field that shares it (the CLIM timer and its check box, both checked by OK).
+// The radio shows Chinese text: a serial number in Chinese is refused as out of range, not for
+// its language.
+TEST_P(FormsInBothLanguages, ARefusedValueNamesTheFieldItStandsIn) {
+  enum class ROAD { TYPED, OK };
+  const struct {
+    ROAD road;
+    int window, field;
+    const char* value;  // typed, or held by the item when OK is pressed (UTF-8)
+    const char* en;     // the field's prompt in either language (UTF-8)
+    const char* ch;
+  } cases[] = {
+      {ROAD::TYPED, W_INDEPENDENT_PERSONALITY, FIELD::SERIAL_NUMBER, "序列1", "Serial number", "序列号"},
+      {ROAD::OK, W_INDEPENDENT_PERSONALITY, FIELD::SERIAL_NUMBER, "序列1", "Serial number", "序列号"},
+      {ROAD::OK, W_COMMON_RADIO_PARAMETERS, FIELD::CALL_BUTTON_NO, "12A", "Call number", "呼叫号码"},
+      {ROAD::OK, W_CONVENTIONAL_PERSONALITY, FIELD::CONV_FIXED_ALERT_VOLUME, "300", "Fixed volume", "固定音量"},
+      {ROAD::OK, W_ALERT_TONES_2, FIELD::ALT_TONES_VOL_FIXED_VOL, "300", "Fixed volume", "固定音量"},
+      {ROAD::OK, W_CALL_TIMERS, FIELD::CLIM, "781", "CLIM time (mm:ss)", "CLIM 时间（分:秒）"},
+  };
+  const bool english = std::strcmp(GetParam(), "en") == 0;
+  for (const auto& c : cases) {
+    FORM_KIT forms(GetParam());
+    edit_codeplug.header.minor_version.SetValue(2);
+    edit_codeplug.header.text_capability.SetValue(1);
+    C_FIELD_INFO& entry = find_field_by_number(c.field);
+    SCOPED_TRACE(std::string(entry.name) + (c.road == ROAD::OK ? " at OK" : " typed"));
+    C_DATA_WINDOW* form = forms.Open(c.window);
+    ASSERT_NE(form, nullptr);
+    if (c.road == ROAD::TYPED) {
+      form->MakeCurrent(value_widget(entry));
+      forms.kit.Run();
+      forms.boxes.shown.clear();
+      value_widget(entry)->SetText("");
+      forms.kit.Type(cp936(c.value));
+      forms.kit.Run({key(L_NEXT)});
+      EXPECT_EQ(form->FocusObject(), value_widget(entry));
+    } else {
+      if (entry.edit_item->IsText()) {
+        entry.edit_item->SetText(cp936(c.value));
+      } else {
+        entry.edit_item->SetValue(std::atoi(c.value));
+      }
+      forms.host.RefreshOpenForm(c.window);
+      forms.kit.Run();
+      forms.boxes.shown.clear();
+      forms.kit.Run({UI_EVENT(CMD_OK)});
+      EXPECT_EQ(forms.host.OpenForm(c.window), form);
+    }
+    std::vector<std::string> named;
+    for (const SHOWN_BOX& box : forms.boxes.shown) named.push_back(box.text.substr(0, box.text.find('\n')));
+    const std::string expected = format_message(message_text(MSG_OUT_OF_RANGE), {english ? c.en : cp936(c.ch)});
+    EXPECT_EQ(std::count(named.begin(), named.end(), expected), 1) << ::testing::PrintToString(named);
   }
 }
 
