@@ -439,6 +439,26 @@ void UI_TERMINAL_DISPLAY::MouseEvent(unsigned long buttons, UI_POSITION at, UI_E
   }
 }
 
+namespace {
+
+// A key read that belongs to what comes after: curses hands it out again next.
+void read_again(int code, bool function_key) {
+  if (function_key) {
+    ungetch(code);
+  } else {
+    unget_wch(static_cast<wchar_t>(code));
+  }
+}
+
+// The byte after Escape that starts a control sequence ("[", "O") or a control string ("]" an
+// operating system command such as a title, "P" a device control string, "_" and "^" the
+// application's and the privacy message's).
+bool starts_sequence(int code) {
+  return code < 0x80 && std::string_view("[O]P_^").find(static_cast<char>(code)) != std::string_view::npos;
+}
+
+}  // namespace
+
 bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event) {
   if (function_key && code == KEY_RESIZE) {
     FollowSize(true);
@@ -450,9 +470,13 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
     int next = 0;
     bool next_function = false;
     if (ReadInput(0, next, next_function)) {
-      if (!next_function && (next == '[' || next == 'O')) {
+      if (!next_function && starts_sequence(next)) {
         std::string sequence(1, static_cast<char>(next));
-        if (ReadSequence(sequence)) return ui_terminal_sequence(sequence, event) == UI_TERMINAL_KEY::USED;
+        switch (ReadSequence(sequence)) {
+          case SEQUENCE::WHOLE: return ui_terminal_sequence(sequence, event) == UI_TERMINAL_KEY::USED;
+          case SEQUENCE::DROPPED: return false;
+          case SEQUENCE::ALONE: break;
+        }
       }
       if (!next_function && next > 0x20 && next < 0x7F) {
         event.type = E_KEY;
@@ -461,11 +485,7 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
         return true;
       }
       // Any other key (a size change among them) is read again next.
-      if (next_function) {
-        ungetch(next);
-      } else {
-        unget_wch(static_cast<wchar_t>(next));
-      }
+      read_again(next, next_function);
     }
   }
   if (ui_terminal_key(code, function_key, event) == UI_TERMINAL_KEY::USED) return true;
@@ -481,28 +501,44 @@ bool UI_TERMINAL_DISPLAY::KeyEvent(int code, bool function_key, UI_EVENT& event)
   return ui_terminal_sequence(sequence, event) == UI_TERMINAL_KEY::USED;
 }
 
-bool UI_TERMINAL_DISPLAY::ReadSequence(std::string& sequence) {
-  // A sequence comes whole: what is not waiting already is no part of it. Alt with '[' or 'O'
-  // arrives alone.
+UI_TERMINAL_DISPLAY::SEQUENCE UI_TERMINAL_DISPLAY::ReadSequence(std::string& sequence) {
+  // A sequence comes whole: what is not waiting already is no part of it, and a sequence cut off
+  // is dropped. Alt with '[', 'O' or a string's first byte arrives alone, or with a control key or
+  // a curses key right behind it.
+  const bool string = sequence[0] != '[' && sequence[0] != 'O';
+  // Only as much of a sequence is kept as the longest key needs; the rest is read and dropped.
   constexpr std::size_t LONGEST = 16;
-  while (sequence.size() < LONGEST) {
+  bool too_long = false;
+  for (bool first = true;; first = false) {
     int code = 0;
     bool function_key = false;
-    if (!ReadInput(0, code, function_key)) return sequence.size() > 1;
-    if (function_key || code < 0x20 || code > 0x7E) {
-      // Not a sequence's byte: read again next, and the sequence so far is dropped.
-      if (function_key) {
-        ungetch(code);
-      } else {
-        unget_wch(static_cast<wchar_t>(code));
-      }
-      return sequence.size() > 1;
+    if (!ReadInput(0, code, function_key)) return first ? SEQUENCE::ALONE : SEQUENCE::DROPPED;
+    // What has no place here is read again next: a curses key, a control key where a sequence's
+    // byte or a string's first character belongs, a character beyond ASCII in a sequence.
+    if (function_key || (code < 0x20 && (first || !string)) || (!string && code > 0x7E)) {
+      read_again(code, function_key);
+      return first ? SEQUENCE::ALONE : SEQUENCE::DROPPED;
     }
-    sequence += static_cast<char>(code);
-    // "O" takes one final byte; "[" parameter and intermediate bytes, then one final byte.
-    if (sequence[0] == 'O' || code >= 0x40) return true;
+    if (string) {
+      // A string holds any character up to BEL or its terminator: Escape and a backslash, or 0x9C.
+      if (code == 7 || code == 0x9C) return SEQUENCE::DROPPED;
+      if (code != 27) continue;
+      // Escape ends the string: with a backslash as its terminator, with another character as
+      // the start of what is read next. A curses key behind it is read again alone.
+      if (ReadInput(0, code, function_key) && (function_key || code != '\\')) {
+        read_again(code, function_key);
+        if (!function_key) read_again(27, false);
+      }
+      return SEQUENCE::DROPPED;
+    }
+    if (sequence.size() < LONGEST) {
+      sequence += static_cast<char>(code);
+    } else {
+      too_long = true;
+    }
+    // Parameter and intermediate bytes (0x20 to 0x3F), then one final byte.
+    if (code >= 0x40) return too_long ? SEQUENCE::DROPPED : SEQUENCE::WHOLE;
   }
-  return true;  // too long for any key: dropped
 }
 
 bool UI_TERMINAL_DISPLAY::Poll(UI_EVENT_MANAGER& manager, bool wait, int timeout_ms) {

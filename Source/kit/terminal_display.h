@@ -10,8 +10,11 @@
 // Shift, Alt or Ctrl held too: Alt and the down arrow open a drop-down list), Ctrl-C and Ctrl-Q
 // ask to leave the program. Typed characters reach the focused object as the terminal sends them
 // (a field of the window file's encoding refuses those without a form there); the numeric keypad
-// types what its keys bear, also in the application mode the display puts it in. A key the kit
-// does not use rings the bell. The mouse presses, releases, double-clicks and turns its wheel.
+// types what its keys bear, also in the application mode the display puts it in. What the terminal
+// sends as a control sequence is read whole, however long, and none of its bytes is typed: ESC [
+// and ESC O to the sequence's final byte, ESC ], ESC P, ESC _ and ESC ^ (a title, a report) to BEL
+// or the string's terminator. A key or sequence the kit does not use rings the bell once. The
+// mouse presses, releases, double-clicks and turns its wheel.
 
 #include <string>
 #include <string_view>
@@ -27,12 +30,13 @@ UI_TERMINAL_KEY ui_terminal_key(int code, bool function_key, UI_EVENT& event);
 // with the modifiers; any other name is a key the kit does not use.
 UI_TERMINAL_KEY ui_terminal_named_key(std::string_view name, UI_EVENT& event);
 // The key of a control sequence that curses did not know for the terminal (a TERM that does not
-// match the terminal in use): the bytes after Escape, "[" or "O" first ("[4~", "OH", "[1;2A").
-// The cursor, editing and paging keys, Shift-Tab, keypad Enter, F1 and F10 become their events,
-// with the modifiers the sequence names; the application keypad's digits, point, comma, + - * /
-// and '=' ("Op" to "Oy", "On", "Ol", "Ok", "Om", "Oj", "Oo", "OX") the characters they bear; any
-// other sequence is a key the kit does not use, so that none of its bytes is typed into a field.
-// A key curses knows by the sequence its terminal description gives it is read as that sequence.
+// match the terminal in use): the bytes after Escape, "[" or "O" first ("[4~", "OH", "[1;2A"; an
+// "O" sequence with parameters reads as the "[" one does: "O1;5A"). The cursor, editing and
+// paging keys, Shift-Tab, keypad Enter, F1 and F10 become their events, with the modifiers the
+// sequence names; the application keypad's digits, point, comma, + - * / and '=' ("Op" to "Oy",
+// "On", "Ol", "Ok", "Om", "Oj", "Oo", "OX") the characters they bear; any other sequence is a key
+// the kit does not use, so that none of its bytes is typed into a field. A key curses knows by
+// the sequence its terminal description gives it is read as that sequence.
 UI_TERMINAL_KEY ui_terminal_sequence(const std::string& sequence, UI_EVENT& event);
 // The kit event of a curses mouse report (its button state and cell): a press (data 1), a
 // release, a wheel turn (data -1 up, +1 down) or a move.
@@ -94,10 +98,13 @@ class UI_TERMINAL_DISPLAY : public UI_DISPLAY {
   // program is asked to stop). False when nothing came.
   bool ReadInput(int timeout_ms, int& code, bool& function_key);
   bool KeyEvent(int code, bool function_key, UI_EVENT& event);
-  // Reads the rest of a control sequence that curses passed on byte by byte, after its first
-  // byte ("[" or "O"): true when more than that came (the sequence, whole or too long), false when
-  // the first byte came alone.
-  bool ReadSequence(std::string& sequence);
+  // Reads the rest of a control sequence or string that curses passed on byte by byte, after the
+  // byte behind Escape that `sequence` holds ("[", "O"; "]", "P", "_", "^" a string): ALONE when
+  // that byte came alone (it is Alt with that key), WHOLE when `sequence` holds a whole sequence
+  // short enough to be a key, DROPPED when what came was read and is no key (a string, a longer
+  // sequence, or one cut off). Only the first bytes of a sequence are kept, nothing of a string.
+  enum class SEQUENCE { ALONE, WHOLE, DROPPED };
+  SEQUENCE ReadSequence(std::string& sequence);
   // Puts the events of the mouse reports curses has read, oldest first: a press and its release
   // that reach curses together (the program was busy when they came) are one run to it.
   void MouseEvents(UI_EVENT_MANAGER& manager);

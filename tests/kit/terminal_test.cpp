@@ -23,6 +23,7 @@
 #include "support/environment_guard.h"
 #include "support/language_files.h"
 #include "support/tmux.h"
+#include "support/utf8_locale.h"
 
 TEST(KitTerminal, KeysBecomeTheEventsTheObjectsUse) {
   const int chinese = ui_char_at(cp936("电"), 0).code;
@@ -95,6 +96,9 @@ TEST(KitTerminal, SequencesCursesDidNotKnowBecomeTheirKeysOrNothing) {
       {"[M", UI_TERMINAL_KEY::UNUSED, 0, 0},
       {"[P", UI_TERMINAL_KEY::UNUSED, 0, 0},           {"[99~", UI_TERMINAL_KEY::UNUSED, 0, 0},
       {"[", UI_TERMINAL_KEY::UNUSED, 0, 0},            {"x4~", UI_TERMINAL_KEY::UNUSED, 0, 0},
+      // "O" with parameters, as some terminals send a key held with modifiers.
+      {"O1;5P", UI_TERMINAL_KEY::USED, CMD_HELP, KM_CTRL}, {"O1;3D", UI_TERMINAL_KEY::USED, L_LEFT, KM_ALT},
+      {"O2P", UI_TERMINAL_KEY::UNUSED, 0, 0},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.sequence);
@@ -264,23 +268,86 @@ TEST(KitTerminal, MouseReportsReadTogetherKeepTheirOrder) {
 
 // The whole keypad as a terminal in application mode sends it, under xterm's TERM: curses knows
 // some of its keys by xterm's description (7, 9, 5, 1, 3, 8, 0, the point and the signs) and passes
-// the others on byte by byte; every one types what it bears, keypad Enter selects, and a sequence
-// the kit cannot read rings the bell once, typing nothing.
+// the others on byte by byte; every one types what it bears, keypad Enter selects. Then sequences
+// and strings the terminal sends, each between an "a" and a "b" typed: each is read whole, however
+// long, and none of its bytes is typed; one the kit uses is its key, one it cannot read rings the
+// bell once. A string's first byte with nothing or a control key behind it is Alt and that key.
 TEST(KitTerminal, EveryKeypadKeyTypesWhatItBearsAndAnUnknownSequenceRingsTheBell) {
-  const std::string bears = "0123456789.,+-*/=";
-  std::string keys;
-  for (char final_byte : std::string("pqrstuvwxynlkmjoX")) keys += std::string("\033O") + final_byte;
-  keys += "\033OM\033[99~";
-  const PTY_RUN run = run_on_pty(keys, bears.size() + 1, 40);
-  const std::vector<UI_EVENT>& events = run.events;
-  ASSERT_EQ(events.size(), bears.size() + 1);
-  for (std::size_t i = 0; i < bears.size(); ++i) {
-    SCOPED_TRACE(bears.substr(i, 1));
-    EXPECT_EQ(events[i].type, E_KEY);
-    EXPECT_EQ(events[i].key, bears[i]);
+  const C_UTF8_LOCALE locale;  // a title's characters come as a UTF-8 terminal sends them
+  ASSERT_TRUE(locale.Ok());
+  struct KEY {
+    int type, key, modifiers;
+  };
+  // Events as text: a character typed as itself, any other event as its type, key and modifiers.
+  const auto text = [](const KEY& event) {
+    const bool typed = event.type == E_KEY && event.modifiers == 0 && event.key > 0x20 && event.key < 0x7F;
+    if (typed) return std::string(1, static_cast<char>(event.key));
+    return "<" + std::to_string(event.type) + " " + std::to_string(event.key) + " " + std::to_string(event.modifiers) + ">";
+  };
+  const std::string finals = "pqrstuvwxynlkmjoX", bears = "0123456789.,+-*/=";
+  std::string keypad;
+  std::vector<KEY> borne;
+  for (std::size_t i = 0; i < finals.size(); ++i) {
+    keypad += std::string("\033O") + finals[i];
+    borne.push_back({E_KEY, bears[i], 0});
   }
-  EXPECT_EQ(events.back().type, L_SELECT);
-  EXPECT_EQ(std::count(run.shown.begin(), run.shown.end(), '\a'), 1);
+  keypad += "\033OM";
+  borne.push_back({L_SELECT, 0, 0});
+  const std::string parameters = [] {
+    std::string bytes;
+    while (bytes.size() < 1000) bytes += bytes.size() % 2 ? ';' : '1';
+    return bytes;
+  }();
+  const KEY a{E_KEY, 'a', 0}, b{E_KEY, 'b', 0}, alt_x{E_KEY, 'x', KM_ALT};
+  // Each row's input and the events it makes; a Tab ends each row.
+  const struct {
+    const char* name;
+    std::string input;
+    std::vector<KEY> events;
+    int bells;
+  } rows[] = {
+      {"the keypad", keypad, borne, 0},
+      {"a key the kit does not use", "a\033[99~b", {a, b}, 1},
+      {"Shift-F1 as SS3 with its modifier", "a\033O2Pb", {a, b}, 1},
+      {"Ctrl-F1 as SS3 with parameters", "a\033O1;5Pb", {a, {CMD_HELP, 0, KM_CTRL}, b}, 0},
+      {"a sequence longer than any key", "a\033[" + parameters.substr(0, 18) + "mb", {a, b}, 1},
+      {"a sequence of 1,000 parameter bytes", "a\033[" + parameters + "mb", {a, b}, 1},
+      {"a title ending in BEL", "a\033]0;title\ab", {a, b}, 1},
+      {"a title in UTF-8 ending in ESC \\", "a\033]2;电台 “title”\033\\b", {a, b}, 1},
+      {"a device control string", "a\033P1$r0;1m\033\\b", {a, b}, 1},
+      {"an application program command ending in 8-bit ST", "a\033_Ga=q;OK\xC2\x9C" "b", {a, b}, 1},
+      {"a privacy message", "a\033^note\ab", {a, b}, 1},
+      {"Alt and a letter", "a\033xb", {a, alt_x, b}, 0},
+      {"a sequence cut off by F1", "a\033[1;\033OPb", {a, {CMD_HELP, 0, 0}, b}, 1},
+      {"a title cut off by Alt and a letter", "a\033]0;ti\033xb", {a, alt_x, b}, 1},
+      {"a string's first byte with a control key behind it", "\033P", {{E_KEY, 'P', KM_ALT}}, 0},
+      {"a string's first byte alone, last", "\033]", {{E_KEY, ']', KM_ALT}}, 0},
+  };
+  std::string input;
+  std::size_t events = std::size(rows) - 1;  // the Tabs
+  long bells = 0;
+  for (const auto& row : rows) {
+    input += row.input + "\t";
+    events += row.events.size();
+    bells += row.bells;
+  }
+  input.pop_back();  // nothing comes after the last row
+  const PTY_RUN run = run_on_pty(input, events, static_cast<int>(events + bells));
+  std::vector<std::string> shown(1);
+  for (const UI_EVENT& event : run.events) {
+    if (event.type == L_NEXT) {
+      shown.emplace_back();
+    } else {
+      shown.back() += text({event.type, event.key, event.modifiers});
+    }
+  }
+  EXPECT_EQ(shown.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::min(shown.size(), std::size(rows)); ++i) {
+    std::string expected;
+    for (const KEY& event : rows[i].events) expected += text(event);
+    EXPECT_EQ(shown[i], expected) << rows[i].name;
+  }
+  EXPECT_EQ(std::count(run.shown.begin(), run.shown.end(), '\a'), bells);
 }
 
 // A double-byte character the kit gives two cells (every one outside the rows of symbols, whatever
