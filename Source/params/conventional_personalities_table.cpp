@@ -81,23 +81,28 @@ void C_CONVENTIONAL_PERSONALITIES_TABLE::CreateRow(int row) {
 
 void C_CONVENTIONAL_PERSONALITIES_TABLE::ResetRow(int row) {
   if (!RowInCapacity(row) || Cell(row, CHANNEL_NUMBER) == nullptr) return;
-  // Every stored column at the lowest value of its range; the frequency columns thereby take the
-  // lowest frequency of their range. A channel counts up from the band base and cannot lie below
-  // it, so a range that starts below the base starts the channel at the base instead (otherwise
-  // the new row would fail its check and could never be added).
-  const long long base = band_base_frequency(owner_);
+  // Every stored column at the lowest value of its range; each frequency at the lowest channel of
+  // its range, with the spacing that reaches it, which sets its count and spacing columns.
   for (int c = 0; c <= LAST_STORED; ++c) {
+    if (FrequencyOf(c) || c == RX_SPACING || c == TX_SPACING) continue;
     int lo = 0, hi = 0, step = 1;
     GetCellRange(lo, hi, step, row, c, false);
-    if (FrequencyOf(c) && lo < base) lo = as_cell(base);
     SetCellValue(lo, row, c);
   }
+  receive_frequency.SetCellLowest(row);
+  transmit_frequency.SetCellLowest(row);
   SetCellValue(1, row, PL_ENABLE);
   SetCellValue(1, row, PL_LOCK);
   SetCellText(std::string(), row, ALIAS);
 }
 
-int C_CONVENTIONAL_PERSONALITIES_TABLE::InsertRow(int position) { return InsertRowWithin(Capacity(), position); }
+int C_CONVENTIONAL_PERSONALITIES_TABLE::InsertRow(int position) {
+  // A first row starts at the lowest channel of each range (ResetRow): a range that no channel
+  // counted from the band base reaches, as a model of another band may give, leaves none.
+  const bool first = GetRowCount() == 0;
+  if (first && !(receive_frequency.RangeHoldsChannel(true) && transmit_frequency.RangeHoldsChannel(true))) return 0;
+  return InsertRowWithin(Capacity(), position);
+}
 
 void C_CONVENTIONAL_PERSONALITIES_TABLE::SetAliasLength(int length) {
   const int count = GetRowCount();

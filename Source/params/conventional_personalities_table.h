@@ -67,6 +67,7 @@ class C_CONVENTIONAL_PERSONALITIES_TABLE : public C_LIST_TABLE<16, 17> {
   // --- table operations ---------------------------------------------------------------------
   void DecodeColumnsFromRow(int first_column, C_CURSOR& cursor, int first_row) override;
   void DecodeColumns(int first_column, int last_column, C_CURSOR& cursor, int create) override;
+  // A first row is refused, saying why, when a frequency's range holds no channel.
   int InsertRow(int position) override;
   void CreateRow(int row) override;
   void ResetRow(int row) override;

@@ -120,6 +120,21 @@ NEAREST_CHANNEL nearest_channel(long long distance) {
   return channel;
 }
 
+std::optional<COUNTED_CHANNEL> lowest_channel(long long low, long long high) {
+  std::optional<COUNTED_CHANNEL> lowest;
+  long long lowest_distance = 0;
+  for (int c = 0; channel_spacing(c) != 0; ++c) {
+    const long long s = channel_spacing(c);
+    const long long n = low <= 0 ? 0 : (low + s - 1) / s;  // the first multiple from low on
+    if (n > HIGHEST_CHANNEL_COUNT || n * s > high) continue;
+    if (!lowest || n * s < lowest_distance) {
+      lowest = COUNTED_CHANNEL{n, c};
+      lowest_distance = n * s;
+    }
+  }
+  return lowest;
+}
+
 C_CHANNEL_FREQUENCY_PARAM::C_CHANNEL_FREQUENCY_PARAM(CODEPLUG_CONTEXT* owner, int field, int direction,
                                                      int count_column, int spacing_column,
                                                      C_CONVENTIONAL_PERSONALITIES_TABLE* table)
@@ -141,12 +156,40 @@ bool C_CHANNEL_FREQUENCY_PARAM::GetCellFrequency(long long& frequency, int row) 
 }
 
 void C_CHANNEL_FREQUENCY_PARAM::SetCellFrequency(long long frequency, int row) {
-  if (!table_) return;
   // A frequency on a channel is stored exactly, any other as the channel nearest it, never with a
   // count the count cell cannot hold.
-  const NEAREST_CHANNEL channel = nearest_channel(frequency - band_base_frequency(owner_));
+  StoreChannel(nearest_channel(frequency - band_base_frequency(owner_)), row);
+}
+
+void C_CHANNEL_FREQUENCY_PARAM::StoreChannel(const COUNTED_CHANNEL& channel, int row) {
+  if (!table_) return;
   table_->SetCellValueByFamily(static_cast<int>(channel.count), row, count_column_);
   table_->SetCellValueByFamily(channel.code, row, spacing_column_);
+}
+
+std::optional<COUNTED_CHANNEL> C_CHANNEL_FREQUENCY_PARAM::LowestChannel(int& low, int& high) {
+  int step = -1;
+  low = LOWEST;
+  high = HIGHEST;
+  GetRange(low, high, step, false);
+  const long long base = band_base_frequency(owner_);
+  return lowest_channel(low - base, high - base);
+}
+
+void C_CHANNEL_FREQUENCY_PARAM::SetCellLowest(int row) {
+  int low = 0, high = 0;
+  if (const std::optional<COUNTED_CHANNEL> channel = LowestChannel(low, high)) StoreChannel(*channel, row);
+}
+
+bool C_CHANNEL_FREQUENCY_PARAM::RangeHoldsChannel(bool report) {
+  int low = 0, high = 0;
+  if (LowestChannel(low, high)) return true;
+  if (report) {
+    report_field_refusal(GetField(), MSG_NO_CHANNEL_IN_RANGE,
+                         {frequency_text(low), frequency_text(high), frequency_text(band_base_frequency(owner_)),
+                          HIGHEST_CHANNEL_COUNT});
+  }
+  return false;
 }
 
 bool C_CHANNEL_FREQUENCY_PARAM::ModelValid() const {

@@ -3,6 +3,7 @@
 // range: frequencies, conventional channel frequencies counted from the band base, converted
 // bytes and words, the prefix that follows the dialling plan, and items with two to four ranges.
 
+#include <optional>
 #include <string>
 
 #include "params/numeric_param.h"
@@ -36,6 +37,13 @@ std::string frequency_text(long long hertz);
 // The band base frequency of a document in Hz: its radio header's band base (units of 50,000 Hz).
 long long band_base_frequency(const CODEPLUG_CONTEXT* owner);
 
+// A conventional channel as the data hold it: a count of spacings above the band base, and the
+// code of the spacing (see channel_spacing).
+struct COUNTED_CHANNEL {
+  long long count = 0;
+  int code = 1;
+};
+
 // The receive or transmit frequency of a conventional channel: no image bytes of its own; the
 // frequency is the band base plus a channel count times a spacing (codes 0, 1, 2: 5000, 6250,
 // 7500 Hz), held in two other columns of the same table row. The item reads and writes those
@@ -52,6 +60,12 @@ class C_CHANNEL_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
   bool GetCellFrequency(long long& frequency, int row) const;
   // Stores the channel nearest a frequency (one on a grid exactly) in the row's count and spacing.
   void SetCellFrequency(long long frequency, int row);
+  // Stores the lowest channel inside the item's range (see lowest_channel) in the row's count and
+  // spacing; the row keeps its cells when the range has none.
+  void SetCellLowest(int row);
+  // Whether a channel lies inside the item's range; when none does and `report`, says so: no
+  // channel can be added (393).
+  bool RangeHoldsChannel(bool report);
   int TestValue(int value, bool report) override;
   void GetRange(int& min, int& max, int& step, bool report) override;
   void Decode(C_CURSOR& cursor) override;
@@ -61,6 +75,9 @@ class C_CHANNEL_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
 
  private:
   bool ModelValid() const;
+  // The lowest channel inside the item's range, which it gives in low and high.
+  std::optional<COUNTED_CHANNEL> LowestChannel(int& low, int& high);
+  void StoreChannel(const COUNTED_CHANNEL& channel, int row);
   int direction_;
   int count_column_;
   int spacing_column_;
@@ -80,13 +97,18 @@ constexpr int HIGHEST_CHANNEL_COUNT = 65535;
 // are as near; the base itself is channel 0 of 6.25 kHz. On the grid when the channel is the
 // frequency itself; beyond the counts when a multiple of a spacing outside them lies nearer (a
 // frequency below the base, or too far above it, has no channel of its own).
-struct NEAREST_CHANNEL {
-  long long count = 0;
-  int code = 1;
+struct NEAREST_CHANNEL : COUNTED_CHANNEL {
   bool on_grid = true;
   bool beyond_counts = false;
 };
 NEAREST_CHANNEL nearest_channel(long long distance);
+
+// The lowest channel inside a range of distances from the band base, low to high: for each spacing
+// the lowest multiple of it from low on among the counts 0 to HIGHEST_CHANNEL_COUNT, and of those
+// the lowest that is not above high, 5000 Hz before 6250 and 6250 before 7500 when they are as
+// low. None when the range lies below the base, further above it than the counts reach, or
+// between two channels.
+std::optional<COUNTED_CHANNEL> lowest_channel(long long low, long long high);
 
 // NDD priority: stored 11 - value.
 class C_NDD_PRIORITY_PARAM : public C_BYTE_PARAM {

@@ -48,11 +48,13 @@ struct CHANNEL {
 void load_channels(MAIN_WINDOW_FIXTURE& f, int band_base, const std::vector<CHANNEL>& channels) {
   using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
   radio_data::load_document(5);
-  edit_codeplug.header.band_base.SetValue(band_base);
   edit_codeplug.SelectPersonality(3);
   CHANNELS& list = edit_codeplug.conv_working_copy.conventional_personalities;
+  // The rows come before the band base: a first row starts inside the model's band, which a base
+  // of another band may not reach.
+  for (std::size_t row = 0; row < channels.size(); ++row) ASSERT_EQ(list.InsertRow(-1), 1);
+  edit_codeplug.header.band_base.SetValue(band_base);
   for (std::size_t row = 0; row < channels.size(); ++row) {
-    ASSERT_EQ(list.InsertRow(-1), 1);
     const int r = static_cast<int>(row);
     list.SetCellValue(channels[row].number, r, CHANNELS::CHANNEL_NUMBER);
     list.SetCellValue(channels[row].receive, r, CHANNELS::RX_COUNT);

@@ -91,7 +91,6 @@ struct DETAILS_KIT : FORM_KIT {
       if (edit_codeplug.current_kind == C_PERSONALITY::KIND_CONVENTIONAL) break;
     }
     prepare_field_dictionary();
-    if (!model.empty()) edit_codeplug.header.model_number.SetText(model);
     edit_codeplug.header.band_base.SetValue(8060);  // 403 MHz, in 50 kHz units
     C_TABLE_PARAM& list = channels();
     for (const CHANNEL& c : CHANNELS) {
@@ -109,6 +108,8 @@ struct DETAILS_KIT : FORM_KIT {
       }
       list.SetCellText(c.alias, row, COLUMN::ALIAS);
     }
+    // The model comes after the channels: one of another band takes them as they are.
+    if (!model.empty()) edit_codeplug.header.model_number.SetText(model);
     EXPECT_TRUE(list.Check(false));
     reference_codeplug = edit_codeplug;
     Messages();
@@ -473,6 +474,48 @@ TEST(ConvDetails, AFrequencyNoChannelCountReachesIsRefusedAtOnce) {
       EXPECT_EQ(forms.Messages(), std::vector<int>{});
       EXPECT_EQ(reference_channels().GetCellValue(0, column(c.column)), c.taken ? c.taken : before);
     }
+  }
+}
+
+// Both channels deleted under a model of another band than the data's (band base 403 MHz), Add
+// on the form starts a channel at the lowest channel of each of the model's ranges that the
+// data's channels reach, and the form's OK takes it; where they reach no channel of a range, Add
+// says so, naming the range, and the list stays empty.
+TEST(ConvDetails, AddOnAnEmptyListStartsAtTheLowestChannelOfTheModelsRanges) {
+  const struct {
+    const char* model;
+    int rx, tx;  // 0: refused
+    const char* rx_text;  // refused: the ends of the receive range
+    const char* tx_text;
+  } cases[] = {
+      {"QRTC065N55", 851005000, 806000000, "851.00500", "806.00000"},  // 851 to 870, 806 to 825 MHz
+      {"QRVC067N91", 0, 0, "136.00000", "174.00000"},                  // 136 to 174 MHz: below the base
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    DETAILS_KIT forms("en", 15, c.model, 2);
+    ASSERT_NE(forms.Open(W_CONVENTIONAL_PERSONALITY), nullptr);
+    for (int n = 0; n < 2; ++n) forms.kit.Run({UI_EVENT(CMD_DELETE_ROW)});
+    ASSERT_EQ(channels().GetRowCount(), 0);
+    forms.Messages();
+    forms.kit.Run({UI_EVENT(CMD_INSERT_ROW)});
+    if (!c.rx) {
+      EXPECT_EQ(channels().GetRowCount(), 0);
+      ASSERT_EQ(forms.boxes.shown.size(), 1u);
+      EXPECT_EQ(forms.boxes.shown[0].text,
+                format_message(message_text(MSG_NO_CHANNEL_IN_RANGE), {field(FIELD::DCONV_PERS_RX).prompt, c.rx_text,
+                                                                       c.tx_text, "403.00000", HIGHEST_CHANNEL_COUNT}));
+      continue;
+    }
+    ASSERT_EQ(channels().GetRowCount(), 1);
+    EXPECT_EQ(channels().GetCellValue(0, COLUMN::RX_COUNT), c.rx);
+    EXPECT_EQ(channels().GetCellValue(0, COLUMN::TX_COUNT), c.tx);
+    EXPECT_NE(forms.ListLine(0).find(c.rx_text), std::string::npos) << forms.ListLine(0);
+    EXPECT_NE(forms.ListLine(0).find(c.tx_text), std::string::npos) << forms.ListLine(0);
+    forms.kit.Run({UI_EVENT(CMD_OK)});
+    EXPECT_EQ(forms.Messages(), std::vector<int>{});
+    EXPECT_EQ(forms.Form(), nullptr);
+    EXPECT_EQ(reference_channels().GetCellValue(0, COLUMN::RX_COUNT), c.rx);
   }
 }
 

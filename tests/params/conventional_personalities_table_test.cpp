@@ -11,6 +11,7 @@
 #include "params/error_list.h"
 #include "params/status.h"
 #include "records/codeplug.h"
+#include "records/model_table.h"
 #include "records/radio_family.h"
 #include "services/cursor.h"
 #include "services/field_numbers.h"
@@ -98,6 +99,58 @@ TEST_F(ConventionalTableTest, NewFirstRowNeverStartsBelowTheBandBase) {
     ASSERT_EQ(table_.InsertRow(-1), 1) << c.model << " " << c.band_base_units;
     EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT), c.frequency);
     EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_COUNT), c.frequency);
+    EXPECT_TRUE(table_.Check(false));
+    table_.DeleteAllRows();
+  }
+}
+
+// A new first row takes, for each frequency, the lowest channel the counts reach inside its range
+// (the model's, over data of band base 403 MHz), with the first spacing that reaches it, which the
+// check passes: a channel no lower lies inside the range. A range no channel reaches, below the
+// base or beyond 65535 steps of every spacing above it, refuses the row, saying which range.
+TEST_F(ConventionalTableTest, NewFirstRowTakesTheLowestChannelOfEachRangeOfEveryModel) {
+  C_FIELD_INFO_GUARD rx(FIELD::DCONV_PERS_RX), tx(FIELD::DCONV_PERS_TX);
+  rx->prompt = "Rx";
+  tx->prompt = "Tx";
+  const long long reach = BAND_BASE + 65535LL * 7500;
+  for (int i = 0; i < MODEL_TABLE_ROWS; ++i) {
+    const MODEL_INFO& model = model_info_at(i);
+    SCOPED_TRACE(model.model_number);
+    doc_.header.model_number.SetText(model.model_number);
+    presenter_.shown.clear();
+    const int added = table_.InsertRow(-1);
+    const struct {
+      int column, spacing_column, low, high;
+      const char* name;
+    } directions[] = {{TABLE::RX_COUNT, TABLE::RX_SPACING, model.rx_low, model.rx_high, "Rx"},
+                      {TABLE::TX_COUNT, TABLE::TX_SPACING, model.tx_low, model.tx_high, "Tx"}};
+    if (!added) {
+      EXPECT_EQ(table_.GetRowCount(), 0);
+      ASSERT_EQ(presenter_.shown.size(), 1u);
+      const auto& d = directions[model.rx_high < BAND_BASE || model.rx_low > reach ? 0 : 1];
+      EXPECT_TRUE(d.high < BAND_BASE || d.low > reach) << d.name;
+      EXPECT_EQ(presenter_.shown[0].text, "M393 " + std::string(d.name) + " " + frequency_text(d.low) + " " +
+                                              frequency_text(d.high) + " 403.00000 65535");
+      continue;
+    }
+    EXPECT_TRUE(presenter_.shown.empty());
+    for (const auto& d : directions) {
+      SCOPED_TRACE(d.name);
+      int lo = 0, hi = 0, step = 0;
+      table_.GetCellRange(lo, hi, step, 0, d.column, false);
+      ASSERT_EQ(lo, d.low);
+      ASSERT_EQ(hi, d.high);
+      const int f = table_.GetCellValue(0, d.column);
+      EXPECT_TRUE(f >= lo && f <= hi) << f;
+      EXPECT_EQ(table_.TestCellValue(f, 0, d.column, false), STATUS_VALID) << f;
+      // Every channel lies on a 1250 Hz grid from the base: none of those below it is reached.
+      for (int below = f - C_FREQUENCY_PARAM::GRID; below >= lo; below -= C_FREQUENCY_PARAM::GRID) {
+        EXPECT_NE(table_.TestCellValue(below, 0, d.column, false), STATUS_VALID) << below;
+      }
+      int first = 0;
+      while ((f - BAND_BASE) % channel_spacing(first) != 0 || (f - BAND_BASE) / channel_spacing(first) > 0xFFFF) ++first;
+      EXPECT_EQ(table_.GetCellValueByFamily(0, d.spacing_column), first) << f;
+    }
     EXPECT_TRUE(table_.Check(false));
     table_.DeleteAllRows();
   }

@@ -14,6 +14,7 @@ C_MAP_MESSAGE_TABLE numbered_message_table() {
   for (int n = 355; n < 400; ++n) t.texts[n] = "M" + std::to_string(n);
   t.texts[385] = "M385 %s";
   t.texts[392] = "M392 %s %s %d";
+  t.texts[393] = "M393 %s %s %s %s %d";
   return t;
 }
 
