@@ -1,6 +1,7 @@
 #include "params/conventional_personalities_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "params/network_rules.h"
 #include "params/status.h"
@@ -44,10 +45,14 @@ int C_CONVENTIONAL_PERSONALITIES_TABLE::Capacity() const { return CapacityForFam
 
 int C_CONVENTIONAL_PERSONALITIES_TABLE::GetRowCount() const { return CountWithin(Capacity()); }
 
-C_CHANNEL_FREQUENCY_PARAM* C_CONVENTIONAL_PERSONALITIES_TABLE::FrequencyOf(int column) {
+const C_CHANNEL_FREQUENCY_PARAM* C_CONVENTIONAL_PERSONALITIES_TABLE::FrequencyOf(int column) const {
   if (column == RX_COUNT) return &receive_frequency;
   if (column == TX_COUNT) return &transmit_frequency;
   return nullptr;
+}
+
+C_CHANNEL_FREQUENCY_PARAM* C_CONVENTIONAL_PERSONALITIES_TABLE::FrequencyOf(int column) {
+  return const_cast<C_CHANNEL_FREQUENCY_PARAM*>(std::as_const(*this).FrequencyOf(column));
 }
 
 int C_CONVENTIONAL_PERSONALITIES_TABLE::AliasLength() const {
@@ -104,6 +109,12 @@ int C_CONVENTIONAL_PERSONALITIES_TABLE::InsertRow(int position) {
   return InsertRowWithin(Capacity(), position);
 }
 
+int C_CONVENTIONAL_PERSONALITIES_TABLE::GetColumnField(int column) const {
+  // A channel count has no field of its own: the frequency it gives names it.
+  if (const C_CHANNEL_FREQUENCY_PARAM* frequency = FrequencyOf(column)) return frequency->GetField();
+  return C_CELL_TABLE_PARAM::GetColumnField(column);
+}
+
 void C_CONVENTIONAL_PERSONALITIES_TABLE::SetAliasLength(int length) {
   const int count = GetRowCount();
   for (int r = 0; r < count; ++r) {
@@ -123,9 +134,7 @@ void C_CONVENTIONAL_PERSONALITIES_TABLE::SetCellValueByFamily(int value, int row
 
 int C_CONVENTIONAL_PERSONALITIES_TABLE::GetCellValue(int row, int column) const {
   if (!RowInCapacity(row)) return 0;
-  const C_CHANNEL_FREQUENCY_PARAM* frequency =
-      column == RX_COUNT ? &receive_frequency : column == TX_COUNT ? &transmit_frequency : nullptr;
-  if (frequency) {
+  if (const C_CHANNEL_FREQUENCY_PARAM* frequency = FrequencyOf(column)) {
     long long f = 0;
     frequency->GetCellFrequency(f, row);  // an undefined spacing code shows the band base
     return as_cell(f);
@@ -178,10 +187,15 @@ int C_CONVENTIONAL_PERSONALITIES_TABLE::TestCellText(const std::string& text, in
 int C_CONVENTIONAL_PERSONALITIES_TABLE::CheckCell(int row, int column, bool report) {
   C_PARAM* cell = RowInCapacity(row) ? Cell(row, column) : nullptr;
   if (!cell) return 0;
-  if (C_CHANNEL_FREQUENCY_PARAM* frequency = FrequencyOf(column)) {
-    // A channel count checks itself; its frequency also needs a spacing code that names a
-    // spacing (the 2-bit field can hold a code the radio does not define).
-    if (!cell->Check(report)) return 0;
+  if (const C_CHANNEL_FREQUENCY_PARAM* frequency = FrequencyOf(column)) {
+    // The frequency fails for a count the count cell cannot hold, which stands for a frequency no
+    // channel reaches (an older file's channel of another band), and for a spacing code that names
+    // no spacing (the 2-bit field can hold a code the radio does not define); the report names
+    // the frequency.
+    if (!cell->Check(false)) {
+      if (report) frequency->ReportBeyondCounts();
+      return 0;
+    }
     long long f = 0;
     if (frequency->GetCellFrequency(f, row)) return 1;
     if (report) report_field_status(STATUS_OUT_OF_RANGE, frequency->GetField());

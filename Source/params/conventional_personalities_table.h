@@ -63,6 +63,8 @@ class C_CONVENTIONAL_PERSONALITIES_TABLE : public C_LIST_TABLE<16, 17> {
   int TestCellValue(int value, int row, int column, bool report) override;
   void GetCellRange(int& min, int& max, int& step, int row, int column, bool report) override;
   int CheckItem(bool report = true) override;
+  // The frequency columns are named by their frequencies' fields (DCONV_PERS_RX, DCONV_PERS_TX).
+  int GetColumnField(int column) const override;
 
   // --- table operations ---------------------------------------------------------------------
   void DecodeColumnsFromRow(int first_column, C_CURSOR& cursor, int first_row) override;
@@ -87,7 +89,8 @@ class C_CONVENTIONAL_PERSONALITIES_TABLE : public C_LIST_TABLE<16, 17> {
   // Fill the used rows (the owner has set the row count) from the channel entries of an older
   // personality record: 28-byte entries of seven, or 32-byte entries of eight, 32-bit
   // little-endian values. Only entries that lie wholly inside `size` bytes are read; the row
-  // count is lowered to the rows filled.
+  // count is lowered to the rows filled. A frequency comes in as the channel nearest it, and one
+  // that no channel count reaches fails the list's check (see SetCellFrequency).
   void ImportOld512(const std::uint8_t* entries, std::size_t size);
   void ImportOld768(const std::uint8_t* entries, std::size_t size);
 
@@ -100,6 +103,7 @@ class C_CONVENTIONAL_PERSONALITIES_TABLE : public C_LIST_TABLE<16, 17> {
  private:
   bool RowInCapacity(int row) const { return row >= 0 && row < Capacity(); }
   // The frequency item behind a column, or null for the other columns.
+  const C_CHANNEL_FREQUENCY_PARAM* FrequencyOf(int column) const;
   C_CHANNEL_FREQUENCY_PARAM* FrequencyOf(int column);
   // Refuses a stored row count above the family's capacity, abandoning the decode.
   bool DecodableFamilyCount();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "params/consistency.h"
 #include "params/conventional_personalities_table.h"
@@ -102,21 +103,30 @@ NEAREST_CHANNEL nearest_channel(long long distance) {
   if (distance == 0) return channel;
   const auto off = [distance](long long n, long long s) { return n * s > distance ? n * s - distance : distance - n * s; };
   long long nearest = -1;
-  long long nearest_uncounted = -1;  // of every multiple, whatever its count
+  NEAREST_CHANNEL uncounted;  // the multiple nearest of all, whatever its count
+  long long nearest_uncounted = -1;
   for (int c = 0; channel_spacing(c) != 0; ++c) {
     const long long s = channel_spacing(c);
     const long long shifted = distance + s / 2;
     const long long n = shifted / s - (shifted % s < 0 ? 1 : 0);  // rounded toward minus infinity
     const long long counted = std::clamp<long long>(n, 0, HIGHEST_CHANNEL_COUNT);
-    if (nearest_uncounted < 0 || off(n, s) < nearest_uncounted) nearest_uncounted = off(n, s);
+    if (nearest_uncounted < 0 || off(n, s) < nearest_uncounted) {
+      nearest_uncounted = off(n, s);
+      uncounted.count = n;
+      uncounted.code = c;
+    }
     if (nearest < 0 || off(counted, s) < nearest) {
       nearest = off(counted, s);
       channel.count = counted;
       channel.code = c;
     }
   }
+  if (nearest > nearest_uncounted) {
+    uncounted.on_grid = nearest_uncounted == 0;
+    uncounted.beyond_counts = true;
+    return uncounted;
+  }
   channel.on_grid = nearest == 0;
-  channel.beyond_counts = nearest > nearest_uncounted;
   return channel;
 }
 
@@ -156,14 +166,15 @@ bool C_CHANNEL_FREQUENCY_PARAM::GetCellFrequency(long long& frequency, int row) 
 }
 
 void C_CHANNEL_FREQUENCY_PARAM::SetCellFrequency(long long frequency, int row) {
-  // A frequency on a channel is stored exactly, any other as the channel nearest it, never with a
-  // count the count cell cannot hold.
   StoreChannel(nearest_channel(frequency - band_base_frequency(owner_)), row);
 }
 
 void C_CHANNEL_FREQUENCY_PARAM::StoreChannel(const COUNTED_CHANNEL& channel, int row) {
   if (!table_) return;
-  table_->SetCellValueByFamily(static_cast<int>(channel.count), row, count_column_);
+  // A count the cell cannot hold stays one it cannot hold, as far as the cell's int value reaches.
+  const long long count =
+      std::clamp<long long>(channel.count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  table_->SetCellValueByFamily(static_cast<int>(count), row, count_column_);
   table_->SetCellValueByFamily(channel.code, row, spacing_column_);
 }
 
@@ -190,6 +201,11 @@ bool C_CHANNEL_FREQUENCY_PARAM::RangeHoldsChannel(bool report) {
                           HIGHEST_CHANNEL_COUNT});
   }
   return false;
+}
+
+void C_CHANNEL_FREQUENCY_PARAM::ReportBeyondCounts() const {
+  report_field_refusal(GetField(), MSG_CHANNEL_BEYOND_BAND_BASE,
+                       {frequency_text(band_base_frequency(owner_)), HIGHEST_CHANNEL_COUNT});
 }
 
 bool C_CHANNEL_FREQUENCY_PARAM::ModelValid() const {
@@ -222,7 +238,7 @@ int C_CHANNEL_FREQUENCY_PARAM::TestValue(int value, bool report) {
       status = STATUS_DEPENDENT;
     } else if (channel.beyond_counts) {
       // The model's band may reach where the data's channels cannot: the band base stays.
-      if (report) report_field_refusal(GetField(), MSG_CHANNEL_BEYOND_BAND_BASE, {frequency_text(base), HIGHEST_CHANNEL_COUNT});
+      if (report) ReportBeyondCounts();
       return STATUS_OUT_OF_RANGE;
     } else if (ModelValid() && !channel.on_grid) {
       status = STATUS_OFF_STEP;

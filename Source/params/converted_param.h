@@ -59,6 +59,8 @@ class C_CHANNEL_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
   // The frequency of a row; false when the row's spacing code names no spacing.
   bool GetCellFrequency(long long& frequency, int row) const;
   // Stores the channel nearest a frequency (one on a grid exactly) in the row's count and spacing.
+  // A frequency no count reaches keeps the count of the multiple nearest it, which the count cell
+  // refuses: the list's check then fails the channel (an older file's channel of another band).
   void SetCellFrequency(long long frequency, int row);
   // Stores the lowest channel inside the item's range (see lowest_channel) in the row's count and
   // spacing; the row keeps its cells when the range has none.
@@ -66,6 +68,8 @@ class C_CHANNEL_FREQUENCY_PARAM : public C_NUMERIC_PARAM {
   // Whether a channel lies inside the item's range; when none does and `report`, says so: no
   // channel can be added (393).
   bool RangeHoldsChannel(bool report);
+  // Says that a frequency no count reaches is not allowed, naming the item's field (392).
+  void ReportBeyondCounts() const;
   int TestValue(int value, bool report) override;
   void GetRange(int& min, int& max, int& step, bool report) override;
   void Decode(C_CURSOR& cursor) override;
@@ -96,7 +100,8 @@ constexpr int HIGHEST_CHANNEL_COUNT = 65535;
 // and of those the one nearest the frequency, 5000 Hz before 6250 and 6250 before 7500 when they
 // are as near; the base itself is channel 0 of 6.25 kHz. On the grid when the channel is the
 // frequency itself; beyond the counts when a multiple of a spacing outside them lies nearer (a
-// frequency below the base, or too far above it, has no channel of its own).
+// frequency below the base, or too far above it, has no channel of its own): count and code are
+// then that multiple's, the nearest of every spacing, which no count cell holds.
 struct NEAREST_CHANNEL : COUNTED_CHANNEL {
   bool on_grid = true;
   bool beyond_counts = false;

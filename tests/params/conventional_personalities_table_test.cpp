@@ -245,12 +245,14 @@ TEST_F(ConventionalTableTest, AFrequencyOffTheGridIsStoredAsTheNearestChannel) {
       // Halfway between channels: upward, and on 5 kHz when every spacing is as near.
       {403002500, 403005000, 1, 0},
       {403027600, 403030000, 6, 0},
-      // Never a count the count cell cannot hold (0 to 65535): 5000 Hz reaches 65535 channels
-      // above the base, 6250 and 7500 Hz further; below the base the base itself is nearest.
+      // Among the counts the count cell holds (0 to 65535): 5000 Hz reaches 65535 channels above
+      // the base, 6250 and 7500 Hz further. Where no count reaches a frequency (below the base,
+      // or beyond 65535 steps of every spacing), it keeps the multiple nearest it, which the count
+      // cell refuses: it is not moved to another channel.
       {730677500, 730675000, 65535, 0},  // 65536 channels of 5 kHz, as near as 65535
       {753000000, 753000000, 56000, 1},  // 70000 channels of 5 kHz
-      {900000000, 894512500, 65535, 2},
-      {150000000, 403000000, 0, 0},
+      {900000000, 900000000, 99400, 0},
+      {150000000, 150000000, -50600, 0},
   };
   AddRows(1);
   for (const CASE& c : cases) {
@@ -500,6 +502,59 @@ TEST_F(ConventionalTableTest, ImportOld512ReadsSevenValuesAndNoDataChannel) {
   EXPECT_EQ(table_.GetCellValue(0, TABLE::PL_ENABLE), 0);
   EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_POWER), 0);
   EXPECT_EQ(table_.GetCellValue(0, TABLE::DATA_CHANNEL), 0);
+}
+
+// An older program stored any frequency, and the file may be opened into data of another band
+// base. A frequency near a channel comes in as that channel; one that no count reaches from the
+// band base (below it, or beyond 65535 steps of every spacing) is not moved onto another channel
+// but comes in as it stands, as near as a spacing's multiple gives it: the list's check refuses
+// it, and the invalid fields name its frequency and say why.
+TEST_F(ConventionalTableTest, AnImportedChannelNoCountReachesFailsTheCheckUnderItsFrequency) {
+  struct CASE {
+    long long frequency;  // in the older entry, receive and transmit
+    int shown;
+    bool valid;
+  };
+  const CASE cases[] = {
+      {403012400, 403012500, true},  // within half a step of a channel
+      {450001000, 450000000, true},  // 1 kHz off the grid
+      {150000000, 150000000, false},
+      {900000000, 900000000, false},
+      {0, 0, false},
+      {-1, 0, false},
+      {2147483647, 2147483647, false},  // 2147.485 MHz, shown as far as a cell's value reaches
+      {-2147483648LL, -2147483647 - 1, false},
+  };
+  C_FIELD_INFO_GUARD list_field(FIELD::CONVENTIONAL_PERSONALITIES), rx(FIELD::DCONV_PERS_RX), tx(FIELD::DCONV_PERS_TX);
+  list_field->edit_item = &table_;
+  rx->prompt = "Rx";
+  tx->prompt = "Tx";
+  for (const int format : {512, 768}) {
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(testing::Message() << format << ": " << c.frequency);
+      const auto entries = old_entry({c.frequency, c.frequency, 0, 0, 0, 0, 0, 0});
+      count_.SetValue(1);
+      if (format == 512) {
+        table_.ImportOld512(entries.data(), TABLE::OLD_512_ENTRY_BYTES);
+      } else {
+        table_.ImportOld768(entries.data(), TABLE::OLD_768_ENTRY_BYTES);
+      }
+      ASSERT_EQ(table_.GetRowCount(), 1);
+      EXPECT_EQ(table_.GetCellValue(0, TABLE::RX_COUNT), c.shown);
+      EXPECT_EQ(table_.GetCellValue(0, TABLE::TX_COUNT), c.shown);
+      EXPECT_EQ(table_.Check(false), c.valid);
+      C_ERROR_LIST invalid;
+      EXPECT_EQ(table_.ValidateItem(&invalid), c.valid);
+      EXPECT_EQ(invalid.Describe(), c.valid ? "" : "Rx\nTx\n");
+      presenter_.shown.clear();
+      EXPECT_EQ(table_.CheckCell(0, TABLE::TX_COUNT, true), c.valid ? 1 : 0);
+      if (!c.valid) {
+        ASSERT_EQ(presenter_.shown.size(), 1u);
+        EXPECT_EQ(presenter_.shown[0].text, "M392 Tx 403.00000 65535");
+      }
+      table_.DeleteAllRows();
+    }
+  }
 }
 
 TEST_F(ConventionalTableTest, ImportStopsAtTheEndOfTheOlderRecord) {
