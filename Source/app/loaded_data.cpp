@@ -30,9 +30,11 @@ int check_part(CODEPLUG_CONTEXT& context, int valid, void (CODEPLUG_CONTEXT::*se
     (context.*set_valid)(1);
     return 1;
   }
+  // The list is made while the part still counts as loaded: the checks of every personality pass
+  // over one whose part is not, and would name nothing of the part that failed.
+  offer_report(question, failed_mode, check);
   (context.*set_loaded)(0);
   (context.*set_valid)(0);
-  offer_report(question, failed_mode, check);
   return 0;
 }
 

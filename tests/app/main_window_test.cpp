@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -31,6 +32,7 @@
 #include "params/field_info.h"
 #include "app/window_table.h"
 #include "forms/window_variant.h"
+#include "params/conventional_personalities_table.h"
 #include "params/error_list.h"
 #include "forms/field_prompts.h"
 #include "kit/kit_fixture.h"
@@ -612,6 +614,52 @@ TEST(MainWindow, AnInvalidCompleteImageOffersTheInvalidFieldsOfItsPersonalities)
     return box.find(plan) != std::string::npos;
   })) << ::testing::PrintToString(boxes);
   EXPECT_EQ(edit_codeplug.context.CompleteLoaded(), 0);
+}
+
+// A part that fails its check once loaded (a network or a personality part read from the radio
+// or a file) names what failed when the user asks to see it, as an invalid complete image does:
+// the checks of every personality must not pass over the part because it was just found invalid.
+// A conventional channel that no count reaches is one such field, named by its list.
+TEST(MainWindow, AnInvalidPartOffersTheFieldsThatFailedIt) {
+  MAIN_WINDOW_FIXTURE f;
+  const struct {
+    const char* what;
+    int loaded;
+    int question;
+    std::function<void()> damage;
+    std::function<std::string()> named;  // in a box after the question
+  } cases[] = {
+      {"a network part", LOADED::NETWORK, MSG_NETWORK_INVALID,
+       [] { edit_codeplug.mpt_working_copy.network_params.nw.SetValue(61); },
+       [] { return "\"" + find_field_by_number(FIELD::NW).prompt + "\""; }},
+      {"a personality part", LOADED::PERSONALITY, MSG_PERSONALITY_INVALID,
+       [] {
+         using CHANNELS = C_CONVENTIONAL_PERSONALITIES_TABLE;
+         const MODEL_INFO& model = model_info_find(edit_codeplug.header.ModelNumber());
+         edit_codeplug.header.band_base.SetValue(model.rx_low / 50000);  // in 50 kHz units
+         edit_codeplug.AddConvPersonality(0);
+         edit_codeplug.SelectPersonality(2);
+         CHANNELS& channels = edit_codeplug.conv_working_copy.conventional_personalities;
+         ASSERT_EQ(channels.InsertRow(-1), 1);
+         // Far below the band base, as an older file of another band may hold it.
+         channels.SetCellValue(model.rx_low - 100000000, 0, CHANNELS::RX_COUNT);
+       },
+       [] { return C_ERROR_LIST::DescribeEntry(FIELD::CONVENTIONAL_PERSONALITIES); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    load_complete_image(1);
+    f.Boxes();
+    c.damage();
+    f.display->answers = {true};  // show the invalid fields
+    main_window->DataLoaded(c.loaded, SOURCE_KIND::FILE, "/data/part", 12);
+    const std::vector<std::string> boxes = f.Boxes();
+    ASSERT_GE(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0], message_text(c.question));
+    const std::string named = c.named();
+    ASSERT_FALSE(named.empty());
+    EXPECT_NE(boxes[1].find(named), std::string::npos) << ::testing::PrintToString(boxes);
+  }
 }
 
 // The records whose checksum failed, in the words of each language: a checksum is no field, and
