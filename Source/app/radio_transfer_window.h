@@ -17,7 +17,6 @@
 #include "forms/window.h"
 #include "radio/radio_image.h"
 
-class C_RADIO_IMAGE;
 struct WINDOW_REQUEST;
 
 class C_RADIO_DIALOG : public C_WINDOW {

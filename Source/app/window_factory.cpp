@@ -20,7 +20,6 @@
 #include "radio/radio_protocol.h"
 #include "radio/serial_link.h"
 #include "records/codeplug.h"
-#include "records/version_gates.h"
 #include "services/command_numbers.h"
 #include "services/message_numbers.h"
 
